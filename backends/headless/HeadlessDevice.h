@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/device/Device.h"
+
+namespace fw {
+
+// A phone-shaped device whose facts a test or bot sets.
+class HeadlessDevice : public Device {
+  public:
+    glm::ivec2 ScreenSize() const override { return screenSize; }
+    glm::vec4 SafeArea() const override;
+    int SystemMemoryMegabytes() const override { return memoryMegabytes; }
+    InternetReachability Reachability() const override { return reachability; }
+    float Dpi() const override { return dpi; }
+
+    void SetScreenSize(glm::ivec2 size) { screenSize = size; }
+    // Cut-outs in pixels from the left, top, right and bottom edges.
+    void SetSafeInsets(glm::vec4 ltrb) { insets = ltrb; }
+    void SetMemoryMegabytes(int mb) { memoryMegabytes = mb; }
+    void SetReachability(InternetReachability r) { reachability = r; }
+
+  private:
+    glm::ivec2 screenSize{1280, 720};
+    glm::vec4 insets{0.0f};
+    int memoryMegabytes = 4096;
+    InternetReachability reachability = InternetReachability::ViaLocalAreaNetwork;
+    float dpi = 160.0f;
+};
+
+}  // namespace fw

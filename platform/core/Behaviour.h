@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+
+namespace fw {
+
+class Collider;
+class Scene;
+class Time;
+struct Collision;
+struct PointerEvent;
+struct Services;
+
+using RoutineId = std::uint64_t;
+
+// A component with lifecycle hooks, routines and delayed calls. The engine calls:
+//  Awake      once, the first time its object is active in the scene;
+//  OnEnable   every time it becomes enabled and its object active;
+//  Start      once, just before the first Update it gets (the frame after it was first enabled);
+//  Update / LateUpdate  every frame while enabled and active;
+//  OnDisable  every time it stops being enabled and active;
+//  OnDestroy  once, when its object is destroyed (only if it had woken).
+class Behaviour : public Component {
+  public:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other);
+    ~Behaviour() override;
+
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value);
+    bool IsActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(Collision& /*collision*/) {}
+    // Called on objects kept across loads before the scene they may point into goes away.
+    virtual void OnSceneUnload() {}
+
+    // Pointer events reach the nearest object, from the pressed one upwards, that has a
+    // behaviour answering true here.
+    virtual bool HandlesPointer() const { return false; }
+    virtual void OnPointerDown(PointerEvent& /*event*/) {}
+    virtual void OnPointerUp(PointerEvent& /*event*/) {}
+    virtual void OnPointerClick(PointerEvent& /*event*/) {}
+    virtual void OnBeginDrag(PointerEvent& /*event*/) {}
+    virtual void OnDrag(PointerEvent& /*event*/) {}
+    virtual void OnEndDrag(PointerEvent& /*event*/) {}
+
+    // Runs the routine at once up to its first wait; the engine resumes it between frames.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    // Calls the operation registered under name after delay seconds of scaled time.
+    void Invoke(std::string_view name, float delay);
+    void InvokeRepeating(std::string_view name, float delay, float interval);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+    // Runs a registered operation now; false when no operation has that name.
+    bool CallByName(std::string_view name);
+
+  protected:
+    // Lists an operation that Invoke may call by name.
+    template <class T>
+    void Invokable(std::string name, void (T::*operation)()) {
+        invokables[std::move(name)] = [operation](Behaviour& self) {
+            (static_cast<T&>(self).*operation)();
+        };
+    }
+
+    Scene& GetScene() const;
+    Services& GetServices() const;
+    Time& GetTime() const;
+
+    // Makes this the single instance that survives scene loads; a later copy destroys its
+    // object and answers false.
+    template <class T>
+    bool ClaimPersistentInstance(T*& instance) {
+        if (instance && instance != this) {
+            DestroyOwner();
+            return false;
+        }
+        instance = static_cast<T*>(this);
+        KeepOwnerAcrossLoads();
+        return true;
+    }
+
+  private:
+    friend class Engine;
+    void DestroyOwner();
+    void KeepOwnerAcrossLoads();
+
+    std::unordered_map<std::string, std::function<void(Behaviour&)>> invokables;
+    bool enabled = true;
+    bool awoken = false;
+    bool running = false;  // OnEnable called and OnDisable not yet
+    bool started = false;
+    bool startQueued = false;
+    bool destroyed = false;
+};
+
+}  // namespace fw

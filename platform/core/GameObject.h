@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
+
+namespace fw {
+
+class Engine;
+class Scene;
+
+// A scene object: name, tag, active flag, transform and components. Showing and hiding is
+// SetActive; an object is active in the scene when it and all its parents are active.
+class GameObject {
+  public:
+    GameObject(Scene& scene, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+    const std::string& Tag() const { return tag; }
+    void SetTag(std::string value) { tag = std::move(value); }
+    bool CompareTag(std::string_view value) const { return tag == value; }
+
+    Transform& GetTransform() { return transform; }
+    const Transform& GetTransform() const { return transform; }
+    GameObject* Parent() const;
+    void SetParent(GameObject* parent, bool keepWorld = true);
+    std::vector<GameObject*> Children() const;
+
+    bool ActiveSelf() const { return activeSelf; }
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
+    void SetActive(bool value);
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components) {
+            if (auto* found = dynamic_cast<T*>(c.get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& c : components) {
+            if (auto* match = dynamic_cast<T*>(c.get())) {
+                found.push_back(match);
+            }
+        }
+        return found;
+    }
+    // This object's and its descendants' components of type T, depth first.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren() const {
+        std::vector<T*> found = GetComponents<T>();
+        for (const Transform* child : transform.Children()) {
+            auto below = child->Owner().GetComponentsInChildren<T>();
+            found.insert(found.end(), below.begin(), below.end());
+        }
+        return found;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    Component& Attach(std::unique_ptr<Component> component);
+
+    // A descendant by relative path ("Panel/Button"); null when there is none.
+    GameObject* Find(std::string_view path) const;
+    // The path from the scene root ("Canvas/PausePanel/Continue").
+    std::string Path() const;
+
+    Scene& GetScene() const { return *scene; }
+    Engine& GetEngine() const;
+    bool IsDestroyed() const { return destroyPending; }
+
+  private:
+    friend class Engine;
+    friend class Scene;
+    void RefreshHierarchyActivity();
+
+    Scene* scene;
+    std::string name;
+    std::string tag = "Untagged";
+    Transform transform;
+    std::vector<std::unique_ptr<Component>> components;
+    bool activeSelf = true;
+    bool activeInHierarchy = true;
+    bool destroyPending = false;
+};
+
+}  // namespace fw

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/Environment.h"
+
+namespace fw {
+
+class Engine;
+class GameObject;
+
+// The objects of one loaded scene. The scene owns them; the hierarchy is in their transforms.
+class Scene {
+  public:
+    Scene(Engine& engine, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return name; }
+    Engine& GetEngine() const { return engine; }
+
+    // A new object, active, under parent (or at the root).
+    GameObject& CreateObject(std::string objectName, GameObject* parent = nullptr);
+    // An object by its path from the root ("Canvas/PausePanel/Continue"); null when absent.
+    GameObject* Find(std::string_view path) const;
+    // The first object with this tag, active or not.
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> Roots() const;
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects; }
+    // Ambient light and fog of this scene.
+    Environment& GetEnvironment() { return environment; }
+
+  private:
+    friend class Engine;
+    std::unique_ptr<GameObject> Take(GameObject& object);
+    void RemoveTree(GameObject& root);
+    void Adopt(std::unique_ptr<GameObject> object);
+
+    Engine& engine;
+    std::string name;
+    std::vector<std::unique_ptr<GameObject>> objects;
+    Environment environment;
+};
+
+}  // namespace fw

@@ -1,0 +1,12 @@
+#include "platform/core/StandardSystems.h"
+
+#include "platform/core/Engine.h"
+#include "platform/render/QualitySettings.h"
+
+namespace fw {
+
+void InstallStandardSystems(Engine& engine) {
+    engine.AddSystem(std::make_unique<QualitySettings>(engine));
+}
+
+}  // namespace fw

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+namespace fw {
+
+enum class InternetReachability { NotReachable, ViaCarrierData, ViaLocalAreaNetwork };
+
+// Facts about the device. The safe area is x, y, width, height in pixels, origin bottom-left.
+class Device {
+  public:
+    virtual ~Device() = default;
+    virtual glm::ivec2 ScreenSize() const = 0;
+    virtual glm::vec4 SafeArea() const = 0;
+    virtual int SystemMemoryMegabytes() const = 0;
+    virtual InternetReachability Reachability() const = 0;
+    // Pixels per inch of the screen, for converting to density-independent pixels.
+    virtual float Dpi() const = 0;
+};
+
+}  // namespace fw

@@ -1,0 +1,50 @@
+#include "platform/input/Input.h"
+
+namespace fw {
+
+void Input::PushPointer(PointerSample sample) {
+    queuedSamples.push_back(sample);
+}
+
+void Input::SetKey(Key key, bool down) {
+    KeyState& state = keys[Index(key)];
+    if (down && !state.held) {
+        state.pressed = true;
+    }
+    if (!down && state.held) {
+        state.released = true;
+    }
+    state.held = down;
+}
+
+void Input::SetAxis(Axis axis, float value) {
+    axes[static_cast<std::size_t>(axis)] = value;
+}
+
+void Input::BeginFrame() {
+    frameSamples.swap(queuedSamples);
+    queuedSamples.clear();
+    for (const PointerSample& s : frameSamples) {
+        if (s.pointerId != 0) {
+            continue;
+        }
+        primaryPosition = s.position;
+        if (s.phase == PointerPhase::Down) {
+            primaryHeld = true;
+        } else if (s.phase == PointerPhase::Up) {
+            primaryHeld = false;
+            primaryReleased = true;
+        }
+    }
+}
+
+void Input::EndFrame() {
+    frameSamples.clear();
+    primaryReleased = false;
+    for (KeyState& state : keys) {
+        state.pressed = false;
+        state.released = false;
+    }
+}
+
+}  // namespace fw

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <glm/vec2.hpp>
+#include <vector>
+
+namespace fw {
+
+enum class Key { Up, Down, Left, Right, W, A, S, D, Escape, Enter, Space, F3, Count };
+enum class Axis { Steer, Throttle, Brake, Count };
+enum class PointerPhase { Down, Move, Up };
+
+// A raw pointer sample from a backend. Positions are screen pixels, origin bottom-left.
+struct PointerSample {
+    int pointerId = 0;
+    PointerPhase phase = PointerPhase::Move;
+    glm::vec2 position{0.0f};
+};
+
+// What the player does this frame. Backends (and test harnesses) feed it between frames; the
+// engine latches it at the start of a frame and clears the one-frame edges at its end.
+class Input {
+  public:
+    void PushPointer(PointerSample sample);
+    void SetKey(Key key, bool down);
+    void SetAxis(Axis axis, float value);
+
+    void BeginFrame();
+    void EndFrame();
+
+    const std::vector<PointerSample>& PointerSamples() const { return frameSamples; }
+    bool KeyHeld(Key key) const { return keys[Index(key)].held; }
+    bool KeyPressed(Key key) const { return keys[Index(key)].pressed; }
+    bool KeyReleased(Key key) const { return keys[Index(key)].released; }
+    float AxisValue(Axis axis) const { return axes[static_cast<std::size_t>(axis)]; }
+
+    bool PrimaryPointerHeld() const { return primaryHeld; }
+    bool PrimaryPointerReleasedThisFrame() const { return primaryReleased; }
+    glm::vec2 PrimaryPointerPosition() const { return primaryPosition; }
+
+  private:
+    struct KeyState {
+        bool held = false;
+        bool pressed = false;
+        bool released = false;
+    };
+    static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+
+    std::vector<PointerSample> queuedSamples;
+    std::vector<PointerSample> frameSamples;
+    std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys{};
+    std::array<float, static_cast<std::size_t>(Axis::Count)> axes{};
+    bool primaryHeld = false;
+    bool primaryReleased = false;
+    glm::vec2 primaryPosition{0.0f};
+};
+
+}  // namespace fw

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace fw {
+
+// Integer and float values under text keys. Reads of an absent key give 0. Every write is
+// durable when the call returns.
+class PreferenceStore {
+  public:
+    virtual ~PreferenceStore() = default;
+
+    virtual std::int32_t GetInt(std::string_view key) const = 0;
+    virtual float GetFloat(std::string_view key) const = 0;
+    virtual void SetInt(std::string_view key, std::int32_t value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+
+    // Adds to a stored integer, saturating at the 32-bit limits; returns the new value.
+    std::int32_t AddInt(std::string_view key, std::int64_t amount);
+};
+
+}  // namespace fw
