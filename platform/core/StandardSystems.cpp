@@ -2,11 +2,13 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/ui/EventSystem.h"
 
 namespace fw {
 
 void InstallStandardSystems(Engine& engine) {
     engine.AddSystem(std::make_unique<QualitySettings>(engine));
+    engine.AddSystem(std::make_unique<EventSystem>(engine));
 }
 
 }  // namespace fw

@@ -1,0 +1,73 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/device/Device.h"
+#include "platform/ui/RectTransform.h"
+
+namespace fw {
+
+namespace {
+std::uint64_t NextSerial() {
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+}  // namespace
+
+Canvas::Canvas() : serial(NextSerial()) {}
+
+Canvas::Canvas(const Canvas& other)
+    : Cloneable(other),
+      referenceResolution(other.referenceResolution),
+      matchWidthOrHeight(other.matchWidthOrHeight),
+      sortOrder(other.sortOrder),
+      overrideSorting(other.overrideSorting),
+      serial(NextSerial()) {}
+
+bool Canvas::IsRoot() const {
+    return Owner().Parent() == nullptr;
+}
+
+glm::vec2 Canvas::ScreenSize() const {
+    const Device* device = GetEngine().GetServices().device;
+    return device ? glm::vec2(device->ScreenSize()) : referenceResolution;
+}
+
+float Canvas::ScaleFactor() const {
+    const Canvas* root = RootCanvas();
+    if (root != this) {
+        return root ? root->ScaleFactor() : 1.0f;
+    }
+    const glm::vec2 screen = ScreenSize();
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.x <= 0.0f ||
+        screen.y <= 0.0f) {
+        return 1.0f;
+    }
+    const float logWidth = std::log2(screen.x / referenceResolution.x);
+    const float logHeight = std::log2(screen.y / referenceResolution.y);
+    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+Rect Canvas::PixelRect() const {
+    if (IsRoot()) {
+        return Rect{glm::vec2(0.0f), ScreenSize()};
+    }
+    return RectTransform::FrameOf(Owner()).rect;
+}
+
+const Canvas* Canvas::RootCanvas() const {
+    const GameObject* root = &Owner();
+    while (root->Parent()) {
+        root = root->Parent();
+    }
+    return root->GetComponent<Canvas>();
+}
+
+UiFrame Canvas::RootFrame() const {
+    return UiFrame{PixelRect(), glm::vec2(ScaleFactor())};
+}
+
+}  // namespace fw

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/ui/UiFrame.h"
+
+namespace fw {
+
+// The root of a UI tree. A canvas on a root object covers the whole screen and scales its
+// reference resolution to the screen: the scale follows the width (match 0), the height
+// (match 1) or a blend of the two in log space. Canvases with a higher sort order draw over
+// lower ones; on a tie the one created later is on top.
+//
+// A canvas on a nested object with overrideSorting draws its subtree as a layer of its own with
+// its own sort order (a dropdown's open list floats above its panel this way); without
+// overrideSorting it is an ordinary object of the canvas above.
+class Canvas : public Cloneable<Canvas, Component> {
+  public:
+    Canvas();
+    Canvas(const Canvas& other);
+
+    glm::vec2 referenceResolution{1920.0f, 1080.0f};
+    float matchWidthOrHeight = 0.5f;
+    int sortOrder = 0;
+    bool overrideSorting = false;
+
+    bool IsRoot() const;
+    // True for root canvases and nested ones with overrideSorting.
+    bool IsLayer() const { return IsRoot() || overrideSorting; }
+    // Pixels per canvas unit, from the root canvas's reference resolution and the screen size.
+    float ScaleFactor() const;
+    // The screen rectangle this canvas covers (the whole screen for a root canvas).
+    Rect PixelRect() const;
+    // The canvas at the root of this one's object.
+    const Canvas* RootCanvas() const;
+    glm::vec2 ScreenSize() const;
+    // Grows with every canvas made, so that ties in sort order go to the later one.
+    std::uint64_t CreationSerial() const { return serial; }
+    // The frame a root canvas gives its children.
+    UiFrame RootFrame() const;
+
+  private:
+    std::uint64_t serial;
+};
+
+}  // namespace fw
