@@ -80,7 +80,6 @@ TEST_F(RoutingTest, HigherSortOrderIsOnTopAndTiesGoToTheLaterCanvas) {
             }
         });
         HeadlessGame local(registry);
-        local.GetEngine().AddSystem(std::make_unique<EventSystem>(local.GetEngine()));
         ASSERT_TRUE(local.Boot("ui"));
         ControlDriver localDriver(local.GetEngine());
         ASSERT_TRUE(localDriver.PressAndStep("First/First", local));

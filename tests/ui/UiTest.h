@@ -44,13 +44,7 @@ class PointerProbe : public Behaviour {
 // A 1920x1080 screen with a canvas of the same reference size, so that canvas units are pixels.
 class UiTest : public ::testing::Test {
   protected:
-    UiTest() {
-        game.Device().SetScreenSize({1920, 1080});
-        Engine& engine = game.GetEngine();
-        if (!engine.System<EventSystem>()) {
-            engine.AddSystem(std::make_unique<EventSystem>(engine));
-        }
-    }
+    UiTest() { game.Device().SetScreenSize({1920, 1080}); }
 
     void Boot(SceneRegistry::Builder builder) {
         scenes.Register("ui", std::move(builder));
