@@ -1,11 +1,24 @@
 #pragma once
 
+#include <string_view>
+
 namespace fw {
 
+class CommandLine;
+
 // The furrowick program: reads the command line and runs the game headless or in a window.
+// Exits 0 after a good run and 2, with one line on stderr, when it cannot run as asked.
 class Program {
   public:
     static int Run(int argc, char** argv);
+
+    static constexpr int kCannotRun = 2;
+    static constexpr float kFrameDelta = 1.0f / 60.0f;
+
+  private:
+    static int RunHeadless(const CommandLine& line);
+    static int RunDesktop(const CommandLine& line);
+    static int Fail(std::string_view message);
 };
 
 }  // namespace fw

@@ -1,0 +1,181 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string_view>
+
+namespace fw {
+
+namespace {
+
+const std::map<std::string_view, bool CommandLine::*> kSwitches = {
+    {"--headless", &CommandLine::headless},
+    {"--fullscreen", &CommandLine::fullscreen},
+    {"--autoplay", &CommandLine::autoplay},
+    {"--help", &CommandLine::help},
+};
+
+const std::map<std::string_view, const char*> kValueHints = {
+    {"--scene", "a scene name"},
+    {"--frames", "a whole number of frames, 0 or more"},
+    {"--prefs", "a file path"},
+    {"--window", "WIDTHxHEIGHT in pixels, like 1280x720"},
+    {"--screenshot", "a file path"},
+    {"--safe-area", "four cut-outs in pixels LEFT,TOP,RIGHT,BOTTOM, like 0,44,0,34"},
+};
+
+// The whole text as a number from low to high, or nothing.
+std::optional<int> WholeNumber(std::string_view text, int low, int high) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, problem] = std::from_chars(text.data(), end, value);
+    if (problem != std::errc() || stop != end || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<float> Inset(std::string_view text) {
+    float value = 0.0f;
+    const char* end = text.data() + text.size();
+    const auto [stop, problem] = std::from_chars(text.data(), end, value);
+    if (problem != std::errc() || stop != end || !std::isfinite(value) || value < 0.0f) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (std::size_t from = 0;;) {
+        const std::size_t at = text.find(separator, from);
+        parts.push_back(text.substr(from, at == std::string_view::npos ? at : at - from));
+        if (at == std::string_view::npos) {
+            return parts;
+        }
+        from = at + 1;
+    }
+}
+
+std::optional<glm::ivec2> WindowSize(std::string_view text) {
+    const auto parts = Split(text, 'x');
+    constexpr int kLargest = 1 << 15;
+    if (parts.size() != 2) {
+        return std::nullopt;
+    }
+    const auto width = WholeNumber(parts[0], 1, kLargest);
+    const auto height = WholeNumber(parts[1], 1, kLargest);
+    if (!width || !height) {
+        return std::nullopt;
+    }
+    return glm::ivec2(*width, *height);
+}
+
+std::optional<glm::vec4> SafeArea(std::string_view text) {
+    const auto parts = Split(text, ',');
+    if (parts.size() != 4) {
+        return std::nullopt;
+    }
+    glm::vec4 insets{0.0f};
+    for (int i = 0; i < 4; ++i) {
+        const auto inset = Inset(parts[i]);
+        if (!inset) {
+            return std::nullopt;
+        }
+        insets[i] = *inset;
+    }
+    return insets;
+}
+
+}  // namespace
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
+                                              std::string& error) {
+    CommandLine line;
+    error.clear();
+    for (std::size_t at = 0; at < args.size() && error.empty(); ++at) {
+        line.Read(args, at, error);
+    }
+    if (error.empty()) {
+        line.Check(error);
+    }
+    if (!error.empty()) {
+        return std::nullopt;
+    }
+    return line;
+}
+
+std::string CommandLine::Usage() {
+    return "usage: furrowick [options]\n"
+           "  --headless            run without a window; needs --scene and --frames\n"
+           "  --scene NAME          the scene to start in\n"
+           "  --frames N            frames to run headless, 1/60 s each\n"
+           "  --prefs PATH          preference store file\n"
+           "                        (default $XDG_DATA_HOME/furrowick/prefs.db)\n"
+           "  --window WxH          window size in pixels, like 1280x720\n"
+           "  --fullscreen          fill the screen\n"
+           "  --screenshot PATH     save the last frame as a PNG picture\n"
+           "  --safe-area L,T,R,B   screen cut-outs in pixels from each edge, like 0,44,0,34\n"
+           "  --autoplay            let the game play itself\n"
+           "  --help                show this help\n";
+}
+
+void CommandLine::Read(const std::vector<std::string>& args, std::size_t& at, std::string& error) {
+    const std::string& arg = args[at];
+    const std::size_t equals = arg.find('=');
+    const std::string name = arg.substr(0, equals);
+    const bool attached = equals != std::string::npos;
+    if (kSwitches.contains(name)) {
+        if (attached) {
+            error = name + " takes no value";
+            return;
+        }
+        this->*kSwitches.at(name) = true;
+        return;
+    }
+    if (!kValueHints.contains(name)) {
+        error = arg.starts_with("-") ? "unknown option " + name + " (see --help)"
+                                     : "unexpected argument '" + arg + "' (see --help)";
+        return;
+    }
+    // A following flag is not taken for a value: "--scene --frames 3" misses the scene name.
+    const bool nextIsValue = at + 1 < args.size() && !args[at + 1].starts_with("--");
+    if (!attached && !nextIsValue) {
+        error = name + " needs a value: " + kValueHints.at(name);
+        return;
+    }
+    ReadValue(name, attached ? arg.substr(equals + 1) : args[++at], error);
+}
+
+void CommandLine::ReadValue(const std::string& name, const std::string& value, std::string& error) {
+    bool good = !value.empty();
+    if (name == "--scene") {
+        scene = value;
+    } else if (name == "--frames") {
+        frames = WholeNumber(value, 0, std::numeric_limits<int>::max());
+        good = frames.has_value();
+    } else if (name == "--prefs") {
+        prefs = value;
+    } else if (name == "--window") {
+        window = WindowSize(value);
+        good = window.has_value();
+    } else if (name == "--screenshot") {
+        screenshot = value;
+    } else if (name == "--safe-area") {
+        safeArea = SafeArea(value);
+        good = safeArea.has_value();
+    }
+    if (!good) {
+        error = name + " needs " + kValueHints.at(name) + ", not '" + value + "'";
+    }
+}
+
+void CommandLine::Check(std::string& error) const {
+    if (!help && headless && (scene.empty() || !frames)) {
+        error = "--headless needs --scene NAME and --frames N";
+    }
+}
+
+}  // namespace fw

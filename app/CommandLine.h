@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+namespace fw {
+
+// The flags of the furrowick program. Flags take their value as the next argument or after
+// '=' ("--frames 60", "--frames=60"); later flags win over earlier ones.
+class CommandLine {
+  public:
+    // Reads the arguments after the program name; nothing, and one line in error, when a flag,
+    // a value or their combination is wrong.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args,
+                                            std::string& error);
+    static std::string Usage();
+
+    bool headless = false;
+    std::string scene;
+    std::optional<int> frames;
+    std::filesystem::path prefs;  // empty: the default store
+    std::optional<glm::ivec2> window;
+    bool fullscreen = false;
+    std::filesystem::path screenshot;
+    std::optional<glm::vec4> safeArea;  // left, top, right and bottom cut-outs in pixels
+    bool autoplay = false;
+    bool help = false;
+
+  private:
+    void Read(const std::vector<std::string>& args, std::size_t& at, std::string& error);
+    void ReadValue(const std::string& name, const std::string& value, std::string& error);
+    void Check(std::string& error) const;
+};
+
+}  // namespace fw

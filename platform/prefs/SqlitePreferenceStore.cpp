@@ -1,0 +1,352 @@
+#include "platform/prefs/SqlitePreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+namespace fw {
+
+namespace {
+
+// Marks the file as ours, so another program's database is never taken for a store.
+constexpr std::int64_t kApplicationId = 0x46726b50;  // "FrkP"
+constexpr std::int64_t kSchemaVersion = 1;
+// STRICT with an ANY column keeps each value's type as written: an int stays an int.
+constexpr const char* kCreateTable =
+    "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, "
+    "value ANY CHECK (typeof(value) IN ('integer', 'real', 'null'))) STRICT, WITHOUT ROWID";
+constexpr const char* kUpsert = "INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)";
+constexpr const char* kDelete = "DELETE FROM preferences WHERE key = ?1";
+constexpr const char* kSelectAll = "SELECT key, value FROM preferences";
+// Who made the file, which layout it has, how many objects it holds and what they are.
+constexpr const char* kLayout =
+    "SELECT (SELECT application_id FROM pragma_application_id), "
+    "(SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sqlite_schema), "
+    "(SELECT group_concat(sql, ';') FROM sqlite_schema)";
+// Another copy of the game may hold the write lock for a moment.
+constexpr int kBusyMilliseconds = 2000;
+
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+Statement PrepareStatement(sqlite3* database, const char* sql, int& code) {
+    sqlite3_stmt* raw = nullptr;
+    code = sqlite3_prepare_v2(database, sql, -1, &raw, nullptr);
+    return Statement(raw, sqlite3_finalize);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+// The first column of the first row of sql; out keeps its value when there is no row.
+int QueryText(sqlite3* database, const char* sql, std::string& out) {
+    int code = SQLITE_OK;
+    const Statement statement = PrepareStatement(database, sql, code);
+    if (code != SQLITE_OK) {
+        return code;
+    }
+    code = sqlite3_step(statement.get());
+    if (code == SQLITE_ROW) {
+        out = ColumnText(statement.get(), 0);
+    }
+    return code == SQLITE_ROW || code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+bool Unreadable(int code) {
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+std::string ErrorText(sqlite3* database) {
+    std::string text = sqlite3_errmsg(database);
+    const int system = sqlite3_system_errno(database);
+    if (system != 0) {
+        text += std::string(": ") + std::strerror(system);
+    }
+    return text;
+}
+
+std::string Problem(sqlite3* database, int code) {
+    return code == SQLITE_CORRUPT ? "it is damaged: " + ErrorText(database) : ErrorText(database);
+}
+
+bool Execute(sqlite3* database, const std::string& sql, std::string& problem) {
+    if (sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) {
+        return true;
+    }
+    problem = ErrorText(database);
+    return false;
+}
+
+std::string Unusable(const std::filesystem::path& path, std::string_view problem) {
+    return "cannot use preference store " + path.string() + ": " + std::string(problem);
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
+    return std::filesystem::path(path.string() + std::string(suffix));
+}
+
+std::int32_t Saturate(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
+    const std::filesystem::path& path, LogFunction log, std::string& error) {
+    if (!PrepareFolder(path, error)) {
+        return nullptr;
+    }
+    std::string reason;
+    auto store = Load(path, log, reason, error);
+    if (store || reason.empty()) {
+        return store;
+    }
+    const std::filesystem::path keptAs = SetAside(path, error);
+    if (keptAs.empty()) {
+        return nullptr;
+    }
+    if (log) {
+        log("Preference store " + path.string() + " could not be read (" + reason +
+            "); kept it as " + keptAs.string() + " and started fresh");
+    }
+    store = Load(path, log, reason, error);
+    if (!store && error.empty()) {
+        error = Unusable(path, "a fresh store could not be read back (" + reason + ")");
+    }
+    return store;
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, LogFunction log,
+                                             sqlite3* database)
+    : path(std::move(path)), log(std::move(log)), database(database) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    sqlite3_finalize(upsert);
+    sqlite3_finalize(remove);
+    sqlite3_close(database);
+}
+
+void SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) {
+    cache.SetInt(key, value);
+    sqlite3_bind_int(upsert, 2, value);
+    Run(upsert, key);
+}
+
+// A NaN is bound as NULL by SQLite; loading turns NULL back into NaN.
+void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
+    cache.SetFloat(key, value);
+    sqlite3_bind_double(upsert, 2, static_cast<double>(value));
+    Run(upsert, key);
+}
+
+void SqlitePreferenceStore::DeleteKey(std::string_view key) {
+    cache.DeleteKey(key);
+    Run(remove, key);
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Load(
+    const std::filesystem::path& path, const LogFunction& log, std::string& reason,
+    std::string& error) {
+    sqlite3* database = OpenDatabase(path, error);
+    if (!database) {
+        return nullptr;
+    }
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path, log, database));
+    bool fresh = false;
+    std::string problem;
+    const int code = ReadStore(database, store->cache, fresh, problem);
+    if (Unreadable(code)) {
+        // Closing must not fold another program's log into the file we are keeping.
+        sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        reason = problem;
+        return nullptr;
+    }
+    if (code != SQLITE_OK || !SetUp(database, fresh, problem) || !store->Prepare(problem)) {
+        error = Unusable(path, problem);
+        return nullptr;
+    }
+    return store;
+}
+
+bool SqlitePreferenceStore::PrepareFolder(const std::filesystem::path& path, std::string& error) {
+    std::error_code code;
+    if (std::filesystem::is_directory(path, code)) {
+        error = Unusable(path, "it is a folder");
+        return false;
+    }
+    const std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) {
+        return true;
+    }
+    std::filesystem::create_directories(folder, code);
+    if (code) {
+        error = Unusable(path, "cannot create folder " + folder.string() + ": " + code.message());
+        return false;
+    }
+    return true;
+}
+
+sqlite3* SqlitePreferenceStore::OpenDatabase(const std::filesystem::path& path,
+                                             std::string& error) {
+    sqlite3* database = nullptr;
+    const int code = sqlite3_open_v2(path.c_str(), &database,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) {
+        error = Unusable(path, ErrorText(database));
+        sqlite3_close(database);
+        return nullptr;
+    }
+    // SQLite quietly falls back to reading only when the file is write-protected.
+    if (sqlite3_db_readonly(database, "main") == 1) {
+        error = Unusable(path, "permission denied: the file is read-only");
+        sqlite3_close(database);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(database, kBusyMilliseconds);
+    return database;
+}
+
+// SQLITE_OK with the rows in into (fresh when the file holds nothing yet); SQLITE_NOTADB or
+// SQLITE_CORRUPT when the file is not a store we can trust; any other code when it cannot be
+// read now. Sets reason on failure.
+int SqlitePreferenceStore::ReadStore(sqlite3* database, MemoryPreferenceStore& into, bool& fresh,
+                                     std::string& reason) {
+    int code = SQLITE_OK;
+    const Statement layout = PrepareStatement(database, kLayout, code);
+    code = code == SQLITE_OK ? sqlite3_step(layout.get()) : code;
+    if (code != SQLITE_ROW) {
+        reason = Problem(database, code);
+        return code;
+    }
+    const std::int64_t applicationId = sqlite3_column_int64(layout.get(), 0);
+    const bool ours = applicationId == kApplicationId &&
+                      sqlite3_column_int64(layout.get(), 1) == kSchemaVersion &&
+                      ColumnText(layout.get(), 3) == kCreateTable;
+    fresh = sqlite3_column_int64(layout.get(), 2) == 0;
+    if (!ours && !(fresh && applicationId == 0)) {
+        reason = "it is not a Furrowick preference store";
+        return SQLITE_NOTADB;
+    }
+    std::string check;
+    code = QueryText(database, "PRAGMA quick_check(1)", check);
+    if (code == SQLITE_OK && check != "ok") {
+        // The report starts with a header line naming the schema; the fault is on the last.
+        reason = "it is damaged: " + check.substr(check.find_last_of('\n') + 1);
+        return SQLITE_CORRUPT;
+    }
+    if (code == SQLITE_OK && !fresh) {
+        code = ReadRows(database, into);
+    }
+    if (code != SQLITE_OK) {
+        reason = Problem(database, code);
+    }
+    return code;
+}
+
+int SqlitePreferenceStore::ReadRows(sqlite3* database, MemoryPreferenceStore& into) {
+    int code = SQLITE_OK;
+    const Statement statement = PrepareStatement(database, kSelectAll, code);
+    if (code != SQLITE_OK) {
+        return code;
+    }
+    while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        const std::string key = ColumnText(statement.get(), 0);
+        switch (sqlite3_column_type(statement.get(), 1)) {
+            case SQLITE_INTEGER:
+                into.SetInt(key, Saturate(sqlite3_column_int64(statement.get(), 1)));
+                break;
+            case SQLITE_FLOAT:
+                into.SetFloat(key, static_cast<float>(sqlite3_column_double(statement.get(), 1)));
+                break;
+            default:
+                into.SetFloat(key, std::numeric_limits<float>::quiet_NaN());
+                break;
+        }
+    }
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+// NORMAL is enough in WAL mode: a commit is written to the log before the call returns, so it
+// survives the process being killed; the log is synced only at checkpoints, which keeps a write
+// well under a millisecond.
+bool SqlitePreferenceStore::SetUp(sqlite3* database, bool fresh, std::string& problem) {
+    std::string mode;
+    if (QueryText(database, "PRAGMA journal_mode = WAL", mode) != SQLITE_OK) {
+        problem = ErrorText(database);
+        return false;
+    }
+    if (mode != "wal") {
+        problem = "it cannot be switched to write-ahead logging (journal mode " + mode + ")";
+        return false;
+    }
+    if (!Execute(database, "PRAGMA synchronous = NORMAL", problem)) {
+        return false;
+    }
+    if (!fresh) {
+        return true;
+    }
+    const std::string create = "BEGIN; PRAGMA application_id = " + std::to_string(kApplicationId) +
+                               "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; " +
+                               kCreateTable + "; COMMIT";
+    if (Execute(database, create, problem)) {
+        return true;
+    }
+    sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+// Renames the file to the first free <path>.unreadable-<N>, with the log that belongs to it.
+std::filesystem::path SqlitePreferenceStore::SetAside(const std::filesystem::path& path,
+                                                      std::string& error) {
+    std::error_code code;
+    int number = 1;
+    std::filesystem::path keptAs = WithSuffix(path, ".unreadable-1");
+    while (std::filesystem::exists(std::filesystem::symlink_status(keptAs, code))) {
+        keptAs = WithSuffix(path, ".unreadable-" + std::to_string(++number));
+    }
+    std::filesystem::rename(path, keptAs, code);
+    if (code) {
+        error =
+            Unusable(path, "it could not be read and could not be set aside: " + code.message());
+        return {};
+    }
+    for (const std::string_view companion : {"-wal", "-journal"}) {
+        std::filesystem::rename(WithSuffix(path, companion), WithSuffix(keptAs, companion), code);
+    }
+    std::filesystem::remove(WithSuffix(path, "-shm"), code);
+    return keptAs;
+}
+
+bool SqlitePreferenceStore::Prepare(std::string& problem) {
+    const unsigned flags = SQLITE_PREPARE_PERSISTENT;
+    if (sqlite3_prepare_v3(database, kUpsert, -1, flags, &upsert, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v3(database, kDelete, -1, flags, &remove, nullptr) == SQLITE_OK) {
+        return true;
+    }
+    problem = ErrorText(database);
+    return false;
+}
+
+// One statement is one implicit transaction: committed, and so durable, when step returns.
+void SqlitePreferenceStore::Run(sqlite3_stmt* statement, std::string_view key) {
+    // An empty view may carry no pointer, which SQLite would bind as NULL rather than "".
+    sqlite3_bind_text(statement, 1, key.empty() ? "" : key.data(), static_cast<int>(key.size()),
+                      SQLITE_STATIC);
+    const int code = sqlite3_step(statement);
+    const std::string problem = code == SQLITE_DONE ? std::string() : ErrorText(database);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    const bool wasFailing = std::exchange(failing, code != SQLITE_DONE);
+    if (failing && !wasFailing && log) {
+        log("Preference store " + path.string() + " could not write \"" + std::string(key) +
+            "\" (" + problem + "); changes last only until the game closes");
+    }
+}
+
+}  // namespace fw

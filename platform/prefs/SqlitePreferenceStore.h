@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/PreferenceStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace fw {
+
+// The desktop store: one SQLite file in WAL mode. Each write is its own transaction, in the log
+// file when the call returns, so killing the process at any later moment loses nothing. Reads
+// come from a copy loaded at open and never touch the file.
+class SqlitePreferenceStore : public PreferenceStore {
+  public:
+    using LogFunction = std::function<void(std::string_view)>;
+
+    // Opens the store at path, creating it and its folders when missing. A file that cannot be
+    // read as a store is never trusted or overwritten: it is renamed to <path>.unreadable-<N>,
+    // one line about it goes to log, and a fresh store starts at path. Returns null and sets
+    // error when the path cannot be used at all.
+    static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& path,
+                                                       LogFunction log, std::string& error);
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    std::int32_t GetInt(std::string_view key) const override { return cache.GetInt(key); }
+    float GetFloat(std::string_view key) const override { return cache.GetFloat(key); }
+    bool HasKey(std::string_view key) const override { return cache.HasKey(key); }
+    void SetInt(std::string_view key, std::int32_t value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void DeleteKey(std::string_view key) override;
+
+    const std::filesystem::path& Path() const { return path; }
+
+  private:
+    SqlitePreferenceStore(std::filesystem::path path, LogFunction log, sqlite3* database);
+
+    // The store at path, or null with reason set (the file is not a readable store) or with
+    // error set (the path cannot be used).
+    static std::unique_ptr<SqlitePreferenceStore> Load(const std::filesystem::path& path,
+                                                       const LogFunction& log, std::string& reason,
+                                                       std::string& error);
+    static bool PrepareFolder(const std::filesystem::path& path, std::string& error);
+    static sqlite3* OpenDatabase(const std::filesystem::path& path, std::string& error);
+    static int ReadStore(sqlite3* database, MemoryPreferenceStore& into, bool& fresh,
+                         std::string& reason);
+    static int ReadRows(sqlite3* database, MemoryPreferenceStore& into);
+    static bool SetUp(sqlite3* database, bool fresh, std::string& problem);
+    static std::filesystem::path SetAside(const std::filesystem::path& path, std::string& error);
+
+    bool Prepare(std::string& error);
+    void Run(sqlite3_stmt* statement, std::string_view key);
+
+    std::filesystem::path path;
+    LogFunction log;
+    sqlite3* database;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    MemoryPreferenceStore cache;
+    bool failing = false;  // the last write did not reach the file
+};
+
+}  // namespace fw

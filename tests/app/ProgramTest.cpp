@@ -1,0 +1,204 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/SceneRegistry.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "scenes/SceneCatalog.h"
+
+namespace fw {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> SceneNames() {
+    SceneRegistry registry;
+    RegisterAllScenes(registry);
+    return registry.Names();
+}
+
+struct Outcome {
+    int status = -1;  // exit status; -1 when the program did not exit normally
+    std::string out;
+    std::vector<std::string> errLines;
+};
+
+// Runs the real furrowick binary, its output captured in files of a scratch folder.
+class ProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_FALSE(scenes.empty());
+        std::string pattern = (fs::temp_directory_path() / "furrowick-app-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        environment = {"HOME=" + (folder / "home").string()};
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    Outcome Run(const std::vector<std::string>& args) {
+        std::vector<std::string> argStrings = {FURROWICK_BINARY};
+        argStrings.insert(argStrings.end(), args.begin(), args.end());
+        const std::string outPath = (folder / "stdout").string();
+        const std::string errPath = (folder / "stderr").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, FURROWICK_BINARY, &actions, nullptr,
+                                        Pointers(argStrings).data(), Pointers(environment).data());
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(spawned, 0);
+        int status = 0;
+        waitpid(child, &status, 0);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(outPath),
+                Lines(ReadBytes(errPath))};
+    }
+
+    static std::vector<char*> Pointers(std::vector<std::string>& strings) {
+        std::vector<char*> pointers;
+        for (std::string& s : strings) {
+            pointers.push_back(s.data());
+        }
+        pointers.push_back(nullptr);
+        return pointers;
+    }
+
+    std::vector<std::string> Headless(const fs::path& prefs) {
+        return {"--headless", "--scene", scenes.front(), "--frames",
+                "5",          "--prefs", prefs.string()};
+    }
+
+    const std::vector<std::string> scenes = SceneNames();
+    fs::path folder;
+    std::vector<std::string> environment;
+};
+
+TEST_F(ProgramTest, HeadlessRunsLeaveAStoreTheNextRunReads) {
+    const fs::path prefs = folder / "new" / "folder" / "prefs.db";
+    {
+        std::string error;
+        auto store = SqlitePreferenceStore::Open(prefs, {}, error);
+        ASSERT_TRUE(store) << error;
+        store->SetInt("TotalCoins", 1500);
+        store->SetFloat("MusicVolume", 0.5f);
+    }
+    for (int run = 0; run < 2; ++run) {
+        const Outcome outcome = Run(Headless(prefs));
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_TRUE(outcome.errLines.empty()) << outcome.errLines.front();
+    }
+    std::vector<std::string> log;
+    std::string error;
+    auto store = SqlitePreferenceStore::Open(
+        prefs, [&](std::string_view line) { log.emplace_back(line); }, error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(store->GetInt("TotalCoins"), 1500);
+    EXPECT_EQ(store->GetFloat("MusicVolume"), 0.5f);
+}
+
+TEST_F(ProgramTest, StoreDefaultsToTheUsersDataFolder) {
+    const std::vector<std::pair<std::vector<std::string>, fs::path>> cases = {
+        {{"HOME=" + (folder / "home").string()},
+         folder / "home" / ".local" / "share" / "furrowick" / "prefs.db"},
+        {{"HOME=" + (folder / "home").string(), "XDG_DATA_HOME=" + (folder / "xdg").string()},
+         folder / "xdg" / "furrowick" / "prefs.db"},
+    };
+    for (const auto& [variables, expected] : cases) {
+        SCOPED_TRACE(expected);
+        environment = variables;
+        const Outcome outcome = Run({"--headless", "--scene", scenes.front(), "--frames", "1"});
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_TRUE(fs::exists(expected));
+    }
+}
+
+TEST_F(ProgramTest, UnreadableStoreIsSetAsideAndTheRunGoesOn) {
+    const fs::path prefs = folder / "prefs.db";
+    std::ofstream(prefs) << "not a store";
+    const Outcome outcome = Run(Headless(prefs));
+    EXPECT_EQ(outcome.status, 0);
+    ASSERT_EQ(outcome.errLines.size(), 1u);
+    EXPECT_EQ(outcome.errLines[0].rfind(
+                  "furrowick: Preference store " + prefs.string() + " could not be read", 0),
+              0u)
+        << outcome.errLines[0];
+    EXPECT_EQ(ReadBytes(prefs.string() + ".unreadable-1"), "not a store");
+}
+
+TEST_F(ProgramTest, EachFailureIsOneLineAndStatusTwo) {
+    const std::string store = (folder / "prefs.db").string();
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--headless", "--scene", scenes.front(), "--frames", "3", "--bogus"},
+         "unknown option --bogus"},
+        {{"--headless", "--scene", scenes.front(), "--frames", "lots", "--prefs", store},
+         "--frames needs"},
+        {{"--headless", "--scene", scenes.front(), "--prefs", store}, "--headless needs --scene"},
+        {{"--headless", "--scene", "nowhere", "--frames", "3", "--prefs", store},
+         "unknown scene 'nowhere'; known scenes: "},
+        {{"--headless", "--scene", scenes.front(), "--frames", "3", "--prefs", folder.string()},
+         "cannot use preference store " + folder.string()},
+        {{"--scene", scenes.front()}, "this build has no desktop backend"},
+    };
+    for (const auto& [args, expected] : cases) {
+        SCOPED_TRACE(expected);
+        const Outcome outcome = Run(args);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_TRUE(outcome.out.empty());
+        ASSERT_EQ(outcome.errLines.size(), 1u);
+        EXPECT_EQ(outcome.errLines[0].rfind("furrowick: " + expected, 0), 0u)
+            << outcome.errLines[0];
+    }
+    EXPECT_FALSE(fs::exists(store));  // a run that could not start leaves no store behind
+}
+
+TEST_F(ProgramTest, EverySceneRunsHeadlessAndAnUnknownOneListsThem) {
+    for (const std::string& scene : scenes) {
+        SCOPED_TRACE(scene);
+        const Outcome outcome = Run({"--headless", "--scene", scene, "--frames", "30", "--prefs",
+                                     (folder / "prefs.db").string()});
+        EXPECT_EQ(outcome.status, 0);
+    }
+    const Outcome unknown = Run({"--headless", "--scene", "nowhere", "--frames", "1"});
+    ASSERT_EQ(unknown.errLines.size(), 1u);
+    for (const std::string& scene : scenes) {
+        EXPECT_NE(unknown.errLines[0].find(scene), std::string::npos) << unknown.errLines[0];
+    }
+}
+
+TEST_F(ProgramTest, HelpGoesToStandardOutput) {
+    const Outcome outcome = Run({"--help"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_TRUE(outcome.errLines.empty());
+    EXPECT_NE(outcome.out.find("--headless"), std::string::npos);
+    EXPECT_NE(outcome.out.find("--safe-area L,T,R,B"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace fw
