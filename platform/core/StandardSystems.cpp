@@ -1,5 +1,7 @@
 #include "platform/core/StandardSystems.h"
 
+#include "platform/ads/AdSdkPump.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/ui/EventSystem.h"
@@ -9,6 +11,8 @@ namespace fw {
 void InstallStandardSystems(Engine& engine) {
     engine.AddSystem(std::make_unique<QualitySettings>(engine));
     engine.AddSystem(std::make_unique<EventSystem>(engine));
+    engine.AddSystem(std::make_unique<AudioSystem>(engine));
+    engine.AddSystem(std::make_unique<AdSdkPump>(engine));
 }
 
 }  // namespace fw

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace fw {
+
+// What a full-screen ad loader is asked to load.
+struct AdRequestConfiguration {
+    std::string adUnitId;
+};
+
+}  // namespace fw

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/ads/FullScreenAd.h"
+
+namespace fw {
+
+// A full-screen ad shown at a break in play.
+class Interstitial : public FullScreenAd {};
+
+}  // namespace fw
