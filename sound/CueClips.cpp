@@ -1,0 +1,300 @@
+#include "sound/CueClips.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace fw {
+
+namespace {
+using Wave = ClipSynth::Wave;
+using Envelope = ClipSynth::Envelope;
+
+constexpr float kRate = static_cast<float>(ClipSynth::kSampleRate);
+
+// Struck: a fast attack, then a fade to nothing over the rest of the note.
+Envelope Strike(float seconds) {
+    return {0.003f, seconds, 0.0f, 0.01f};
+}
+
+// Held: short fades in and out around a steady level.
+Envelope Fade(float attack, float release) {
+    return {attack, 0.0f, 1.0f, release};
+}
+
+// One-pole low-pass in place, from the given state; returns the state it ends in.
+float Filter(std::vector<float>& samples, float cutoff, float state) {
+    const float gain = 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * cutoff / kRate);
+    for (float& sample : samples) {
+        state += gain * (sample - state);
+        sample = state;
+    }
+    return state;
+}
+
+std::size_t Samples(float seconds) {
+    return static_cast<std::size_t>(std::lround(seconds * kRate));
+}
+
+// The chord of each bar of the tune: its arpeggio, its bass note.
+struct Bar {
+    int melody[4];
+    int bass;
+};
+constexpr Bar kTune[] = {
+    {{76, 79, 84, 79}, 48},  // C
+    {{81, 76, 72, 76}, 45},  // A minor
+    {{77, 81, 84, 81}, 41},  // F
+    {{79, 83, 86, 83}, 43},  // G, leading back to C
+};
+constexpr float kEighth = 0.25f;
+}  // namespace
+
+AudioClipPtr CueClips::Music() {
+    static const AudioClipPtr clip = [] {
+        std::vector<AudioClipPtr> melody;
+        std::vector<AudioClipPtr> bass;
+        const Envelope note{0.01f, 0.15f, 0.4f, 0.06f};
+        const Envelope low{0.01f, 0.3f, 0.5f, 0.08f};
+        for (const Bar& bar : kTune) {
+            for (const int pitch : bar.melody) {
+                melody.push_back(ClipSynth::Shaped(
+                    *ClipSynth::Tone("", Midi(pitch), kEighth, Wave::Triangle, 0.22f), note));
+            }
+            for (int beat = 0; beat < 2; ++beat) {
+                bass.push_back(ClipSynth::Shaped(
+                    *ClipSynth::Tone("", Midi(bar.bass), 2 * kEighth, Wave::Sine, 0.3f), low));
+            }
+        }
+        return Layer("music", {{ClipSynth::Sequence("", melody)}, {ClipSynth::Sequence("", bass)}});
+    }();
+    return clip;
+}
+
+AudioClipPtr CueClips::Ok() {
+    static const AudioClipPtr clip = ClipSynth::Sequence(
+        "ok",
+        {Bell(Midi(88), 0.06f, Wave::Triangle, 0.3f), Bell(Midi(93), 0.1f, Wave::Triangle, 0.3f)});
+    return clip;
+}
+
+AudioClipPtr CueClips::Cancel() {
+    static const AudioClipPtr clip = ClipSynth::Sequence(
+        "cancel",
+        {Bell(Midi(76), 0.07f, Wave::Triangle, 0.3f), Bell(Midi(69), 0.11f, Wave::Triangle, 0.3f)});
+    return clip;
+}
+
+AudioClipPtr CueClips::CoinsReceived() {
+    static const AudioClipPtr clip = [] {
+        std::vector<Placed> parts;
+        const int arpeggio[] = {84, 88, 91, 96};
+        for (int i = 0; i < 4; ++i) {
+            parts.push_back({Bell(Midi(arpeggio[i]), 0.4f, Wave::Triangle, 0.25f), 0.06f * i});
+        }
+        return Layer("coins received", parts);
+    }();
+    return clip;
+}
+
+AudioClipPtr CueClips::Selected() {
+    static const AudioClipPtr clip =
+        Named("selected", *Bell(1200.0f, 0.04f, Wave::Triangle, 0.35f));
+    return clip;
+}
+
+AudioClipPtr CueClips::LoanPaid() {
+    static const AudioClipPtr clip = Till("loan paid", 96, 91);
+    return clip;
+}
+
+AudioClipPtr CueClips::LoanReceived() {
+    static const AudioClipPtr clip = Till("loan received", 91, 96);
+    return clip;
+}
+
+AudioClipPtr CueClips::LangSelect() {
+    static const AudioClipPtr clip =
+        Named("language selected",
+              *ClipSynth::Shaped(*ClipSynth::Chirp("", 500.0f, 900.0f, 0.07f, Wave::Sine, 0.35f),
+                                 Strike(0.07f)));
+    return clip;
+}
+
+AudioClipPtr CueClips::StarClick() {
+    static const AudioClipPtr clip =
+        Layer("star clicked",
+              {{ClipSynth::Shaped(*ClipSynth::Chirp("", 1500.0f, 3000.0f, 0.12f, Wave::Sine, 0.25f),
+                                  Strike(0.12f))},
+               {Bell(Midi(100), 0.15f, Wave::Sine, 0.2f), 0.05f}});
+    return clip;
+}
+
+AudioClipPtr CueClips::SkinSelect() {
+    static const AudioClipPtr clip = Layer(
+        "skin selected",
+        {{ClipSynth::Shaped(*ClipSynth::Chirp("", 400.0f, 1600.0f, 0.3f, Wave::Triangle, 0.25f),
+                            Fade(0.02f, 0.15f))},
+         {ClipSynth::Shaped(*ClipSynth::Chirp("", 800.0f, 3200.0f, 0.3f, Wave::Sine, 0.1f),
+                            Fade(0.05f, 0.15f))}});
+    return clip;
+}
+
+AudioClipPtr CueClips::Grain() {
+    static const AudioClipPtr clip = [] {
+        const AudioClipPtr noise = ClipSynth::Noise("", 1.0f, 0.6f, 7);
+        // Two passes give a softer, sandier hiss than one.
+        return Named("grain", *LoopedLowPass(*LoopedLowPass(*noise, 2500.0f), 2500.0f));
+    }();
+    return clip;
+}
+
+AudioClipPtr CueClips::VehicleOn() {
+    static const AudioClipPtr clip = Rumble("vehicle on", 35.0f, 85.0f, Fade(0.25f, 0.25f));
+    return clip;
+}
+
+AudioClipPtr CueClips::VehicleOff() {
+    static const AudioClipPtr clip = Rumble("vehicle off", 85.0f, 30.0f, {0.02f, 1.2f, 0.0f, 0.1f});
+    return clip;
+}
+
+AudioClipPtr CueClips::CropCutting() {
+    // Whole numbers of cycles in one second, so the tones wrap seamlessly.
+    static const AudioClipPtr clip =
+        Layer("crop cutting",
+              {{LoopedLowPass(*ClipSynth::Tone("", 60.0f, 1.0f, Wave::Saw, 0.35f), 600.0f)},
+               {LoopedLowPass(*ClipSynth::Tone("", 240.0f, 1.0f, Wave::Square, 0.08f), 1200.0f)},
+               {LoopedLowPass(*ClipSynth::Noise("", 1.0f, 0.25f, 11), 1500.0f)}});
+    return clip;
+}
+
+AudioClipPtr CueClips::TimerCountdown() {
+    static const AudioClipPtr clip = ClipSynth::Sequence(
+        "timer countdown",
+        {ClipSynth::Shaped(*ClipSynth::Tone("", 880.0f, 0.08f, Wave::Square, 0.25f),
+                           Fade(0.003f, 0.02f)),
+         Silence(0.92f)});
+    return clip;
+}
+
+AudioClipPtr CueClips::MissionCompleted() {
+    static const AudioClipPtr clip = [] {
+        std::vector<Placed> parts;
+        const int rise[] = {72, 76, 79};
+        for (int i = 0; i < 3; ++i) {
+            parts.push_back({Held(Midi(rise[i]), 0.12f, Wave::Triangle, 0.3f), 0.12f * i});
+        }
+        for (const int pitch : {84, 88, 91}) {
+            parts.push_back({Bell(Midi(pitch), 0.7f, Wave::Triangle, 0.2f), 0.36f});
+        }
+        return Layer("mission completed", parts);
+    }();
+    return clip;
+}
+
+AudioClipPtr CueClips::ObjectiveCompleted() {
+    static const AudioClipPtr clip =
+        Layer("objective completed", {{Bell(Midi(79), 0.45f, Wave::Sine, 0.35f)},
+                                      {Bell(Midi(84), 0.5f, Wave::Sine, 0.35f), 0.12f}});
+    return clip;
+}
+
+AudioClipPtr CueClips::Failed() {
+    static const AudioClipPtr clip = ClipSynth::Sequence(
+        "failed",
+        {Held(Midi(67), 0.28f, Wave::Triangle, 0.4f), Held(Midi(63), 0.28f, Wave::Triangle, 0.4f),
+         ClipSynth::Shaped(*ClipSynth::Chirp("", Midi(60), Midi(58), 0.6f, Wave::Triangle, 0.4f),
+                           {0.01f, 0.6f, 0.0f, 0.05f})});
+    return clip;
+}
+
+AudioClipPtr CueClips::Revive() {
+    static const AudioClipPtr clip =
+        Layer("revive",
+              {{ClipSynth::Shaped(*ClipSynth::Chirp("", 300.0f, 1200.0f, 0.45f, Wave::Sine, 0.35f),
+                                  Fade(0.03f, 0.1f))},
+               {Bell(Midi(96), 0.3f, Wave::Sine, 0.2f), 0.3f},
+               {Bell(Midi(100), 0.3f, Wave::Sine, 0.15f), 0.38f}});
+    return clip;
+}
+
+AudioClipPtr CueClips::NoCoins() {
+    static const AudioClipPtr clip = ClipSynth::Sequence(
+        "no coins", {LowPass(*Held(155.0f, 0.12f, Wave::Square, 0.3f), 900.0f), Silence(0.06f),
+                     LowPass(*Held(120.0f, 0.18f, Wave::Square, 0.3f), 900.0f)});
+    return clip;
+}
+
+float CueClips::Midi(int note) {
+    return 440.0f * std::exp2(static_cast<float>(note - 69) / 12.0f);
+}
+
+AudioClipPtr CueClips::Bell(float frequency, float seconds, Wave wave, float amplitude) {
+    return ClipSynth::Shaped(*ClipSynth::Tone("", frequency, seconds, wave, amplitude),
+                             Strike(seconds));
+}
+
+AudioClipPtr CueClips::Held(float frequency, float seconds, Wave wave, float amplitude) {
+    return ClipSynth::Shaped(*ClipSynth::Tone("", frequency, seconds, wave, amplitude),
+                             Fade(0.01f, 0.03f));
+}
+
+AudioClipPtr CueClips::Silence(float seconds) {
+    return ClipSynth::Tone("", 0.0f, seconds, Wave::Sine, 0.0f);
+}
+
+AudioClipPtr CueClips::Layer(std::string name, const std::vector<Placed>& parts) {
+    std::vector<float> mix;
+    for (const Placed& part : parts) {
+        const std::size_t start = Samples(part.at);
+        const std::vector<float>& samples = part.clip->Samples();
+        mix.resize(std::max(mix.size(), start + samples.size()), 0.0f);
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            mix[start + i] += samples[i];
+        }
+    }
+    for (float& sample : mix) {
+        sample = std::clamp(sample, -1.0f, 1.0f);
+    }
+    return std::make_shared<const AudioClip>(std::move(name), ClipSynth::kSampleRate,
+                                             std::move(mix));
+}
+
+AudioClipPtr CueClips::LowPass(const AudioClip& clip, float cutoff) {
+    std::vector<float> samples = clip.Samples();
+    Filter(samples, cutoff, 0.0f);
+    return std::make_shared<const AudioClip>(clip.Name(), clip.SampleRate(), std::move(samples));
+}
+
+AudioClipPtr CueClips::LoopedLowPass(const AudioClip& clip, float cutoff) {
+    // A first pass over a copy finds the state the filter is in at the end of the loop.
+    std::vector<float> warmUp = clip.Samples();
+    const float end = Filter(warmUp, cutoff, 0.0f);
+    std::vector<float> samples = clip.Samples();
+    Filter(samples, cutoff, end);
+    return std::make_shared<const AudioClip>(clip.Name(), clip.SampleRate(), std::move(samples));
+}
+
+AudioClipPtr CueClips::Named(std::string name, const AudioClip& clip) {
+    return std::make_shared<const AudioClip>(std::move(name), clip.SampleRate(), clip.Samples());
+}
+
+AudioClipPtr CueClips::Till(const std::string& name, int firstNote, int secondNote) {
+    const AudioClipPtr clunk =
+        ClipSynth::Shaped(*LowPass(*ClipSynth::Noise("", 0.04f, 0.6f, 3), 1200.0f), Strike(0.04f));
+    return Layer(name, {{clunk},
+                        {Bell(Midi(firstNote), 0.45f, Wave::Sine, 0.35f), 0.05f},
+                        {Bell(Midi(secondNote), 0.5f, Wave::Sine, 0.35f), 0.15f}});
+}
+
+AudioClipPtr CueClips::Rumble(const std::string& name, float fromFrequency, float toFrequency,
+                              Envelope envelope) {
+    constexpr float kSeconds = 1.2f;
+    const AudioClipPtr motor = LowPass(
+        *ClipSynth::Chirp("", fromFrequency, toFrequency, kSeconds, Wave::Saw, 0.5f), 500.0f);
+    const AudioClipPtr knock = LowPass(*ClipSynth::Noise("", kSeconds, 0.3f, 5), 250.0f);
+    return ClipSynth::Shaped(*Layer(name, {{motor}, {knock}}), envelope);
+}
+
+}  // namespace fw

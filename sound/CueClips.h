@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/ClipSynth.h"
+
+namespace fw {
+
+// The game's own sounds, one clip per sound cue, made in code from tones and noise. Each is
+// made on first use and shared by every scene after that. All are mono at
+// ClipSynth::kSampleRate and at most a few seconds long; the looping ones (music, grain,
+// crop cutter, countdown) end where they begin, so they wrap without a click.
+class CueClips {
+  public:
+    // A short major-key tune over a bass line: C, A minor, F, G, four seconds, looping.
+    static AudioClipPtr Music();
+    // Confirm: two quick rising blips.
+    static AudioClipPtr Ok();
+    // Back out: two falling blips, lower.
+    static AudioClipPtr Cancel();
+    // Coins: a bright arpeggio whose notes ring on like a chime.
+    static AudioClipPtr CoinsReceived();
+    // A small tick for picking an item.
+    static AudioClipPtr Selected();
+    // The till: a drawer clunk, then two bells falling (money out) or rising (money in).
+    static AudioClipPtr LoanPaid();
+    static AudioClipPtr LoanReceived();
+    // A soft pop.
+    static AudioClipPtr LangSelect();
+    // A sparkle.
+    static AudioClipPtr StarClick();
+    // A rising shimmer.
+    static AudioClipPtr SkinSelect();
+    // Grain pouring: filtered noise, looping.
+    static AudioClipPtr Grain();
+    // The engine starting and stopping: a low rumble rising and falling.
+    static AudioClipPtr VehicleOn();
+    static AudioClipPtr VehicleOff();
+    // The harvester running: engine rumble and cutter whirr, looping.
+    static AudioClipPtr CropCutting();
+    // One tick a second, looping.
+    static AudioClipPtr TimerCountdown();
+    // A rising fanfare ending on a major chord.
+    static AudioClipPtr MissionCompleted();
+    // A rising two-note chime.
+    static AudioClipPtr ObjectiveCompleted();
+    // A descending minor triad, the last note sagging.
+    static AudioClipPtr Failed();
+    // A rising sweep with a sparkle on top.
+    static AudioClipPtr Revive();
+    // A low double buzz: not enough coins.
+    static AudioClipPtr NoCoins();
+
+  private:
+    struct Placed {
+        AudioClipPtr clip;
+        float at = 0.0f;  // seconds from the start
+    };
+
+    static float Midi(int note);
+    // A note that strikes and dies away over its whole length.
+    static AudioClipPtr Bell(float frequency, float seconds, ClipSynth::Wave wave, float amplitude);
+    // A note that holds, with short fades at both ends.
+    static AudioClipPtr Held(float frequency, float seconds, ClipSynth::Wave wave, float amplitude);
+    static AudioClipPtr Silence(float seconds);
+    // The parts summed, each from its start time, clipped to -1..1.
+    static AudioClipPtr Layer(std::string name, const std::vector<Placed>& parts);
+    // One-pole low-pass. The looped form starts from the state the clip ends in, so a clip
+    // that loops keeps its filter continuous across the wrap.
+    static AudioClipPtr LowPass(const AudioClip& clip, float cutoff);
+    static AudioClipPtr LoopedLowPass(const AudioClip& clip, float cutoff);
+    static AudioClipPtr Named(std::string name, const AudioClip& clip);
+    static AudioClipPtr Till(const std::string& name, int firstNote, int secondNote);
+    static AudioClipPtr Rumble(const std::string& name, float fromFrequency, float toFrequency,
+                               ClipSynth::Envelope envelope);
+};
+
+}  // namespace fw
