@@ -1,0 +1,90 @@
+#include "ads/YandexBanner.h"
+
+#include "platform/ads/AdSdk.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Services.h"
+#include "platform/device/Device.h"
+
+namespace fw {
+
+void YandexBanner::Awake() {
+    ClaimPersistentInstance(instance);
+}
+
+void YandexBanner::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+    DestroyBanner();
+}
+
+void YandexBanner::RequestBanner() {
+    AdSdk* const ads = GetServices().ads;
+    if (!ads) {
+        GetEngine().Log("YandexBanner: no ad SDK, so no banner is requested");
+        return;
+    }
+    ads->SetAgeRestrictedUser(true);
+    DestroyBanner();
+    const BannerSize size = ads->StickySize(GetScreenWidthDp(*ads));
+    banner = ads->CreateBannerView(bannerAdUnitId, size, BannerPosition::TopCenter);
+    SubscribeBanner();
+    banner->Load(CreateAdRequest());
+    DisplayMessage("Banner is requested");
+}
+
+int YandexBanner::GetScreenWidthDp(AdSdk& ads) const {
+    const Device* const device = GetServices().device;
+    const int widthPixels = device ? static_cast<int>(device->SafeArea().z) : 0;
+    return ads.PixelsToDp(widthPixels);
+}
+
+void YandexBanner::SubscribeBanner() {
+    banner->loaded.Subscribe(guard.Bind(this, &YandexBanner::HandleAdLoaded));
+    banner->failedToLoad.Subscribe(guard.Bind(this, &YandexBanner::HandleAdFailedToLoad));
+    banner->returnedToApplication.Subscribe(
+        guard.Bind(this, &YandexBanner::HandleReturnedToApplication));
+    banner->leftApplication.Subscribe(guard.Bind(this, &YandexBanner::HandleLeftApplication));
+    banner->clicked.Subscribe(guard.Bind(this, &YandexBanner::HandleAdClicked));
+    banner->impression.Subscribe(guard.Bind(this, &YandexBanner::HandleImpression));
+}
+
+void YandexBanner::DestroyBanner() {
+    if (!banner) {
+        return;
+    }
+    banner->Destroy();
+    banner.reset();
+}
+
+void YandexBanner::DisplayMessage(std::string_view text) {
+    message.Add(std::string(text));
+    GetEngine().Log(text);
+}
+
+void YandexBanner::HandleAdLoaded() {
+    DisplayMessage("HandleAdLoaded event received");
+    banner->Show();
+}
+
+void YandexBanner::HandleAdFailedToLoad(const std::string& error) {
+    DisplayMessage("HandleAdFailedToLoad event received with message: " + error);
+}
+
+void YandexBanner::HandleAdClicked() {
+    DisplayMessage("HandleAdClicked event received");
+}
+
+void YandexBanner::HandleLeftApplication() {
+    DisplayMessage("HandleLeftApplication event received");
+}
+
+void YandexBanner::HandleReturnedToApplication() {
+    DisplayMessage("HandleReturnedToApplication event received");
+}
+
+void YandexBanner::HandleImpression(const std::optional<std::string>& data) {
+    DisplayMessage("HandleImpression event received with data: " + data.value_or("null"));
+}
+
+}  // namespace fw
