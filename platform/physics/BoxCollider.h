@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+namespace fw {
+
+// A box of the given size around center, aligned with its object.
+class BoxCollider : public Cloneable<BoxCollider, Collider> {
+  public:
+    glm::vec3 size{1.0f};
+
+    std::unique_ptr<btCollisionShape> CreateShape(glm::vec3 scale) const override;
+    glm::vec3 ShapeSize() const override { return size; }
+};
+
+}  // namespace fw

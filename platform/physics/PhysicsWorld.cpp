@@ -1,0 +1,1046 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsDriver.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace fw {
+
+namespace {
+
+// Broadphase groups. Static parts never pair with each other, and a kinematic body pairs with
+// neither the static ground it drives over nor other kinematic bodies (the drivers sweep for
+// those): it meets triggers and dynamic bodies only.
+enum Group : int {
+    kNoGroup = 0,
+    kStaticSolid = 1 << 0,
+    kStaticTrigger = 1 << 1,
+    kDynamicSolid = 1 << 2,
+    kKinematicSolid = 1 << 3,
+    kBodyTrigger = 1 << 4,
+    kAllGroups = (1 << 5) - 1,
+};
+constexpr int kSolidGroups = kStaticSolid | kDynamicSolid | kKinematicSolid;
+constexpr int kMoverObstacles = kStaticSolid | kKinematicSolid;
+
+int MaskOf(int group) {
+    switch (group) {
+        case kNoGroup:
+            return kNoGroup;
+        case kStaticSolid:
+            return kDynamicSolid | kBodyTrigger;
+        case kStaticTrigger:
+            return kDynamicSolid | kKinematicSolid | kBodyTrigger;
+        case kKinematicSolid:
+            return kStaticTrigger | kDynamicSolid | kBodyTrigger;
+        default:
+            return kAllGroups;
+    }
+}
+
+// What a Bullet object's user pointer leads to.
+enum OwnerKind : int { kColliderOwner = 1, kBodyOwner = 2 };
+
+// A contact at most this far apart starts a touch; the touch then lasts as long as Bullet keeps
+// the contact (a few centimetres), so resting and grazing contacts do not flicker.
+constexpr float kTouchDistance = 0.0f;
+constexpr float kMinMass = 0.001f;
+// A sweep that meets a surface it is sliding along or leaving is not stopped by it.
+constexpr float kGrazing = 0.01f;
+// Bullet's default sleep speeds would freeze a box that slides slowly.
+constexpr float kSleepLinear = 0.1f;
+constexpr float kSleepAngular = 0.1f;
+
+struct Pose {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool operator==(const Pose&) const = default;
+};
+
+// What a collider's Bullet shape is made from.
+struct Geometry {
+    glm::vec3 size{0.0f};
+    glm::vec3 center{0.0f};
+    glm::vec3 scale{1.0f};
+    bool trigger = false;
+    bool operator==(const Geometry&) const = default;
+};
+
+struct Settings {
+    float mass = 0.0f;
+    glm::vec3 gravity{0.0f};
+    float drag = 0.0f;
+    float angularDrag = 0.0f;
+    bool operator==(const Settings&) const = default;
+};
+
+// The local placement of an object and of each of its ancestors. While none of them changes,
+// neither does its world pose, and that is far cheaper to check than the pose itself.
+class ChainState {
+  public:
+    // True when anything up the chain changed since the last call (or this is the first).
+    bool Changed(const Transform& transform) {
+        bool changed = false;
+        std::size_t depth = 0;
+        for (const Transform* t = &transform; t; t = t->Parent(), ++depth) {
+            const Link link{t, t->LocalPosition(), t->LocalRotation(), t->LocalScale()};
+            if (depth < links.size() && links[depth] == link) {
+                continue;
+            }
+            changed = true;
+            if (depth < links.size()) {
+                links[depth] = link;
+            } else {
+                links.push_back(link);
+            }
+        }
+        if (depth != links.size() || links.empty()) {
+            links.resize(depth);
+            changed = true;
+        }
+        return changed;
+    }
+
+  private:
+    struct Link {
+        const Transform* transform;
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;
+        bool operator==(const Link&) const = default;
+    };
+    std::vector<Link> links;
+};
+
+Pose ObjectPose(const GameObject& object) {
+    const Transform& t = object.GetTransform();
+    return {t.Position(), t.Rotation()};
+}
+
+Pose ColliderPose(const Collider& collider) {
+    const Transform& t = collider.Owner().GetTransform();
+    return {t.TransformPoint(collider.center), t.Rotation()};
+}
+
+Pose Relative(const Pose& base, const Pose& pose) {
+    const glm::quat inverse = glm::inverse(base.rotation);
+    return {inverse * (pose.position - base.position), glm::normalize(inverse * pose.rotation)};
+}
+
+Geometry GeometryOf(const Collider& collider) {
+    return {collider.ShapeSize(), collider.center,
+            glm::abs(collider.Owner().GetTransform().LossyScale()), collider.isTrigger};
+}
+
+// The collider's own settings, without the scale that costs a walk up the hierarchy.
+bool SettingsChanged(const Collider& collider, const Geometry& placed) {
+    return collider.ShapeSize() != placed.size || collider.center != placed.center ||
+           collider.isTrigger != placed.trigger;
+}
+
+btTransform PoseToBullet(const Pose& pose) {
+    return ToBullet(pose.position, pose.rotation);
+}
+
+// The body's frame sits at its centre of mass.
+btTransform BodyTransform(const Pose& objectPose, glm::vec3 centerOfMass) {
+    return ToBullet(objectPose.position + objectPose.rotation * centerOfMass, objectPose.rotation);
+}
+
+float Volume(const btCollisionShape& shape) {
+    btVector3 min;
+    btVector3 max;
+    shape.getAabb(btTransform::getIdentity(), min, max);
+    const btVector3 extent = max - min;
+    return extent.x() * extent.y() * extent.z();
+}
+
+bool RaySphere(const btVector3& from, const btVector3& to, btScalar radius, btScalar& param,
+               btVector3& normal) {
+    const btVector3 d = to - from;
+    const btScalar a = d.dot(d);
+    const btScalar b = from.dot(d);
+    const btScalar c = from.dot(from) - radius * radius;
+    const btScalar discriminant = b * b - a * c;
+    if (a <= 0.0f || c <= 0.0f || discriminant < 0.0f) {
+        return false;
+    }
+    param = (-b - std::sqrt(discriminant)) / a;
+    if (param < 0.0f || param > 1.0f) {
+        return false;
+    }
+    normal = (from + d * param).normalized();
+    return true;
+}
+
+// Bullet's ray against a convex shape stops within a millimetre or so of the surface; a
+// vehicle riding on that would shiver. Boxes and spheres are solved exactly instead, and a hit
+// on a box face lies exactly on it.
+void RefineHit(const btCollisionObject& object, int childIndex, const btVector3& from,
+               const btVector3& to, btScalar& fraction, btVector3& point, btVector3& normal) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    btTransform transform = object.getWorldTransform();
+    if (shape->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) {
+            return;
+        }
+        transform = transform * compound->getChildTransform(childIndex);
+        shape = compound->getChildShape(childIndex);
+    }
+    const btVector3 localFrom = transform.invXform(from);
+    const btVector3 localTo = transform.invXform(to);
+    btScalar param = 1.0f;
+    btVector3 localNormal(0.0f, 0.0f, 0.0f);
+    btVector3 localPoint;
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+        if (!btRayAabb(localFrom, localTo, -half, half, param, localNormal) ||
+            localNormal.isZero()) {
+            return;
+        }
+        localNormal = -localNormal;  // Bullet gives the face's inward normal
+        localPoint = localFrom.lerp(localTo, param);
+        const int axis = localNormal.absolute().maxAxis();
+        localPoint[axis] = localNormal[axis] * half[axis];
+    } else if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        const btScalar radius = static_cast<const btSphereShape*>(shape)->getRadius();
+        if (!RaySphere(localFrom, localTo, radius, param, localNormal)) {
+            return;
+        }
+        localPoint = localFrom.lerp(localTo, param);
+    } else {
+        return;
+    }
+    fraction = param;
+    point = transform(localPoint);
+    normal = transform.getBasis() * localNormal;
+}
+
+bool Accepts(const btBroadphaseProxy* proxy, int groups, int ignoredTag) {
+    if ((proxy->m_collisionFilterGroup & groups) == 0) {
+        return false;
+    }
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return ignoredTag == 0 || object->getUserIndex2() != ignoredTag;
+}
+
+// The nearest accepted hit, and which compound child it was.
+struct FilteredRayCallback : btCollisionWorld::ClosestRayResultCallback {
+    FilteredRayCallback(const btVector3& from, const btVector3& to, int groups, int ignoredTag)
+        : ClosestRayResultCallback(from, to), groups(groups), ignoredTag(ignoredTag) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Accepts(proxy, groups, ignoredTag);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
+                             bool normalInWorldSpace) override {
+        childIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+
+    int groups;
+    int ignoredTag;
+    int childIndex = -1;
+};
+
+struct FilteredSweepCallback : btCollisionWorld::ClosestConvexResultCallback {
+    FilteredSweepCallback(const btVector3& from, const btVector3& to, int groups, int ignoredTag)
+        : ClosestConvexResultCallback(from, to),
+          motion(to - from),
+          groups(groups),
+          ignoredTag(ignoredTag) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Accepts(proxy, groups, ignoredTag);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                             bool normalInWorldSpace) override {
+        const btVector3 normal = normalInWorldSpace
+                                     ? result.m_hitNormalLocal
+                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                           result.m_hitNormalLocal;
+        if (normal.dot(motion) > -kGrazing * motion.length()) {
+            return m_closestHitFraction;
+        }
+        childIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+
+    btVector3 motion;
+    int groups;
+    int ignoredTag;
+    int childIndex = -1;
+};
+
+}  // namespace
+
+struct PhysicsWorld::ColliderRecord {
+    Collider* collider = nullptr;
+    std::uint64_t id = 0;
+    // The body it moves with: as a child of its compound shape, or as a trigger riding on it.
+    BodyRecord* body = nullptr;
+    bool placed = false;  // it has its part in Bullet
+    Geometry geometry;    // as placed
+    Pose pose;  // as placed: world pose when standalone, pose in the body's frame as a member
+    ChainState chain;
+    bool poseStale = false;  // a member whose object moved: its pose in the body is rechecked
+    std::unique_ptr<btCollisionShape> shape;    // standalone only; members' shapes are the body's
+    std::unique_ptr<btCollisionObject> object;  // standalone only
+};
+
+struct PhysicsWorld::BodyRecord {
+    Rigidbody* rigidbody = nullptr;
+    int tag = 0;        // marks its Bullet objects, so that a mover's queries skip its own parts
+    bool dirty = true;  // its compound must be rebuilt
+    bool kinematic = false;
+    Pose pose;  // of its object, as last pushed or written back
+    ChainState chain;
+    glm::vec3 centerOfMass{0.0f};
+    std::vector<ColliderRecord*> members;  // compound children by index; null once gone
+    std::vector<ColliderRecord*> followers;
+    std::vector<std::unique_ptr<btCollisionShape>> childShapes;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btRigidBody> body;
+    Settings applied;
+    glm::vec3 stepVelocity{0.0f};  // before the step: what a collision reports
+};
+
+PhysicsWorld::PhysicsWorld(Engine& /*engine*/)
+    : configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
+      broadphase(std::make_unique<btDbvtBroadphase>()),
+      solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
+                                                      solver.get(), configuration.get())) {
+    world->setGravity(ToBullet(gravity));
+    // Static parts move only when the game moves them; their bounds are refreshed then.
+    world->setForceUpdateAllAabbs(false);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (BodyRecord* body : bodyOrder) {
+        if (body->body) {
+            world->removeRigidBody(body->body.get());
+        }
+        body->rigidbody->body = nullptr;
+    }
+    for (ColliderRecord* record : colliderOrder) {
+        if (record->object) {
+            world->removeCollisionObject(record->object.get());
+        }
+    }
+    bodies.clear();
+    colliders.clear();
+}
+
+// ---- the step --------------------------------------------------------------------------
+
+void PhysicsWorld::FixedStep(float fixedDelta) {
+    stepping = true;
+    Refresh();
+    RunDrivers(fixedDelta);
+    for (BodyRecord* body : bodyOrder) {
+        if (body->body && !body->kinematic) {
+            body->stepVelocity = ToGlm(body->body->getLinearVelocity());
+        }
+    }
+    world->stepSimulation(fixedDelta, 0, fixedDelta);
+    WriteBack();
+    CollectTouches();
+    stepping = false;
+    DispatchEvents();
+}
+
+void PhysicsWorld::RunDrivers(float fixedDelta) {
+    // A driver added during the walk waits for the next step.
+    const std::size_t count = drivers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (drivers[i].driver) {
+            drivers[i].driver->PhysicsStep(*this, fixedDelta);
+        }
+    }
+    std::erase_if(drivers, [](const Driver& entry) { return entry.driver == nullptr; });
+}
+
+void PhysicsWorld::WriteBack() {
+    for (BodyRecord* body : bodyOrder) {
+        if (body->kinematic || !body->body || !body->body->isActive()) {
+            continue;
+        }
+        const btTransform& t = body->body->getWorldTransform();
+        const glm::quat rotation = ToGlm(t.getRotation());
+        Transform& transform = body->rigidbody->GetTransform();
+        transform.SetPosition(ToGlm(t.getOrigin()) - rotation * body->centerOfMass);
+        transform.SetRotation(rotation);
+        // Kept as the transform holds it, so that only a move by the game reads as a teleport.
+        body->pose = ObjectPose(body->rigidbody->Owner());
+    }
+}
+
+void PhysicsWorld::CollectTouches() {
+    const int manifolds = dispatcher->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            const ColliderRecord* a = Resolve(manifold->getBody0(), point.m_index0);
+            const ColliderRecord* b = Resolve(manifold->getBody1(), point.m_index1);
+            if (!a || !b || a == b || (a->body && a->body == b->body)) {
+                continue;
+            }
+            const bool trigger = a->geometry.trigger || b->geometry.trigger;
+            ContactTracker& tracker = trigger ? triggerContacts : solidContacts;
+            if (point.getDistance() > kTouchDistance && !tracker.WasTouching(a->id, b->id)) {
+                continue;
+            }
+            const glm::vec3 where =
+                0.5f * (ToGlm(point.getPositionWorldOnA()) + ToGlm(point.getPositionWorldOnB()));
+            tracker.Add(MakeTouch(*a, *b, where));
+        }
+    }
+}
+
+void PhysicsWorld::DispatchEvents() {
+    std::vector<Touch> entered;
+    std::vector<Touch> exited;
+    std::vector<Touch> hits;
+    std::vector<Touch> parted;
+    triggerContacts.Finish(entered, exited);
+    solidContacts.Finish(hits, parted);
+    for (const Touch& touch : exited) {
+        SendTrigger(touch, &Behaviour::OnTriggerExit);
+    }
+    for (const Touch& touch : entered) {
+        SendTrigger(touch, &Behaviour::OnTriggerEnter);
+    }
+    for (const Touch& touch : hits) {
+        SendCollision(touch);
+    }
+}
+
+void PhysicsWorld::SendTrigger(const Touch& touch, void (Behaviour::*hook)(Collider&)) {
+    Notify(touch.idA, *touch.colliderA, touch.colliderA->Owner(),
+           [&](Behaviour& behaviour) { (behaviour.*hook)(*touch.colliderB); });
+    Notify(touch.idB, *touch.colliderB, touch.colliderB->Owner(),
+           [&](Behaviour& behaviour) { (behaviour.*hook)(*touch.colliderA); });
+}
+
+void PhysicsWorld::SendCollision(const Touch& touch) {
+    const Collision forA{touch.objectB, touch.colliderB, touch.objectB->Tag(), touch.point,
+                         touch.velocityB - touch.velocityA};
+    const Collision forB{touch.objectA, touch.colliderA, touch.objectA->Tag(), touch.point,
+                         touch.velocityA - touch.velocityB};
+    Notify(touch.idA, *touch.colliderA, *touch.objectA, [&](Behaviour& behaviour) {
+        Collision collision = forA;
+        behaviour.OnCollisionEnter(collision);
+    });
+    Notify(touch.idB, *touch.colliderB, *touch.objectB, [&](Behaviour& behaviour) {
+        Collision collision = forB;
+        behaviour.OnCollisionEnter(collision);
+    });
+}
+
+void PhysicsWorld::Notify(std::uint64_t id, const Collider& receiver, GameObject& object,
+                          const std::function<void(Behaviour&)>& call) {
+    for (Behaviour* behaviour : object.GetComponents<Behaviour>()) {
+        // An earlier callback may have hidden or destroyed the receiving side.
+        const ColliderRecord* record = Find(receiver);
+        if (!record || record->id != id || object.IsDestroyed()) {
+            return;
+        }
+        if (behaviour->IsActiveAndEnabled()) {
+            call(*behaviour);
+        }
+    }
+}
+
+ContactTracker::Touch PhysicsWorld::MakeTouch(const ColliderRecord& a, const ColliderRecord& b,
+                                              glm::vec3 point) const {
+    const auto standIn = [](const ColliderRecord& r) {
+        return r.body ? &r.body->rigidbody->Owner() : &r.collider->Owner();
+    };
+    Touch touch;
+    touch.idA = a.id;
+    touch.idB = b.id;
+    touch.colliderA = a.collider;
+    touch.colliderB = b.collider;
+    touch.objectA = standIn(a);
+    touch.objectB = standIn(b);
+    touch.point = point;
+    touch.velocityA = VelocityOf(a);
+    touch.velocityB = VelocityOf(b);
+    return touch;
+}
+
+glm::vec3 PhysicsWorld::VelocityOf(const ColliderRecord& record) const {
+    const BodyRecord* body = record.body;
+    if (!body || !body->body) {
+        return glm::vec3(0.0f);
+    }
+    return body->kinematic ? ToGlm(body->body->getLinearVelocity()) : body->stepVelocity;
+}
+
+// ---- keeping Bullet in step with the scene ---------------------------------------------
+
+void PhysicsWorld::Refresh() {
+    for (ColliderRecord* record : colliderOrder) {
+        if (!record->placed) {
+            Place(*record);
+        }
+    }
+    for (BodyRecord* body : bodyOrder) {
+        SyncBody(*body);
+    }
+    for (ColliderRecord* record : colliderOrder) {
+        if (record->object && !record->body) {
+            SyncStandalone(*record);
+        }
+    }
+}
+
+void PhysicsWorld::Place(ColliderRecord& record) {
+    const Rigidbody* rigidbody = record.collider->AttachedRigidbody();
+    BodyRecord* body = rigidbody ? Find(*rigidbody) : nullptr;
+    if (body && !record.collider->isTrigger) {
+        body->dirty = true;  // joins the compound when the body is rebuilt
+        return;
+    }
+    PlaceStandalone(record, body);
+}
+
+void PhysicsWorld::PlaceStandalone(ColliderRecord& record, BodyRecord* body) {
+    const Collider& collider = *record.collider;
+    record.chain.Changed(collider.GetTransform());
+    record.geometry = GeometryOf(collider);
+    record.pose = ColliderPose(collider);
+    record.shape = collider.CreateShape(record.geometry.scale);
+    record.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& object = *record.object;
+    object.setCollisionShape(record.shape.get());
+    object.setWorldTransform(PoseToBullet(record.pose));
+    object.setUserIndex(kColliderOwner);
+    object.setUserIndex2(body ? body->tag : 0);
+    object.setUserPointer(&record);
+    int flags = body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (record.geometry.trigger) {
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    }
+    object.setCollisionFlags(flags);
+    // Riders move every step; static parts rest until the game moves them.
+    object.setActivationState(body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    const int group =
+        body ? kBodyTrigger : (record.geometry.trigger ? kStaticTrigger : kStaticSolid);
+    world->addCollisionObject(&object, group, MaskOf(group));
+    record.body = body;
+    record.placed = true;
+    if (body) {
+        body->followers.push_back(&record);
+    }
+}
+
+void PhysicsWorld::Unplace(ColliderRecord& record) {
+    if (record.object) {
+        world->removeCollisionObject(record.object.get());
+        record.object.reset();
+        record.shape.reset();
+        if (record.body) {
+            std::erase(record.body->followers, &record);
+        }
+    } else if (record.body) {
+        // The compound keeps the child until the body is rebuilt, before Bullet looks again.
+        std::replace(record.body->members.begin(), record.body->members.end(), &record,
+                     static_cast<ColliderRecord*>(nullptr));
+        record.body->dirty = true;
+    }
+    record.body = nullptr;
+    record.placed = false;
+}
+
+void PhysicsWorld::Rebuild(BodyRecord& body) {
+    TearDown(body);
+    body.dirty = false;
+    body.kinematic = MovesByCode(*body.rigidbody);
+    body.chain.Changed(body.rigidbody->GetTransform());
+    body.pose = ObjectPose(body.rigidbody->Owner());
+    GatherParts(body);
+    BuildBody(body);
+}
+
+void PhysicsWorld::TearDown(BodyRecord& body) {
+    if (body.body) {
+        Rigidbody& rigidbody = *body.rigidbody;
+        if (!body.kinematic) {
+            rigidbody.velocity = ToGlm(body.body->getLinearVelocity());
+            rigidbody.angularVelocity = ToGlm(body.body->getAngularVelocity());
+        }
+        world->removeRigidBody(body.body.get());
+        rigidbody.body = nullptr;
+    }
+    for (ColliderRecord* member : body.members) {
+        if (member) {
+            member->body = nullptr;
+            member->placed = false;
+        }
+    }
+    body.members.clear();
+    body.body.reset();
+    body.shape.reset();
+    body.childShapes.clear();
+}
+
+void PhysicsWorld::GatherParts(BodyRecord& body) {
+    glm::vec3 weighted{0.0f};
+    float total = 0.0f;
+    for (Collider* collider : body.rigidbody->Owner().GetComponentsInChildren<Collider>()) {
+        ColliderRecord* record = Find(*collider);
+        if (!record || collider->AttachedRigidbody() != body.rigidbody) {
+            continue;
+        }
+        if (collider->isTrigger) {
+            if (!record->placed || record->body != &body) {
+                Unplace(*record);
+                PlaceStandalone(*record, &body);
+            }
+            continue;
+        }
+        Unplace(*record);
+        record->chain.Changed(collider->GetTransform());
+        record->poseStale = false;
+        record->geometry = GeometryOf(*collider);
+        record->pose = Relative(body.pose, ColliderPose(*collider));
+        record->body = &body;
+        record->placed = true;
+        body.childShapes.push_back(collider->CreateShape(record->geometry.scale));
+        body.members.push_back(record);
+        const float volume = Volume(*body.childShapes.back());
+        weighted += volume * record->pose.position;
+        total += volume;
+    }
+    body.centerOfMass = total > 0.0f ? weighted / total : glm::vec3(0.0f);
+}
+
+void PhysicsWorld::BuildBody(BodyRecord& body) {
+    Rigidbody& rigidbody = *body.rigidbody;
+    btVector3 inertia(0.0f, 0.0f, 0.0f);
+    const float mass = body.kinematic ? 0.0f : std::max(rigidbody.mass, kMinMass);
+    if (body.members.empty()) {
+        body.shape = std::make_unique<btEmptyShape>();
+        inertia = btVector3(1.0f, 1.0f, 1.0f) * mass;
+    } else {
+        auto compound = std::make_unique<btCompoundShape>();
+        for (std::size_t i = 0; i < body.members.size(); ++i) {
+            const Pose& pose = body.members[i]->pose;
+            compound->addChildShape(ToBullet(pose.position - body.centerOfMass, pose.rotation),
+                                    body.childShapes[i].get());
+        }
+        if (!body.kinematic) {
+            compound->calculateLocalInertia(mass, inertia);
+        }
+        body.shape = std::move(compound);
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, body.shape.get(), inertia);
+    info.m_startWorldTransform = BodyTransform(body.pose, body.centerOfMass);
+    body.body = std::make_unique<btRigidBody>(info);
+    btRigidBody& bullet = *body.body;
+    bullet.setUserIndex(kBodyOwner);
+    bullet.setUserIndex2(body.tag);
+    bullet.setUserPointer(&body);
+    bullet.setFlags(bullet.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    bullet.setSleepingThresholds(kSleepLinear, kSleepAngular);
+    if (body.kinematic) {
+        // Bullet marks a massless body static; a kinematic one must stay active to be moved.
+        bullet.setCollisionFlags(
+            (bullet.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+            btCollisionObject::CF_KINEMATIC_OBJECT);
+        bullet.setActivationState(DISABLE_DEACTIVATION);
+        rigidbody.velocity = glm::vec3(0.0f);
+        rigidbody.angularVelocity = glm::vec3(0.0f);
+    } else {
+        bullet.setLinearVelocity(ToBullet(rigidbody.velocity));
+        bullet.setAngularVelocity(ToBullet(rigidbody.angularVelocity));
+    }
+    const int group =
+        body.members.empty() ? kNoGroup : (body.kinematic ? kKinematicSolid : kDynamicSolid);
+    world->addRigidBody(&bullet, group, MaskOf(group));
+    ApplySettings(body, true);
+    rigidbody.body = &bullet;
+}
+
+void PhysicsWorld::ApplySettings(BodyRecord& body, bool force) {
+    const Rigidbody& rigidbody = *body.rigidbody;
+    const bool falls = rigidbody.useGravity && !body.kinematic;
+    const Settings wanted{rigidbody.mass, falls ? gravity : glm::vec3(0.0f), rigidbody.drag,
+                          rigidbody.angularDrag};
+    if (!force && wanted == body.applied) {
+        return;
+    }
+    btRigidBody& bullet = *body.body;
+    if (!body.kinematic && !force && wanted.mass != body.applied.mass) {
+        const float mass = std::max(wanted.mass, kMinMass);
+        btVector3 inertia(mass, mass, mass);
+        if (!body.members.empty()) {
+            body.shape->calculateLocalInertia(mass, inertia);
+        }
+        bullet.setMassProps(mass, inertia);
+        bullet.updateInertiaTensor();
+    }
+    bullet.setGravity(ToBullet(wanted.gravity));
+    bullet.setDamping(std::clamp(wanted.drag, 0.0f, 1.0f),
+                      std::clamp(wanted.angularDrag, 0.0f, 1.0f));
+    if (!force && !body.kinematic) {
+        bullet.activate(true);
+    }
+    body.applied = wanted;
+}
+
+void PhysicsWorld::SyncBody(BodyRecord& body) {
+    CheckMembers(body);
+    const std::vector<ColliderRecord*> riders = body.followers;
+    for (ColliderRecord* rider : riders) {
+        SyncStandalone(*rider);
+    }
+    if (body.dirty) {
+        Rebuild(body);
+    }
+    PushPose(body);
+    SyncMembers(body);
+    ApplySettings(body, false);
+}
+
+void PhysicsWorld::CheckMembers(BodyRecord& body) {
+    for (ColliderRecord* member : body.members) {
+        if (!member || (!member->chain.Changed(member->collider->GetTransform()) &&
+                        !SettingsChanged(*member->collider, member->geometry))) {
+            continue;
+        }
+        if (GeometryOf(*member->collider) != member->geometry) {
+            Unplace(*member);
+            Place(*member);
+            continue;
+        }
+        member->poseStale = true;
+    }
+}
+
+void PhysicsWorld::PushPose(BodyRecord& body) {
+    if (!body.chain.Changed(body.rigidbody->GetTransform())) {
+        return;
+    }
+    const Pose now = ObjectPose(body.rigidbody->Owner());
+    if (now == body.pose) {
+        return;
+    }
+    // A kinematic body gets its velocity from this move; a dynamic one was teleported.
+    body.pose = now;
+    const btTransform transform = BodyTransform(now, body.centerOfMass);
+    body.body->setWorldTransform(transform);
+    if (!body.kinematic) {
+        body.body->setInterpolationWorldTransform(transform);
+        body.body->activate(true);
+    }
+    world->updateSingleAabb(body.body.get());
+}
+
+void PhysicsWorld::SyncMembers(BodyRecord& body) {
+    bool moved = false;
+    for (std::size_t i = 0; i < body.members.size(); ++i) {
+        ColliderRecord* member = body.members[i];
+        if (!member || !member->poseStale) {
+            continue;
+        }
+        member->poseStale = false;
+        const Pose pose = Relative(body.pose, ColliderPose(*member->collider));
+        if (pose == member->pose) {
+            continue;  // it moved only with the body
+        }
+        member->pose = pose;
+        static_cast<btCompoundShape*>(body.shape.get())
+            ->updateChildTransform(static_cast<int>(i),
+                                   ToBullet(pose.position - body.centerOfMass, pose.rotation));
+        moved = true;
+    }
+    if (moved) {
+        world->updateSingleAabb(body.body.get());
+    }
+}
+
+void PhysicsWorld::SyncStandalone(ColliderRecord& record) {
+    const Collider& collider = *record.collider;
+    if (!record.chain.Changed(collider.GetTransform()) &&
+        !SettingsChanged(collider, record.geometry)) {
+        return;
+    }
+    if (GeometryOf(collider) != record.geometry) {
+        Unplace(record);
+        Place(record);
+        return;
+    }
+    const Pose now = ColliderPose(collider);
+    if (now == record.pose) {
+        return;
+    }
+    record.pose = now;
+    record.object->setWorldTransform(PoseToBullet(now));
+    world->updateSingleAabb(record.object.get());
+}
+
+// ---- registration ----------------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    if (Find(collider)) {
+        return;
+    }
+    auto record = std::make_unique<ColliderRecord>();
+    record->collider = &collider;
+    record->id = nextColliderId++;
+    colliderOrder.push_back(record.get());
+    colliders.emplace(&collider, std::move(record));
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    ColliderRecord* record = Find(collider);
+    if (!record) {
+        return;
+    }
+    triggerContacts.Forget(record->id);
+    solidContacts.Forget(record->id);
+    Unplace(*record);
+    std::erase(colliderOrder, record);
+    colliders.erase(&collider);
+}
+
+void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
+    if (Find(rigidbody)) {
+        return;
+    }
+    auto record = std::make_unique<BodyRecord>();
+    record->rigidbody = &rigidbody;
+    record->tag = nextBodyTag++;
+    bodyOrder.push_back(record.get());
+    bodies.emplace(&rigidbody, std::move(record));
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
+    BodyRecord* body = Find(rigidbody);
+    if (!body) {
+        return;
+    }
+    TearDown(*body);
+    // Its colliders stay in the world as static ones until they leave too.
+    const std::vector<ColliderRecord*> riders = body->followers;
+    for (ColliderRecord* rider : riders) {
+        Unplace(*rider);
+    }
+    // A body that comes back starts at rest.
+    rigidbody.velocity = glm::vec3(0.0f);
+    rigidbody.angularVelocity = glm::vec3(0.0f);
+    std::erase(bodyOrder, body);
+    bodies.erase(&rigidbody);
+}
+
+bool PhysicsWorld::MovesByCode(const Rigidbody& rigidbody) {
+    return rigidbody.kinematic || rigidbody.driven;
+}
+
+void PhysicsWorld::OnKinematicChanged(Rigidbody& rigidbody) {
+    BodyRecord* body = Find(rigidbody);
+    if (body && body->kinematic != MovesByCode(rigidbody)) {
+        Rebuild(*body);
+    }
+}
+
+void PhysicsWorld::AddDriver(PhysicsDriver& driver, Rigidbody& body) {
+    const auto known = [&](const Driver& entry) { return entry.driver == &driver; };
+    if (std::any_of(drivers.begin(), drivers.end(), known)) {
+        return;
+    }
+    drivers.push_back({&driver, &body});
+    body.driven = true;
+    OnKinematicChanged(body);
+}
+
+void PhysicsWorld::RemoveDriver(PhysicsDriver& driver) {
+    for (Driver& entry : drivers) {
+        if (entry.driver != &driver) {
+            continue;
+        }
+        // Cleared, not erased: the driver may be leaving in the middle of the drivers' walk.
+        entry.driver = nullptr;
+        entry.body->driven = false;
+        OnKinematicChanged(*entry.body);
+    }
+}
+
+void PhysicsWorld::Forget(GameObject& object) {
+    for (const auto& component : object.Components()) {
+        if (auto* collider = dynamic_cast<Collider*>(component.get())) {
+            RemoveCollider(*collider);
+        }
+        if (auto* rigidbody = dynamic_cast<Rigidbody*>(component.get())) {
+            RemoveBody(*rigidbody);
+        }
+        if (auto* driver = dynamic_cast<PhysicsDriver*>(component.get())) {
+            RemoveDriver(*driver);
+        }
+    }
+}
+
+PhysicsWorld::ColliderRecord* PhysicsWorld::Find(const Collider& collider) const {
+    const auto it = colliders.find(&collider);
+    return it == colliders.end() ? nullptr : it->second.get();
+}
+
+PhysicsWorld::BodyRecord* PhysicsWorld::Find(const Rigidbody& rigidbody) const {
+    const auto it = bodies.find(&rigidbody);
+    return it == bodies.end() ? nullptr : it->second.get();
+}
+
+PhysicsWorld::ColliderRecord* PhysicsWorld::Resolve(const btCollisionObject* object,
+                                                    int childIndex) const {
+    if (object->getUserIndex() == kColliderOwner) {
+        return static_cast<ColliderRecord*>(object->getUserPointer());
+    }
+    if (object->getUserIndex() != kBodyOwner) {
+        return nullptr;
+    }
+    const auto* body = static_cast<const BodyRecord*>(object->getUserPointer());
+    if (childIndex >= 0 && childIndex < static_cast<int>(body->members.size())) {
+        return body->members[static_cast<std::size_t>(childIndex)];
+    }
+    return body->members.size() == 1 ? body->members.front() : nullptr;
+}
+
+// ---- queries ---------------------------------------------------------------------------
+
+bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                           RaycastHit& hit, bool includeTriggers) {
+    if (!stepping) {
+        Refresh();
+    }
+    return CastRay(origin, direction, maxDistance, includeTriggers ? kAllGroups : kSolidGroups, 0,
+                   hit);
+}
+
+bool PhysicsWorld::RaycastForMover(const Rigidbody& mover, glm::vec3 origin, glm::vec3 direction,
+                                   float maxDistance, RaycastHit& hit) {
+    if (!stepping) {
+        Refresh();
+    }
+    return CastRay(origin, direction, maxDistance, kMoverObstacles, MoverTag(mover), hit);
+}
+
+bool PhysicsWorld::CastRay(glm::vec3 origin, glm::vec3 direction, float maxDistance, int groups,
+                           int ignoredTag, RaycastHit& hit) const {
+    const float length = glm::length(direction);
+    if (length < 1e-6f || !(maxDistance > 0.0f)) {
+        return false;
+    }
+    const btVector3 from = ToBullet(origin);
+    const btVector3 to = ToBullet(origin + direction / length * maxDistance);
+    FilteredRayCallback callback(from, to, groups, ignoredTag);
+    world->rayTest(from, to, callback);
+    if (!callback.hasHit()) {
+        return false;
+    }
+    const ColliderRecord* record = Resolve(callback.m_collisionObject, callback.childIndex);
+    if (!record) {
+        return false;
+    }
+    btScalar fraction = callback.m_closestHitFraction;
+    btVector3 point = callback.m_hitPointWorld;
+    btVector3 normal = callback.m_hitNormalWorld;
+    RefineHit(*callback.m_collisionObject, callback.childIndex, from, to, fraction, point, normal);
+    hit.collider = record->collider;
+    hit.point = ToGlm(point);
+    hit.normal = glm::normalize(ToGlm(normal));
+    hit.distance = fraction * maxDistance;
+    return true;
+}
+
+bool PhysicsWorld::SweepForMover(const Rigidbody& mover, glm::vec3 boxCenter, glm::vec3 halfExtents,
+                                 glm::vec3 fromPosition, glm::quat fromRotation,
+                                 glm::vec3 toPosition, glm::quat toRotation, RaycastHit& hit) {
+    if (!stepping) {
+        Refresh();
+    }
+    const btBoxShape box(ToBullet(halfExtents));
+    const btTransform from = ToBullet(fromPosition + fromRotation * boxCenter, fromRotation);
+    const btTransform to = ToBullet(toPosition + toRotation * boxCenter, toRotation);
+    FilteredSweepCallback callback(from.getOrigin(), to.getOrigin(), kMoverObstacles,
+                                   MoverTag(mover));
+    world->convexSweepTest(&box, from, to, callback);
+    if (!callback.hasHit()) {
+        return false;
+    }
+    const ColliderRecord* record = Resolve(callback.m_hitCollisionObject, callback.childIndex);
+    if (!record) {
+        return false;
+    }
+    hit.collider = record->collider;
+    hit.point = ToGlm(callback.m_hitPointWorld);
+    hit.normal = glm::normalize(ToGlm(callback.m_hitNormalWorld));
+    hit.distance = callback.m_closestHitFraction * (to.getOrigin() - from.getOrigin()).length();
+    return true;
+}
+
+bool PhysicsWorld::SolidBounds(const Rigidbody& rigidbody, glm::vec3& min, glm::vec3& max) {
+    if (!stepping) {
+        Refresh();
+    }
+    const BodyRecord* body = Find(rigidbody);
+    if (!body || !body->body || body->members.empty()) {
+        return false;
+    }
+    btVector3 low;
+    btVector3 high;
+    body->shape->getAabb(btTransform::getIdentity(), low, high);
+    min = ToGlm(low) + body->centerOfMass;
+    max = ToGlm(high) + body->centerOfMass;
+    return true;
+}
+
+void PhysicsWorld::MoveBody(Rigidbody& rigidbody, glm::vec3 position, glm::quat rotation) {
+    Transform& transform = rigidbody.GetTransform();
+    transform.SetPosition(position);
+    transform.SetRotation(rotation);
+    BodyRecord* body = Find(rigidbody);
+    if (body && body->body) {
+        SyncBody(*body);
+    }
+}
+
+void PhysicsWorld::ReportBlockedMove(const Rigidbody& mover, Collider& obstacle, glm::vec3 point,
+                                     glm::vec3 moverVelocity) {
+    const BodyRecord* body = Find(mover);
+    const ColliderRecord* other = Find(obstacle);
+    if (!body || !other) {
+        return;
+    }
+    const auto member = std::find_if(body->members.begin(), body->members.end(),
+                                     [](const ColliderRecord* m) { return m != nullptr; });
+    if (member == body->members.end()) {
+        return;
+    }
+    Touch touch = MakeTouch(**member, *other, point);
+    touch.velocityA = moverVelocity;
+    solidContacts.Add(touch);
+}
+
+int PhysicsWorld::MoverTag(const Rigidbody& mover) const {
+    const BodyRecord* body = Find(mover);
+    return body ? body->tag : 0;
+}
+
+}  // namespace fw

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/RaycastHit.h"
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btSequentialImpulseConstraintSolver;
+
+namespace fw {
+
+class Behaviour;
+class Collider;
+class Engine;
+class GameObject;
+class PhysicsDriver;
+class Rigidbody;
+
+// The Bullet world behind the colliders and rigid bodies of the loaded scenes. Each fixed step
+// (Engine: 0.02 s of scaled time) it pushes static and kinematic poses into Bullet, runs the
+// registered drivers, steps Bullet once by exactly that delta, writes dynamic bodies back to
+// their transforms, and then reports trigger entries and exits and new solid contacts, found
+// by comparing this step's touching pairs with the last step's. Events are collected first and
+// dispatched after, so callbacks may hide, show or destroy objects.
+//
+// Triggers report to the behaviours of the two collider objects; a collider that leaves the
+// world (hidden, disabled, destroyed) is forgotten without an exit. Collisions report to the
+// object of each side's Rigidbody (or of the collider when it has none). Static colliders never
+// meet each other. Bullet reports solid contacts only where a dynamic body takes part; a
+// driver that is stopped by a static or kinematic obstacle reports that one itself
+// (ReportBlockedMove).
+class PhysicsWorld : public EngineSystem {
+  public:
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void FixedStep(float fixedDelta) override;
+    void Forget(GameObject& object) override;
+
+    glm::vec3 Gravity() const { return gravity; }
+    void SetGravity(glm::vec3 value) { gravity = value; }
+
+    // The nearest collider along the ray within maxDistance; triggers only when asked.
+    bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, RaycastHit& hit,
+                 bool includeTriggers = false);
+
+    // For code that moves a kinematic body. These queries see only solid static and kinematic
+    // colliders: never the mover itself, triggers, or dynamic bodies (which the mover pushes).
+    bool RaycastForMover(const Rigidbody& mover, glm::vec3 origin, glm::vec3 direction,
+                         float maxDistance, RaycastHit& hit);
+    // Sweeps a box (center and half extents in the mover's frame) from one pose to another;
+    // hit.distance is how far its center travels before touching.
+    bool SweepForMover(const Rigidbody& mover, glm::vec3 boxCenter, glm::vec3 halfExtents,
+                       glm::vec3 fromPosition, glm::quat fromRotation, glm::vec3 toPosition,
+                       glm::quat toRotation, RaycastHit& hit);
+    // The box around the body's solid colliders, in its object's frame; false when it has none.
+    bool SolidBounds(const Rigidbody& body, glm::vec3& min, glm::vec3& max);
+    // Places the body's object and pushes the new pose into the world at once.
+    void MoveBody(Rigidbody& body, glm::vec3 position, glm::quat rotation);
+    // A mover that stopped against an obstacle touches it this step: a collision event.
+    void ReportBlockedMove(const Rigidbody& mover, Collider& obstacle, glm::vec3 point,
+                           glm::vec3 moverVelocity);
+
+    // The driver moves the body on every step from now on; the body stays kinematic inside
+    // the world until the driver is removed.
+    void AddDriver(PhysicsDriver& driver, Rigidbody& body);
+    void RemoveDriver(PhysicsDriver& driver);
+
+    // Called by the components as they enter and leave the world.
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+    void OnKinematicChanged(Rigidbody& body);
+
+  private:
+    static bool MovesByCode(const Rigidbody& body);
+    struct ColliderRecord;
+    struct BodyRecord;
+    using Touch = ContactTracker::Touch;
+
+    ColliderRecord* Find(const Collider& collider) const;
+    BodyRecord* Find(const Rigidbody& body) const;
+    ColliderRecord* Resolve(const btCollisionObject* object, int childIndex) const;
+
+    void Refresh();
+    void Place(ColliderRecord& record);
+    void PlaceStandalone(ColliderRecord& record, BodyRecord* body);
+    void Unplace(ColliderRecord& record);
+    void Rebuild(BodyRecord& body);
+    void TearDown(BodyRecord& body);
+    void GatherParts(BodyRecord& body);
+    void BuildBody(BodyRecord& body);
+    void ApplySettings(BodyRecord& body, bool force);
+    void SyncBody(BodyRecord& body);
+    void CheckMembers(BodyRecord& body);
+    void PushPose(BodyRecord& body);
+    void SyncMembers(BodyRecord& body);
+    void SyncStandalone(ColliderRecord& record);
+
+    void RunDrivers(float fixedDelta);
+    void WriteBack();
+    void CollectTouches();
+    void DispatchEvents();
+    void SendTrigger(const Touch& touch, void (Behaviour::*hook)(Collider&));
+    void SendCollision(const Touch& touch);
+    void Notify(std::uint64_t id, const Collider& receiver, GameObject& object,
+                const std::function<void(Behaviour&)>& call);
+    Touch MakeTouch(const ColliderRecord& a, const ColliderRecord& b, glm::vec3 point) const;
+    glm::vec3 VelocityOf(const ColliderRecord& record) const;
+    bool CastRay(glm::vec3 origin, glm::vec3 direction, float maxDistance, int groups,
+                 int ignoredTag, RaycastHit& hit) const;
+    int MoverTag(const Rigidbody& mover) const;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btBroadphaseInterface> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+
+    std::unordered_map<const Collider*, std::unique_ptr<ColliderRecord>> colliders;
+    std::unordered_map<const Rigidbody*, std::unique_ptr<BodyRecord>> bodies;
+    // Registration order: every walk that can change the simulation goes in this order.
+    std::vector<ColliderRecord*> colliderOrder;
+    std::vector<BodyRecord*> bodyOrder;
+    struct Driver {
+        PhysicsDriver* driver;
+        Rigidbody* body;
+    };
+    std::vector<Driver> drivers;
+
+    ContactTracker triggerContacts;
+    ContactTracker solidContacts;
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+    std::uint64_t nextColliderId = 1;
+    int nextBodyTag = 1;
+    bool stepping = false;
+};
+
+}  // namespace fw
