@@ -63,7 +63,7 @@ int Program::RunHeadless(const CommandLine& line) {
     if (!store) {
         return Fail(error);
     }
-    HeadlessGame game(scenes, {.prefs = store.get(), .echoLog = true});
+    HeadlessGame game(scenes, {.prefs = store.get(), .localAds = true, .echoLog = true});
     if (line.window) {
         game.Device().SetScreenSize(*line.window);
     }

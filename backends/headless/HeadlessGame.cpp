@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/vehicle/VehicleController.h"
+
 namespace fw {
 
 HeadlessGame::HeadlessGame(const SceneRegistry& scenes, Options options)
@@ -11,6 +13,10 @@ HeadlessGame::HeadlessGame(const SceneRegistry& scenes, Options options)
     services.device = &device;
     services.application = &application;
     services.ads = options.ads;
+    if (!services.ads && options.localAds) {
+        localAdNetwork = std::make_unique<LocalAdNetwork>(device);
+        services.ads = localAdNetwork.get();
+    }
     engine = std::make_unique<Engine>(services, scenes);
 }
 
@@ -27,6 +33,17 @@ void HeadlessGame::StepSeconds(float seconds, float delta) {
 bool HeadlessGame::IsActive(std::string_view path) const {
     const GameObject* object = engine->Find(path);
     return object && object->ActiveInHierarchy();
+}
+
+bool HeadlessGame::SetVehicleInputs(std::string_view path, float throttle, float brake,
+                                    float steering) {
+    GameObject* object = engine->Find(path);
+    auto* vehicle = object ? object->GetComponent<VehicleController>() : nullptr;
+    if (!vehicle) {
+        return false;
+    }
+    vehicle->SetInputs(throttle, brake, steering);
+    return true;
 }
 
 }  // namespace fw

@@ -5,12 +5,11 @@
 
 #include "backends/headless/HeadlessApplication.h"
 #include "backends/headless/HeadlessDevice.h"
+#include "platform/ads/LocalAdNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 
 namespace fw {
-
-class AdSdk;
 
 // The game without a window: a deterministic engine stepped with a chosen delta. Tests and bots
 // boot a scene on it with a fresh in-memory store or one they hand in.
@@ -18,7 +17,8 @@ class HeadlessGame {
   public:
     struct Options {
         PreferenceStore* prefs = nullptr;  // null: a fresh in-memory store
-        AdSdk* ads = nullptr;
+        AdSdk* ads = nullptr;              // null: no ads, unless localAds
+        bool localAds = false;             // serve ads from the game's own local network
         bool echoLog = false;
     };
 
@@ -36,6 +36,8 @@ class HeadlessGame {
     HeadlessApplication& App() { return application; }
     GameObject* Find(std::string_view path) const { return engine->Find(path); }
     bool IsActive(std::string_view path) const;
+    // Drives the vehicle at path as its pedals and wheel would; false when it has no controller.
+    bool SetVehicleInputs(std::string_view path, float throttle, float brake, float steering);
 
     static constexpr float kDefaultDelta = 1.0f / 64.0f;
 
@@ -44,6 +46,7 @@ class HeadlessGame {
     PreferenceStore* prefs;
     HeadlessDevice device;
     HeadlessApplication application;
+    std::unique_ptr<LocalAdNetwork> localAdNetwork;
     std::unique_ptr<Engine> engine;
 };
 

@@ -1,0 +1,472 @@
+#include "gameplay/GameController.h"
+
+#include <array>
+#include <exception>
+
+#include "ads/YandexInterstitial.h"
+#include "gameplay/CameraManager.h"
+#include "gameplay/Hud.h"
+#include "gameplay/UIManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Text.h"
+#include "platform/vehicle/FollowCamera.h"
+#include "sound/SoundManager.h"
+#include "state/StringData.h"
+
+namespace fw {
+
+namespace {
+constexpr int kCurrentSceneGameplay = 2;
+constexpr float kSprayCameraDistance = 10.5f;
+constexpr float kTrolleyCameraDistance = 14.7f;
+constexpr float kTrolleyCameraHeight = 4.0f;
+constexpr float kPresetCameraDistance = 10.1f;
+constexpr float kPresetCameraHeight = 3.7f;
+constexpr float kSellPresetCameraDistance = 15.0f;
+constexpr float kSellPresetCameraHeight = 5.0f;
+constexpr float kCompletionPanelDelay = 2.0f;
+constexpr int kChoreXpStep = 250;
+constexpr int kFuelChore = 8;
+constexpr int kWashChore = 10;
+
+template <std::size_t N>
+GameObject* ByNumber(const std::array<GameObject*, N>& objects, int number) {
+    return number >= 1 && number <= static_cast<int>(N)
+               ? objects[static_cast<std::size_t>(number - 1)]
+               : nullptr;
+}
+
+SoundManager* Sound() {
+    return SoundManager::instance;
+}
+}  // namespace
+
+GameController::GameController() {
+    Invokable("ObjectiveCompletedPanel", &GameController::ObjectiveCompletedPanel);
+}
+
+void GameController::Awake() {
+    instance = this;
+    GetTime().SetTimeScale(1.0f);
+    GetServices().prefs->SetInt(StringData::instance->scene, kCurrentSceneGameplay);
+}
+
+void GameController::Start() {
+    AssignValues();
+    ActivateVehicles();
+}
+
+void GameController::OnDisable() {
+    StopAllRoutines();
+}
+
+void GameController::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+// ---- reading the play and setting the world up -------------------------------------------
+
+void GameController::AssignValues() {
+    const PreferenceStore& prefs = *GetServices().prefs;
+    const StringData& keys = *StringData::instance;
+    missionNumber = prefs.HasKey(keys.mission) ? prefs.GetInt(keys.mission) : 1;
+    levelNumber = prefs.HasKey(keys.level) ? prefs.GetInt(keys.level) : 1;
+    if (prefs.HasKey(keys.rent)) {
+        rentPaid = prefs.GetInt(keys.rent);
+    }
+    isFarmChoresOpen = prefs.HasKey(keys.FC);
+    if (isFarmChoresOpen) {
+        fcIndex = prefs.GetInt(keys.FC);
+    }
+}
+
+void GameController::ActivateVehicles() {
+    UIManager* hud = UIManager::instance;
+    GamePlayOn();
+    Hud::Show(hud ? hud->gameplayPanel : nullptr, true);
+    if (hud) {
+        hud->SwitchControls();
+    }
+    if (isFarmChoresOpen) {
+        FarmChoresWayPoints();
+        if (fcIndex == kWashChore) {
+            DriveReal(realTractor, fakeTractor);
+            for (MeshRenderer* part : {tractorMesh, tyre1, tyre2, tyre3, tyre4}) {
+                Highlight(part, dirtMaterial);
+            }
+            Hud::Show(hud ? hud->washTractor : nullptr, true);
+            return;
+        }
+        DriveReal(realTrolley, fakeTrolley);
+        SetCamera(kTrolleyCameraDistance, kTrolleyCameraHeight);
+        if (fcIndex == kFuelChore) {
+            Hud::Show(hud ? hud->fuelTank : nullptr, true);
+        }
+        return;
+    }
+    switch (levelNumber) {
+        case 1:
+            DriveReal(realTractor, fakeTractor);
+            Hud::Show(plough_Waypoints, true);
+            Highlight(ploughMesh, ploughHighlight);
+            break;
+        case 2:
+        case 3:
+            DriveReal(realTractor, fakeTractor);
+            Hud::Show(seeder_Waypoints, true);
+            Highlight(seederMesh, seederHighlight);
+            break;
+        case 4:
+            DriveReal(realTractor, fakeTractor);
+            Hud::Show(canon_Waypoints, true);
+            Highlight(waterCanonMesh, waterCanonHighlight);
+            break;
+        case 5:
+            DriveReal(realTractor, fakeTractor);
+            Hud::Show(sprayer_Waypoints, true);
+            Highlight(sprayerMesh, sprayerHighlight);
+            SetCameraDistance(kSprayCameraDistance);
+            break;
+        case 6:
+            LevelsWaypoints();
+            if (missionNumber == 4) {
+                DriveReal(realTractor, fakeTractor);
+            } else {
+                DriveReal(realHarvester, fakeHarvester);
+            }
+            break;
+        case 7:
+            LevelsWaypoints();
+            DriveReal(realTrolley, fakeTrolley);
+            SetCamera(kTrolleyCameraDistance, kTrolleyCameraHeight);
+            break;
+        default:
+            break;
+    }
+}
+
+GameObject* GameController::MissionRoute() const {
+    return ByNumber(std::array{mission1_waypoints, mission2_waypoints, mission3_waypoints,
+                               mission4_waypoints, mission5_waypoints},
+                    missionNumber);
+}
+
+GameObject* GameController::SellCropRoute() const {
+    return ByNumber(std::array{mission1_SellCropWaypoints, mission2_SellCropWaypoints,
+                               mission3_SellCropWaypoints, mission4_SellCropWaypoints,
+                               mission5_SellCropWaypoints},
+                    missionNumber);
+}
+
+GameObject* GameController::YoungCrop() const {
+    return ByNumber(std::array{smallCrops_Wheat, smallCrops_Rice, smallCrops_Sunflower,
+                               smallCrops_Onions, smallCrops_Cotton},
+                    missionNumber);
+}
+
+GameObject* GameController::RipeCrop() const {
+    return ByNumber(std::array{harvestingWheat, harvestingRice, harvestingSunflower,
+                               harvestingOnions, harvestingCotton},
+                    missionNumber);
+}
+
+GameObject* GameController::ChoreRoute() const {
+    return ByNumber(
+        std::array{FC1_waypoints, FC2_waypoints, FC3_waypoints, FC4_waypoints, FC5_waypoints,
+                   FC6_waypoints, FC7_waypoints, FC8_waypoints, FC9_waypoints, FC10_waypoints},
+        fcIndex);
+}
+
+void GameController::LevelsWaypoints() {
+    if (missionNumber < 1 || missionNumber > 5) {
+        return;
+    }
+    Hud::Show(MissionRoute(), true);
+    if (levelNumber == 7) {
+        Hud::Show(SellCropRoute(), true);
+        Hud::Show(MissionRoute(), false);
+    } else if (levelNumber == 6) {
+        Hud::Show(RipeCrop(), true);
+        if (missionNumber == 4) {
+            Hud::Show(pluckerMachine, true);
+        }
+    } else if (levelNumber == 5) {
+        Hud::Show(YoungCrop(), true);
+    }
+}
+
+void GameController::FarmChoresWayPoints() {
+    Hud::Show(ChoreRoute(), true);
+}
+
+void GameController::DriveReal(GameObject* real, GameObject* fake) {
+    Hud::Show(real, true);
+    Hud::Show(fake, false);
+    CameraManager* cameras = CameraManager::instance;
+    if (cameras && cameras->chaseCameraScript) {
+        cameras->chaseCameraScript->target = real;
+    }
+}
+
+void GameController::SetCamera(float distance, float height) {
+    SetCameraDistance(distance);
+    CameraManager* cameras = CameraManager::instance;
+    if (cameras && cameras->chaseCameraScript) {
+        cameras->chaseCameraScript->height = height;
+    }
+}
+
+void GameController::SetCameraDistance(float distance) {
+    CameraManager* cameras = CameraManager::instance;
+    if (cameras && cameras->chaseCameraScript) {
+        cameras->chaseCameraScript->distance = distance;
+    }
+}
+
+void GameController::Highlight(MeshRenderer* mesh, const MaterialRef& material) {
+    if (mesh && material) {
+        mesh->SetMaterial(material);
+    }
+}
+
+// ---- play on and off ---------------------------------------------------------------------
+
+void GameController::GamePlayOn() {
+    UIManager* hud = UIManager::instance;
+    if (Sound()) {
+        Sound()->DecreaseBackMusicVolume();
+    }
+    Hud::Show(hud ? hud->gameplayPanel : nullptr, true);
+    KinematicsFalse();
+    if (!Sound()) {
+        return;
+    }
+    Sound()->VehicleSoundOn();
+    if (hud && Hud::Shown(hud->harvesterIgnitionOn) && !IsOnionHarvest()) {
+        Sound()->HarvesterSoundOn();
+    }
+}
+
+void GameController::GamePlayOff() {
+    UIManager* hud = UIManager::instance;
+    if (Sound()) {
+        Sound()->BackgroundMusicOff();
+    }
+    Hud::Show(hud ? hud->gameplayPanel : nullptr, false);
+    KinematicsTrue();
+    if (!Sound()) {
+        return;
+    }
+    Sound()->VehicleSoundOff();
+    if (Sound()->cropCuttingSound && Sound()->cropCuttingSound->Enabled()) {
+        Sound()->HarvesterSoundOff();
+    }
+}
+
+void GameController::KinematicsTrue() {
+    SetKinematic(true);
+}
+
+void GameController::KinematicsFalse() {
+    SetKinematic(false);
+}
+
+void GameController::SetKinematic(bool kinematic) {
+    for (Rigidbody* body : {tractorRb, harvesterRb, trolleyRb}) {
+        if (body) {
+            body->SetKinematic(kinematic);
+        }
+    }
+}
+
+void GameController::ShowInterstitialGuarded() {
+    if (!YandexInterstitial::instance) {
+        return;
+    }
+    try {
+        YandexInterstitial::instance->ShowInterstitial();
+    } catch (const std::exception& error) {
+        GetEngine().Log(std::string("Interstitial at pause failed: ") + error.what());
+    }
+}
+
+void GameController::OnClickPauseButton() {
+    ShowInterstitialGuarded();
+    Hud::Show(UIManager::instance ? UIManager::instance->pausePanel : nullptr, true);
+    GamePlayOff();
+}
+
+void GameController::OnClickContinue() {
+    Hud::Show(UIManager::instance ? UIManager::instance->pausePanel : nullptr, false);
+    GamePlayOn();
+}
+
+void GameController::ShowAd() {
+    if (YandexInterstitial::instance) {
+        YandexInterstitial::instance->ShowInterstitial();
+    }
+}
+
+void GameController::CameraPosition() {
+    if (levelNumber == 7) {
+        SetCamera(kSellPresetCameraDistance, kSellPresetCameraHeight);
+        return;
+    }
+    SetCamera(kPresetCameraDistance, kPresetCameraHeight);
+}
+
+void GameController::ChangeTractorMaterial() {
+    Highlight(tractorMesh, tractorMaterial);
+    for (MeshRenderer* tyre : {tyre1, tyre2, tyre3, tyre4}) {
+        Highlight(tyre, tyreMaterial);
+    }
+}
+
+// ---- completion --------------------------------------------------------------------------
+
+void GameController::LevelCompleted() {
+    Hud::Show(UIManager::instance ? UIManager::instance->gameplayPanel : nullptr, false);
+    KinematicsTrue();
+    SetKeyOnLevelCompleted();
+    if (canvasAudioListener) {
+        canvasAudioListener->SetEnabled(true);
+    }
+    if (CameraManager::instance) {
+        CameraManager::instance->LevelCompletedCamField();
+    }
+    Invoke("ObjectiveCompletedPanel", kCompletionPanelDelay);
+}
+
+void GameController::SetKeyOnLevelCompleted() {
+    PreferenceStore& prefs = *GetServices().prefs;
+    const StringData& keys = *StringData::instance;
+    if (!isFarmChoresOpen) {
+        prefs.SetInt(StringData::LevelCompletionKey(missionNumber, levelNumber),
+                     StringData::LevelCompletionValue(missionNumber, levelNumber));
+        if (levelNumber == 5) {
+            prefs.SetInt(keys.FC, 2 * missionNumber - 1);
+            isFarmChoresOpen = true;
+        }
+        return;
+    }
+    const std::string choreKey = StringData::ChoreCompletionKey(fcIndex);
+    prefs.SetInt(choreKey, fcIndex);
+    prefs.DeleteKey(keys.FC);
+    if (prefs.GetInt(choreKey) % 2 != 0) {
+        prefs.SetInt(keys.FC, fcIndex + 1);
+        return;
+    }
+    // The second chore of a pair finishes the mission's level 5 again and counts as level 6.
+    levelNumber = 5;
+    prefs.SetInt(StringData::LevelCompletionKey(missionNumber, 5),
+                 StringData::LevelCompletionValue(missionNumber, 5));
+    isFarmChoresOpen = false;
+    levelNumber = 6;
+}
+
+int GameController::PerLevelXp() const {
+    if (levelNumber >= 1 && levelNumber <= 6) {
+        return missionNumber * xpGained;
+    }
+    return levelNumber == 7 ? 2 * missionNumber * xpGained : 0;
+}
+
+void GameController::ObjectiveCompletedPanel() {
+    UIManager* hud = UIManager::instance;
+    CameraManager* cameras = CameraManager::instance;
+    Hud::Show(hud ? hud->objectiveCompletePanel : nullptr, true);
+    if (cameras) {
+        Hud::Show(cameras->mainCamera ? &cameras->mainCamera->Owner() : nullptr, false);
+        Hud::Show(cameras->cropDropCamera, false);
+    }
+    if (canvasAudioListener) {
+        canvasAudioListener->SetEnabled(true);
+    }
+    if (Sound()) {
+        Sound()->BackgroundMusicOff();
+    }
+
+    PreferenceStore& prefs = *GetServices().prefs;
+    const StringData& keys = *StringData::instance;
+    std::int64_t shownGain = 0;
+    std::int64_t storedGain = 0;
+    // Completing level 5 opens the first chore of the pair, but the award is still the level's:
+    // only a play that began as a chore is paid as one.
+    if (isFarmChoresOpen && fcIndex >= 1) {
+        shownGain = static_cast<std::int64_t>(FC_XpGained) + kChoreXpStep * fcIndex - kChoreXpStep;
+        storedGain = static_cast<std::int64_t>(fcIndex) * FC_XpGained;
+    } else {
+        shownGain = PerLevelXp();
+        storedGain = static_cast<std::int64_t>(missionNumber) * shownGain;
+    }
+    prefs.AddInt(keys.totalXP, storedGain);
+    if (Sound()) {
+        Sound()->ObjectiveCompleted();
+    }
+    if (hud) {
+        Hud::Write(hud->xpGainedText, std::to_string(shownGain));
+        Hud::Write(hud->rentPaidText, std::to_string(rentPaid));
+        Hud::Write(hud->loanTakenText, std::to_string(prefs.GetInt(keys.bankLoan)));
+        Hud::Write(hud->totalXpText, std::to_string(prefs.GetInt(keys.totalXP)));
+        Hud::Write(hud->coinsTotalInWallet, std::to_string(prefs.GetInt(keys.totalCoins)));
+    }
+    ShowAd();
+}
+
+// ---- leading on --------------------------------------------------------------------------
+
+void GameController::OnClickNextLevel(const std::string& sceneName) {
+    UIManager* hud = UIManager::instance;
+    PreferenceStore& prefs = *GetServices().prefs;
+    const StringData& keys = *StringData::instance;
+    Hud::Show(hud ? hud->objectiveCompletePanel : nullptr, false);
+    if (levelNumber == 5) {
+        Hud::Show(loadingPanel, true);
+        prefs.SetInt(keys.farmChoreSelection, 1);
+        GetEngine().LoadScene(sceneName);
+        return;
+    }
+    if (levelNumber == 7) {
+        Hud::Show(hud ? (missionNumber == 5 ? hud->allMissionCompleted : hud->missionCompletedPanel)
+                      : nullptr,
+                  true);
+        if (Sound()) {
+            Sound()->MissionCompleted();
+        }
+        return;
+    }
+    prefs.SetInt(keys.levelSelection, missionNumber);
+    GetEngine().LoadScene(sceneName);
+}
+
+void GameController::LoadScene(const std::string& sceneIndex) {
+    GetTime().SetTimeScale(1.0f);
+    Hud::Show(loadingPanel, true);
+    GetEngine().LoadSceneAsync(sceneIndex);
+}
+
+void GameController::OnClickMainMenu(const std::string& sceneIndex) {
+    LoadScene(sceneIndex);
+}
+
+void GameController::OnClickTryAgain(const std::string& sceneIndex) {
+    LoadScene(sceneIndex);
+}
+
+void GameController::OpenFarmChores(const std::string& sceneIndex) {
+    PreferenceStore& prefs = *GetServices().prefs;
+    const StringData& keys = *StringData::instance;
+    Hud::Show(loadingPanel, true);
+    prefs.SetInt(keys.missionSelection, 1);
+    prefs.SetInt(keys.farmChoreSelection, 1);
+    LoadScene(sceneIndex);
+}
+
+}  // namespace fw

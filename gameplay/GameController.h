@@ -1,0 +1,158 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Behaviour.h"
+#include "platform/render/Material.h"
+
+namespace fw {
+
+class GameObject;
+class MeshRenderer;
+class Rigidbody;
+class Text;
+class ParticleSystem;
+
+// Runs a play of the "gameplay" scene: reads which mission level or farm chore it is, sets the
+// world up for it, switches play on and off, records completion and leads on.
+class GameController : public Behaviour {
+  public:
+    static inline GameController* instance = nullptr;
+
+    GameController();
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void AssignValues();
+    void ActivateVehicles();
+    void GamePlayOn();
+    void GamePlayOff();
+    void KinematicsTrue();
+    void KinematicsFalse();
+    void LevelsWaypoints();
+    void FarmChoresWayPoints();
+    void LevelCompleted();
+    void SetKeyOnLevelCompleted();
+    void ObjectiveCompletedPanel();
+    int PerLevelXp() const;
+    void ChangeTractorMaterial();
+
+    // Bound to controls.
+    void OnClickPauseButton();
+    void OnClickContinue();
+    void OnClickMainMenu(const std::string& sceneIndex);
+    void OnClickTryAgain(const std::string& sceneIndex);
+    void LoadScene(const std::string& sceneIndex);
+    void OnClickNextLevel(const std::string& sceneName);
+    void OpenFarmChores(const std::string& sceneIndex);
+    void ShowAd();
+    void CameraPosition();
+
+    // The play.
+    int missionNumber = 1;
+    int levelNumber = 1;
+    int fcIndex = 0;
+    bool isFarmChoresOpen = false;
+    int rentPaid = 0;
+
+    // Tuning.
+    int xpGained = 0;
+    int FC_XpGained = 0;
+    int reviveCoins = 0;
+
+    // Vehicles: the drivable one and its display copy.
+    GameObject* realTractor = nullptr;
+    GameObject* fakeTractor = nullptr;
+    GameObject* realHarvester = nullptr;
+    GameObject* fakeHarvester = nullptr;
+    GameObject* realTrolley = nullptr;
+    GameObject* fakeTrolley = nullptr;
+    Rigidbody* tractorRb = nullptr;
+    Rigidbody* harvesterRb = nullptr;
+    Rigidbody* trolleyRb = nullptr;
+
+    // Machines and their looks.
+    GameObject* plough = nullptr;
+    GameObject* seeder = nullptr;
+    MeshRenderer* ploughMesh = nullptr;
+    MaterialRef ploughHighlight;
+    MeshRenderer* seederMesh = nullptr;
+    MaterialRef seederHighlight;
+    MeshRenderer* waterCanonMesh = nullptr;
+    MaterialRef waterCanonHighlight;
+    MeshRenderer* sprayerMesh = nullptr;
+    MaterialRef sprayerHighlight;
+    MeshRenderer* tractorMesh = nullptr;
+    MeshRenderer* tyre1 = nullptr;
+    MeshRenderer* tyre2 = nullptr;
+    MeshRenderer* tyre3 = nullptr;
+    MeshRenderer* tyre4 = nullptr;
+    MaterialRef tractorMaterial;
+    MaterialRef tyreMaterial;
+    MaterialRef dirtMaterial;
+
+    // Controls in the world.
+    GameObject* tractorHandle = nullptr;
+    GameObject* harvestorIgnition = nullptr;
+    GameObject* harvesterCutter = nullptr;
+    GameObject* pluckerMachine = nullptr;
+
+    // Route markers.
+    GameObject* mission1_waypoints = nullptr;
+    GameObject* mission2_waypoints = nullptr;
+    GameObject* mission3_waypoints = nullptr;
+    GameObject* mission4_waypoints = nullptr;
+    GameObject* mission5_waypoints = nullptr;
+    GameObject* mission1_SellCropWaypoints = nullptr;
+    GameObject* mission2_SellCropWaypoints = nullptr;
+    GameObject* mission3_SellCropWaypoints = nullptr;
+    GameObject* mission4_SellCropWaypoints = nullptr;
+    GameObject* mission5_SellCropWaypoints = nullptr;
+    GameObject* plough_Waypoints = nullptr;
+    GameObject* seeder_Waypoints = nullptr;
+    GameObject* canon_Waypoints = nullptr;
+    GameObject* sprayer_Waypoints = nullptr;
+    GameObject* FC1_waypoints = nullptr;
+    GameObject* FC2_waypoints = nullptr;
+    GameObject* FC3_waypoints = nullptr;
+    GameObject* FC4_waypoints = nullptr;
+    GameObject* FC5_waypoints = nullptr;
+    GameObject* FC6_waypoints = nullptr;
+    GameObject* FC7_waypoints = nullptr;
+    GameObject* FC8_waypoints = nullptr;
+    GameObject* FC9_waypoints = nullptr;
+    GameObject* FC10_waypoints = nullptr;
+
+    // Crops: young ones for spraying, ripe ones for harvesting.
+    GameObject* smallCrops_Wheat = nullptr;
+    GameObject* smallCrops_Rice = nullptr;
+    GameObject* smallCrops_Sunflower = nullptr;
+    GameObject* smallCrops_Onions = nullptr;
+    GameObject* smallCrops_Cotton = nullptr;
+    GameObject* harvestingWheat = nullptr;
+    GameObject* harvestingRice = nullptr;
+    GameObject* harvestingSunflower = nullptr;
+    GameObject* harvestingOnions = nullptr;
+    GameObject* harvestingCotton = nullptr;
+
+    GameObject* loadingPanel = nullptr;
+    Behaviour* canvasAudioListener = nullptr;
+
+  private:
+    GameObject* MissionRoute() const;
+    GameObject* SellCropRoute() const;
+    GameObject* YoungCrop() const;
+    GameObject* RipeCrop() const;
+    GameObject* ChoreRoute() const;
+    void DriveReal(GameObject* real, GameObject* fake);
+    void SetCamera(float distance, float height);
+    void SetCameraDistance(float distance);
+    void Highlight(MeshRenderer* mesh, const MaterialRef& material);
+    void SetKinematic(bool kinematic);
+    void ShowInterstitialGuarded();
+    bool IsOnionHarvest() const { return missionNumber == 4 && levelNumber == 6; }
+};
+
+}  // namespace fw

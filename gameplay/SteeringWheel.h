@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+namespace fw {
+
+// The on-screen steering wheel: turned by dragging around its centre, it springs back to the
+// middle when let go. Steering() is -1 (full left) .. 1 (full right).
+class SteeringWheel : public Behaviour {
+  public:
+    bool HandlesPointer() const override { return true; }
+    void OnPointerDown(PointerEvent& event) override;
+    void OnDrag(PointerEvent& event) override;
+    void OnPointerUp(PointerEvent& event) override;
+    void Update() override;
+
+    float Steering() const { return angle / maxAngle; }
+
+    float maxAngle = 180.0f;     // degrees of wheel turn at full lock
+    float returnSpeed = 540.0f;  // degrees per second back to the middle
+
+  private:
+    float PointerAngle(const PointerEvent& event) const;
+
+    bool held = false;
+    float angle = 0.0f;
+    float grabAngle = 0.0f;
+    float grabWheel = 0.0f;
+};
+
+}  // namespace fw

@@ -1,0 +1,205 @@
+#include "scenes/FarmWorld.h"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "gameplay/GameController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "scenes/WorldKit.h"
+
+namespace fw {
+
+namespace {
+constexpr float kFieldSpacing = 34.0f;
+constexpr float kFieldRow = 62.0f;
+constexpr glm::vec3 kFieldSize{26.0f, 0.1f, 36.0f};
+constexpr float kMarkerSpacing = 6.0f;
+constexpr int kCropPieces = 15;
+constexpr glm::vec3 kGroundSize{400.0f, 1.0f, 400.0f};
+
+const glm::vec4 kGrass{0.36f, 0.62f, 0.27f, 1.0f};
+const glm::vec4 kSoil{0.55f, 0.40f, 0.25f, 1.0f};
+const glm::vec4 kTrack{0.70f, 0.62f, 0.45f, 1.0f};
+const glm::vec4 kBarnRed{0.70f, 0.18f, 0.14f, 1.0f};
+const glm::vec4 kRoofGrey{0.35f, 0.33f, 0.32f, 1.0f};
+const glm::vec4 kWhiteWood{0.92f, 0.90f, 0.85f, 1.0f};
+const glm::vec4 kTrunk{0.42f, 0.28f, 0.16f, 1.0f};
+const glm::vec4 kLeaves{0.20f, 0.48f, 0.20f, 1.0f};
+const glm::vec4 kMarkerYellow{1.0f, 0.85f, 0.10f, 1.0f};
+const glm::vec3 kMarkerGlow{0.5f, 0.4f, 0.0f};
+const glm::vec4 kStall{0.85f, 0.55f, 0.20f, 1.0f};
+
+// Young and ripe crop colours by mission: wheat, rice, sunflower, onions, cotton.
+const std::array<glm::vec4, FarmWorld::kMissions> kYoungCrop{{{0.45f, 0.75f, 0.30f, 1.0f},
+                                                              {0.40f, 0.80f, 0.40f, 1.0f},
+                                                              {0.35f, 0.70f, 0.25f, 1.0f},
+                                                              {0.45f, 0.70f, 0.35f, 1.0f},
+                                                              {0.40f, 0.65f, 0.30f, 1.0f}}};
+const std::array<glm::vec4, FarmWorld::kMissions> kRipeCrop{{{0.93f, 0.78f, 0.30f, 1.0f},
+                                                             {0.85f, 0.80f, 0.45f, 1.0f},
+                                                             {0.98f, 0.82f, 0.10f, 1.0f},
+                                                             {0.80f, 0.50f, 0.60f, 1.0f},
+                                                             {0.97f, 0.97f, 0.95f, 1.0f}}};
+const std::array<const char*, FarmWorld::kMissions> kCropNames{"Wheat", "Rice", "Sunflower",
+                                                               "Onions", "Cotton"};
+}  // namespace
+
+glm::vec3 FarmWorld::FieldCentre(int mission) {
+    return {(static_cast<float>(mission) - 3.0f) * kFieldSpacing, 0.0f, kFieldRow};
+}
+
+glm::vec3 FarmWorld::FieldEntrance(int mission) {
+    return FieldCentre(mission) - glm::vec3(0.0f, 0.0f, kFieldSize.z * 0.5f + 2.0f);
+}
+
+glm::vec3 FarmWorld::ChoreSpot(int chore) {
+    // Chore places ring the yard: barns, pens and the fuel station.
+    const float angle = static_cast<float>(chore) / static_cast<float>(kChores) * 6.2832f;
+    return {std::sin(angle) * 42.0f, 0.0f, -20.0f + std::cos(angle) * 22.0f};
+}
+
+void FarmWorld::BuildGround(Scene& scene) {
+    GameObject& ground = scene.CreateObject("Ground");
+    ground.SetTag("Terrain");
+    ground.GetTransform().SetLocalPosition({0.0f, -0.5f, 0.0f});
+    ground.GetTransform().SetLocalScale(kGroundSize);
+    ground.AddComponent<MeshRenderer>(PrimitiveMesh::Box, Material::Make("Grass", kGrass));
+    ground.AddComponent<BoxCollider>();
+    GameObject& track = WorldKit::Group(scene, "Track");
+    const MaterialRef dirt = Material::Make("Track", kTrack);
+    WorldKit::Part(scene, track, "YardToFields", PrimitiveMesh::Plane, dirt,
+                   {{0, 0.02f, 22.0f}, {8.0f, 1.0f, 44.0f}});
+    WorldKit::Part(scene, track, "AlongFields", PrimitiveMesh::Plane, dirt,
+                   {{0, 0.02f, 40.0f}, {180.0f, 1.0f, 6.0f}});
+    WorldKit::Part(scene, track, "ToMarket", PrimitiveMesh::Plane, dirt,
+                   {{0, 0.02f, -36.0f}, {8.0f, 1.0f, 68.0f}});
+}
+
+void FarmWorld::BuildYard(Scene& scene) {
+    GameObject& yard = WorldKit::Group(scene, "Yard");
+    const MaterialRef red = Material::Make("Barn red", kBarnRed);
+    const MaterialRef roof = Material::Make("Roof", kRoofGrey);
+    const MaterialRef white = Material::Make("White wood", kWhiteWood);
+    WorldKit::Wall(scene, yard, "Barn", red, {{-24.0f, 4.0f, -4.0f}, {12.0f, 8.0f, 16.0f}});
+    WorldKit::Part(scene, yard, "BarnRoof", PrimitiveMesh::Box, roof,
+                   {{-24.0f, 8.6f, -4.0f}, {13.0f, 1.2f, 17.0f}});
+    WorldKit::Part(scene, yard, "BarnDoor", PrimitiveMesh::Box, white,
+                   {{-17.9f, 2.5f, -4.0f}, {0.2f, 5.0f, 5.0f}});
+    WorldKit::Wall(scene, yard, "Shed", white, {{24.0f, 3.0f, -4.0f}, {10.0f, 6.0f, 12.0f}});
+    WorldKit::Part(scene, yard, "ShedRoof", PrimitiveMesh::Box, roof,
+                   {{24.0f, 6.5f, -4.0f}, {11.0f, 1.0f, 13.0f}});
+    WorldKit::Wall(scene, yard, "Silo", roof, {{-34.0f, 6.0f, 10.0f}, {5.0f, 12.0f, 5.0f}});
+    GameObject& market = WorldKit::Group(scene, "Market", nullptr, kMarketSpot);
+    const MaterialRef stall = Material::Make("Stall", kStall);
+    WorldKit::Wall(scene, market, "Hall", white, {{0, 3.0f, -8.0f}, {20.0f, 6.0f, 8.0f}});
+    WorldKit::Part(scene, market, "Awning", PrimitiveMesh::Box, stall,
+                   {{0, 6.4f, -5.0f}, {22.0f, 0.4f, 10.0f}});
+    const MaterialRef trunk = Material::Make("Trunk", kTrunk);
+    const MaterialRef leaves = Material::Make("Leaves", kLeaves);
+    GameObject& trees = WorldKit::Group(scene, "Trees");
+    for (int i = 0; i < 24; ++i) {
+        const float x = -110.0f + 220.0f * static_cast<float>(i % 12) / 11.0f;
+        const float z = i < 12 ? 100.0f : -100.0f;
+        GameObject& tree = WorldKit::Group(scene, "Tree" + std::to_string(i), &trees, {x, 0, z});
+        WorldKit::Part(scene, tree, "Trunk", PrimitiveMesh::Cylinder, trunk,
+                       {{0, 1.5f, 0}, {0.6f, 3.0f, 0.6f}});
+        WorldKit::Part(scene, tree, "Crown", PrimitiveMesh::Cone, leaves,
+                       {{0, 5.0f, 0}, {4.0f, 5.0f, 4.0f}});
+    }
+}
+
+void FarmWorld::BuildFields(Scene& scene, GameController& game) {
+    const MaterialRef soil = Material::Make("Soil", kSoil);
+    std::array<GameObject**, kMissions> young{&game.smallCrops_Wheat, &game.smallCrops_Rice,
+                                              &game.smallCrops_Sunflower, &game.smallCrops_Onions,
+                                              &game.smallCrops_Cotton};
+    std::array<GameObject**, kMissions> ripe{&game.harvestingWheat, &game.harvestingRice,
+                                             &game.harvestingSunflower, &game.harvestingOnions,
+                                             &game.harvestingCotton};
+    for (int m = 1; m <= kMissions; ++m) {
+        const auto i = static_cast<std::size_t>(m - 1);
+        const std::string name = kCropNames[i];
+        GameObject& field = WorldKit::Group(scene, name + "Field", nullptr, FieldCentre(m));
+        field.SetTag("Field");
+        WorldKit::Part(scene, field, "Soil", PrimitiveMesh::Plane, soil,
+                       {{0, 0.04f, 0}, kFieldSize});
+        GameObject& youngCrop = WorldKit::Group(scene, "SmallCrops" + name, &field);
+        GameObject& ripeCrop = WorldKit::Group(scene, "Harvesting" + name, &field);
+        const MaterialRef youngLook = Material::Make("Young " + name, kYoungCrop[i]);
+        const MaterialRef ripeLook = Material::Make("Ripe " + name, kRipeCrop[i]);
+        for (int p = 0; p < kCropPieces; ++p) {
+            const glm::vec3 spot{-9.0f + 9.0f * static_cast<float>(p % 3), 0.0f,
+                                 -14.0f + 7.0f * static_cast<float>(p / 3)};
+            WorldKit::Part(scene, youngCrop, "Crop" + std::to_string(p), PrimitiveMesh::Cone,
+                           youngLook, {spot + glm::vec3(0, 0.4f, 0), {1.2f, 0.8f, 1.2f}});
+            MeshRenderer& piece =
+                WorldKit::Part(scene, ripeCrop, "Crop" + std::to_string(p), PrimitiveMesh::Cylinder,
+                               ripeLook, {spot + glm::vec3(0, 0.8f, 0), {1.6f, 1.6f, 1.6f}});
+            piece.Owner().SetTag("Crop");
+        }
+        youngCrop.SetActive(false);
+        ripeCrop.SetActive(false);
+        *young[i] = &youngCrop;
+        *ripe[i] = &ripeCrop;
+    }
+}
+
+GameObject& FarmWorld::Route(Scene& scene, GameObject& parent, const std::string& name,
+                             const std::vector<glm::vec3>& path) {
+    static const MaterialRef marker = Material::Make("Marker", kMarkerYellow, kMarkerGlow);
+    GameObject& route = WorldKit::Group(scene, name, &parent);
+    int count = 0;
+    for (std::size_t leg = 0; leg + 1 < path.size(); ++leg) {
+        const glm::vec3 from = path[leg];
+        const glm::vec3 to = path[leg + 1];
+        const float length = glm::distance(from, to);
+        const float heading = glm::degrees(std::atan2(to.x - from.x, to.z - from.z));
+        for (float d = 0.0f; d < length; d += kMarkerSpacing) {
+            const glm::vec3 at = from + (to - from) * (d / length);
+            GameObject& arrow = WorldKit::Group(scene, "Marker" + std::to_string(count++), &route,
+                                                at + glm::vec3(0, 0.06f, 0), heading);
+            WorldKit::Part(scene, arrow, "Arrow", PrimitiveMesh::Cone, marker,
+                           {{0, 0.1f, 0}, {1.2f, 1.6f, 0.2f}, {90.0f, 0.0f, 0.0f}});
+        }
+    }
+    route.SetActive(false);
+    return route;
+}
+
+void FarmWorld::BuildRoutes(Scene& scene, GameController& game) {
+    GameObject& routes = WorldKit::Group(scene, "Routes");
+    const glm::vec3 yardExit{0.0f, 0.0f, 8.0f};
+    game.plough_Waypoints = &Route(scene, routes, "PloughWaypoints", {kTractorSpawn, kPloughSpot});
+    game.seeder_Waypoints = &Route(scene, routes, "SeederWaypoints", {kTractorSpawn, kSeederSpot});
+    game.canon_Waypoints = &Route(scene, routes, "CanonWaypoints", {kTractorSpawn, kWaterTankSpot});
+    game.sprayer_Waypoints =
+        &Route(scene, routes, "SprayerWaypoints", {kTractorSpawn, kSprayerSpot});
+    std::array<GameObject**, kMissions> missionRoutes{
+        &game.mission1_waypoints, &game.mission2_waypoints, &game.mission3_waypoints,
+        &game.mission4_waypoints, &game.mission5_waypoints};
+    std::array<GameObject**, kMissions> sellRoutes{
+        &game.mission1_SellCropWaypoints, &game.mission2_SellCropWaypoints,
+        &game.mission3_SellCropWaypoints, &game.mission4_SellCropWaypoints,
+        &game.mission5_SellCropWaypoints};
+    for (int m = 1; m <= kMissions; ++m) {
+        const auto i = static_cast<std::size_t>(m - 1);
+        const glm::vec3 entrance = FieldEntrance(m);
+        const glm::vec3 bend{entrance.x, 0.0f, 40.0f};
+        *missionRoutes[i] = &Route(scene, routes, "Mission" + std::to_string(m) + "Waypoints",
+                                   {yardExit, {0, 0, 40.0f}, bend, entrance});
+        *sellRoutes[i] = &Route(scene, routes, "Mission" + std::to_string(m) + "SellCropWaypoints",
+                                {entrance, bend, {0, 0, 40.0f}, kMarketSpot});
+    }
+    std::array<GameObject**, kChores> choreRoutes{
+        &game.FC1_waypoints, &game.FC2_waypoints, &game.FC3_waypoints, &game.FC4_waypoints,
+        &game.FC5_waypoints, &game.FC6_waypoints, &game.FC7_waypoints, &game.FC8_waypoints,
+        &game.FC9_waypoints, &game.FC10_waypoints};
+    for (int c = 1; c <= kChores; ++c) {
+        *choreRoutes[static_cast<std::size_t>(c - 1)] = &Route(
+            scene, routes, "FC" + std::to_string(c) + "Waypoints", {kTrolleySpawn, ChoreSpot(c)});
+    }
+}
+
+}  // namespace fw

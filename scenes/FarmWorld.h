@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <glm/vec3.hpp>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+class GameController;
+class GameObject;
+class Scene;
+
+// The farm the missions are played on: ground, the five fields, the yard with its buildings,
+// the market, the route markers and the crops.
+class FarmWorld {
+  public:
+    static constexpr int kMissions = 5;
+    static constexpr int kChores = 10;
+
+    // Where things stand; the vehicles and machines are placed from these.
+    static constexpr glm::vec3 kTractorSpawn{-6.0f, 0.0f, 0.0f};
+    static constexpr glm::vec3 kHarvesterSpawn{6.0f, 0.0f, 0.0f};
+    static constexpr glm::vec3 kTrolleySpawn{0.0f, 0.0f, -4.0f};
+    static constexpr glm::vec3 kPloughSpot{-14.0f, 0.0f, 14.0f};
+    static constexpr glm::vec3 kSeederSpot{-5.0f, 0.0f, 16.0f};
+    static constexpr glm::vec3 kWaterTankSpot{5.0f, 0.0f, 16.0f};
+    static constexpr glm::vec3 kSprayerSpot{14.0f, 0.0f, 14.0f};
+    static constexpr glm::vec3 kMarketSpot{0.0f, 0.0f, -70.0f};
+
+    static glm::vec3 FieldCentre(int mission);
+    static glm::vec3 FieldEntrance(int mission);
+    static glm::vec3 ChoreSpot(int chore);
+
+    static void BuildGround(Scene& scene);
+    static void BuildYard(Scene& scene);
+    static void BuildFields(Scene& scene, GameController& game);
+    static void BuildRoutes(Scene& scene, GameController& game);
+
+    // Markers every few metres along a path, hidden until a play shows them.
+    static GameObject& Route(Scene& scene, GameObject& parent, const std::string& name,
+                             const std::vector<glm::vec3>& path);
+};
+
+}  // namespace fw

@@ -1,0 +1,212 @@
+#include "scenes/GameplayHud.h"
+
+#include "gameplay/DriveControls.h"
+#include "gameplay/GameController.h"
+#include "gameplay/SteeringWheel.h"
+#include "gameplay/UIManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/UiKit.h"
+
+namespace fw {
+
+namespace {
+using Box = UiKit::Box;
+
+const char* const kSelectionScene = "LevelSelection";
+const char* const kMainMenuScene = "mainmenu";
+const char* const kHubScene = "VehicleSelection";
+
+constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
+constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
+constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr glm::vec2 kTop{0.5f, 1.0f};
+
+constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr glm::vec4 kPedalGreen{0.35f, 0.80f, 0.30f, 0.9f};
+constexpr glm::vec4 kPedalRed{0.90f, 0.30f, 0.25f, 0.9f};
+constexpr glm::vec4 kSteerGrey{0.20f, 0.20f, 0.22f, 0.85f};
+constexpr glm::vec4 kWalletBack{0.05f, 0.08f, 0.05f, 0.75f};
+constexpr glm::vec4 kFadeBlack{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr glm::vec4 kLoadingBack{0.08f, 0.12f, 0.08f, 1.0f};
+constexpr glm::vec4 kGoodGreen{0.55f, 0.85f, 0.35f, 1.0f};
+constexpr glm::vec4 kGaugeBack{0.10f, 0.10f, 0.10f, 0.8f};
+constexpr glm::vec4 kFuelGreen{0.35f, 0.85f, 0.30f, 1.0f};
+constexpr glm::vec4 kWashBlue{0.35f, 0.65f, 0.95f, 1.0f};
+}  // namespace
+
+GameObject& GameplayHud::Build(Scene& scene, GameController& game, UIManager& hud) {
+    GameObject& canvas = UiKit::Canvas(scene, "Canvas");
+    BuildDriving(canvas, game, hud);
+    BuildWallet(canvas, hud);
+    BuildPause(canvas, game, hud);
+    BuildCompletion(canvas, game, hud);
+    BuildChorePanels(canvas, hud);
+    GameObject& fade = UiKit::FullPanel(canvas, "ScreenFade", kFadeBlack);
+    fade.GetComponent<Image>()->raycastTarget = false;
+    hud.ScreenFade = &fade;
+    GameObject& loading = UiKit::FullPanel(canvas, "LoadingPanel", kLoadingBack);
+    UiKit::AddText(loading, "Caption", {kCentre, {0, 0}, {900, 120}}, "Loading...", 64.0f);
+    loading.SetActive(false);
+    hud.loadingPanel = &loading;
+    game.loadingPanel = &loading;
+    return canvas;
+}
+
+void GameplayHud::BuildDriving(GameObject& canvas, GameController& game, UIManager& hud) {
+    GameObject& panel = UiKit::FullPanel(canvas, "GameplayPanel", kClear);
+    panel.GetComponent<Image>()->raycastTarget = false;
+    hud.gameplayPanel = &panel;
+    GameObject& controls = UiKit::Fill(panel, "VehicleControls");
+    hud.vehicleControls = &controls;
+    DriveControls& drive = controls.AddComponent<DriveControls>();
+
+    GameObject& wheel =
+        UiKit::Panel(controls, "SteerWheel", {kBottomLeft, {60, 60}, {340, 340}}, kSteerGrey);
+    wheel.GetComponent<Image>()->sprite = "wheel";
+    drive.steerWheel = &wheel.AddComponent<SteeringWheel>();
+    hud.steerWheel = &wheel;
+    drive.leftButton = &UiKit::AddButton(
+        controls, "LeftButton", {kBottomLeft, {60, 60}, {180, 180}}, "<", nullptr, kSteerGrey);
+    drive.rightButton = &UiKit::AddButton(
+        controls, "RightButton", {kBottomLeft, {280, 60}, {180, 180}}, ">", nullptr, kSteerGrey);
+    hud.leftButton = &drive.leftButton->Owner();
+    hud.rightButton = &drive.rightButton->Owner();
+    hud.leftButton->SetActive(false);
+    hud.rightButton->SetActive(false);
+    drive.accelerator = &UiKit::AddButton(
+        controls, "Accelerator", {kBottomRight, {-60, 60}, {200, 300}}, "GO", nullptr, kPedalGreen);
+    drive.brake = &UiKit::AddButton(controls, "Brake", {kBottomRight, {-300, 60}, {200, 200}},
+                                    "BRAKE", nullptr, kPedalRed);
+
+    Button& pause = UiKit::AddButton(panel, "PauseButton", {kTopRight, {-40, -40}, {140, 140}},
+                                     "II", [&game] { game.OnClickPauseButton(); });
+    hud.pauseButton = &pause.Owner();
+    UiKit::AddButton(panel, "CameraButton", {kTopRight, {-200, -40}, {140, 140}}, "CAM",
+                     [&game] { game.CameraPosition(); });
+}
+
+void GameplayHud::BuildWallet(GameObject& canvas, UIManager& hud) {
+    GameObject& wallet =
+        UiKit::Panel(canvas, "WalletPanel", {kTopLeft, {40, -40}, {620, 150}}, kWalletBack);
+    hud.walletPanel = &wallet;
+    hud.totalCoinsText =
+        &UiKit::AddText(wallet, "TotalCoinsText", {kTopLeft, {20, -10}, {300, 60}}, "0", 44.0f);
+    hud.walletBankLoan =
+        &UiKit::AddText(wallet, "WalletBankLoan", {kTopLeft, {20, -80}, {300, 60}}, "0", 36.0f);
+    UiKit::AddButton(wallet, "CoinsButton", {kTopRight, {-20, -15}, {260, 56}}, "COINS",
+                     [&hud] { hud.OnClickCoinsPanel(); });
+    Button& xp =
+        UiKit::AddButton(wallet, "XpButton", {kTopRight, {-20, -80}, {260, 56}}, "XP", nullptr);
+    Button& payOff = UiKit::AddButton(canvas, "PayOffButton", {kTopLeft, {40, -210}, {300, 70}},
+                                      "PAY LOAN", [&hud] { hud.BankLoanPayOff(); });
+    hud.payOffButton = &payOff.Owner();
+    hud.payOffButton->SetActive(false);
+    Text& notEnough = UiKit::AddText(canvas, "NotEnoughText", {kTopLeft, {360, -210}, {520, 70}},
+                                     "Not enough coins", 36.0f);
+    hud.notEnoughText = &notEnough.Owner();
+    hud.notEnoughText->SetActive(false);
+
+    GameObject& convert = UiKit::Panel(canvas, "XpConvertPanel", {kCentre, {0, 0}, {1100, 520}});
+    hud.xpConvertPanel = &convert;
+    hud.convertXpPanelText =
+        &UiKit::AddText(convert, "ConvertXpPanelText", {kTop, {0, -60}, {1000, 200}}, "", 44.0f);
+    Button& convertButton =
+        UiKit::AddButton(convert, "ConvertXpButton", {kCentre, {0, -80}, {420, 110}}, "CONVERT",
+                         [&hud] { hud.ConvertXP(); });
+    hud.convertXpButton = &convertButton.Owner();
+    UiKit::AddButton(convert, "Close", {kTopRight, {-20, -20}, {90, 90}}, "X",
+                     [&convert] { convert.SetActive(false); });
+    convert.SetActive(false);
+    xp.onClick.AddListener([&hud, &convert] {
+        convert.SetActive(true);
+        hud.OnClickXpPanel();
+    });
+}
+
+void GameplayHud::BuildPause(GameObject& canvas, GameController& game, UIManager& hud) {
+    GameObject& pause = UiKit::FullPanel(canvas, "PausePanel");
+    hud.pausePanel = &pause;
+    UiKit::AddText(pause, "Title", {kTop, {0, -120}, {800, 120}}, "PAUSED", 80.0f);
+    UiKit::AddButton(pause, "Continue", {kCentre, {0, 120}, {520, 120}}, "CONTINUE",
+                     [&game] { game.OnClickContinue(); });
+    UiKit::AddButton(pause, "TryAgain", {kCentre, {0, -30}, {520, 120}}, "TRY AGAIN",
+                     [&game] { game.OnClickTryAgain(kHubScene); });
+    UiKit::AddButton(pause, "MainMenu", {kCentre, {0, -180}, {520, 120}}, "MAIN MENU",
+                     [&game] { game.OnClickMainMenu(kMainMenuScene); });
+    pause.SetActive(false);
+}
+
+void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIManager& hud) {
+    GameObject& done = UiKit::FullPanel(canvas, "ObjectiveCompletePanel");
+    hud.objectiveCompletePanel = &done;
+    UiKit::AddText(done, "Title", {kTop, {0, -90}, {1200, 120}}, "OBJECTIVE COMPLETED", 76.0f,
+                   kGoodGreen);
+    const char* const rows[] = {"XP gained", "Rent paid", "Loan taken", "Total XP", "Coins"};
+    Text* values[5] = {};
+    for (int i = 0; i < 5; ++i) {
+        const float y = 200.0f - 80.0f * static_cast<float>(i);
+        UiKit::AddText(done, std::string(rows[i]) + "Label", {kCentre, {-220, y}, {440, 70}},
+                       rows[i], 44.0f);
+        values[i] = &UiKit::AddText(done, std::string(rows[i]) + "Value",
+                                    {kCentre, {220, y}, {440, 70}}, "0", 44.0f);
+    }
+    hud.xpGainedText = values[0];
+    hud.rentPaidText = values[1];
+    hud.loanTakenText = values[2];
+    hud.totalXpText = values[3];
+    hud.coinsTotalInWallet = values[4];
+    values[0]->Owner().SetName("XpGainedText");
+    values[1]->Owner().SetName("RentPaidText");
+    values[2]->Owner().SetName("LoanTakenText");
+    values[3]->Owner().SetName("TotalXpText");
+    values[4]->Owner().SetName("CoinsTotalInWallet");
+    UiKit::AddButton(done, "Next", {kCentre, {220, -260}, {400, 120}}, "NEXT",
+                     [&game] { game.OnClickNextLevel(kSelectionScene); });
+    UiKit::AddButton(done, "MainMenu", {kCentre, {-220, -260}, {400, 120}}, "MENU",
+                     [&game] { game.OnClickMainMenu(kMainMenuScene); });
+    done.SetActive(false);
+
+    GameObject& mission = UiKit::FullPanel(canvas, "MissionCompletedPanel");
+    UiKit::AddText(mission, "Title", {kCentre, {0, 120}, {1400, 140}}, "MISSION COMPLETED", 84.0f,
+                   kGoodGreen);
+    UiKit::AddButton(mission, "Missions", {kCentre, {0, -120}, {520, 120}}, "MISSIONS",
+                     [&game] { game.LoadScene(kSelectionScene); });
+    mission.SetActive(false);
+    hud.missionCompletedPanel = &mission;
+
+    GameObject& all = UiKit::FullPanel(canvas, "AllMissionCompleted");
+    UiKit::AddText(all, "Title", {kCentre, {0, 140}, {1600, 140}}, "ALL MISSIONS COMPLETED", 84.0f,
+                   kGoodGreen);
+    UiKit::AddText(all, "Subtitle", {kCentre, {0, 20}, {1400, 90}},
+                   "The whole farm is in order. Well done, farmer!", 48.0f);
+    UiKit::AddButton(all, "MainMenu", {kCentre, {0, -140}, {520, 120}}, "MAIN MENU",
+                     [&game] { game.OnClickMainMenu(kMainMenuScene); });
+    all.SetActive(false);
+    hud.allMissionCompleted = &all;
+}
+
+void GameplayHud::BuildChorePanels(GameObject& canvas, UIManager& hud) {
+    GameObject& fuel = UiKit::Panel(canvas, "FuelTank", {kTop, {0, -40}, {600, 110}}, kGaugeBack);
+    hud.fuelBarFill =
+        &UiKit::AddBar(fuel, "FuelBar", {kCentre, {0, -15}, {560, 40}}, kGaugeBack, kFuelGreen);
+    hud.fuelText = &UiKit::AddText(fuel, "FuelText", {kTop, {0, -5}, {560, 40}}, "Fuel", 32.0f);
+    fuel.SetActive(false);
+    hud.fuelTank = &fuel;
+
+    GameObject& wash =
+        UiKit::Panel(canvas, "WashTractor", {kTop, {0, -40}, {600, 110}}, kGaugeBack);
+    hud.washBarFill = &UiKit::AddBar(wash, "WashProgressBar", {kCentre, {0, -15}, {560, 40}},
+                                     kGaugeBack, kWashBlue);
+    hud.washProgressBar = hud.washBarFill->Owner().Parent();
+    UiKit::AddText(wash, "Caption", {kTop, {0, -5}, {560, 40}}, "Wash the tractor", 32.0f);
+    wash.SetActive(false);
+    hud.washTractor = &wash;
+}
+
+}  // namespace fw

@@ -1,0 +1,119 @@
+#include "scenes/UiKit.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace fw {
+
+namespace {
+constexpr glm::vec4 kSliderTrack{0.25f, 0.25f, 0.25f, 0.9f};
+constexpr glm::vec4 kSliderFill{0.45f, 0.80f, 0.30f, 1.0f};
+constexpr glm::vec4 kSliderHandle{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec2 kHandleSize{36.0f, 56.0f};
+}  // namespace
+
+GameObject& UiKit::Canvas(Scene& scene, const std::string& name, int sortOrder) {
+    GameObject& canvas = scene.CreateObject(name);
+    canvas.AddComponent<fw::Canvas>().sortOrder = sortOrder;
+    return canvas;
+}
+
+RectTransform& UiKit::Place(GameObject& object, const Box& box) {
+    auto* rect = object.GetComponent<RectTransform>();
+    if (!rect) {
+        rect = &object.AddComponent<RectTransform>();
+    }
+    rect->anchorMin = rect->anchorMax = rect->pivot = box.anchor;
+    rect->anchoredPosition = box.offset;
+    rect->sizeDelta = box.size;
+    return *rect;
+}
+
+GameObject& UiKit::Fill(GameObject& parent, const std::string& name, float inset) {
+    GameObject& child = parent.GetScene().CreateObject(name, &parent);
+    child.AddComponent<RectTransform>().Stretch(inset);
+    return child;
+}
+
+GameObject& UiKit::Panel(GameObject& parent, const std::string& name, const Box& box,
+                         glm::vec4 color) {
+    GameObject& panel = parent.GetScene().CreateObject(name, &parent);
+    Place(panel, box);
+    panel.AddComponent<Image>().color = color;
+    return panel;
+}
+
+GameObject& UiKit::FullPanel(GameObject& parent, const std::string& name, glm::vec4 color) {
+    GameObject& panel = Fill(parent, name);
+    panel.AddComponent<Image>().color = color;
+    return panel;
+}
+
+Image& UiKit::AddImage(GameObject& parent, const std::string& name, const Box& box,
+                       glm::vec4 color) {
+    return *Panel(parent, name, box, color).GetComponent<Image>();
+}
+
+Text& UiKit::AddText(GameObject& parent, const std::string& name, const Box& box,
+                     const std::string& text, float fontSize, glm::vec4 color) {
+    GameObject& object = parent.GetScene().CreateObject(name, &parent);
+    Place(object, box);
+    Text& label = object.AddComponent<Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.color = color;
+    return label;
+}
+
+Button& UiKit::AddButton(GameObject& parent, const std::string& name, const Box& box,
+                         const std::string& label, std::function<void()> onClick, glm::vec4 color) {
+    GameObject& object = Panel(parent, name, box, color);
+    Button& button = object.AddComponent<Button>();
+    if (onClick) {
+        button.onClick.AddListener(std::move(onClick));
+    }
+    if (!label.empty()) {
+        Text& caption = AddText(object, "Text", {{0.5f, 0.5f}, {0, 0}, box.size}, label,
+                                box.size.y * 0.42f, kDarkText);
+        caption.bold = true;
+    }
+    return button;
+}
+
+Image& UiKit::AddBar(GameObject& parent, const std::string& name, const Box& box, glm::vec4 back,
+                     glm::vec4 fill) {
+    GameObject& bar = Panel(parent, name, box, back);
+    GameObject& inner = Fill(bar, "Fill", 4.0f);
+    Image& image = inner.AddComponent<Image>();
+    image.color = fill;
+    image.fillMethod = FillMethod::Horizontal;
+    image.fillAmount = 0.0f;
+    image.raycastTarget = false;
+    return image;
+}
+
+Slider& UiKit::AddSlider(GameObject& parent, const std::string& name, const Box& box,
+                         std::function<void(float)> onChanged) {
+    GameObject& object = Panel(parent, name, box, kSliderTrack);
+    GameObject& fillArea = Fill(object, "Fill Area", 6.0f);
+    GameObject& fill = Fill(fillArea, "Fill");
+    fill.AddComponent<Image>().color = kSliderFill;
+    GameObject& handleArea = Fill(object, "Handle Slide Area", 6.0f);
+    GameObject& handle =
+        Panel(handleArea, "Handle", {{0.0f, 0.5f}, {0, 0}, kHandleSize}, kSliderHandle);
+    Slider& slider = object.AddComponent<Slider>();
+    slider.fillRect = fill.GetComponent<RectTransform>();
+    slider.handleRect = handle.GetComponent<RectTransform>();
+    if (onChanged) {
+        slider.onValueChanged.AddListener(std::move(onChanged));
+    }
+    return slider;
+}
+
+}  // namespace fw

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+
+namespace fw {
+
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Scene;
+class Slider;
+class Text;
+
+// Building blocks for the scenes' interfaces. A Box places a rectangle by one anchor point of
+// its parent (0,0 bottom-left .. 1,1 top-right) that is also its pivot, an offset from that
+// point and a size, in canvas units.
+class UiKit {
+  public:
+    struct Box {
+        glm::vec2 anchor{0.5f};
+        glm::vec2 offset{0.0f};
+        glm::vec2 size{100.0f};
+    };
+
+    static constexpr glm::vec4 kPanelColor{0.10f, 0.13f, 0.10f, 0.86f};
+    static constexpr glm::vec4 kButtonColor{0.96f, 0.73f, 0.20f, 1.0f};
+    static constexpr glm::vec4 kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr glm::vec4 kDarkText{0.15f, 0.12f, 0.08f, 1.0f};
+
+    static GameObject& Canvas(Scene& scene, const std::string& name, int sortOrder = 0);
+    static RectTransform& Place(GameObject& object, const Box& box);
+    // A child that covers its parent, inset on every side.
+    static GameObject& Fill(GameObject& parent, const std::string& name, float inset = 0.0f);
+    static GameObject& Panel(GameObject& parent, const std::string& name, const Box& box,
+                             glm::vec4 color = kPanelColor);
+    static GameObject& FullPanel(GameObject& parent, const std::string& name,
+                                 glm::vec4 color = kPanelColor);
+    static Image& AddImage(GameObject& parent, const std::string& name, const Box& box,
+                           glm::vec4 color);
+    static Text& AddText(GameObject& parent, const std::string& name, const Box& box,
+                         const std::string& text, float fontSize = 40.0f,
+                         glm::vec4 color = kTextColor);
+    static Button& AddButton(GameObject& parent, const std::string& name, const Box& box,
+                             const std::string& label, std::function<void()> onClick,
+                             glm::vec4 color = kButtonColor);
+    // A bar whose "Fill" child image fills from the left.
+    static Image& AddBar(GameObject& parent, const std::string& name, const Box& box,
+                         glm::vec4 back, glm::vec4 fill);
+    static Slider& AddSlider(GameObject& parent, const std::string& name, const Box& box,
+                             std::function<void(float)> onChanged);
+};
+
+}  // namespace fw

@@ -1,0 +1,161 @@
+#include "scenes/VehicleKit.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/vehicle/VehicleController.h"
+#include "scenes/WorldKit.h"
+
+namespace fw {
+
+namespace {
+constexpr glm::vec3 kTractorSize{2.4f, 2.6f, 3.8f};
+constexpr glm::vec3 kHarvesterSize{3.6f, 3.6f, 6.0f};
+constexpr glm::vec3 kTrolleySize{2.6f, 2.8f, 7.6f};
+constexpr float kTractorSpeed = 8.0f;
+constexpr float kHarvesterSpeed = 6.0f;
+constexpr float kTrolleySpeed = 9.0f;
+constexpr float kVehicleMass = 4000.0f;
+using Pose = WorldKit::Pose;
+}  // namespace
+
+MeshRenderer& VehicleKit::Wheel(Scene& scene, GameObject& parent, const std::string& name,
+                                glm::vec3 position, float diameter, float width,
+                                const MaterialRef& tyre) {
+    // A cylinder stands along y; turned on its side its axle runs along x.
+    return WorldKit::Part(scene, parent, name, PrimitiveMesh::Cylinder, tyre,
+                          {position, {diameter, width, diameter}, {0.0f, 0.0f, 90.0f}});
+}
+
+void VehicleKit::MakeDrivable(Vehicle& vehicle, glm::vec3 size, float maxSpeed) {
+    BoxCollider& box = vehicle.root->AddComponent<BoxCollider>();
+    box.size = size;
+    box.center = {0.0f, size.y * 0.5f + 0.1f, 0.0f};
+    Rigidbody& body = vehicle.root->AddComponent<Rigidbody>();
+    body.mass = kVehicleMass;
+    body.SetKinematic(true);
+    vehicle.rigidbody = &body;
+    vehicle.root->AddComponent<VehicleController>().maxForwardSpeed = maxSpeed;
+}
+
+VehicleKit::Vehicle VehicleKit::Tractor(Scene& scene, const std::string& name, glm::vec3 position,
+                                        float heading, const Paint& paint, bool drivable) {
+    Vehicle v;
+    v.root = &WorldKit::Group(scene, name, nullptr, position, heading);
+    GameObject& root = *v.root;
+    v.body = &WorldKit::Part(scene, root, "Body", PrimitiveMesh::Box, paint.body,
+                             {{0, 1.15f, 0.3f}, {1.5f, 0.9f, 3.0f}});
+    WorldKit::Part(scene, root, "Hood", PrimitiveMesh::Box, paint.body,
+                   {{0, 1.45f, 1.2f}, {1.2f, 0.5f, 1.4f}});
+    WorldKit::Part(scene, root, "Cabin", PrimitiveMesh::Box, paint.glass,
+                   {{0, 2.35f, -0.55f}, {1.5f, 1.4f, 1.3f}});
+    WorldKit::Part(scene, root, "Roof", PrimitiveMesh::Box, paint.trim,
+                   {{0, 3.1f, -0.55f}, {1.7f, 0.12f, 1.5f}});
+    WorldKit::Part(scene, root, "Exhaust", PrimitiveMesh::Cylinder, paint.trim,
+                   {{0.45f, 2.3f, 1.5f}, {0.12f, 1.2f, 0.12f}});
+    v.tyres = {&Wheel(scene, root, "TyreRearLeft", {-1.0f, 0.8f, -0.8f}, 1.6f, 0.55f, paint.tyre),
+               &Wheel(scene, root, "TyreRearRight", {1.0f, 0.8f, -0.8f}, 1.6f, 0.55f, paint.tyre),
+               &Wheel(scene, root, "TyreFrontLeft", {-0.85f, 0.5f, 1.35f}, 1.0f, 0.4f, paint.tyre),
+               &Wheel(scene, root, "TyreFrontRight", {0.85f, 0.5f, 1.35f}, 1.0f, 0.4f, paint.tyre)};
+    v.hitch = &WorldKit::Group(scene, "Hitch", &root, {0.0f, 0.6f, -1.9f});
+    if (drivable) {
+        MakeDrivable(v, kTractorSize, kTractorSpeed);
+    }
+    return v;
+}
+
+VehicleKit::Vehicle VehicleKit::Harvester(Scene& scene, const std::string& name, glm::vec3 position,
+                                          float heading, const Paint& paint, bool drivable) {
+    Vehicle v;
+    v.root = &WorldKit::Group(scene, name, nullptr, position, heading);
+    GameObject& root = *v.root;
+    v.body = &WorldKit::Part(scene, root, "Body", PrimitiveMesh::Box, paint.body,
+                             {{0, 1.9f, -0.5f}, {2.8f, 2.2f, 4.6f}});
+    WorldKit::Part(scene, root, "Cabin", PrimitiveMesh::Box, paint.glass,
+                   {{0, 3.6f, 1.2f}, {1.6f, 1.3f, 1.4f}});
+    WorldKit::Part(scene, root, "GrainTank", PrimitiveMesh::Box, paint.trim,
+                   {{0, 3.4f, -1.4f}, {2.2f, 1.0f, 2.0f}});
+    WorldKit::Part(scene, root, "Unloader", PrimitiveMesh::Cylinder, paint.trim,
+                   {{1.9f, 3.6f, -1.2f}, {0.3f, 2.4f, 0.3f}, {0.0f, 0.0f, 70.0f}});
+    GameObject& cutter = WorldKit::Group(scene, "Cutter", &root, {0.0f, 0.7f, 2.6f});
+    WorldKit::Part(scene, cutter, "Header", PrimitiveMesh::Box, paint.trim,
+                   {{0, 0, 0.2f}, {4.2f, 0.5f, 0.9f}});
+    WorldKit::Part(scene, cutter, "Reel", PrimitiveMesh::Cylinder, paint.body,
+                   {{0, 0.45f, 0.3f}, {0.7f, 3.9f, 0.7f}, {0.0f, 0.0f, 90.0f}});
+    v.tyres = {&Wheel(scene, root, "TyreFrontLeft", {-1.5f, 0.9f, 0.9f}, 1.8f, 0.7f, paint.tyre),
+               &Wheel(scene, root, "TyreFrontRight", {1.5f, 0.9f, 0.9f}, 1.8f, 0.7f, paint.tyre),
+               &Wheel(scene, root, "TyreRearLeft", {-1.3f, 0.6f, -2.1f}, 1.2f, 0.5f, paint.tyre),
+               &Wheel(scene, root, "TyreRearRight", {1.3f, 0.6f, -2.1f}, 1.2f, 0.5f, paint.tyre)};
+    if (drivable) {
+        MakeDrivable(v, kHarvesterSize, kHarvesterSpeed);
+    }
+    return v;
+}
+
+VehicleKit::Vehicle VehicleKit::Trolley(Scene& scene, const std::string& name, glm::vec3 position,
+                                        float heading, const Paint& paint, bool drivable) {
+    // A small tractor with its trailer as one rigid vehicle: easy to steer on a phone.
+    Vehicle v = Tractor(scene, name, position, heading, paint, false);
+    GameObject& root = *v.root;
+    GameObject& trailer = WorldKit::Group(scene, "Trailer", &root, {0.0f, 0.0f, -4.3f});
+    WorldKit::Part(scene, trailer, "Bed", PrimitiveMesh::Box, paint.trim,
+                   {{0, 1.2f, 0}, {2.4f, 0.25f, 3.6f}});
+    WorldKit::Part(scene, trailer, "SideLeft", PrimitiveMesh::Box, paint.body,
+                   {{-1.15f, 1.7f, 0}, {0.1f, 0.8f, 3.6f}});
+    WorldKit::Part(scene, trailer, "SideRight", PrimitiveMesh::Box, paint.body,
+                   {{1.15f, 1.7f, 0}, {0.1f, 0.8f, 3.6f}});
+    WorldKit::Part(scene, trailer, "Front", PrimitiveMesh::Box, paint.body,
+                   {{0, 1.7f, 1.75f}, {2.4f, 0.8f, 0.1f}});
+    WorldKit::Part(scene, trailer, "Drawbar", PrimitiveMesh::Box, paint.trim,
+                   {{0, 0.8f, 2.4f}, {0.2f, 0.2f, 1.6f}});
+    Wheel(scene, trailer, "TrailerTyreLeft", {-1.3f, 0.55f, 0}, 1.1f, 0.4f, paint.tyre);
+    Wheel(scene, trailer, "TrailerTyreRight", {1.3f, 0.55f, 0}, 1.1f, 0.4f, paint.tyre);
+    WorldKit::Group(scene, "Load", &trailer, {0.0f, 1.4f, 0.0f});
+    if (drivable) {
+        MakeDrivable(v, kTrolleySize, kTrolleySpeed);
+        root.GetComponent<BoxCollider>()->center = {0.0f, kTrolleySize.y * 0.5f + 0.1f, -1.9f};
+    }
+    return v;
+}
+
+VehicleKit::Machine VehicleKit::MachineAt(Scene& scene, MachineKind kind, const std::string& name,
+                                          glm::vec3 position, float heading,
+                                          const MaterialRef& paint, const MaterialRef& metal) {
+    Machine m;
+    m.root = &WorldKit::Group(scene, name, nullptr, position, heading);
+    GameObject& root = *m.root;
+    switch (kind) {
+        case MachineKind::Plough:
+            m.mesh = &WorldKit::Part(scene, root, "Frame", PrimitiveMesh::Box, paint,
+                                     {{0, 0.6f, 0}, {2.6f, 0.3f, 1.2f}});
+            for (int i = 0; i < 4; ++i) {
+                WorldKit::Part(scene, root, "Share" + std::to_string(i), PrimitiveMesh::Cone, metal,
+                               {{-0.9f + 0.6f * static_cast<float>(i), 0.25f, 0.0f},
+                                {0.3f, 0.6f, 0.5f},
+                                {180.0f, 0.0f, 0.0f}});
+            }
+            break;
+        case MachineKind::Seeder:
+            m.mesh = &WorldKit::Part(scene, root, "Hopper", PrimitiveMesh::Box, paint,
+                                     {{0, 1.0f, 0}, {2.8f, 1.0f, 1.2f}});
+            WorldKit::Part(scene, root, "Roller", PrimitiveMesh::Cylinder, metal,
+                           {{0, 0.35f, 0}, {0.6f, 2.8f, 0.6f}, {0.0f, 0.0f, 90.0f}});
+            break;
+        case MachineKind::WaterTank:
+            m.mesh = &WorldKit::Part(scene, root, "Tank", PrimitiveMesh::Cylinder, paint,
+                                     {{0, 1.5f, 0}, {1.8f, 3.0f, 1.8f}, {90.0f, 0.0f, 0.0f}});
+            WorldKit::Part(scene, root, "Canon", PrimitiveMesh::Cylinder, metal,
+                           {{0, 2.6f, -1.2f}, {0.25f, 1.2f, 0.25f}, {-50.0f, 0.0f, 0.0f}});
+            break;
+        case MachineKind::Sprayer:
+            m.mesh = &WorldKit::Part(scene, root, "Tank", PrimitiveMesh::Box, paint,
+                                     {{0, 1.1f, 0}, {1.4f, 1.2f, 1.4f}});
+            WorldKit::Part(scene, root, "Boom", PrimitiveMesh::Box, metal,
+                           {{0, 0.9f, -0.8f}, {6.0f, 0.12f, 0.12f}});
+            break;
+    }
+    return m;
+}
+
+}  // namespace fw

@@ -1,0 +1,44 @@
+#include "scenes/WorldKit.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
+
+namespace fw {
+
+GameObject& WorldKit::Group(Scene& scene, const std::string& name, GameObject* parent,
+                            glm::vec3 position, float heading) {
+    GameObject& group = scene.CreateObject(name, parent);
+    group.GetTransform().SetLocalPosition(position);
+    group.GetTransform().SetLocalEulerAngles({0.0f, heading, 0.0f});
+    return group;
+}
+
+MeshRenderer& WorldKit::Part(Scene& scene, GameObject& parent, const std::string& name,
+                             PrimitiveMesh mesh, const MaterialRef& material, const Pose& pose) {
+    GameObject& part = scene.CreateObject(name, &parent);
+    part.GetTransform().SetLocalPosition(pose.position);
+    part.GetTransform().SetLocalScale(pose.scale);
+    part.GetTransform().SetLocalEulerAngles(pose.euler);
+    return part.AddComponent<MeshRenderer>(mesh, material);
+}
+
+GameObject& WorldKit::Wall(Scene& scene, GameObject& parent, const std::string& name,
+                           const MaterialRef& material, const Pose& pose) {
+    MeshRenderer& wall = Part(scene, parent, name, PrimitiveMesh::Box, material, pose);
+    wall.Owner().AddComponent<BoxCollider>();
+    return wall.Owner();
+}
+
+GameObject& WorldKit::Trigger(Scene& scene, GameObject& parent, const std::string& name,
+                              const std::string& tag, glm::vec3 position, glm::vec3 size) {
+    GameObject& trigger = scene.CreateObject(name, &parent);
+    trigger.SetTag(tag);
+    trigger.GetTransform().SetLocalPosition(position);
+    BoxCollider& box = trigger.AddComponent<BoxCollider>();
+    box.size = size;
+    box.isTrigger = true;
+    return trigger;
+}
+
+}  // namespace fw

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <string>
+
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace fw {
+
+class GameObject;
+class Scene;
+
+// Building blocks for the low-poly world: primitive parts placed under a parent.
+class WorldKit {
+  public:
+    struct Pose {
+        glm::vec3 position{0.0f};
+        glm::vec3 scale{1.0f};
+        glm::vec3 euler{0.0f};
+    };
+
+    static GameObject& Group(Scene& scene, const std::string& name, GameObject* parent = nullptr,
+                             glm::vec3 position = glm::vec3(0.0f), float heading = 0.0f);
+    static MeshRenderer& Part(Scene& scene, GameObject& parent, const std::string& name,
+                              PrimitiveMesh mesh, const MaterialRef& material, const Pose& pose);
+    // A static solid box the vehicles cannot drive through.
+    static GameObject& Wall(Scene& scene, GameObject& parent, const std::string& name,
+                            const MaterialRef& material, const Pose& pose);
+    // A trigger volume with the given tag; invisible.
+    static GameObject& Trigger(Scene& scene, GameObject& parent, const std::string& name,
+                               const std::string& tag, glm::vec3 position, glm::vec3 size);
+};
+
+}  // namespace fw

@@ -1,0 +1,151 @@
+#include "gameplay/GameplayFixture.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Rigidbody.h"
+#include "sound/SoundManager.h"
+
+namespace fw {
+namespace {
+
+using CompletionTest = GameplayFixture;
+
+// The plays of the campaign and what their completion writes, shows and leads on to.
+struct Completion {
+    const char* name;
+    std::vector<std::pair<std::string, int>> stored;
+    std::vector<std::pair<std::string, int>> written;
+    std::vector<std::string> absent;
+    int shownGain;  // in units of the scene's XP bases, worked out below
+    int storedGain;
+    std::string nextKey;  // what Next writes
+    int nextValue;
+};
+
+TEST_F(CompletionTest, EachPlayRecordsItsCompletionAwardsXpAndLeadsOn) {
+    Play();
+    const int xp = controller->xpGained;
+    const int chore = controller->FC_XpGained;
+    const std::vector<Completion> cases = {
+        {"mission 3 level 5",
+         {{"Mission", 3}, {"Level", 5}},
+         {{"35Completed", 35}, {"FC", 5}},
+         {},
+         3 * xp,
+         9 * xp,
+         "FarmChoreSelection",
+         1},
+        {"chore 3",
+         {{"Mission", 2}, {"Level", 5}, {"FC", 3}},
+         {{"FC3Completed", 3}, {"FC", 4}},
+         {},
+         chore + 500,
+         3 * chore,
+         "FarmChoreSelection",
+         1},
+        {"chore 4",
+         {{"Mission", 2}, {"Level", 5}, {"FC", 4}},
+         {{"FC4Completed", 4}, {"25Completed", 25}},
+         {"FC"},
+         2 * xp,
+         4 * xp,
+         "LevelSelection",
+         2},
+        {"chore 5",
+         {{"Mission", 3}, {"Level", 5}, {"FC", 5}},
+         {{"FC5Completed", 5}, {"FC", 6}},
+         {},
+         chore + 1000,
+         5 * chore,
+         "FarmChoreSelection",
+         1},
+        {"chore 6",
+         {{"Mission", 3}, {"Level", 5}, {"FC", 6}},
+         {{"FC6Completed", 6}, {"35Completed", 35}},
+         {"FC"},
+         3 * xp,
+         9 * xp,
+         "LevelSelection",
+         3},
+        {"mission 2 level 3",
+         {{"Mission", 2}, {"Level", 3}},
+         {{"23Completed", 23}},
+         {"FC"},
+         2 * xp,
+         4 * xp,
+         "LevelSelection",
+         2},
+    };
+    for (const Completion& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneRegistry registry;
+        RegisterAllScenes(registry);
+        HeadlessGame local(registry, {.ads = &ads});
+        local.Prefs().SetInt("TotalXP", 7);
+        for (const auto& [key, value] : c.stored) {
+            local.Prefs().SetInt(key, value);
+        }
+        ASSERT_TRUE(local.Boot("gameplay"));
+        local.Step(2);
+        GameController& g = *GameController::instance;
+        if (g.isFarmChoresOpen) {
+            g.SetKeyOnLevelCompleted();
+            g.ObjectiveCompletedPanel();
+        } else {
+            g.LevelCompleted();
+            local.StepSeconds(2.1f);
+        }
+        for (const auto& [key, value] : c.written) {
+            EXPECT_EQ(local.Prefs().GetInt(key), value) << key;
+        }
+        for (const std::string& key : c.absent) {
+            EXPECT_FALSE(local.Prefs().HasKey(key)) << key;
+        }
+        ControlDriver driver(local.GetEngine());
+        EXPECT_TRUE(local.IsActive("Canvas/ObjectiveCompletePanel"));
+        EXPECT_EQ(driver.Text("Canvas/ObjectiveCompletePanel/XpGainedText"),
+                  std::to_string(c.shownGain));
+        EXPECT_EQ(local.Prefs().GetInt("TotalXP"), 7 + c.storedGain);
+        EXPECT_EQ(driver.Text("Canvas/ObjectiveCompletePanel/TotalXpText"),
+                  std::to_string(7 + c.storedGain));
+        EXPECT_FLOAT_EQ(SoundManager::instance->audioSource->Volume(), 0.0f);
+        ASSERT_TRUE(driver.PressAndStep("Canvas/ObjectiveCompletePanel/Next", local));
+        EXPECT_EQ(local.Prefs().GetInt(c.nextKey), c.nextValue);
+    }
+}
+
+TEST_F(CompletionTest, LastLevelOfTheLastMissionEndsTheCampaignWithoutLeaving) {
+    Play({{"Mission", 5}, {"Level", 7}, {"Rent", 640}, {"BankLoan", 10000}});
+    controller->SetKeyOnLevelCompleted();
+    controller->ObjectiveCompletedPanel();
+    EXPECT_EQ(Stored("57Completed"), 57);
+    EXPECT_EQ(controls.Text("Canvas/ObjectiveCompletePanel/XpGainedText"),
+              std::to_string(10 * controller->xpGained));
+    EXPECT_EQ(controls.Text("Canvas/ObjectiveCompletePanel/RentPaidText"), "640");
+    EXPECT_EQ(controls.Text("Canvas/ObjectiveCompletePanel/LoanTakenText"), "10000");
+    ASSERT_TRUE(Press("Canvas/ObjectiveCompletePanel/Next"));
+    game.Step(3);
+    EXPECT_TRUE(game.IsActive("Canvas/AllMissionCompleted"));
+    EXPECT_FALSE(game.IsActive("Canvas/MissionCompletedPanel"));
+    EXPECT_TRUE(SoundManager::instance->missionCompleted->IsPlaying());
+    EXPECT_EQ(game.GetEngine().LoadedSceneName(), "gameplay");
+    EXPECT_FALSE(Has("LevelSelection"));
+}
+
+TEST_F(CompletionTest, LevelCompletedFreezesThePlayAndShowsTheFieldView) {
+    Play({{"Mission", 3}, {"Level", 2}});
+    controller->LevelCompleted();
+    EXPECT_TRUE(controller->tractorRb->IsKinematic());
+    EXPECT_FALSE(game.IsActive("Canvas/GameplayPanel"));
+    EXPECT_FALSE(game.IsActive("ChaseCamera"));
+    ASSERT_TRUE(game.IsActive("LevelCompCamfield"));
+    const GameObject* view = game.Find("LevelCompCamfield");
+    const GameObject* pose = CameraManager::instance->sunflowerCam;
+    EXPECT_EQ(view->GetTransform().Position(), pose->GetTransform().Position());
+    game.StepSeconds(1.9f);
+    EXPECT_FALSE(game.IsActive("Canvas/ObjectiveCompletePanel"));
+    game.StepSeconds(0.2f);
+    EXPECT_TRUE(game.IsActive("Canvas/ObjectiveCompletePanel"));
+    EXPECT_FALSE(game.IsActive("MainCamera"));
+}
+
+}  // namespace
+}  // namespace fw
