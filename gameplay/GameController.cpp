@@ -1,12 +1,19 @@
 #include "gameplay/GameController.h"
 
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <exception>
 
 #include "ads/YandexInterstitial.h"
 #include "gameplay/CameraManager.h"
+#include "gameplay/CheckpointHelper.h"
+#include "gameplay/HarvesterCutterRotation.h"
 #include "gameplay/Hud.h"
+#include "gameplay/StartMachine.h"
+#include "gameplay/TrailManager.h"
 #include "gameplay/UIManager.h"
+#include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody.h"
@@ -33,6 +40,25 @@ constexpr float kCompletionPanelDelay = 2.0f;
 constexpr int kChoreXpStep = 250;
 constexpr int kFuelChore = 8;
 constexpr int kWashChore = 10;
+constexpr int kEggChore = 7;
+
+// Seconds allowed for a play.
+constexpr int kChoreTime = 200;
+constexpr int kShortChoreTime = 150;  // refuelling and washing
+constexpr int kTyreChoreTime = 120;
+constexpr std::array<int, 5> kMissionTime{250, 180, 180, 250, 170};
+constexpr float kTick = 1.0f;
+const char* const kCountdownStart = "00:10";
+const char* const kCountdownEnd = "00:00";
+
+constexpr int kHarvestLevel = 6;
+constexpr float kFieldAdDelay = 2.0f;
+constexpr float kNextGuidelinesDelay = 1.0f;
+constexpr float kReadyDelay = 0.3f;
+constexpr float kPloughTrailDelay = 1.7f;
+constexpr float kPloughControlsDelay = 2.0f;
+constexpr float kPluckerCameraDistance = 18.0f;
+constexpr float kPluckerCameraHeight = 6.0f;
 
 template <std::size_t N>
 GameObject* ByNumber(const std::array<GameObject*, N>& objects, int number) {
@@ -48,6 +74,7 @@ SoundManager* Sound() {
 
 GameController::GameController() {
     Invokable("ObjectiveCompletedPanel", &GameController::ObjectiveCompletedPanel);
+    Invokable("OnclickReviveAds", &GameController::OnclickReviveAds);
 }
 
 void GameController::Awake() {
@@ -59,10 +86,13 @@ void GameController::Awake() {
 void GameController::Start() {
     AssignValues();
     ActivateVehicles();
+    // The clock runs from the moment the player can drive.
+    SetTimer();
 }
 
 void GameController::OnDisable() {
     StopAllRoutines();
+    timerRoutine = 0;
 }
 
 void GameController::OnDestroy() {
@@ -345,6 +375,8 @@ void GameController::LevelCompleted() {
 }
 
 void GameController::SetKeyOnLevelCompleted() {
+    // A completed play keeps no clock: it must not fail over the completion panel.
+    StopTimer();
     PreferenceStore& prefs = *GetServices().prefs;
     const StringData& keys = *StringData::instance;
     if (!isFarmChoresOpen) {
@@ -467,6 +499,429 @@ void GameController::OpenFarmChores(const std::string& sceneIndex) {
     prefs.SetInt(keys.missionSelection, 1);
     prefs.SetInt(keys.farmChoreSelection, 1);
     LoadScene(sceneIndex);
+}
+
+// ---- the clock, failure and revive -------------------------------------------------------
+
+void GameController::SetTimer() {
+    if (isFarmChoresOpen && fcIndex >= 1 && fcIndex <= 10) {
+        missionTime = fcIndex == 9                      ? kTyreChoreTime
+                      : (fcIndex == 8 || fcIndex == 10) ? kShortChoreTime
+                                                        : kChoreTime;
+    } else if (!isFarmChoresOpen && levelNumber <= 7 && missionNumber >= 1 && missionNumber <= 5) {
+        missionTime = kMissionTime[static_cast<std::size_t>(missionNumber - 1)];
+    }
+    GetTime().SetTimeScale(1.0f);
+    totalReviveCoins = reviveCoins;
+    timeCounter = static_cast<float>(missionTime);
+    timerCoroutine = TimerCoroutine();
+    currentLevelTime = timeCounter;
+    StopTimer();
+    timerRoutine = StartRoutine(std::move(timerCoroutine));
+}
+
+Routine GameController::TimerCoroutine() {
+    UIManager* hud = UIManager::instance;
+    Hud::Show(hud ? hud->TimerStartPanel : nullptr, true);
+    const WaitForSeconds tick(kTick);
+    for (int t = 0; static_cast<float>(t) < currentLevelTime; ++t) {
+        co_await tick;
+        timeCounter -= 1.0f;
+        minutes = std::floor(timeCounter / 60.0f);
+        seconds = std::floor(std::fmod(timeCounter, 60.0f));
+        char text[32];
+        std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(minutes),
+                      static_cast<int>(seconds));
+        Hud::Write(hud ? hud->timerText : nullptr, text);
+        TimerAnimation();
+        if (timeCounter == 0.0f) {
+            timerRoutine = 0;
+            OnMissionFailed();
+        }
+    }
+    timerRoutine = 0;
+}
+
+void GameController::TimerAnimation() {
+    const UIManager* hud = UIManager::instance;
+    if (!hud || !hud->timerText) {
+        return;
+    }
+    if (hud->timerText->text == kCountdownStart) {
+        SetCountdownPulse(true);
+    } else if (hud->timerText->text == kCountdownEnd) {
+        SetCountdownPulse(false);
+    }
+}
+
+void GameController::SetCountdownPulse(bool on) {
+    const UIManager* hud = UIManager::instance;
+    Animation* pulse =
+        hud && hud->timerPanel ? hud->timerPanel->GetComponent<Animation>() : nullptr;
+    if (pulse) {
+        pulse->SetEnabled(on);
+    }
+    if (!Sound()) {
+        return;
+    }
+    if (on) {
+        Sound()->TimerCountdownStart();
+    } else {
+        Sound()->TimerCountdownStop();
+    }
+}
+
+void GameController::StopTimer() {
+    if (timerRoutine == 0) {
+        return;
+    }
+    StopRoutine(timerRoutine);
+    timerRoutine = 0;
+    const UIManager* hud = UIManager::instance;
+    Animation* pulse =
+        hud && hud->timerPanel ? hud->timerPanel->GetComponent<Animation>() : nullptr;
+    if (pulse && pulse->Enabled()) {
+        SetCountdownPulse(false);
+    }
+}
+
+void GameController::OnMissionFailed() {
+    // A play that failed by other means (the eggs dropped) must not fail again at zero.
+    StopTimer();
+    UIManager* hud = UIManager::instance;
+    Hud::Show(hud ? hud->TimerStartPanel : nullptr, false);
+    if (isFarmChoresOpen && fcIndex == kEggChore) {
+        GamePlayOff();
+        if (Sound()) {
+            Sound()->VehicleSoundOff();
+            Sound()->MissionFailedSound();
+        }
+        Hud::Show(hud ? hud->failedPanel : nullptr, true);
+        return;
+    }
+    Hud::Show(hud ? hud->revivePanel : nullptr, true);
+    Hud::Write(hud ? hud->reviveCoinsText : nullptr, std::to_string(totalReviveCoins));
+    if (Sound()) {
+        Sound()->ReviveSound();
+    }
+    GamePlayOff();
+    if (Sound()) {
+        Sound()->VehicleSoundOff();
+    }
+}
+
+void GameController::MissionFailedFun() {
+    Hud::Show(UIManager::instance ? UIManager::instance->failedPanel : nullptr, true);
+}
+
+void GameController::OnClickReviveCoins() {
+    UIManager* hud = UIManager::instance;
+    PreferenceStore& prefs = *GetServices().prefs;
+    const StringData& keys = *StringData::instance;
+    const int coins = prefs.GetInt(keys.totalCoins);
+    Hud::Show(hud ? hud->revivePanel : nullptr, false);
+    if (coins < totalReviveCoins) {
+        Hud::Show(hud ? hud->notEnoughCoins : nullptr, true);
+        if (Sound()) {
+            Sound()->NoCoins();
+        }
+        return;
+    }
+    GamePlayOn();
+    prefs.AddInt(keys.totalCoins, -static_cast<std::int64_t>(totalReviveCoins));
+    if (hud) {
+        hud->UpdateCurrentCoins();
+    }
+    if (Sound()) {
+        Sound()->LoanReceived();
+    }
+}
+
+void GameController::OnclickReviveAds() {
+    Hud::Show(UIManager::instance ? UIManager::instance->revivePanel : nullptr, false);
+    GamePlayOn();
+}
+
+void GameController::StartTimerCoroutine() {}
+
+void GameController::StopTimerCoroutine() {
+    StopTimer();
+}
+
+// ---- machine help and the field entrance -------------------------------------------------
+
+void GameController::AttachMachineHelp() {
+    UIManager* hud = UIManager::instance;
+    Hud::Show(hud ? hud->vehicleControls : nullptr, false);
+    GamePlayOff();
+    Hud::Show(hud ? hud->attachMachinePanel : nullptr, true);
+    const std::array<const std::string*, 5> texts{
+        &ploughAttachInstruction, &seederAttachInstruction, &fertilizerAttachInstruction,
+        &waterTankerAttachInstruction, &sprayerAttachInstruction};
+    const std::array<GameObject*, 5> gifs{plough_Gif, seeder_Gif, fertilizer_Gif, canon_Gif,
+                                          sprayer_Gif};
+    if (levelNumber >= 1 && levelNumber <= 5) {
+        const auto row = static_cast<std::size_t>(levelNumber - 1);
+        Hud::Write(attachMachineText, *texts[row]);
+        Hud::Show(gifs[row], true);
+    }
+    PreferenceStore& prefs = *GetServices().prefs;
+    const StringData& keys = *StringData::instance;
+    if (!prefs.HasKey(keys.machineRent)) {
+        return;
+    }
+    const int rent = prefs.GetInt(keys.machineRent);
+    prefs.AddInt(keys.totalCoins, -static_cast<std::int64_t>(rent));
+    Hud::Write(hud ? hud->attachMachineRent : nullptr, std::to_string(rent));
+}
+
+void GameController::ShowHelpAnimations(bool shown) {
+    for (GameObject* gif : {plough_Gif, seeder_Gif, fertilizer_Gif, canon_Gif, sprayer_Gif}) {
+        Hud::Show(gif, shown);
+    }
+}
+
+void GameController::AttachMachineHelpClose() {
+    UIManager* hud = UIManager::instance;
+    Hud::Show(hud ? hud->attachMachinePanel : nullptr, false);
+    GamePlayOn();
+    ShowHelpAnimations(false);
+    Hud::Show(hud ? hud->vehicleControls : nullptr, true);
+    if (Sound()) {
+        Sound()->OkSound();
+    }
+}
+
+void GameController::FieldEnter() {
+    UIManager* hud = UIManager::instance;
+    Hud::Show(hud ? hud->fieldGuidelinesPanel : nullptr, true);
+    Hud::Show(hud ? hud->vehicleControls : nullptr, false);
+    FieldEnterText();
+    KinematicsTrue();
+    if (levelNumber == kHarvestLevel) {
+        Hud::Show(MissionRoute(), false);
+    }
+    StartRoutine(PlayAd());
+}
+
+void GameController::FieldEnterText() {
+    const std::array<const std::string*, 7> texts{
+        &ploughing_FieldInstruction, &seeding_FieldInstruction,  &fertilizing_FieldInstruction,
+        &watering_FieldInstruction,  &spraying_FieldInstruction, &harvesting_FieldInstruction,
+        &loadCrop_FieldInstruction};
+    if (levelNumber < 1 || levelNumber > 7 || !UIManager::instance) {
+        return;
+    }
+    Hud::Write(UIManager::instance->fieldEnterText,
+               *texts[static_cast<std::size_t>(levelNumber - 1)]);
+}
+
+Routine GameController::PlayAd() {
+    if (Sound()) {
+        Sound()->ObjectiveCompleted();
+    }
+    co_await WaitForSeconds(kFieldAdDelay);
+    ShowAd();
+    co_await WaitForSeconds(kNextGuidelinesDelay);
+    UIManager* hud = UIManager::instance;
+    Hud::Show(hud ? hud->fieldGuidelinesPanel : nullptr, false);
+    Hud::Show(hud ? hud->NextGuidelinesPanel : nullptr, true);
+}
+
+void GameController::FieldGuidelinesPanelClose() {
+    StartRoutine(loads());
+}
+
+Routine GameController::loads() {
+    co_await WaitForSeconds(kReadyDelay);
+    UIManager* hud = UIManager::instance;
+    Hud::Show(hud ? hud->NextGuidelinesPanel : nullptr, false);
+    Hud::Show(hud ? hud->vehicleControls : nullptr, true);
+    Hud::Show(hud ? hud->progressBar : nullptr, true);
+    if (Sound()) {
+        Sound()->OkSound();
+    }
+    KinematicsFalse();
+    Hud::Show(levelNumber == kHarvestLevel ? harvestorIgnition : tractorHandle, true);
+}
+
+// ---- the machine at work -----------------------------------------------------------------
+
+void GameController::MachineFuncStart() {
+    collection = true;
+    switch (levelNumber) {
+        case 1:
+            CamPosPloghAnimON();
+            break;
+        case 2:
+            StartSeeding();
+            break;
+        case 3:
+            StartFertilizing();
+            break;
+        case 4:
+            StartCanon();
+            break;
+        case 5:
+            StartSpraying();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameController::MAchineFuncStop() {
+    collection = false;
+    switch (levelNumber) {
+        case 1:
+            CamPosPloghAnimOFF();
+            break;
+        case 2:
+            StopSeeding();
+            break;
+        case 3:
+            StopFertilizing();
+            break;
+        case 4:
+            StopCanon();
+            break;
+        case 5:
+            StopSpraying();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameController::SetTrails(GameObject* machine, bool on) {
+    TrailManager* trails = machine ? machine->GetComponent<TrailManager>() : nullptr;
+    if (!trails) {
+        return;
+    }
+    if (on) {
+        trails->StartEmiting();
+    } else {
+        trails->StopEmitting();
+    }
+}
+
+void GameController::CamPosPloghAnimON() {
+    if (Sound()) {
+        Sound()->VehicleON();
+    }
+    Hud::Show(UIManager::instance ? UIManager::instance->vehicleControls : nullptr, false);
+    if (StartMachine* tilt = plough ? plough->GetComponent<StartMachine>() : nullptr) {
+        tilt->StartingMachine();
+        tilt->StopHere();
+    }
+    StartRoutine(StartEmitting());
+    StartRoutine(StartGamePlay());
+}
+
+void GameController::CamPosPloghAnimOFF() {
+    if (Sound()) {
+        Sound()->VehicleOFF();
+    }
+    SetTrails(plough, false);
+    StopEmitting();
+}
+
+Routine GameController::StartEmitting() {
+    co_await WaitForSeconds(kPloughTrailDelay);
+    if (levelNumber == 1) {
+        SetTrails(plough, true);
+    }
+}
+
+void GameController::StopEmitting() {
+    if (StartMachine* tilt = plough ? plough->GetComponent<StartMachine>() : nullptr) {
+        tilt->StopMachine();
+        tilt->StopHere();
+    }
+}
+
+Routine GameController::StartGamePlay() {
+    co_await WaitForSeconds(kPloughControlsDelay);
+    Hud::Show(UIManager::instance ? UIManager::instance->vehicleControls : nullptr, true);
+}
+
+void GameController::StartSeeding() {
+    Hud::Show(seedParticles, true);
+    Hud::Show(UIManager::instance ? UIManager::instance->vehicleControls : nullptr, true);
+}
+
+void GameController::StopSeeding() {
+    Hud::Show(seedParticles, false);
+}
+
+void GameController::StartFertilizing() {
+    SetTrails(seeder, true);
+    Hud::Show(UIManager::instance ? UIManager::instance->vehicleControls : nullptr, true);
+}
+
+void GameController::StopFertilizing() {
+    SetTrails(seeder, false);
+}
+
+void GameController::StartCanon() {
+    Hud::Show(waterParticles, true);
+    Hud::Show(UIManager::instance ? UIManager::instance->vehicleControls : nullptr, true);
+}
+
+void GameController::StopCanon() {
+    Hud::Show(waterParticles, false);
+}
+
+void GameController::StartSpraying() {
+    Hud::Show(sprayParticles, true);
+    Hud::Show(UIManager::instance ? UIManager::instance->vehicleControls : nullptr, true);
+}
+
+void GameController::StopSpraying() {
+    Hud::Show(sprayParticles, false);
+}
+
+void GameController::HarvestorSwitchOn() {
+    collection = true;
+    if (IsOnionHarvest()) {
+        const auto plucking = pluckerMachine ? pluckerMachine->GetComponentsInChildren<Animation>()
+                                             : std::vector<Animation*>{};
+        if (!plucking.empty()) {
+            plucking.front()->SetEnabled(true);
+        }
+        SetCamera(kPluckerCameraDistance, kPluckerCameraHeight);
+        return;
+    }
+    if (Sound()) {
+        Sound()->HarvesterSoundOn();
+    }
+    if (auto* cutter =
+            harvesterCutter ? harvesterCutter->GetComponent<HarvesterCutterRotation>() : nullptr) {
+        cutter->SetEnabled(true);
+    }
+}
+
+void GameController::HarvestorSwitchOff() {
+    collection = false;
+    if (IsOnionHarvest()) {
+        const auto plucking = pluckerMachine ? pluckerMachine->GetComponentsInChildren<Animation>()
+                                             : std::vector<Animation*>{};
+        if (!plucking.empty()) {
+            plucking.front()->SetEnabled(false);
+        }
+        return;
+    }
+    if (Sound()) {
+        Sound()->HarvesterSoundOff();
+    }
+    if (auto* cutter =
+            harvesterCutter ? harvesterCutter->GetComponent<HarvesterCutterRotation>() : nullptr) {
+        cutter->SetEnabled(false);
+    }
+}
+
+void GameController::OnClickGrains() {
+    CheckpointHelper::CollectCheckPoint = true;
 }
 
 }  // namespace fw

@@ -50,6 +50,46 @@ class GameController : public Behaviour {
     void ShowAd();
     void CameraPosition();
 
+    // The clock, failure and revive.
+    void SetTimer();
+    Routine TimerCoroutine();
+    void TimerAnimation();
+    // Stops a running clock and its countdown cue; every completion calls it.
+    void StopTimer();
+    void OnMissionFailed();
+    void MissionFailedFun();
+    void OnClickReviveCoins();
+    void OnclickReviveAds();
+    void StartTimerCoroutine();
+    void StopTimerCoroutine();
+
+    // Machine help, the field entrance and the work in the field.
+    void AttachMachineHelp();
+    void AttachMachineHelpClose();
+    void FieldEnter();
+    void FieldEnterText();
+    Routine PlayAd();
+    void FieldGuidelinesPanelClose();
+    Routine loads();
+    void MachineFuncStart();
+    void MAchineFuncStop();
+    void CamPosPloghAnimON();
+    void CamPosPloghAnimOFF();
+    void StartSeeding();
+    void StopSeeding();
+    void StartFertilizing();
+    void StopFertilizing();
+    void StartCanon();
+    void StopCanon();
+    void StartSpraying();
+    void StopSpraying();
+    Routine StartEmitting();
+    void StopEmitting();
+    Routine StartGamePlay();
+    void HarvestorSwitchOn();
+    void HarvestorSwitchOff();
+    void OnClickGrains();
+
     // The play.
     int missionNumber = 1;
     int levelNumber = 1;
@@ -61,6 +101,19 @@ class GameController : public Behaviour {
     int xpGained = 0;
     int FC_XpGained = 0;
     int reviveCoins = 0;
+
+    // The clock (run time).
+    int missionTime = 0;
+    float timeCounter = 1.0f;
+    float currentLevelTime = 0.0f;
+    float minutes = 0.0f;
+    float seconds = 0.0f;
+    Routine timerCoroutine;
+    int totalReviveCoins = 0;
+
+    // Field work (run time).
+    bool collection = false;
+    int checkPointCounter = 0;
 
     // Vehicles: the drivable one and its display copy.
     GameObject* realTractor = nullptr;
@@ -137,6 +190,31 @@ class GameController : public Behaviour {
     GameObject* harvestingOnions = nullptr;
     GameObject* harvestingCotton = nullptr;
 
+    // Texts of the machine help and the field entrance.
+    std::string ploughing_FieldInstruction;
+    std::string seeding_FieldInstruction;
+    std::string fertilizing_FieldInstruction;
+    std::string watering_FieldInstruction;
+    std::string spraying_FieldInstruction;
+    std::string harvesting_FieldInstruction;
+    std::string loadCrop_FieldInstruction;
+    std::string ploughAttachInstruction;
+    std::string seederAttachInstruction;
+    std::string fertilizerAttachInstruction;
+    std::string waterTankerAttachInstruction;
+    std::string sprayerAttachInstruction;
+    Text* attachMachineText = nullptr;
+
+    // Help animations and the machines' effects.
+    GameObject* plough_Gif = nullptr;
+    GameObject* seeder_Gif = nullptr;
+    GameObject* fertilizer_Gif = nullptr;
+    GameObject* canon_Gif = nullptr;
+    GameObject* sprayer_Gif = nullptr;
+    GameObject* waterParticles = nullptr;
+    GameObject* sprayParticles = nullptr;
+    GameObject* seedParticles = nullptr;
+
     GameObject* loadingPanel = nullptr;
     Behaviour* canvasAudioListener = nullptr;
 
@@ -153,6 +231,11 @@ class GameController : public Behaviour {
     void SetKinematic(bool kinematic);
     void ShowInterstitialGuarded();
     bool IsOnionHarvest() const { return missionNumber == 4 && levelNumber == 6; }
+    void ShowHelpAnimations(bool shown);
+    void SetCountdownPulse(bool on);
+    void SetTrails(GameObject* machine, bool on);
+
+    RoutineId timerRoutine = 0;
 };
 
 }  // namespace fw

@@ -4,6 +4,13 @@
 #include <glm/geometric.hpp>
 
 #include "gameplay/GameController.h"
+#include "gameplay/PloughedField.h"
+#include "gameplay/StopMachine.h"
+#include "gameplay/TriggerMachine.h"
+#include "gameplay/checkpointfollower.h"
+#include "gameplay/fieldway.h"
+#include "gameplay/finaltrig.h"
+#include "gameplay/whellRot.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -19,6 +26,21 @@ constexpr float kMarkerSpacing = 6.0f;
 constexpr int kCropPieces = 15;
 constexpr glm::vec3 kGroundSize{400.0f, 1.0f, 400.0f};
 
+// Field work: rows of checkpoints the machine drives along, one ground strip per row.
+constexpr int kCheckpointRows = 5;
+constexpr int kCheckpoints = 25;
+constexpr int kCottonCheckpoints = 34;
+constexpr float kRowSpacing = 5.0f;
+constexpr float kRowMargin = 3.0f;  // metres between a row's ends and the field's edge
+constexpr glm::vec3 kCheckpointTrigger{2.6f, 2.0f, 2.6f};
+constexpr glm::vec3 kCropTrigger{1.0f, 1.2f, 1.0f};  // in the piece's scaled frame
+constexpr glm::vec3 kMarkerTrigger{8.0f, 3.0f, 3.0f};
+constexpr glm::vec3 kEntranceTrigger{10.0f, 3.0f, 3.0f};
+constexpr glm::vec3 kMachineHelpTrigger{7.0f, 3.0f, 7.0f};
+constexpr glm::vec3 kFieldTriggerHeight{1.0f, 20.0f, 1.0f};  // scales the field's flat size
+constexpr glm::vec3 kWindmillSpot{34.0f, 0.0f, 20.0f};
+constexpr glm::vec3 kChuteAngles{20.0f, 0.0f, 0.0f};  // it settles from here to rest
+
 const glm::vec4 kGrass{0.36f, 0.62f, 0.27f, 1.0f};
 const glm::vec4 kSoil{0.55f, 0.40f, 0.25f, 1.0f};
 const glm::vec4 kTrack{0.70f, 0.62f, 0.45f, 1.0f};
@@ -30,6 +52,16 @@ const glm::vec4 kLeaves{0.20f, 0.48f, 0.20f, 1.0f};
 const glm::vec4 kMarkerYellow{1.0f, 0.85f, 0.10f, 1.0f};
 const glm::vec3 kMarkerGlow{0.5f, 0.4f, 0.0f};
 const glm::vec4 kStall{0.85f, 0.55f, 0.20f, 1.0f};
+const glm::vec4 kPloughed{0.36f, 0.24f, 0.13f, 1.0f};
+const glm::vec4 kWatered{0.24f, 0.20f, 0.16f, 1.0f};
+const glm::vec4 kTracks{0.45f, 0.33f, 0.20f, 1.0f};
+const glm::vec4 kCheckpointBlue{0.20f, 0.75f, 1.0f, 1.0f};
+const glm::vec3 kCheckpointGlow{0.05f, 0.35f, 0.5f};
+
+// Where the rows of a field lie, across its width, about its centre.
+float RowX(int row) {
+    return (static_cast<float>(row) - (kCheckpointRows - 1) * 0.5f) * kRowSpacing;
+}
 
 // Young and ripe crop colours by mission: wheat, rice, sunflower, onions, cotton.
 const std::array<glm::vec4, FarmWorld::kMissions> kYoungCrop{{{0.45f, 0.75f, 0.30f, 1.0f},
@@ -58,6 +90,33 @@ glm::vec3 FarmWorld::ChoreSpot(int chore) {
     // Chore places ring the yard: barns, pens and the fuel station.
     const float angle = static_cast<float>(chore) / static_cast<float>(kChores) * 6.2832f;
     return {std::sin(angle) * 42.0f, 0.0f, -20.0f + std::cos(angle) * 22.0f};
+}
+
+std::vector<glm::vec3> FarmWorld::CheckpointSpots(int mission) {
+    const int count = mission == kMissions ? kCottonCheckpoints : kCheckpoints;
+    const int perRow = (count + kCheckpointRows - 1) / kCheckpointRows;
+    const float length = kFieldSize.z - 2.0f * kRowMargin;
+    const float step = length / static_cast<float>(perRow - 1);
+    std::vector<glm::vec3> spots;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / perRow;
+        const int along = row % 2 == 0 ? i % perRow : perRow - 1 - i % perRow;
+        const float z = -length * 0.5f + step * static_cast<float>(along);
+        spots.push_back(FieldCentre(mission) + glm::vec3(RowX(row), 0.0f, z));
+    }
+    return spots;
+}
+
+std::vector<glm::vec3> FarmWorld::CropSpots(int mission) {
+    std::vector<glm::vec3> spots;
+    for (int p = 0; p < kCropPieces; ++p) {
+        const int column = p / 5;
+        const int along = column % 2 == 0 ? p % 5 : 4 - p % 5;
+        spots.push_back(FieldCentre(mission) +
+                        glm::vec3(-9.0f + 9.0f * static_cast<float>(column), 0.0f,
+                                  -14.0f + 7.0f * static_cast<float>(along)));
+    }
+    return spots;
 }
 
 void FarmWorld::BuildGround(Scene& scene) {
@@ -96,6 +155,21 @@ void FarmWorld::BuildYard(Scene& scene) {
     WorldKit::Wall(scene, market, "Hall", white, {{0, 3.0f, -8.0f}, {20.0f, 6.0f, 8.0f}});
     WorldKit::Part(scene, market, "Awning", PrimitiveMesh::Box, stall,
                    {{0, 6.4f, -5.0f}, {22.0f, 0.4f, 10.0f}});
+    // The silo's chute swings down to rest; the windmill turns all day.
+    GameObject& chute = WorldKit::Group(scene, "SiloChute", nullptr, {-31.0f, 9.0f, 10.0f});
+    chute.GetTransform().SetLocalEulerAngles(kChuteAngles);
+    WorldKit::Part(scene, chute, "Pipe", PrimitiveMesh::Cylinder, roof,
+                   {{0, 0, 1.2f}, {0.5f, 2.4f, 0.5f}, {90.0f, 0.0f, 0.0f}});
+    chute.AddComponent<StopMachine>();
+    GameObject& mill = WorldKit::Group(scene, "Windmill", &yard, kWindmillSpot);
+    WorldKit::Part(scene, mill, "Tower", PrimitiveMesh::Cylinder, white,
+                   {{0, 5.0f, 0}, {1.2f, 10.0f, 1.2f}});
+    GameObject& rotor = WorldKit::Group(scene, "Rotor", &mill, {0.0f, 10.0f, -0.8f});
+    rotor.AddComponent<whellRot>();
+    for (int blade = 0; blade < 4; ++blade) {
+        WorldKit::Part(scene, rotor, "Blade" + std::to_string(blade), PrimitiveMesh::Box, white,
+                       {{0, 0, 0}, {0.6f, 7.0f, 0.1f}, {0.0f, 0.0f, 45.0f + 90.0f * blade}});
+    }
     const MaterialRef trunk = Material::Make("Trunk", kTrunk);
     const MaterialRef leaves = Material::Make("Leaves", kLeaves);
     GameObject& trees = WorldKit::Group(scene, "Trees");
@@ -112,6 +186,9 @@ void FarmWorld::BuildYard(Scene& scene) {
 
 void FarmWorld::BuildFields(Scene& scene, GameController& game) {
     const MaterialRef soil = Material::Make("Soil", kSoil);
+    const MaterialRef tracks = Material::Make("Tracks", kTracks);
+    const MaterialRef ploughed = Material::Make("Ploughed", kPloughed);
+    const MaterialRef watered = Material::Make("Watered", kWatered);
     std::array<GameObject**, kMissions> young{&game.smallCrops_Wheat, &game.smallCrops_Rice,
                                               &game.smallCrops_Sunflower, &game.smallCrops_Onions,
                                               &game.smallCrops_Cotton};
@@ -123,26 +200,82 @@ void FarmWorld::BuildFields(Scene& scene, GameController& game) {
         const std::string name = kCropNames[i];
         GameObject& field = WorldKit::Group(scene, name + "Field", nullptr, FieldCentre(m));
         field.SetTag("Field");
+        // The first child is what a vehicle entering the field shows: its tyre tracks.
+        WorldKit::Part(scene, field, "TyreTracks", PrimitiveMesh::Plane, tracks,
+                       {{0, 0.05f, 0}, {kFieldSize.x * 0.9f, 1.0f, 1.2f}})
+            .Owner()
+            .SetActive(false);
         WorldKit::Part(scene, field, "Soil", PrimitiveMesh::Plane, soil,
                        {{0, 0.04f, 0}, kFieldSize});
+        BoxCollider& area = field.AddComponent<BoxCollider>();
+        area.isTrigger = true;
+        area.size = kFieldSize * kFieldTriggerHeight;
+        BuildGroundStrips(scene, field, ploughed, watered);
         GameObject& youngCrop = WorldKit::Group(scene, "SmallCrops" + name, &field);
         GameObject& ripeCrop = WorldKit::Group(scene, "Harvesting" + name, &field);
         const MaterialRef youngLook = Material::Make("Young " + name, kYoungCrop[i]);
         const MaterialRef ripeLook = Material::Make("Ripe " + name, kRipeCrop[i]);
+        const std::vector<glm::vec3> spots = CropSpots(m);
         for (int p = 0; p < kCropPieces; ++p) {
-            const glm::vec3 spot{-9.0f + 9.0f * static_cast<float>(p % 3), 0.0f,
-                                 -14.0f + 7.0f * static_cast<float>(p / 3)};
+            const glm::vec3 spot = spots[static_cast<std::size_t>(p)] - FieldCentre(m);
             WorldKit::Part(scene, youngCrop, "Crop" + std::to_string(p), PrimitiveMesh::Cone,
                            youngLook, {spot + glm::vec3(0, 0.4f, 0), {1.2f, 0.8f, 1.2f}});
             MeshRenderer& piece =
                 WorldKit::Part(scene, ripeCrop, "Crop" + std::to_string(p), PrimitiveMesh::Cylinder,
                                ripeLook, {spot + glm::vec3(0, 0.8f, 0), {1.6f, 1.6f, 1.6f}});
             piece.Owner().SetTag("Crop");
+            BoxCollider& cut = piece.Owner().AddComponent<BoxCollider>();
+            cut.isTrigger = true;
+            cut.size = kCropTrigger;
         }
         youngCrop.SetActive(false);
         ripeCrop.SetActive(false);
         *young[i] = &youngCrop;
         *ripe[i] = &ripeCrop;
+    }
+}
+
+void FarmWorld::BuildGroundStrips(Scene& scene, GameObject& field, const MaterialRef& ploughed,
+                                  const MaterialRef& watered) {
+    for (int row = 0; row < kCheckpointRows; ++row) {
+        MeshRenderer& strip =
+            WorldKit::Part(scene, field, "Strip" + std::to_string(row), PrimitiveMesh::Plane,
+                           ploughed, {{RowX(row), 0.06f, 0}, {kRowSpacing, 1.0f, kFieldSize.z}});
+        strip.enabled = false;
+        strip.Owner().AddComponent<PloughedField>();
+        BoxCollider& area = strip.Owner().AddComponent<BoxCollider>();
+        area.isTrigger = true;
+        area.size = {1.0f, 2.0f, 1.0f};
+        WorldKit::Part(scene, strip.Owner(), "Watered", PrimitiveMesh::Plane, watered,
+                       {{0, 0.01f, 0}})
+            .Owner()
+            .SetActive(false);
+    }
+}
+
+void FarmWorld::BuildFieldWork(Scene& scene, GameObject& route, int mission) {
+    static const MaterialRef look = Material::Make("Checkpoint", kCheckpointBlue, kCheckpointGlow);
+    // Route markers unfold one by one as they are driven over.
+    const std::vector<GameObject*> markers = route.Children();
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        BoxCollider& box = markers[i]->AddComponent<BoxCollider>();
+        box.isTrigger = true;
+        box.size = kMarkerTrigger;
+        box.center = {0.0f, kMarkerTrigger.y * 0.5f, 0.0f};
+        markers[i]->AddComponent<checkpointfollower>().Nextcheckpoint =
+            i + 1 < markers.size() ? markers[i + 1] : nullptr;
+        markers[i]->SetActive(i == 0);
+    }
+    GameObject& entrance = WorldKit::Trigger(scene, route, "FieldEntrance", "",
+                                             FieldEntrance(mission), kEntranceTrigger);
+    entrance.AddComponent<finaltrig>();
+    GameObject& checkpoints = WorldKit::Group(scene, "Checkpoints", &route);
+    const std::vector<glm::vec3> spots = CheckpointSpots(mission);
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        GameObject& point = WorldKit::Trigger(scene, checkpoints, "CheckPoint" + std::to_string(i),
+                                              "CheckPoint", spots[i], kCheckpointTrigger);
+        WorldKit::Part(scene, point, "Ring", PrimitiveMesh::Cylinder, look,
+                       {{0, 0.08f, 0}, {1.6f, 0.1f, 1.6f}});
     }
 }
 
@@ -168,14 +301,28 @@ GameObject& FarmWorld::Route(Scene& scene, GameObject& parent, const std::string
     return route;
 }
 
+GameObject& FarmWorld::MachineRoute(Scene& scene, GameObject& parent, const std::string& name,
+                                    glm::vec3 machine) {
+    GameObject& route = Route(scene, parent, name, {kTractorSpawn, machine});
+    for (GameObject* marker : route.Children()) {
+        BoxCollider& box = marker->AddComponent<BoxCollider>();
+        box.isTrigger = true;
+        box.size = kMarkerTrigger;
+        box.center = {0.0f, kMarkerTrigger.y * 0.5f, 0.0f};
+        marker->AddComponent<fieldway>();
+    }
+    WorldKit::Trigger(scene, route, "MachineHelp", "", machine, kMachineHelpTrigger)
+        .AddComponent<TriggerMachine>();
+    return route;
+}
+
 void FarmWorld::BuildRoutes(Scene& scene, GameController& game) {
     GameObject& routes = WorldKit::Group(scene, "Routes");
     const glm::vec3 yardExit{0.0f, 0.0f, 8.0f};
-    game.plough_Waypoints = &Route(scene, routes, "PloughWaypoints", {kTractorSpawn, kPloughSpot});
-    game.seeder_Waypoints = &Route(scene, routes, "SeederWaypoints", {kTractorSpawn, kSeederSpot});
-    game.canon_Waypoints = &Route(scene, routes, "CanonWaypoints", {kTractorSpawn, kWaterTankSpot});
-    game.sprayer_Waypoints =
-        &Route(scene, routes, "SprayerWaypoints", {kTractorSpawn, kSprayerSpot});
+    game.plough_Waypoints = &MachineRoute(scene, routes, "PloughWaypoints", kPloughSpot);
+    game.seeder_Waypoints = &MachineRoute(scene, routes, "SeederWaypoints", kSeederSpot);
+    game.canon_Waypoints = &MachineRoute(scene, routes, "CanonWaypoints", kWaterTankSpot);
+    game.sprayer_Waypoints = &MachineRoute(scene, routes, "SprayerWaypoints", kSprayerSpot);
     std::array<GameObject**, kMissions> missionRoutes{
         &game.mission1_waypoints, &game.mission2_waypoints, &game.mission3_waypoints,
         &game.mission4_waypoints, &game.mission5_waypoints};
@@ -189,6 +336,7 @@ void FarmWorld::BuildRoutes(Scene& scene, GameController& game) {
         const glm::vec3 bend{entrance.x, 0.0f, 40.0f};
         *missionRoutes[i] = &Route(scene, routes, "Mission" + std::to_string(m) + "Waypoints",
                                    {yardExit, {0, 0, 40.0f}, bend, entrance});
+        BuildFieldWork(scene, **missionRoutes[i], m);
         *sellRoutes[i] = &Route(scene, routes, "Mission" + std::to_string(m) + "SellCropWaypoints",
                                 {entrance, bend, {0, 0, 40.0f}, kMarketSpot});
     }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Material.h"
+
 namespace fw {
 
 class GameController;
@@ -31,6 +33,10 @@ class FarmWorld {
     static glm::vec3 FieldCentre(int mission);
     static glm::vec3 FieldEntrance(int mission);
     static glm::vec3 ChoreSpot(int chore);
+    // The field's checkpoints in the order a machine works the rows; 34 for cotton, else 25.
+    static std::vector<glm::vec3> CheckpointSpots(int mission);
+    // The ripe crop pieces, column by column.
+    static std::vector<glm::vec3> CropSpots(int mission);
 
     static void BuildGround(Scene& scene);
     static void BuildYard(Scene& scene);
@@ -40,6 +46,16 @@ class FarmWorld {
     // Markers every few metres along a path, hidden until a play shows them.
     static GameObject& Route(Scene& scene, GameObject& parent, const std::string& name,
                              const std::vector<glm::vec3>& path);
+
+  private:
+    // From the yard to a machine: markers that go as they are driven over, and the machine's
+    // help at its end.
+    static GameObject& MachineRoute(Scene& scene, GameObject& parent, const std::string& name,
+                                    glm::vec3 machine);
+    // A mission route's unfolding markers, its field entrance and the field's checkpoints.
+    static void BuildFieldWork(Scene& scene, GameObject& route, int mission);
+    static void BuildGroundStrips(Scene& scene, GameObject& field, const MaterialRef& ploughed,
+                                  const MaterialRef& watered);
 };
 
 }  // namespace fw

@@ -1,9 +1,16 @@
 #include "scenes/GameplayHud.h"
 
+#include "ads/YandexRewarded.h"
+#include "gameplay/CoinSpawning.h"
 #include "gameplay/DriveControls.h"
+#include "gameplay/FieldProgressBar.h"
 #include "gameplay/GameController.h"
+#include "gameplay/HandleAnimation.h"
+#include "gameplay/ObjectiveCompletedPanel.h"
+#include "gameplay/RevivePanel.h"
 #include "gameplay/SteeringWheel.h"
 #include "gameplay/UIManager.h"
+#include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -38,6 +45,33 @@ constexpr glm::vec4 kGoodGreen{0.55f, 0.85f, 0.35f, 1.0f};
 constexpr glm::vec4 kGaugeBack{0.10f, 0.10f, 0.10f, 0.8f};
 constexpr glm::vec4 kFuelGreen{0.35f, 0.85f, 0.30f, 1.0f};
 constexpr glm::vec4 kWashBlue{0.35f, 0.65f, 0.95f, 1.0f};
+constexpr glm::vec4 kTimerBack{0.10f, 0.10f, 0.10f, 0.75f};
+constexpr glm::vec4 kProgressGreen{0.45f, 0.85f, 0.30f, 1.0f};
+constexpr glm::vec4 kLeverBlue{0.30f, 0.55f, 0.90f, 0.95f};
+constexpr glm::vec4 kAlertRed{0.75f, 0.15f, 0.12f, 0.92f};
+constexpr glm::vec4 kGifBack{0.95f, 0.90f, 0.70f, 1.0f};
+constexpr glm::vec4 kHandSkin{0.98f, 0.80f, 0.60f, 1.0f};
+constexpr glm::vec4 kCoinGold{1.0f, 0.82f, 0.15f, 1.0f};
+constexpr glm::vec4 kFailedRed{0.95f, 0.35f, 0.30f, 1.0f};
+
+// The clock's last ten seconds pulse.
+constexpr float kPulseAmount = 0.12f;
+constexpr float kPulsePeriod = 0.5f;
+// The revive offer is granted this long after its ad starts.
+constexpr float kReviveAdGrant = 2.0f;
+
+const char* const kTimerStartText = "00:00";
+const char* const kAttachRentLabel = "Machine rent paid";
+const char* const kNextGuidelinesText =
+    "Pull the lever (or switch the harvester on) and drive over every marker in the field.";
+const char* const kNotSuitableText = "This machine is not suitable for this level";
+const char* const kReviveTitle = "TIME IS UP";
+const char* const kReviveOffer = "Revive and keep playing for";
+const char* const kNotEnoughCoinsText = "Not enough coins to revive";
+const char* const kFailedTitle = "MISSION FAILED";
+const char* const kProgressStartText = "00% Completed";
+const char* const kGifNames[] = {"PloughGif", "SeederGif", "FertilizerGif", "CanonGif",
+                                 "SprayerGif"};
 }  // namespace
 
 GameObject& GameplayHud::Build(Scene& scene, GameController& game, UIManager& hud) {
@@ -47,6 +81,8 @@ GameObject& GameplayHud::Build(Scene& scene, GameController& game, UIManager& hu
     BuildPause(canvas, game, hud);
     BuildCompletion(canvas, game, hud);
     BuildChorePanels(canvas, hud);
+    BuildFieldPanels(canvas, game, hud);
+    BuildRevive(canvas, game, hud);
     GameObject& fade = UiKit::FullPanel(canvas, "ScreenFade", kFadeBlack);
     fade.GetComponent<Image>()->raycastTarget = false;
     hud.ScreenFade = &fade;
@@ -89,6 +125,177 @@ void GameplayHud::BuildDriving(GameObject& canvas, GameController& game, UIManag
     hud.pauseButton = &pause.Owner();
     UiKit::AddButton(panel, "CameraButton", {kTopRight, {-200, -40}, {140, 140}}, "CAM",
                      [&game] { game.CameraPosition(); });
+    BuildClock(panel, hud);
+    BuildWorkControls(panel, game, hud);
+}
+
+void GameplayHud::BuildClock(GameObject& panel, UIManager& hud) {
+    GameObject& clock = UiKit::Fill(panel, "TimerStartPanel");
+    hud.TimerStartPanel = &clock;
+    GameObject& face = UiKit::Panel(clock, "TimerPanel", {kTop, {0, -40}, {300, 110}}, kTimerBack);
+    Animation& pulse = face.AddComponent<Animation>();
+    pulse.SetPulse(kPulseAmount, kPulsePeriod);
+    pulse.SetEnabled(false);
+    hud.timerPanel = &face;
+    hud.timerText =
+        &UiKit::AddText(face, "TimerText", {kCentre, {0, 0}, {280, 100}}, kTimerStartText, 64.0f);
+    clock.SetActive(false);
+}
+
+void GameplayHud::BuildWorkControls(GameObject& panel, GameController& game, UIManager& hud) {
+    // The machine lever: up until pulled, then down until pushed back.
+    GameObject& lever =
+        UiKit::Panel(panel, "TractorHandle", {kBottomRight, {-560, 60}, {200, 200}}, kClear);
+    game.tractorHandle = &lever;
+    Button& down = UiKit::AddButton(lever, "LeverDown", {kCentre, {0, 0}, {200, 200}}, "LIFT",
+                                    nullptr, kLeverBlue);
+    Button& up = UiKit::AddButton(lever, "LeverUp", {kCentre, {0, 0}, {200, 200}}, "LOWER", nullptr,
+                                  kLeverBlue);
+    up.onClick.AddListener([&game, &up, &down] {
+        up.Owner().SetActive(false);
+        down.Owner().SetActive(true);
+        game.OnClickGrains();
+        game.MachineFuncStart();
+    });
+    down.onClick.AddListener([&game, &up, &down] {
+        down.Owner().SetActive(false);
+        up.Owner().SetActive(true);
+        game.MAchineFuncStop();
+    });
+    down.Owner().SetActive(false);
+    GameObject& hand = UiKit::Panel(lever, "Hand", {kTop, {0, 90}, {90, 90}}, kHandSkin);
+    hand.GetComponent<Image>()->sprite = "hand";
+    hand.GetComponent<Image>()->raycastTarget = false;
+    hand.SetActive(false);
+    HandleAnimation& hint = lever.AddComponent<HandleAnimation>();
+    hint.leverDown = &down.Owner();
+    hint.hand = &hand;
+    lever.SetActive(false);
+
+    GameObject& ignition =
+        UiKit::Panel(panel, "HarvestorIgnition", {kBottomRight, {-560, 60}, {200, 200}}, kClear);
+    game.harvestorIgnition = &ignition;
+    Button& on = UiKit::AddButton(ignition, "IgnitionOn", {kCentre, {0, 0}, {200, 200}}, "STOP",
+                                  nullptr, kPedalRed);
+    Button& off = UiKit::AddButton(ignition, "IgnitionOff", {kCentre, {0, 0}, {200, 200}}, "START",
+                                   nullptr, kPedalGreen);
+    off.onClick.AddListener([&game, &on, &off] {
+        off.Owner().SetActive(false);
+        on.Owner().SetActive(true);
+        game.HarvestorSwitchOn();
+    });
+    on.onClick.AddListener([&game, &on, &off] {
+        on.Owner().SetActive(false);
+        off.Owner().SetActive(true);
+        game.HarvestorSwitchOff();
+    });
+    on.Owner().SetActive(false);
+    hud.harvesterIgnitionOn = &on.Owner();
+    ignition.SetActive(false);
+
+    GameObject& progress =
+        UiKit::Panel(panel, "ProgressBar", {kTop, {0, -64}, {720, 100}}, kGaugeBack);
+    hud.progressBar = &progress;
+    hud.progressFill = &UiKit::AddBar(progress, "ProgressFill", {kCentre, {0, -18}, {680, 40}},
+                                      kGaugeBack, kProgressGreen);
+    hud.progressText = &UiKit::AddText(progress, "ProgressText", {kTop, {0, -4}, {680, 44}},
+                                       kProgressStartText, 34.0f);
+    progress.AddComponent<FieldProgressBar>().progressbar = &progress;
+    progress.SetActive(false);
+}
+
+void GameplayHud::BuildFieldPanels(GameObject& canvas, GameController& game, UIManager& hud) {
+    GameObject& attach = UiKit::FullPanel(canvas, "AttachMachinePanel");
+    hud.attachMachinePanel = &attach;
+    game.attachMachineText =
+        &UiKit::AddText(attach, "AttachMachineText", {kTop, {0, -120}, {1500, 200}}, "", 52.0f);
+    UiKit::AddText(attach, "RentLabel", {kCentre, {-200, -120}, {500, 70}}, kAttachRentLabel,
+                   40.0f);
+    hud.attachMachineRent =
+        &UiKit::AddText(attach, "AttachMachineRent", {kCentre, {200, -120}, {300, 70}}, "0", 44.0f);
+    GameObject** gifs[] = {&game.plough_Gif, &game.seeder_Gif, &game.fertilizer_Gif,
+                           &game.canon_Gif, &game.sprayer_Gif};
+    for (int i = 0; i < 5; ++i) {
+        GameObject& gif =
+            UiKit::Panel(attach, kGifNames[i], {kCentre, {0, 90}, {420, 240}}, kGifBack);
+        gif.GetComponent<Image>()->sprite = kGifNames[i];
+        gif.AddComponent<Animation>().SetBob({0.0f, 14.0f, 0.0f}, 1.2f);
+        gif.SetActive(false);
+        *gifs[i] = &gif;
+    }
+    UiKit::AddButton(attach, "Close", {kCentre, {0, -300}, {420, 120}}, "OK",
+                     [&game] { game.AttachMachineHelpClose(); });
+    attach.SetActive(false);
+
+    GameObject& guidelines = UiKit::FullPanel(canvas, "FieldGuidelinesPanel");
+    hud.fieldGuidelinesPanel = &guidelines;
+    hud.fieldEnterText =
+        &UiKit::AddText(guidelines, "FieldEnterText", {kCentre, {0, 0}, {1500, 300}}, "", 56.0f);
+    guidelines.SetActive(false);
+
+    GameObject& next = UiKit::FullPanel(canvas, "NextGuidelinesPanel");
+    hud.NextGuidelinesPanel = &next;
+    UiKit::AddText(next, "Text", {kCentre, {0, 80}, {1500, 240}}, kNextGuidelinesText, 52.0f);
+    UiKit::AddButton(next, "Close", {kCentre, {0, -220}, {420, 120}}, "OK",
+                     [&game] { game.FieldGuidelinesPanelClose(); });
+    next.SetActive(false);
+
+    GameObject& alert =
+        UiKit::Panel(canvas, "NotSuitableAlert", {kCentre, {0, 200}, {1200, 120}}, kAlertRed);
+    UiKit::AddText(alert, "Text", {kCentre, {0, 0}, {1160, 110}}, kNotSuitableText, 46.0f);
+    alert.GetComponent<Image>()->raycastTarget = false;
+    alert.SetActive(false);
+}
+
+void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManager& hud) {
+    GameObject& revive = UiKit::FullPanel(canvas, "RevivePanel");
+    hud.revivePanel = &revive;
+    UiKit::AddText(revive, "Title", {kTop, {0, -120}, {1200, 120}}, kReviveTitle, 80.0f,
+                   kFailedRed);
+    UiKit::AddText(revive, "Offer", {kCentre, {-120, 140}, {900, 80}}, kReviveOffer, 48.0f);
+    hud.reviveCoinsText = &UiKit::AddText(revive, "ReviveCoinsText",
+                                          {kCentre, {420, 140}, {240, 80}}, "0", 56.0f, kCoinGold);
+    Button& coins = UiKit::AddButton(revive, "CoinsButton", {kCentre, {-260, -40}, {460, 130}},
+                                     "REVIVE WITH COINS", [&game] { game.OnClickReviveCoins(); });
+    UiKit::AddButton(revive, "AdButton", {kCentre, {260, -40}, {460, 130}}, "WATCH AD", [&game] {
+        if (game.IsInvoking("OnclickReviveAds")) {
+            return;
+        }
+        if (YandexRewarded::instance) {
+            YandexRewarded::instance->ShowRewardedAd();
+        }
+        game.Invoke("OnclickReviveAds", kReviveAdGrant);
+    });
+    Button& noThanks = UiKit::AddButton(revive, "NoThanks", {kCentre, {0, -220}, {420, 110}},
+                                        "NO THANKS", [&game, &revive] {
+                                            revive.SetActive(false);
+                                            game.MissionFailedFun();
+                                        });
+    RevivePanel& delay = revive.AddComponent<RevivePanel>();
+    delay.coinsButton = &coins.Owner();
+    delay.noThankButton = &noThanks.Owner();
+    revive.SetActive(false);
+
+    GameObject& shortOfCoins = UiKit::FullPanel(canvas, "NotEnoughCoins");
+    hud.notEnoughCoins = &shortOfCoins;
+    UiKit::AddText(shortOfCoins, "Text", {kCentre, {0, 100}, {1200, 120}}, kNotEnoughCoinsText,
+                   60.0f);
+    UiKit::AddButton(shortOfCoins, "Back", {kCentre, {0, -100}, {420, 120}}, "BACK",
+                     [&shortOfCoins, &revive] {
+                         shortOfCoins.SetActive(false);
+                         revive.SetActive(true);
+                     });
+    shortOfCoins.SetActive(false);
+
+    GameObject& failed = UiKit::FullPanel(canvas, "FailedPanel");
+    hud.failedPanel = &failed;
+    UiKit::AddText(failed, "Title", {kCentre, {0, 140}, {1200, 140}}, kFailedTitle, 84.0f,
+                   kFailedRed);
+    UiKit::AddButton(failed, "TryAgain", {kCentre, {-260, -100}, {460, 120}}, "TRY AGAIN",
+                     [&game] { game.OnClickTryAgain(kHubScene); });
+    UiKit::AddButton(failed, "MainMenu", {kCentre, {260, -100}, {460, 120}}, "MAIN MENU",
+                     [&game] { game.OnClickMainMenu(kMainMenuScene); });
+    failed.SetActive(false);
 }
 
 void GameplayHud::BuildWallet(GameObject& canvas, UIManager& hud) {
@@ -116,10 +323,21 @@ void GameplayHud::BuildWallet(GameObject& canvas, UIManager& hud) {
     hud.xpConvertPanel = &convert;
     hud.convertXpPanelText =
         &UiKit::AddText(convert, "ConvertXpPanelText", {kTop, {0, -60}, {1000, 200}}, "", 44.0f);
-    Button& convertButton =
-        UiKit::AddButton(convert, "ConvertXpButton", {kCentre, {0, -80}, {420, 110}}, "CONVERT",
-                         [&hud] { hud.ConvertXP(); });
+    CoinSpawning& coins = convert.AddComponent<CoinSpawning>();
+    Button& convertButton = UiKit::AddButton(
+        convert, "ConvertXpButton", {kCentre, {0, -80}, {420, 110}}, "CONVERT", [&hud, &coins] {
+            hud.ConvertXP();
+            coins.InstantiateCoins();
+        });
     hud.convertXpButton = &convertButton.Owner();
+    GameObject& coin = UiKit::Panel(convert, "Coin", {kCentre, {0, 0}, {90, 90}}, kCoinGold);
+    coin.GetComponent<Image>()->sprite = "coin";
+    coin.GetComponent<Image>()->raycastTarget = false;
+    coin.AddComponent<Animation>().SetBob({0.0f, 40.0f, 0.0f}, 1.1f);
+    coin.SetActive(false);
+    coins.coin = &coin;
+    coins.convertXpPanel = &convert;
+    coins.convertButton = &convertButton.Owner();
     UiKit::AddButton(convert, "Close", {kTopRight, {-20, -20}, {90, 90}}, "X",
                      [&convert] { convert.SetActive(false); });
     convert.SetActive(false);
@@ -166,10 +384,13 @@ void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIMa
     values[2]->Owner().SetName("LoanTakenText");
     values[3]->Owner().SetName("TotalXpText");
     values[4]->Owner().SetName("CoinsTotalInWallet");
-    UiKit::AddButton(done, "Next", {kCentre, {220, -260}, {400, 120}}, "NEXT",
-                     [&game] { game.OnClickNextLevel(kSelectionScene); });
-    UiKit::AddButton(done, "MainMenu", {kCentre, {-220, -260}, {400, 120}}, "MENU",
-                     [&game] { game.OnClickMainMenu(kMainMenuScene); });
+    Button& next = UiKit::AddButton(done, "Next", {kCentre, {220, -260}, {400, 120}}, "NEXT",
+                                    [&game] { game.OnClickNextLevel(kSelectionScene); });
+    Button& menu = UiKit::AddButton(done, "MainMenu", {kCentre, {-220, -260}, {400, 120}}, "MENU",
+                                    [&game] { game.OnClickMainMenu(kMainMenuScene); });
+    ObjectiveCompletedPanel& delay = done.AddComponent<ObjectiveCompletedPanel>();
+    delay.continueButton = &next.Owner();
+    delay.mainMenuButton = &menu.Owner();
     done.SetActive(false);
 
     GameObject& mission = UiKit::FullPanel(canvas, "MissionCompletedPanel");

@@ -19,6 +19,10 @@ class GameplayHud {
     static void BuildPause(GameObject& canvas, GameController& game, UIManager& hud);
     static void BuildCompletion(GameObject& canvas, GameController& game, UIManager& hud);
     static void BuildChorePanels(GameObject& canvas, UIManager& hud);
+    static void BuildClock(GameObject& panel, UIManager& hud);
+    static void BuildWorkControls(GameObject& panel, GameController& game, UIManager& hud);
+    static void BuildFieldPanels(GameObject& canvas, GameController& game, UIManager& hud);
+    static void BuildRevive(GameObject& canvas, GameController& game, UIManager& hud);
 };
 
 }  // namespace fw

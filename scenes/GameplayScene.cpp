@@ -1,16 +1,30 @@
 #include "scenes/GameplayScene.h"
 
+#include "gameplay/AttachMachines.h"
 #include "gameplay/CameraManager.h"
+#include "gameplay/FieldArrows.h"
+#include "gameplay/FieldProgressBar.h"
 #include "gameplay/GameController.h"
+#include "gameplay/HarvesterCutterRotation.h"
+#include "gameplay/HarvestorController.h"
+#include "gameplay/StartMachine.h"
+#include "gameplay/TrailController.h"
+#include "gameplay/TrailManager.h"
 #include "gameplay/UIManager.h"
+#include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "scenes/AdRig.h"
+#include "scenes/ChoreSetUp.h"
 #include "scenes/FarmWorld.h"
 #include "scenes/GameplayHud.h"
+#include "scenes/HaulingSetUp.h"
 #include "scenes/SoundRig.h"
 #include "scenes/VehicleKit.h"
 #include "scenes/WorldKit.h"
@@ -23,6 +37,35 @@ namespace {
 constexpr int kXpGained = 120;
 constexpr int kChoreXpGained = 250;
 constexpr int kReviveCoins = 300;
+
+// What the machine help and the field entrance tell the player.
+const char* const kPloughAttach = "Drive to the plough and back the tractor onto it to attach it";
+const char* const kSeederAttach = "Drive to the seeder and back the tractor onto it to attach it";
+const char* const kFertilizerAttach =
+    "Drive to the seeder, now filled with fertilizer, and back the tractor onto it";
+const char* const kWaterTankAttach =
+    "Drive to the water tank and back the tractor onto it to attach it";
+const char* const kSprayerAttach = "Drive to the sprayer and back the tractor onto it to attach it";
+const char* const kPloughingField =
+    "Lower the plough and drive over every marker to plough the field";
+const char* const kSeedingField = "Start the seeder and drive over every marker to sow the field";
+const char* const kFertilizingField =
+    "Start the spreader and drive over every marker to fertilize the field";
+const char* const kWateringField =
+    "Start the water cannon and drive over every marker to water the field";
+const char* const kSprayingField =
+    "Start the sprayer and drive over every marker to protect the young crop";
+const char* const kHarvestingField = "Switch the harvester on and cut all the ripe crop";
+const char* const kLoadCropField = "Load the crop and take it to the market";
+
+// Where machines ride on the tractor, behind its hitch.
+constexpr glm::vec3 kMachineMount{0.0f, 0.0f, -3.2f};
+constexpr glm::vec3 kHitchTrigger{1.2f, 1.2f, 1.2f};
+constexpr glm::vec3 kMachineTrigger{3.0f, 2.0f, 2.0f};
+constexpr glm::vec3 kSprayVolume{6.0f, 2.0f, 5.0f};
+// Where the spray lands: on the ground behind the cannon.
+constexpr glm::vec3 kSprayVolumeAt{0.0f, -2.1f, -2.4f};
+constexpr float kPluckerSpin = 360.0f;  // degrees per second
 
 constexpr float kChaseDistance = 10.1f;
 constexpr float kChaseHeight = 3.7f;
@@ -45,6 +88,96 @@ const glm::vec4 kMachineSteel{0.62f, 0.64f, 0.66f, 1.0f};
 const glm::vec4 kHighlight{1.0f, 0.85f, 0.25f, 1.0f};
 const glm::vec3 kHighlightGlow{0.55f, 0.42f, 0.05f};
 const glm::vec4 kPlucker{0.75f, 0.35f, 0.60f, 1.0f};
+const glm::vec4 kSeedColour{0.85f, 0.75f, 0.45f, 1.0f};
+const glm::vec4 kWaterColour{0.55f, 0.75f, 1.0f, 0.8f};
+const glm::vec4 kSprayColour{0.85f, 0.95f, 0.85f, 0.7f};
+const glm::vec4 kFurrowColour{0.30f, 0.20f, 0.10f, 1.0f};
+
+void SetFieldTexts(GameController& game) {
+    game.ploughAttachInstruction = kPloughAttach;
+    game.seederAttachInstruction = kSeederAttach;
+    game.fertilizerAttachInstruction = kFertilizerAttach;
+    game.waterTankerAttachInstruction = kWaterTankAttach;
+    game.sprayerAttachInstruction = kSprayerAttach;
+    game.ploughing_FieldInstruction = kPloughingField;
+    game.seeding_FieldInstruction = kSeedingField;
+    game.fertilizing_FieldInstruction = kFertilizingField;
+    game.watering_FieldInstruction = kWateringField;
+    game.spraying_FieldInstruction = kSprayingField;
+    game.harvesting_FieldInstruction = kHarvestingField;
+    game.loadCrop_FieldInstruction = kLoadCropField;
+}
+
+// The behaviours that let the driven vehicles work a field.
+void EquipWorkingVehicles(const VehicleKit::Vehicle& tractor, const VehicleKit::Vehicle& harvester,
+                          GameController& game) {
+    tractor.root->AddComponent<FieldArrows>();
+    tractor.root->AddComponent<HarvestorController>();
+    tractor.root->AddComponent<TrailController>();
+    harvester.root->AddComponent<HarvestorController>();
+    harvester.root->AddComponent<TrailController>();
+    harvester.cutter->AddComponent<HarvesterCutterRotation>().SetEnabled(false);
+    game.harvesterCutter = harvester.cutter;
+}
+
+void AddMachineTrigger(GameObject& machine, const std::string& tag) {
+    machine.SetTag(tag);
+    BoxCollider& box = machine.AddComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.size = kMachineTrigger;
+    box.center = {0.0f, kMachineTrigger.y * 0.5f, 0.0f};
+}
+
+GameObject& AddParticles(Scene& scene, GameObject& machine, const std::string& name,
+                         glm::vec4 colour, glm::vec3 at) {
+    GameObject& effect = WorldKit::Group(scene, name, &machine, at);
+    ParticleSystem& particles = effect.AddComponent<ParticleSystem>();
+    particles.color = colour;
+    effect.SetActive(false);
+    return effect;
+}
+
+void AddTrails(Scene& scene, GameObject& machine, const std::vector<float>& xs) {
+    TrailManager& manager = machine.AddComponent<TrailManager>();
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        GameObject& furrow =
+            WorldKit::Group(scene, "Trail" + std::to_string(i), &machine, {xs[i], 0.05f, 0.0f});
+        TrailRenderer& trail = furrow.AddComponent<TrailRenderer>();
+        trail.emitting = false;
+        trail.width = 0.35f;
+        trail.color = kFurrowColour;
+        manager.Trails.push_back(&furrow);
+    }
+}
+
+// The hitch at the tractor's back and the poses the machines take there.
+AttachMachines& BuildHitch(Scene& scene, GameController& game, GameObject& tank,
+                           GameObject& sprayer) {
+    GameObject& tractor = *game.realTractor;
+    GameObject& hitch = *tractor.Find("Hitch");
+    BoxCollider& box = hitch.AddComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.size = kHitchTrigger;
+    AttachMachines& attach = hitch.AddComponent<AttachMachines>();
+    attach.tractorTransform = &tractor.GetTransform();
+    Transform* mount =
+        &WorldKit::Group(scene, "MachineMount", &tractor, kMachineMount).GetTransform();
+    attach.ploughTransform = attach.seederTransform = attach.canonTransform =
+        attach.sprayerTransform = mount;
+    attach.ploughMesh = game.ploughMesh;
+    attach.seederMesh = game.seederMesh;
+    attach.canonMesh = game.waterCanonMesh;
+    attach.sprayerMesh = game.sprayerMesh;
+    attach.ploughMat = game.ploughMesh->SharedMaterial();
+    attach.seederMat = game.seederMesh->SharedMaterial();
+    attach.canonMat = game.waterCanonMesh->SharedMaterial();
+    attach.sprayerMat = game.sprayerMesh->SharedMaterial();
+    AddMachineTrigger(*game.plough, attach.plough);
+    AddMachineTrigger(*game.seeder, attach.seeder);
+    AddMachineTrigger(tank, attach.waterTank);
+    AddMachineTrigger(sprayer, attach.sprayer);
+    return attach;
+}
 
 void BuildLightAndSky(Scene& scene) {
     GameObject& sun = scene.CreateObject("Sun");
@@ -86,6 +219,7 @@ void BuildVehicles(Scene& scene, GameController& game) {
     game.tractorMaterial = tractorPaint.body;
     game.tyreMaterial = tyre;
     game.dirtMaterial = Material::Make("Dirt", kDirt);
+    EquipWorkingVehicles(tractor, harvester, game);
     for (GameObject* real : {game.realTractor, game.realHarvester, game.realTrolley}) {
         real->SetActive(false);
     }
@@ -100,7 +234,7 @@ void BuildVehicles(Scene& scene, GameController& game) {
                            .root;
 }
 
-void BuildMachines(Scene& scene, GameController& game) {
+AttachMachines& BuildMachines(Scene& scene, GameController& game) {
     using Kind = VehicleKit::MachineKind;
     const MaterialRef paint = Material::Make("Machine", kMachineOrange);
     const MaterialRef steel = Material::Make("Steel", kMachineSteel);
@@ -122,12 +256,31 @@ void BuildMachines(Scene& scene, GameController& game) {
     game.seederHighlight = Material::Make("Seeder highlight", kHighlight, kHighlightGlow);
     game.waterCanonHighlight = Material::Make("Water tank highlight", kHighlight, kHighlightGlow);
     game.sprayerHighlight = Material::Make("Sprayer highlight", kHighlight, kHighlightGlow);
-    GameObject& plucker = WorldKit::Group(scene, "PluckerMachine", nullptr,
-                                          FarmWorld::FieldEntrance(4) + glm::vec3(4, 0, 0));
-    WorldKit::Part(scene, plucker, "Body", PrimitiveMesh::Box, Material::Make("Plucker", kPlucker),
-                   {{0, 1.0f, 0}, {2.0f, 2.0f, 2.0f}});
+    plough.root->AddComponent<StartMachine>();
+    AddTrails(scene, *plough.root, {-0.9f, -0.3f, 0.3f, 0.9f});
+    AddTrails(scene, *seeder.root, {-1.0f, 1.0f});
+    game.seedParticles =
+        &AddParticles(scene, *seeder.root, "SeedParticles", kSeedColour, {0.0f, 0.4f, -0.8f});
+    game.waterParticles =
+        &AddParticles(scene, *tank.root, "WaterParticles", kWaterColour, {0.0f, 2.6f, -1.6f});
+    WorldKit::Trigger(scene, *game.waterParticles, "SprayVolume", "Canon", kSprayVolumeAt,
+                      kSprayVolume);
+    game.sprayParticles =
+        &AddParticles(scene, *sprayer.root, "SprayParticles", kSprayColour, {0.0f, 0.9f, -0.8f});
+    // The onion plucker rides behind the tractor; its rollers turn while it is switched on.
+    GameObject& plucker = WorldKit::Group(scene, "PluckerMachine", game.realTractor, kMachineMount);
+    const MaterialRef pluckerPaint = Material::Make("Plucker", kPlucker);
+    WorldKit::Part(scene, plucker, "Body", PrimitiveMesh::Box, pluckerPaint,
+                   {{0, 1.0f, 0}, {2.4f, 1.2f, 1.6f}});
+    GameObject& rollers = WorldKit::Group(scene, "Rollers", &plucker, {0.0f, 0.4f, -0.6f});
+    WorldKit::Part(scene, rollers, "Roller", PrimitiveMesh::Cylinder, steel,
+                   {{0, 0, 0}, {0.5f, 2.4f, 0.5f}, {0.0f, 0.0f, 90.0f}});
+    Animation& spin = rollers.AddComponent<Animation>();
+    spin.SetSpin({1.0f, 0.0f, 0.0f}, kPluckerSpin);
+    spin.SetEnabled(false);
     plucker.SetActive(false);
     game.pluckerMachine = &plucker;
+    return BuildHitch(scene, game, *tank.root, *sprayer.root);
 }
 
 void BuildCameras(Scene& scene, CameraManager& cameras) {
@@ -176,6 +329,7 @@ void GameplayScene::Build(Scene& scene) {
     game.xpGained = kXpGained;
     game.FC_XpGained = kChoreXpGained;
     game.reviveCoins = kReviveCoins;
+    SetFieldTexts(game);
     AdRig::AddAdWrappers(scene);
 
     BuildLightAndSky(scene);
@@ -184,10 +338,14 @@ void GameplayScene::Build(Scene& scene) {
     FarmWorld::BuildFields(scene, game);
     FarmWorld::BuildRoutes(scene, game);
     BuildVehicles(scene, game);
-    BuildMachines(scene, game);
+    AttachMachines& hitch = BuildMachines(scene, game);
     BuildCameras(scene, cameras);
     GameObject& canvas = GameplayHud::Build(scene, game, hud);
-    AdRig::AddBannerBackground(scene, canvas);
+    hitch.notSuitableAlert = canvas.Find("NotSuitableAlert");
+    HaulingSetUp::Build(scene, game, hud, cameras);
+    ChoreSetUp::Build(scene, game, hud, cameras, canvas);
+    hud.progressBar->GetComponent<FieldProgressBar>()->bannerAd =
+        &AdRig::AddBannerBackground(scene, canvas);
 }
 
 }  // namespace fw

@@ -29,6 +29,7 @@ class VehicleKit {
         std::array<MeshRenderer*, 4> tyres{};
         Rigidbody* rigidbody = nullptr;
         GameObject* hitch = nullptr;
+        GameObject* cutter = nullptr;  // the harvester's reel, turning about its x axis
     };
     struct Machine {
         GameObject* root = nullptr;

@@ -1,5 +1,6 @@
 #include "scenes/WorldKit.h"
 
+#include "gameplay/GizmosTrigger.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -38,6 +39,7 @@ GameObject& WorldKit::Trigger(Scene& scene, GameObject& parent, const std::strin
     BoxCollider& box = trigger.AddComponent<BoxCollider>();
     box.size = size;
     box.isTrigger = true;
+    trigger.AddComponent<GizmosTrigger>();
     return trigger;
 }
 

@@ -107,6 +107,8 @@ TEST_F(CompletionTest, EachPlayRecordsItsCompletionAwardsXpAndLeadsOn) {
         EXPECT_EQ(driver.Text("Canvas/ObjectiveCompletePanel/TotalXpText"),
                   std::to_string(7 + c.storedGain));
         EXPECT_FLOAT_EQ(SoundManager::instance->audioSource->Volume(), 0.0f);
+        // The panel's buttons come a moment after the award.
+        local.StepSeconds(1.6f);
         ASSERT_TRUE(driver.PressAndStep("Canvas/ObjectiveCompletePanel/Next", local));
         EXPECT_EQ(local.Prefs().GetInt(c.nextKey), c.nextValue);
     }
@@ -121,6 +123,7 @@ TEST_F(CompletionTest, LastLevelOfTheLastMissionEndsTheCampaignWithoutLeaving) {
               std::to_string(10 * controller->xpGained));
     EXPECT_EQ(controls.Text("Canvas/ObjectiveCompletePanel/RentPaidText"), "640");
     EXPECT_EQ(controls.Text("Canvas/ObjectiveCompletePanel/LoanTakenText"), "10000");
+    game.StepSeconds(1.6f);
     ASSERT_TRUE(Press("Canvas/ObjectiveCompletePanel/Next"));
     game.Step(3);
     EXPECT_TRUE(game.IsActive("Canvas/AllMissionCompleted"));

@@ -1,0 +1,15 @@
+#include "chores/HoldToFill.h"
+
+#include "platform/ui/Image.h"
+
+namespace fw {
+
+bool HoldToFill::Fill(Image& bar, float deltaTime) {
+    if (bar.fillAmount >= 1.0f) {
+        return false;
+    }
+    bar.SetFillAmount(bar.fillAmount + deltaTime * kFillRate);
+    return bar.fillAmount == 1.0f;
+}
+
+}  // namespace fw

@@ -1,0 +1,114 @@
+#include "gameplay/AttachMachines.h"
+
+#include "gameplay/GameController.h"
+#include "gameplay/Hud.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "sound/SoundManager.h"
+
+namespace fw {
+
+namespace {
+constexpr float kSettleDelay = 0.2f;
+constexpr float kAlertTime = 3.0f;
+}  // namespace
+
+AttachMachines::AttachMachines()
+    : plough("Plough"), seeder("Seeder"), waterTank("WaterTank"), sprayer("Sprayer") {
+    Invokable("KinematicesFalse", &AttachMachines::KinematicesFalse);
+    Invokable("NotSuitableAlertOff", &AttachMachines::NotSuitableAlertOff);
+}
+
+void AttachMachines::OnTriggerEnter(Collider& other) {
+    const GameController* game = GameController::instance;
+    GameObject& machine = other.Owner();
+    if (!game || (tractorTransform && machine.GetTransform().Parent() == tractorTransform)) {
+        return;
+    }
+    const int level = game->levelNumber;
+    bool accepted = false;
+    if (machine.CompareTag(plough)) {
+        accepted = level == 1;
+        if (accepted) {
+            Mount(machine, ploughTransform, ploughMesh, ploughMat);
+        }
+    } else if (machine.CompareTag(seeder)) {
+        accepted = level == 2 || level == 3;
+        if (accepted) {
+            Mount(machine, seederTransform, seederMesh, seederMat);
+        }
+    } else if (machine.CompareTag(waterTank)) {
+        accepted = level == 4;
+        if (accepted) {
+            Mount(machine, canonTransform, canonMesh, canonMat);
+        }
+    } else if (machine.CompareTag(sprayer)) {
+        accepted = level == 5;
+        if (accepted) {
+            Mount(machine, sprayerTransform, sprayerMesh, sprayerMat);
+        }
+    } else {
+        return;
+    }
+    if (!accepted) {
+        NotSuitableAlertOn();
+    }
+}
+
+void AttachMachines::Mount(GameObject& machine, Transform* pose, MeshRenderer* mesh,
+                           const MaterialRef& material) {
+    Transform& body = machine.GetTransform();
+    body.SetParent(tractorTransform);
+    if (pose) {
+        body.SetPosition(pose->Position());
+        body.SetRotation(pose->Rotation());
+    }
+    // The physics world binds a collider to its body when the collider joins it: rejoining
+    // makes the machine's volumes ride with the tractor.
+    for (Collider* volume : machine.GetComponentsInChildren<Collider>()) {
+        if (volume->Enabled()) {
+            volume->SetEnabled(false);
+            volume->SetEnabled(true);
+        }
+    }
+    if (mesh && material) {
+        mesh->SetMaterial(material);
+    }
+    if (SoundManager::instance) {
+        SoundManager::instance->SkinSelected();
+    }
+    if (GameController::instance) {
+        GameController::instance->LevelsWaypoints();
+    }
+    MachineAttached();
+}
+
+void AttachMachines::SetTractorKinematic(bool kinematic) {
+    Rigidbody* body =
+        tractorTransform ? tractorTransform->Owner().GetComponent<Rigidbody>() : nullptr;
+    if (body) {
+        body->SetKinematic(kinematic);
+    }
+}
+
+void AttachMachines::MachineAttached() {
+    SetTractorKinematic(true);
+    Invoke("KinematicesFalse", kSettleDelay);
+}
+
+void AttachMachines::KinematicesFalse() {
+    SetTractorKinematic(false);
+}
+
+void AttachMachines::NotSuitableAlertOn() {
+    Hud::Show(notSuitableAlert, true);
+    Invoke("NotSuitableAlertOff", kAlertTime);
+}
+
+void AttachMachines::NotSuitableAlertOff() {
+    Hud::Show(notSuitableAlert, false);
+}
+
+}  // namespace fw

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+namespace fw {
+
+class GameObject;
+
+// Shows the completion panel's buttons a moment after the panel, so the award is seen first.
+class ObjectiveCompletedPanel : public Behaviour {
+  public:
+    ObjectiveCompletedPanel();
+    void Start() override;
+    void Activate();
+
+    GameObject* mainMenuButton = nullptr;
+    GameObject* continueButton = nullptr;
+    float holdBack = 1.5f;  // seconds
+};
+
+}  // namespace fw

@@ -1,0 +1,161 @@
+#include "chores/ChoreFixture.h"
+#include "platform/core/GameObject.h"
+#include "scenes/FarmWorld.h"
+#include "scenes/HaulingSetUp.h"
+#include "scenes/WorldKit.h"
+
+namespace fw {
+namespace {
+
+using HaulingTest = ChoreFixture;
+
+float Heading(const Transform& pose) {
+    const glm::vec3 forward = pose.Forward();
+    return glm::degrees(std::atan2(forward.x, forward.z));
+}
+
+// Steps whole frames until seconds have passed since the contact frame.
+void StepTo(HeadlessGame& game, float& elapsed, float seconds) {
+    while (elapsed + 1.0f / 128.0f < seconds) {
+        game.Step(1, 1.0f / 64.0f);
+        elapsed += 1.0f / 64.0f;
+    }
+}
+
+TEST_F(HaulingTest, SellingTheCropLoadsAtTheFieldAndUnloadsAtTheMarket) {
+    Play({{"Mission", 3}, {"Level", 7}});
+    tractorCon& hauling = Hauling();
+    EXPECT_FALSE(hauling.dropCropPoint->ActiveInHierarchy());
+    ASSERT_TRUE(DriveIntoContact(FarmWorld::FieldEntrance(3)));
+    EXPECT_TRUE(game.IsActive("Canvas/ScreenFade"));
+    const glm::vec3 reached = TrolleyPose().Position();
+    const float heading = Heading(TrolleyPose());
+    float t = 0.0f;
+    StepTo(game, t, 0.55f);
+    EXPECT_FALSE(hauling.sunflowerLoaded->ActiveSelf());
+    EXPECT_FALSE(Frozen());
+    // Seen on the frame the load appears, before the vehicle settles back onto the ground.
+    while (!hauling.sunflowerLoaded->ActiveSelf() && t < 1.0f) {
+        StepTo(game, t, t + 1.0f / 64.0f);
+    }
+    EXPECT_NEAR(t, 0.6f, 1.0f / 64.0f);
+    EXPECT_TRUE(hauling.sunflowerLoaded->ActiveInHierarchy());
+    EXPECT_NEAR(TrolleyPose().Position().y, reached.y + 0.4f, 1e-4f);
+    EXPECT_NEAR(std::abs(std::remainder(Heading(TrolleyPose()) - heading, 360.0f)), 180.0f, 1e-2f);
+    EXPECT_FALSE(hauling.sunflowerToLoad->ActiveSelf());
+    EXPECT_FALSE(hauling.wheatLoaded->ActiveSelf());
+    EXPECT_TRUE(hauling.dropCropPoint->ActiveInHierarchy());
+
+    ASSERT_TRUE(DriveIntoContact(FarmWorld::kMarketSpot));
+    EXPECT_EQ(Stored("37Completed"), 37);
+    EXPECT_FALSE(game.IsActive("Canvas/GameplayPanel"));
+    EXPECT_FALSE(hauling.dropCropPoint->ActiveSelf());
+    const float clock = controller->timeCounter;
+    t = 0.0f;
+    StepTo(game, t, 0.45f);
+    EXPECT_FALSE(game.IsActive("CropDropCamera"));
+    StepTo(game, t, 0.55f);
+    EXPECT_TRUE(game.IsActive("CropDropCamera"));
+    EXPECT_TRUE(hauling.fakeTT_SellSunflower->ActiveSelf());
+    EXPECT_FALSE(hauling.fakeTT_SellRice->ActiveSelf());
+    EXPECT_FALSE(game.IsActive("ChaseCamera"));
+    EXPECT_FALSE(game.IsActive("Canvas/GameplayPanel/PauseButton"));
+    StepTo(game, t, 10.45f);
+    EXPECT_FALSE(game.IsActive("Canvas/ObjectiveCompletePanel"));
+    StepTo(game, t, 10.55f);
+    EXPECT_TRUE(game.IsActive("Canvas/ObjectiveCompletePanel"));
+    EXPECT_FALSE(game.IsActive("CropDropCamera"));
+    EXPECT_EQ(Stored("37Completed"), 37);
+    // The sale ended the play: its clock stood still from the drop on.
+    EXPECT_EQ(controller->timeCounter, clock);
+}
+
+struct ChoreHaul {
+    int chore;
+    GameObject* tractorCon::*waiting;
+    GameObject* tractorCon::*carried;
+    float panelAfter;  // seconds after the drop contact
+};
+
+class ChoreHaulTest : public ChoreFixture, public ::testing::WithParamInterface<ChoreHaul> {};
+
+// Drive out to the load, then back to the drop place in reverse.
+TEST_P(ChoreHaulTest, LoadsAtTheLoaderAndCompletesAtTheDropPlaceOnTime) {
+    const ChoreHaul c = GetParam();
+    Play({{"Mission", (c.chore + 1) / 2}, {"Level", 5}, {"FC", c.chore}});
+    tractorCon& hauling = Hauling();
+    GameObject* drop = hauling.choreDropPoints[static_cast<std::size_t>(c.chore - 1)];
+    EXPECT_FALSE(drop->ActiveSelf());
+    ASSERT_TRUE(DriveIntoContact(HaulingSetUp::ChoreLoaderSpot(c.chore)));
+    float t = 0.0f;
+    StepTo(game, t, 0.45f);
+    EXPECT_FALSE((hauling.*c.carried)->ActiveSelf());
+    StepTo(game, t, 0.55f);
+    EXPECT_TRUE((hauling.*c.carried)->ActiveInHierarchy());
+    EXPECT_FALSE((hauling.*c.waiting)->ActiveSelf());
+    EXPECT_TRUE(drop->ActiveSelf());
+    EXPECT_FALSE(Has("FC" + std::to_string(c.chore) + "Completed"));
+
+    ASSERT_TRUE(DriveIntoContact(HaulingSetUp::ChoreDropSpot(c.chore), true));
+    EXPECT_FALSE(game.IsActive("Canvas/GameplayPanel"));
+    const float clock = controller->timeCounter;
+    t = 0.0f;
+    StepTo(game, t, c.panelAfter - 0.05f);
+    EXPECT_FALSE(game.IsActive("Canvas/ObjectiveCompletePanel"));
+    StepTo(game, t, c.panelAfter + 0.05f);
+    EXPECT_TRUE(game.IsActive("Canvas/ObjectiveCompletePanel"));
+    EXPECT_EQ(Stored("FC" + std::to_string(c.chore) + "Completed"), c.chore);
+    EXPECT_FALSE(game.IsActive("ChaseCamera"));
+    StepTo(game, t, c.panelAfter + 2.0f);
+    EXPECT_EQ(controller->timeCounter, clock);
+}
+
+INSTANTIATE_TEST_SUITE_P(DropTable, ChoreHaulTest,
+                         ::testing::Values(ChoreHaul{1, &tractorCon::cowsToLoad,
+                                                     &tractorCon::cowsLoaded, 3.5f},
+                                           ChoreHaul{6, &tractorCon::milkContainerFullToLoad,
+                                                     &tractorCon::milkContainerFullLoaded, 0.5f}));
+
+TEST_F(HaulingTest, TheGrainSiloFillsTheTrolleyBehindItsOwnViewAndTurnsItForHome) {
+    Play({{"Mission", 2}, {"Level", 5}, {"FC", 3}});
+    tractorCon& hauling = Hauling();
+    ASSERT_TRUE(DriveIntoContact(HaulingSetUp::ChoreLoaderSpot(3)));
+    float t = 0.0f;
+    StepTo(game, t, 0.55f);
+    EXPECT_TRUE(game.IsActive("GrainCamera"));
+    EXPECT_TRUE(hauling.particlesGrains->ActiveInHierarchy());
+    EXPECT_TRUE(hauling.grainsToLoad->ActiveInHierarchy());
+    EXPECT_FALSE(game.IsActive("ChaseCamera"));
+    EXPECT_FALSE(game.IsActive("Canvas/GameplayPanel"));
+    StepTo(game, t, 10.45f);
+    EXPECT_TRUE(game.IsActive("GrainCamera"));
+    StepTo(game, t, 10.55f);
+    EXPECT_TRUE(game.IsActive("Canvas/ScreenFade"));
+    EXPECT_FALSE(hauling.grainsLoaded->ActiveSelf());
+    StepTo(game, t, 11.05f);
+    EXPECT_TRUE(hauling.grainsLoaded->ActiveInHierarchy());
+    EXPECT_FALSE(game.IsActive("GrainCamera"));
+    EXPECT_FALSE(hauling.fakeTT_SellGrains->ActiveSelf());
+    EXPECT_TRUE(game.IsActive("ChaseCamera"));
+    EXPECT_TRUE(game.IsActive("Canvas/GameplayPanel/PauseButton"));
+    EXPECT_NEAR(std::remainder(Heading(TrolleyPose()) - 335.0f, 360.0f), 0.0f, 1e-2f);
+    EXPECT_TRUE(hauling.choreDropPoints[2]->ActiveSelf());
+}
+
+TEST_F(HaulingTest, RouteMarkersAreCollectedAndFieldCheckpointsLeftAlone) {
+    Play({{"Mission", 3}, {"Level", 7}});
+    GameObject& route = *controller->mission3_SellCropWaypoints;
+    GameObject* passed = route.Find("Marker1");
+    ASSERT_NE(passed, nullptr);
+    ASSERT_TRUE(passed->CompareTag("checkpoint"));
+    // A field checkpoint standing on the way is not the trolley's to collect.
+    GameObject& checkpoint =
+        WorldKit::Trigger(game.GetEngine().ActiveScene(), *game.Find("SunflowerField"), "Probe",
+                          "CheckPoint", {0, 1.0f, -32.0f}, {4.0f, 2.0f, 2.0f});
+    ASSERT_TRUE(DriveUntil(passed->GetTransform().Position(), false,
+                           [&] { return !passed->ActiveSelf(); }));
+    EXPECT_TRUE(checkpoint.ActiveSelf());
+}
+
+}  // namespace
+}  // namespace fw
