@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gameplay/Hud.h"
+#include "hub/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/vehicle/VehicleController.h"
@@ -16,7 +17,12 @@ constexpr int kMinimumConvertibleXp = 6;
 constexpr int kXpPerCoin = 5;
 constexpr int kWheelControls = 1;
 constexpr int kButtonControls = 2;
+constexpr float kBackToHubDelay = 0.5f;
 }  // namespace
+
+UIManager::UIManager() {
+    Invokable("XpPanel", &UIManager::XpPanel);
+}
 
 void UIManager::Awake() {
     instance = this;
@@ -96,6 +102,20 @@ void UIManager::ConvertXP() {
     prefs.SetInt(keys.totalXP, xp % kXpPerCoin);
     Hud::Write(convertXpPanelText, "Convert Succesfully");
     Hud::Show(convertXpButton, false);
+}
+
+void UIManager::GetCoinsByXp() {
+    Invoke("XpPanel", kBackToHubDelay);
+}
+
+void UIManager::XpPanel() {
+    GameManager* hub = GameManager::instance;
+    if (!hub || GetServices().prefs->GetInt(StringData::instance->totalCoins) < hub->requiredRent) {
+        return;
+    }
+    Hud::Show(xpConvertPanel, false);
+    Hud::Show(bankLoanPanel, false);
+    hub->LevelAfterWatchAdsOrXp();
 }
 
 void UIManager::BankLoanPayOff() {

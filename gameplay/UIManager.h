@@ -15,6 +15,7 @@ class UIManager : public Behaviour {
   public:
     static inline UIManager* instance = nullptr;
 
+    UIManager();
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -33,6 +34,9 @@ class UIManager : public Behaviour {
     void OnClickXpPanel();
     void ConvertXP();
     void BankLoanPayOff();
+    // In the hub: after a conversion, goes on with the rent step once the wallet covers it.
+    void GetCoinsByXp();
+    void XpPanel();
 
     int currentCoinsBalance = 0;
     int currentTotalXP = 0;

@@ -1,0 +1,470 @@
+#include "hub/GameManager.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include "ads/YandexInterstitial.h"
+#include "gameplay/CameraManager.h"
+#include "gameplay/Hud.h"
+#include "gameplay/UIManager.h"
+#include "hub/PlayerController.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Text.h"
+#include "sound/SoundManager.h"
+#include "state/StringData.h"
+
+namespace fw {
+
+namespace {
+constexpr float kDisplayVehiclesDelay = 1.0f;
+constexpr float kSceneLoadDelay = 0.5f;
+constexpr float kTurnAtShopDegrees = 210.0f;
+constexpr int kWashChore = 10;
+constexpr int kOnionMission = 4;
+
+int Clamp32(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+template <class T, std::size_t N>
+T ByNumber(const std::array<T, N>& items, int number) {
+    return number >= 1 && number <= static_cast<int>(N)
+               ? items[static_cast<std::size_t>(number - 1)]
+               : T{};
+}
+
+bool NeedsGoods(int level) {
+    return level == 2 || level == 3 || level == 5;
+}
+
+UIManager* Ui() {
+    return UIManager::instance;
+}
+
+std::string WithRent(int rent) {
+    return "You have succefully rented out vehicle for " + std::to_string(rent) + " coins";
+}
+}  // namespace
+
+GameManager::GameManager() {
+    Invokable("DisplayVehicles", &GameManager::DisplayVehicles);
+    Invokable("LoadSceneGamePlay", &GameManager::LoadSceneGamePlay);
+    Invokable("LoadSceneMainMenu", &GameManager::LoadSceneMainMenu);
+    Invokable("LoadSceneVehicleSelection", &GameManager::LoadSceneVehicleSelection);
+}
+
+void GameManager::Awake() {
+    instance = this;
+    GetTime().SetTimeScale(1.0f);
+}
+
+void GameManager::Start() {
+    IsFarmChoresOpen();
+    GetLevel();
+    SetLevelObjective();
+    Hud::Show(Ui() ? Ui()->levelObjectivePanel : nullptr, true);
+}
+
+void GameManager::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+// ---- start of the hub --------------------------------------------------------------------
+
+void GameManager::IsFarmChoresOpen() {
+    const PreferenceStore& prefs = *GetServices().prefs;
+    const std::string& key = StringData::instance->FC;
+    isFarmChoresOpen = prefs.HasKey(key);
+    if (isFarmChoresOpen) {
+        fcIndex = prefs.GetInt(key);
+    }
+}
+
+void GameManager::GetLevel() {
+    const PreferenceStore& prefs = *GetServices().prefs;
+    const StringData& keys = *StringData::instance;
+    missionNumber = prefs.HasKey(keys.mission) ? prefs.GetInt(keys.mission) : 1;
+    levelNumber = prefs.HasKey(keys.level) ? prefs.GetInt(keys.level) : 1;
+}
+
+void GameManager::SetLevelObjective() {
+    if (playerController && playerStartPosition) {
+        playerController->GetTransform().SetPosition(
+            playerStartPosition->GetTransform().Position());
+    }
+    const std::string* objective =
+        isFarmChoresOpen ? ChoreInstructions(fcIndex) : LevelInstructions(levelNumber);
+    if (objective) {
+        Hud::Write(levelObjectiveText, *objective);
+    }
+}
+
+const std::string* GameManager::LevelInstructions(int level) const {
+    return ByNumber(std::array{&level1Instructions, &level2Instructions, &level3Instructions,
+                               &level4Instructions, &level5Instructions, &level6Instructions,
+                               &level7Instructions},
+                    level);
+}
+
+const std::string* GameManager::ChoreInstructions(int chore) const {
+    return ByNumber(
+        std::array{&FC1Instructions, &FC2Instructions, &FC3Instructions, &FC4Instructions,
+                   &FC5Instructions, &FC6Instructions, &FC7Instructions, &FC8Instructions,
+                   &FC9Instructions, &FC10Instructions},
+        chore);
+}
+
+const int* GameManager::LevelVehicleFee(int level) const {
+    return ByNumber(
+        std::array{&level1_VehicleRentFees, &level2_VehicleRentFees, &level3_VehicleRentFees,
+                   &level4_VehicleRentFees, &level5_VehicleRentFees, &level6_VehicleRentFees,
+                   &level7_VehicleRentFees},
+        level);
+}
+
+const int* GameManager::ChoreVehicleRent(int chore) const {
+    return ByNumber(
+        std::array{&FC1_VehicleRent, &FC2_VehicleRent, &FC3_VehicleRent, &FC4_VehicleRent,
+                   &FC5_VehicleRent, &FC6_VehicleRent, &FC7_VehicleRent, &FC8_VehicleRent,
+                   &FC9_VehicleRent, &FC10_VehicleRent},
+        chore);
+}
+
+// ---- rent --------------------------------------------------------------------------------
+
+int GameManager::ForMission(int price) const {
+    return Clamp32(static_cast<std::int64_t>(missionNumber) * price);
+}
+
+int GameManager::RentCalculation() {
+    PreferenceStore& prefs = *GetServices().prefs;
+    const StringData& keys = *StringData::instance;
+    if (isFarmChoresOpen) {
+        if (const int* rent = ChoreVehicleRent(fcIndex)) {
+            requiredRent = *rent;
+        }
+        prefs.SetInt(keys.rent, requiredRent);
+        return requiredRent;
+    }
+    if (const int* fee = LevelVehicleFee(levelNumber)) {
+        vehicleRent = ForMission(*fee);
+    }
+    const std::array machines{ploughRentPrice, seederRentPrice, fertilizerRentPrice,
+                              waterTankerRentPrice, sprayerRentPrice};
+    if (levelNumber >= 1 && levelNumber <= 5) {
+        machineryRent = ForMission(machines[static_cast<std::size_t>(levelNumber - 1)]);
+    }
+    if (levelNumber == 2) {
+        fshopRent = ForMission(seedPrice);
+    } else if (levelNumber == 3) {
+        fshopRent = ForMission(fertilizerPrice);
+    } else if (levelNumber == 5) {
+        fshopRent = ForMission(pesticidePrice);
+    }
+    requiredRent = Clamp32(static_cast<std::int64_t>(vehicleRent) + machineryRent + fshopRent);
+    prefs.SetInt(keys.rent, requiredRent);
+    prefs.SetInt(keys.machineRent, machineryRent);
+    return requiredRent;
+}
+
+void GameManager::CloseLevelObjective() {
+    RentCalculation();
+    const int coins = GetServices().prefs->GetInt(StringData::instance->totalCoins);
+    const int rent = RentCalculation();
+    if (coins < rent) {
+        BankLoanOrXpPanel();
+        return;
+    }
+    if (isFarmChoresOpen) {
+        Hud::Show(Ui() ? Ui()->gotoShopPanel : nullptr, true);
+        return;
+    }
+    GotoCurrentLevel();
+}
+
+void GameManager::GotoCurrentLevel() {
+    if (!NeedsGoods(levelNumber)) {
+        Hud::Show(Ui() ? Ui()->gotoShopPanel : nullptr, true);
+        return;
+    }
+    Hud::Show(farmerShopWaypoints, true);
+    FshopText();
+    Hud::Show(Ui() ? Ui()->gotoFShop : nullptr, true);
+}
+
+std::string GameManager::GoodsName() const {
+    switch (levelNumber) {
+        case 2:
+            return seeds;
+        case 3:
+            return fertilizers;
+        case 5:
+            return pesticides;
+        default:
+            return {};
+    }
+}
+
+void GameManager::FshopText() {
+    if (!NeedsGoods(levelNumber) || !Ui()) {
+        return;
+    }
+    Hud::Write(Ui()->gotoFShopText, "Go to farmer shop to buy " + GoodsName() + ".");
+}
+
+// ---- shortage and the bank loan ----------------------------------------------------------
+
+void GameManager::BankLoanOrXpPanel() {
+    if (!Ui()) {
+        return;
+    }
+    Hud::Show(Ui()->bankLoanPanel, true);
+    Hud::Write(Ui()->bankLoanOrXpText,
+               "For this level, you must have " + std::to_string(RentCalculation()) +
+                   " coins in your wallet to rent out the equipements. Use the following "
+                   "options to gain coins.");
+}
+
+void GameManager::TakeLoan() {
+    if (playerController) {
+        playerController->GotoBank();
+    }
+}
+
+void GameManager::LoanReceived() {
+    PreferenceStore& prefs = *GetServices().prefs;
+    const StringData& keys = *StringData::instance;
+    currentCoinsBalance = prefs.AddInt(keys.totalCoins, loanAmount);
+    Hud::Show(Ui() ? Ui()->BankLoanReceivedPanel : nullptr, true);
+    if (prefs.HasKey(keys.bankLoan)) {
+        totalBankLoan = prefs.GetInt(keys.bankLoan);
+    }
+    totalBankLoan = Clamp32(static_cast<std::int64_t>(totalBankLoan) + loanAmount);
+    prefs.SetInt(keys.bankLoan, totalBankLoan);
+    if (SoundManager::instance) {
+        SoundManager::instance->LoanReceived();
+    }
+    if (playerController && playerController->farmer && farmerBankPosition) {
+        playerController->farmer->GetTransform().SetRotation(
+            farmerBankPosition->GetTransform().Rotation());
+    }
+    loanTaken = true;
+}
+
+void GameManager::LevelAfterBankLoan() {
+    if (isFarmChoresOpen || levelNumber == 1 || levelNumber == 4 || levelNumber == 6 ||
+        levelNumber == 7) {
+        Hud::Show(Ui() ? Ui()->gotoShopPanel : nullptr, true);
+        return;
+    }
+    if (NeedsGoods(levelNumber)) {
+        Hud::Show(Ui() ? Ui()->gotoFShop : nullptr, true);
+        FshopText();
+    }
+}
+
+void GameManager::LevelAfterWatchAdsOrXp() {
+    if (isFarmChoresOpen) {
+        Hud::Show(Ui() ? Ui()->gotoShopPanel : nullptr, true);
+        return;
+    }
+    GotoCurrentLevel();
+}
+
+// ---- the farmer shop ---------------------------------------------------------------------
+
+void GameManager::GotoFShop() {
+    if (!loanTaken) {
+        if (playerController) {
+            playerController->GotoFShop();
+        }
+        return;
+    }
+    FShopEnter();
+    if (playerController) {
+        Transform& player = playerController->GetTransform();
+        const glm::vec3 angles = player.EulerAngles();
+        player.SetEulerAngles({angles.x, angles.y + kTurnAtShopDegrees, angles.z});
+    }
+}
+
+void GameManager::FShopEnter() {
+    ActivateFShopPanels();
+    ActivateFShopItems();
+    Hud::Show(Ui() ? Ui()->farmerShopPanel : nullptr, true);
+}
+
+void GameManager::ActivateFShopPanels() {
+    for (GameObject* hidden :
+         {seedsPanel, fertilizerPanel, pesticidesPanel, plantPanel, seedsButton_Active,
+          fertilizerButton_Active, pesticidesButton_Active, plantsButton_Active}) {
+        Hud::Show(hidden, false);
+    }
+    if (levelNumber == 5) {
+        Hud::Show(pesticidesPanel, true);
+        Hud::Show(pesticidesButton_Active, true);
+    } else if (levelNumber == 3) {
+        Hud::Show(fertilizerPanel, true);
+        Hud::Show(fertilizerButton_Active, true);
+    } else if (levelNumber == 2) {
+        Hud::Show(seedsPanel, true);
+        Hud::Show(seedsButton_Active, true);
+    }
+}
+
+void GameManager::ActivateFShopItems() {
+    if (missionNumber < 1 || missionNumber > 5 || !NeedsGoods(levelNumber)) {
+        return;
+    }
+    const std::array items{seed1_Active, fertilizer1_Active, pesticide1_Active,
+                           seed2_Active, fertilizer2_Active, pesticide2_Active,
+                           seed3_Active, fertilizer3_Active, pesticide3_Active,
+                           seed4_Active, fertilizer4_Active, pesticide4_Active,
+                           seed5_Active, fertilizer5_Active, pesticide5_Active};
+    const int goods = levelNumber == 2 ? 0 : (levelNumber == 3 ? 1 : 2);
+    Hud::Show(items[static_cast<std::size_t>((missionNumber - 1) * 3 + goods)], true);
+}
+
+void GameManager::SpendCoins(int amount) {
+    currentCoinsBalance =
+        GetServices().prefs->AddInt(StringData::instance->totalCoins, -std::int64_t{amount});
+}
+
+void GameManager::BoughtFromFShop() {
+    if (Ui()) {
+        Hud::Write(Ui()->farmerShopText, "You have purchased " + GoodsName() + " of " +
+                                             std::to_string(fshopRent) + " coins");
+    }
+    SpendCoins(fshopRent);
+    Hud::Show(Ui() ? Ui()->farmerShopPanel : nullptr, false);
+    Hud::Show(Ui() ? Ui()->boughtFromFShopPanel : nullptr, true);
+    if (playerController) {
+        if (playerController->animator) {
+            playerController->animator->SetEnabled(false);
+        }
+        if (farmerFShopPosition) {
+            playerController->GetTransform().SetPosition(
+                farmerFShopPosition->GetTransform().Position());
+        }
+        if (playerController->farmer && farmerFShopRotation) {
+            playerController->farmer->GetTransform().SetRotation(
+                farmerFShopRotation->GetTransform().Rotation());
+        }
+    }
+    if (SoundManager::instance) {
+        SoundManager::instance->LoanReceived();
+    }
+}
+
+// ---- the vehicle shop --------------------------------------------------------------------
+
+void GameManager::GotoShop() {
+    if (playerController) {
+        GetEngine().Destroy(playerController->Owner());
+        playerController = nullptr;
+    }
+    CameraManager* cameras = CameraManager::instance;
+    Hud::Show(cameras ? cameras->ShopCam : nullptr, true);
+    Invoke("DisplayVehicles", kDisplayVehiclesDelay);
+}
+
+void GameManager::DisplayVehicles() {
+    CameraManager* cameras = CameraManager::instance;
+    Hud::Show(cameras ? cameras->ShopCam : nullptr, false);
+    ActivateVehicles();
+    Hud::Show(Ui() ? Ui()->ShopUI : nullptr, true);
+}
+
+void GameManager::ActivateVehicles() {
+    Text* feeText = Ui() ? Ui()->vehicleRentFees : nullptr;
+    if (isFarmChoresOpen) {
+        if (const int* rent = ChoreVehicleRent(fcIndex)) {
+            Hud::Write(feeText, std::to_string(*rent));
+        }
+    } else if (const int* fee = LevelVehicleFee(levelNumber)) {
+        Hud::Write(feeText, std::to_string(ForMission(*fee)));
+    }
+    Hud::Show(ShopVehicleView(), true);
+    if (SoundManager::instance) {
+        SoundManager::instance->VehicleSoundOff();
+    }
+}
+
+GameObject* GameManager::ShopVehicleView() const {
+    const CameraManager* cameras = CameraManager::instance;
+    if (!cameras) {
+        return nullptr;
+    }
+    if (isFarmChoresOpen) {
+        return fcIndex == kWashChore ? cameras->tractor_Cam : cameras->trolley_Cam;
+    }
+    if (levelNumber == 6) {
+        return missionNumber == kOnionMission ? cameras->tractor_Cam : cameras->harvestor_Cam;
+    }
+    return levelNumber == 7 ? cameras->trolley_Cam : cameras->tractor_Cam;
+}
+
+void GameManager::SelectVehicle() {
+    UIManager* hud = Ui();
+    if (isFarmChoresOpen) {
+        Hud::Write(hud ? hud->vehicleRentedOutText : nullptr, WithRent(requiredRent));
+        GetServices().prefs->AddInt(StringData::instance->totalCoins, -std::int64_t{requiredRent});
+        return;
+    }
+    Hud::Write(hud ? hud->vehicleRentedOutText : nullptr, WithRent(vehicleRent));
+    SpendCoins(vehicleRent);
+}
+
+void GameManager::VehicleRentedOutButton() {
+    Invoke("LoadSceneGamePlay", kSceneLoadDelay);
+}
+
+void GameManager::LoadSceneGamePlay() {
+    GetEngine().LoadSceneAsync(StringData::instance->gamePlayScene);
+}
+
+// ---- pause and leaving -------------------------------------------------------------------
+
+void GameManager::OnClickPauseButton() {
+    GetTime().SetTimeScale(1.0f);
+    Hud::Show(Ui() ? Ui()->pausePanel : nullptr, true);
+}
+
+void GameManager::TimeScale0() {
+    GetTime().SetTimeScale(0.0f);
+}
+
+void GameManager::TimeScale1() {
+    GetTime().SetTimeScale(1.0f);
+}
+
+void GameManager::OnClickMainMenu() {
+    Invoke("LoadSceneMainMenu", kSceneLoadDelay);
+}
+
+void GameManager::LoadSceneMainMenu() {
+    GetEngine().LoadSceneAsync(StringData::instance->mainMenuScene);
+}
+
+void GameManager::OnClickTryAgain() {
+    Invoke("LoadSceneVehicleSelection", kSceneLoadDelay);
+}
+
+void GameManager::LoadSceneVehicleSelection() {
+    GetEngine().LoadSceneAsync(StringData::instance->vehicleSlectionScene);
+}
+
+void GameManager::Ads() {
+    if (YandexInterstitial::instance) {
+        YandexInterstitial::instance->ShowInterstitial();
+    }
+}
+
+}  // namespace fw

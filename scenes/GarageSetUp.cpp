@@ -1,0 +1,331 @@
+#include "scenes/GarageSetUp.h"
+
+#include <array>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+
+#include "garage/FarmingEquipements.h"
+#include "garage/RotatePlayer.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/UiKit.h"
+#include "scenes/VehicleKit.h"
+
+namespace fw {
+
+namespace {
+constexpr int kSkins = FarmingEquipements::kSkins;
+// Skin 1 is the factory paint; the rest are the shop's colours.
+constexpr std::array<glm::vec4, kSkins> kTractorColors{{{0.80f, 0.16f, 0.12f, 1.0f},
+                                                        {0.15f, 0.45f, 0.80f, 1.0f},
+                                                        {0.20f, 0.60f, 0.25f, 1.0f},
+                                                        {0.95f, 0.75f, 0.15f, 1.0f},
+                                                        {0.55f, 0.25f, 0.70f, 1.0f},
+                                                        {0.95f, 0.50f, 0.10f, 1.0f},
+                                                        {0.10f, 0.10f, 0.12f, 1.0f},
+                                                        {0.90f, 0.90f, 0.92f, 1.0f}}};
+constexpr std::array<glm::vec4, kSkins> kHarvesterColors{{{0.20f, 0.55f, 0.22f, 1.0f},
+                                                          {0.85f, 0.20f, 0.15f, 1.0f},
+                                                          {0.95f, 0.80f, 0.20f, 1.0f},
+                                                          {0.15f, 0.35f, 0.75f, 1.0f},
+                                                          {0.45f, 0.45f, 0.48f, 1.0f},
+                                                          {0.90f, 0.45f, 0.60f, 1.0f},
+                                                          {0.35f, 0.22f, 0.12f, 1.0f},
+                                                          {0.20f, 0.75f, 0.75f, 1.0f}}};
+const glm::vec4 kTrim{0.25f, 0.25f, 0.27f, 1.0f};
+const glm::vec4 kTyre{0.08f, 0.08f, 0.08f, 1.0f};
+const glm::vec4 kGlass{0.60f, 0.80f, 0.90f, 1.0f};
+const glm::vec4 kDirt{0.42f, 0.30f, 0.18f, 1.0f};
+const glm::vec3 kGaragePosition{0.0f, 0.0f, 0.0f};
+constexpr float kModelHeading = 150.0f;
+constexpr glm::vec4 kGarageBack{0.08f, 0.10f, 0.08f, 0.35f};
+constexpr glm::vec4 kBrightColor{1.0f, 0.95f, 0.55f, 0.55f};
+constexpr glm::vec4 kLockColor{0.05f, 0.05f, 0.05f, 0.75f};
+constexpr glm::vec4 kTickColor{0.30f, 0.90f, 0.35f, 1.0f};
+constexpr glm::vec4 kDragColor{1.0f, 1.0f, 1.0f, 0.0f};
+constexpr glm::vec4 kHintColor{0.10f, 0.10f, 0.10f, 0.7f};
+constexpr float kSkinButtonSize = 150.0f;
+constexpr float kSkinButtonGap = 22.0f;
+constexpr glm::vec2 kSkinRowOffset{0.0f, 90.0f};
+constexpr const char* kVehicleLockedText = "Tap a skin to try it on";
+
+struct SkinRow {
+    GameObject* panel;
+    std::array<GameObject*, kSkins> buttons;
+    std::array<GameObject*, kSkins> brights;
+    std::array<GameObject*, kSkins> locks;
+    GameObject* tick;
+};
+
+SkinRow BuildSkinRow(GameObject& parent, const std::string& name,
+                     const std::array<glm::vec4, kSkins>& colors,
+                     const std::function<void(int)>& press) {
+    const float width = kSkins * kSkinButtonSize + (kSkins - 1) * kSkinButtonGap;
+    GameObject& row =
+        UiKit::Panel(parent, name, {{0.5f, 0.0f}, kSkinRowOffset, {width + 40.0f, 190.0f}});
+    SkinRow built{&row, {}, {}, {}, nullptr};
+    for (int n = 1; n <= kSkins; ++n) {
+        const std::size_t i = static_cast<std::size_t>(n - 1);
+        const float x = 20.0f + static_cast<float>(i) * (kSkinButtonSize + kSkinButtonGap);
+        Button& button = UiKit::AddButton(
+            row, "Skin" + std::to_string(n),
+            {{0.0f, 0.5f}, {x, 0.0f}, {kSkinButtonSize, kSkinButtonSize}}, "",
+            [press, n] { press(n); }, colors[i]);
+        Image& bright = UiKit::AddImage(button.Owner(), "Bright",
+                                        {{0.5f, 0.5f}, {0, 0}, {kSkinButtonSize, kSkinButtonSize}},
+                                        kBrightColor);
+        bright.raycastTarget = false;
+        bright.Owner().SetActive(false);
+        Image& lock =
+            UiKit::AddImage(button.Owner(), "Lock", {{0.5f, 0.5f}, {0, 0}, {64, 64}}, kLockColor);
+        lock.raycastTarget = false;
+        built.buttons[i] = &button.Owner();
+        built.brights[i] = &bright.Owner();
+        built.locks[i] = &lock.Owner();
+    }
+    Image& tick =
+        UiKit::AddImage(*built.buttons[0], "Tick", {{1.0f, 1.0f}, {0, 0}, {48, 48}}, kTickColor);
+    tick.raycastTarget = false;
+    built.tick = &tick.Owner();
+    return built;
+}
+
+void AssignTractorRow(FarmingEquipements& g, const SkinRow& row) {
+    GameObject** buttons[] = {&g.tSkin1_Button, &g.tSkin2_Button, &g.tSkin3_Button,
+                              &g.tSkin4_Button, &g.tSkin5_Button, &g.tSkin6_Button,
+                              &g.tSkin7_Button, &g.tSkin8_Button};
+    GameObject** brights[] = {&g.tSkin1_Bright, &g.tSkin2_Bright, &g.tSkin3_Bright,
+                              &g.tSkin4_Bright, &g.tSkin5_Bright, &g.tSkin6_Bright,
+                              &g.tSkin7_Bright, &g.tSkin8_Bright};
+    GameObject** locks[] = {&g.tSkin1_Lock, &g.tSkin2_Lock, &g.tSkin3_Lock, &g.tSkin4_Lock,
+                            &g.tSkin5_Lock, &g.tSkin6_Lock, &g.tSkin7_Lock, &g.tSkin8_Lock};
+    for (std::size_t i = 0; i < kSkins; ++i) {
+        *buttons[i] = row.buttons[i];
+        *brights[i] = row.brights[i];
+        *locks[i] = row.locks[i];
+    }
+    g.tractorSkins_Panel = row.panel;
+    g.tractorSkins_Tick = row.tick;
+}
+
+void AssignHarvesterRow(FarmingEquipements& g, const SkinRow& row) {
+    GameObject** buttons[] = {&g.hSkin1_Button, &g.hSkin2_Button, &g.hSkin3_Button,
+                              &g.hSkin4_Button, &g.hSkin5_Button, &g.hSkin6_Button,
+                              &g.hSkin7_Button, &g.hSkin8_Button};
+    GameObject** brights[] = {&g.hSkin1_Bright, &g.hSkin2_Bright, &g.hSkin3_Bright,
+                              &g.hSkin4_Bright, &g.hSkin5_Bright, &g.hSkin6_Bright,
+                              &g.hSkin7_Bright, &g.hSkin8_Bright};
+    GameObject** locks[] = {&g.hSkin1_Lock, &g.hSkin2_Lock, &g.hSkin3_Lock, &g.hSkin4_Lock,
+                            &g.hSkin5_Lock, &g.hSkin6_Lock, &g.hSkin7_Lock, &g.hSkin8_Lock};
+    for (std::size_t i = 0; i < kSkins; ++i) {
+        *buttons[i] = row.buttons[i];
+        *brights[i] = row.brights[i];
+        *locks[i] = row.locks[i];
+    }
+    g.harvestorSkins_Panel = row.panel;
+    g.harvestorSkins_Tick = row.tick;
+}
+
+void AssignMaterials(FarmingEquipements& g) {
+    MaterialRef* tDisplay[] = {&g.tMaterial1_Standard, &g.tMaterial2_Standard,
+                               &g.tMaterial3_Standard, &g.tMaterial4_Standard,
+                               &g.tMaterial5_Standard, &g.tMaterial6_Standard,
+                               &g.tMaterial7_Standard, &g.tMaterial8_Standard};
+    MaterialRef* tGame[] = {&g.tMaterial1, &g.tMaterial2, &g.tMaterial3, &g.tMaterial4,
+                            &g.tMaterial5, &g.tMaterial6, &g.tMaterial7, &g.tMaterial8};
+    MaterialRef* hDisplay[] = {&g.hMaterial1_Standard, &g.hMaterial2_Standard,
+                               &g.hMaterial3_Standard, &g.hMaterial4_Standard,
+                               &g.hMaterial5_Standard, &g.hMaterial6_Standard,
+                               &g.hMaterial7_Standard, &g.hMaterial8_Standard};
+    MaterialRef* hGame[] = {&g.hMaterial1, &g.hMaterial2, &g.hMaterial3, &g.hMaterial4,
+                            &g.hMaterial5, &g.hMaterial6, &g.hMaterial7, &g.hMaterial8};
+    for (std::size_t i = 0; i < kSkins; ++i) {
+        const std::string n = std::to_string(i + 1);
+        *tDisplay[i] = Material::Make("tMaterial" + n + "_Standard", kTractorColors[i]);
+        *tGame[i] = Material::Make("tMaterial" + n, kTractorColors[i]);
+        *hDisplay[i] = Material::Make("hMaterial" + n + "_Standard", kHarvesterColors[i]);
+        *hGame[i] = Material::Make("hMaterial" + n, kHarvesterColors[i]);
+    }
+    g.dirtSkinMaterial = Material::Make("Dirt", kDirt);
+}
+
+struct HarvesterRenderers {
+    MeshRenderer* body;
+    MeshRenderer* cutter;
+    MeshRenderer* part28;
+    MeshRenderer* part29;
+};
+
+// The renderer of the first part with this name at or below root.
+MeshRenderer* PartOf(const GameObject& root, const std::string& name) {
+    for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>()) {
+        if (renderer->Owner().Name() == name) {
+            return renderer;
+        }
+    }
+    return nullptr;
+}
+
+// The harvester's painted parts, with the material slots the skins write: three on the body,
+// two on the cutter's reel.
+HarvesterRenderers HarvesterParts(const GameObject& root) {
+    const HarvesterRenderers parts{PartOf(root, "Body"), PartOf(root, "Reel"),
+                                   PartOf(root, "GrainTank"), PartOf(root, "Unloader")};
+    if (parts.body && !parts.body->materials.empty()) {
+        parts.body->materials.resize(3, parts.body->materials.front());
+    }
+    if (parts.cutter && !parts.cutter->materials.empty()) {
+        parts.cutter->materials.resize(2, parts.cutter->materials.front());
+    }
+    return parts;
+}
+
+void BuildModels(Scene& scene, FarmingEquipements& g) {
+    GameObject& turntable = scene.CreateObject("GarageTurntable");
+    turntable.GetTransform().SetLocalPosition(kGaragePosition);
+    turntable.GetTransform().SetLocalEulerAngles({0.0f, kModelHeading, 0.0f});
+    const MaterialRef trim = Material::Make("Trim", kTrim);
+    const MaterialRef tyre = Material::Make("Tyre", kTyre);
+    const MaterialRef glass = Material::Make("Glass", kGlass);
+    const auto tractor = VehicleKit::Tractor(scene, "GarageTractor", {0, 0, 0}, 0.0f,
+                                             {g.tMaterial1_Standard, trim, tyre, glass}, false);
+    const auto harvester = VehicleKit::Harvester(scene, "GarageHarvester", {0, 0, 0}, 0.0f,
+                                                 {g.hMaterial1_Standard, trim, tyre, glass}, false);
+    tractor.root->SetParent(&turntable, false);
+    harvester.root->SetParent(&turntable, false);
+    harvester.root->SetActive(false);
+    g.tractor3D = tractor.root;
+    g.harvester3D = harvester.root;
+    g.displayTractorMesh = tractor.body;
+    const HarvesterRenderers parts = HarvesterParts(*harvester.root);
+    g.displayHarvesterMesh = parts.body;
+    g.displayCutter = parts.cutter;
+    g.displayPolySurface28 = parts.part28;
+    g.displayPolySurface29 = parts.part29;
+    g.tractorTyreMaterial = tyre;
+    turntable.SetActive(false);
+}
+
+void BuildEquipControls(GameObject& panel, FarmingEquipements& g) {
+    FarmingEquipements* garage = &g;
+    Button& equip =
+        UiKit::AddButton(panel, "Equip", {{0.5f, 0.0f}, {0.0f, 300.0f}, {420.0f, 110.0f}},
+                         GarageSetUp::kEquippedString, [garage] {
+                             garage->OnClickEquiButton();
+                             // The lock of a skin just bought goes at once.
+                             garage->CheckSkinsBought();
+                             garage->CheckSkinLocks();
+                         });
+    g.equipButton = equip.Owner().GetComponent<Image>();
+    g.equipButtonText = equip.Owner().Find("Text")->GetComponent<Text>();
+    g.equipButtonColor = UiKit::kDarkText;
+    g.equipSprite = GarageSetUp::kEquipSprite;
+    g.equippedSprite = GarageSetUp::kEquippedSprite;
+    g.equippedString = GarageSetUp::kEquippedString;
+    g.equipString = GarageSetUp::kEquipString;
+    Button& left = UiKit::AddButton(panel, "LeftArrow", {{0.0f, 0.5f}, {40, 60}, {140, 140}}, "<",
+                                    [garage] { garage->DisplayNextVehicle(); });
+    Button& right = UiKit::AddButton(panel, "RightArrow", {{1.0f, 0.5f}, {-40, 60}, {140, 140}},
+                                     ">", [garage] { garage->DisplayNextVehicle(); });
+    g.leftArrow = &left.Owner();
+    g.rightArrow = &right.Owner();
+}
+}  // namespace
+
+FarmingEquipements& GarageSetUp::BuildGarage(Scene& scene, GameObject& parent) {
+    FarmingEquipements& g = scene.CreateObject(kObjectName).AddComponent<FarmingEquipements>();
+    AssignMaterials(g);
+    BuildModels(scene, g);
+
+    GameObject& panel = UiKit::FullPanel(parent, kPanelName, kGarageBack);
+    GameObject& drag =
+        UiKit::Panel(panel, "DragSurface", {{0.5f, 0.5f}, {0, 80}, {1300, 560}}, kDragColor);
+    RotatePlayer& turner = drag.AddComponent<RotatePlayer>();
+    turner.player = scene.Find("GarageTurntable");
+    turner.defaultRotation = kDefaultRotation;
+
+    g.vehicelDisplayName =
+        &UiKit::AddText(panel, "VehicleName", {{0.5f, 1.0f}, {0, -180}, {800, 90}}, "", 64);
+    g.tractorName = kTractorName;
+    g.harvestorName = kHarvesterName;
+    g.tractor_UI = &UiKit::Fill(panel, "TractorUI");
+    UiKit::AddText(*g.tractor_UI, "Title", {{0.5f, 0.0f}, {0, 290}, {700, 60}}, "Tractor skins",
+                   40);
+    g.harvester_UI = &UiKit::Fill(panel, "HarvesterUI");
+    UiKit::AddText(*g.harvester_UI, "Title", {{0.5f, 0.0f}, {0, 290}, {700, 60}}, "Harvester skins",
+                   40);
+    g.harvester_UI->SetActive(false);
+
+    FarmingEquipements* garage = &g;
+    AssignTractorRow(g, BuildSkinRow(panel, "TractorSkins", kTractorColors,
+                                     [garage](int n) { garage->OnClickTractorSkinsButton(n); }));
+    AssignHarvesterRow(g, BuildSkinRow(panel, "HarvesterSkins", kHarvesterColors, [garage](int n) {
+                           garage->OnClickHarvestorSkinsButton(n);
+                       }));
+    g.harvestorSkins_Panel->SetActive(false);
+    BuildEquipControls(panel, g);
+
+    GameObject& locked =
+        UiKit::Panel(panel, "VehicleLocked", {{0.5f, 0.5f}, {0, -120}, {600, 70}}, kHintColor);
+    UiKit::AddText(locked, "Text", {{0.5f, 0.5f}, {0, 0}, {600, 70}}, kVehicleLockedText, 34);
+    locked.GetComponent<Image>()->raycastTarget = false;
+    g.vehicleLocked = &locked;
+
+    GameObject* turntable = turner.player;
+    UiKit::AddButton(panel, "Back", {{0.0f, 1.0f}, {40, -180}, {200, 90}}, "Back",
+                     [garage, &panel, turntable] {
+                         panel.SetActive(false);
+                         turntable->SetActive(false);
+                         garage->FogEnable();
+                     });
+    panel.SetActive(false);
+    return g;
+}
+
+void GarageSetUp::OpenGarage(FarmingEquipements& garage, GameObject& panel) {
+    panel.SetActive(true);
+    if (GameObject* turntable = garage.tractor3D ? garage.tractor3D->Parent() : nullptr) {
+        turntable->SetActive(true);
+    }
+    garage.FogDisable();
+    garage.vehicleLocked->SetActive(true);
+    garage.GetHarvesterMeshRenderer();
+    garage.CheckSkinSelected();
+    garage.CheckSkinsBought();
+    garage.CheckSkinLocks();
+    garage.DisplayTractor();
+}
+
+FarmingEquipements& GarageSetUp::AddGameplayPainter(Scene& scene, GameObject& realTractor,
+                                                    GameObject& fakeTractor,
+                                                    GameObject& realHarvester,
+                                                    GameObject& fakeHarvester,
+                                                    const MaterialRef& tyreMaterial) {
+    FarmingEquipements& g = scene.CreateObject(kObjectName).AddComponent<FarmingEquipements>();
+    AssignMaterials(g);
+    g.tractorTyreMaterial = tyreMaterial;
+    g.realTractorMesh = PartOf(realTractor, "Body");
+    g.fakeTractorMesh = PartOf(fakeTractor, "Body");
+    g.tractorTyre1 = PartOf(realTractor, "TyreRearLeft");
+    g.tractorTyre2 = PartOf(realTractor, "TyreRearRight");
+    g.tractorTyre3 = PartOf(realTractor, "TyreFrontLeft");
+    g.tractorTyre4 = PartOf(realTractor, "TyreFrontRight");
+    const HarvesterRenderers real = HarvesterParts(realHarvester);
+    g.realHarvesterMesh = real.body;
+    g.realCutter = real.cutter;
+    g.realPolySurface28 = real.part28;
+    g.realPolySurface29 = real.part29;
+    const HarvesterRenderers fake = HarvesterParts(fakeHarvester);
+    g.fakeHarvesterMesh = fake.body;
+    g.fakeCutter = fake.cutter;
+    g.fakePolySurface28 = fake.part28;
+    g.fakePolySurface29 = fake.part29;
+    return g;
+}
+
+}  // namespace fw

@@ -1,0 +1,399 @@
+#include "scenes/LevelSelectionScene.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "campaign/MissionSelection.h"
+#include "campaign/OnBoarding.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "scenes/AdRig.h"
+#include "scenes/SoundRig.h"
+#include "scenes/UiKit.h"
+#include "sound/SoundManager.h"
+#include "state/StringData.h"
+
+namespace fw {
+
+namespace {
+using Box = UiKit::Box;
+
+const std::array<const char*, 8> kMissionNames{
+    "Wheat", "Rice", "Sunflower", "Onions", "Cotton", "Coming soon", "Coming soon", "Coming soon"};
+const std::array<const char*, 7> kLevelNames{"Ploughing",       "Seeding",  "Fertilizing",
+                                             "Watering",        "Spraying", "Harvesting",
+                                             "Selling the crop"};
+const std::array<const char*, 10> kChoreNames{
+    "Haul the cows", "Haul the logs", "Haul the grain", "Haul the sheep", "Milk the cows",
+    "Haul the milk", "Haul the eggs", "Refuel",         "Haul the tyre",  "Wash the tractor"};
+const char* const kTitle = "Choose a mission";
+const char* const kLoadingCaption = "Loading...";
+const char* const kPlayCaption = "Get ready to farm!";
+const char* const kChoresNotice = "Finish the spraying level of a mission to open its farm chores.";
+const char* const kChoresOpened = "New farm chores are open!";
+const char* const kMissionsHint = "Pick a crop mission to start farming.";
+const char* const kLevelsHint = "Pick a level, then press PLAY.";
+constexpr int kChoresOnPageOne = 6;
+constexpr float kNoProgress = 0.0f;
+
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr glm::vec2 kTop{0.5f, 1.0f};
+constexpr glm::vec2 kBottom{0.5f, 0.0f};
+constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
+constexpr glm::vec2 kMissionCard{320.0f, 420.0f};
+constexpr float kMissionSpacing = 360.0f;
+constexpr glm::vec2 kLevelSlot{220.0f, 220.0f};
+constexpr float kLevelSpacing = 260.0f;
+constexpr glm::vec2 kChoreCard{420.0f, 240.0f};
+
+constexpr glm::vec4 kBackground{0.20f, 0.42f, 0.22f, 1.0f};
+constexpr glm::vec4 kCardColor{0.96f, 0.86f, 0.55f, 1.0f};
+constexpr glm::vec4 kLockedColor{0.35f, 0.35f, 0.35f, 0.95f};
+constexpr glm::vec4 kHighlightColor{1.0f, 0.95f, 0.30f, 0.45f};
+constexpr glm::vec4 kCompletedColor{0.55f, 0.85f, 0.45f, 1.0f};
+constexpr glm::vec4 kTickColor{0.10f, 0.60f, 0.15f, 1.0f};
+constexpr glm::vec4 kFadeColor{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr glm::vec4 kHintColor{0.98f, 0.95f, 0.85f, 1.0f};
+constexpr glm::vec4 kLoadingBack{0.08f, 0.12f, 0.08f, 1.0f};
+constexpr glm::vec4 kLoadingFill{0.55f, 0.85f, 0.35f, 1.0f};
+constexpr glm::vec4 kBarBack{0.10f, 0.10f, 0.10f, 0.8f};
+
+void PlayOk() {
+    if (SoundManager::instance) {
+        SoundManager::instance->OkSound();
+    }
+}
+
+// A picture that lets presses through to the control below it.
+GameObject& Overlay(GameObject& parent, const std::string& name, const Box& box, glm::vec4 color) {
+    Image& image = UiKit::AddImage(parent, name, box, color);
+    image.raycastTarget = false;
+    return image.Owner();
+}
+
+GameObject& Tick(GameObject& parent, const std::string& name, glm::vec2 size) {
+    GameObject& tick = Overlay(parent, name, {{1.0f, 1.0f}, {-10, -10}, size}, kTickColor);
+    tick.GetComponent<Image>()->sprite = "tick";
+    tick.SetActive(false);
+    return tick;
+}
+
+float Column(int index, int count, float spacing) {
+    return (static_cast<float>(index) - static_cast<float>(count - 1) * 0.5f) * spacing;
+}
+
+class Builder {
+  public:
+    Builder(MissionSelection& selection, OnBoarding& hints, GameObject& canvas)
+        : selection(selection), hints(hints), canvas(canvas) {}
+
+    void Build() {
+        BuildHome();
+        BuildLevelList();
+        BuildHints();
+        BuildLoading();
+    }
+
+  private:
+    void BuildHome() {
+        GameObject& home = *selection.missionSelectionPanel;
+        UiKit::AddText(home, "Title", {kTop, {0, -150}, {1200, 100}}, kTitle, 72.0f);
+        UiKit::AddButton(home, "BackButton", {kTopLeft, {40, -130}, {220, 100}}, "BACK",
+                         [&selection = selection] { selection.LoadScene(); });
+        GameObject& missions = UiKit::Fill(home, "MissionsSection");
+        GameObject& chores = UiKit::Fill(home, "FarmChoresSection");
+        chores.SetActive(false);
+        selection.missionsSection = &missions;
+        selection.farmChoresSection = &chores;
+        UiKit::AddButton(home, "MissionsTab", {kBottom, {-260, 60}, {460, 110}}, "MISSIONS",
+                         [&missions, &chores] {
+                             missions.SetActive(true);
+                             chores.SetActive(false);
+                         });
+        UiKit::AddButton(home, "FarmChoresTab", {kBottom, {260, 60}, {460, 110}}, "FARM CHORES",
+                         [&missions, &chores] {
+                             missions.SetActive(false);
+                             chores.SetActive(true);
+                         });
+        BuildMissionCards(missions);
+        BuildChores(chores);
+    }
+
+    void BuildMissionCards(GameObject& section) {
+        GameObject** active[] = {&selection.wheatActive, &selection.riceActive,
+                                 &selection.sunflowerActive, &selection.onionsActive,
+                                 &selection.cottonsActive};
+        GameObject** selected[] = {&selection.wheatSelected, &selection.riceSelected,
+                                   &selection.sunflowerSelected, &selection.onionsSelected,
+                                   &selection.cottonsSelected};
+        GameObject** ticks[] = {
+            &selection.mission1_CompletedTick, &selection.mission2_CompletedTick,
+            &selection.mission3_CompletedTick, &selection.mission4_CompletedTick,
+            &selection.mission5_CompletedTick};
+        for (int m = 1; m <= 5; ++m) {
+            const auto i = static_cast<std::size_t>(m - 1);
+            const std::string name = kMissionNames[i];
+            GameObject& slot = UiKit::Fill(section, name);
+            const Box card{kCentre, {Column(m - 1, 5, kMissionSpacing), 20}, kMissionCard};
+            UiKit::AddButton(slot, "Locked", card, "LOCKED", nullptr, kLockedColor);
+            Button& open = UiKit::AddButton(
+                slot, "Active", card, name,
+                [&selection = selection, &hints = hints, m] { OpenMission(selection, hints, m); },
+                kCardColor);
+            GameObject& highlight =
+                Overlay(open.Owner(), "Selected", {kCentre, {0, 0}, kMissionCard}, kHighlightColor);
+            highlight.SetActive(m == 1);
+            *active[i] = &open.Owner();
+            *selected[i] = &highlight;
+            *ticks[i] = &Tick(open.Owner(), "CompletedTick", {90, 90});
+            open.Owner().SetActive(m == 1);
+        }
+    }
+
+    static void OpenMission(MissionSelection& selection, OnBoarding& hints, int m) {
+        PlayOk();
+        // The list of another mission must not keep this one's completed levels on show.
+        for (GameObject* stale :
+             {selection.levelButton1_Completed, selection.levelButton2_Completed,
+              selection.levelButton3_Completed, selection.levelButton4_Completed,
+              selection.levelButton5_Completed, selection.levelButton6_Completed,
+              selection.levelButton7_Completed, selection.level1_CompletedTick_Small,
+              selection.level2_CompletedTick_Small, selection.level3_CompletedTick_Small,
+              selection.level4_CompletedTick_Small, selection.level5_CompletedTick_Small,
+              selection.level6_CompletedTick_Small, selection.level7_CompletedTick_Small}) {
+            stale->SetActive(false);
+        }
+        selection.progressBar->SetValue(kNoProgress);
+        selection.progressText->text = "0% Completed";
+        selection.OnClickMissions(m);
+        selection.MissionName(m);
+        selection.levelSelectionPanel->SetActive(true);
+        hints.CheckLevelsOnBorading();
+    }
+
+    void BuildChores(GameObject& section) {
+        Text& notice =
+            UiKit::AddText(section, "Notice", {kCentre, {0, 0}, {1400, 120}}, kChoresNotice, 48.0f);
+        notice.Owner().SetActive(false);
+        selection.farmChoresNotice = &notice.Owner();
+        Text& opened = UiKit::AddText(section, "Opened", {kTop, {0, -260}, {1200, 80}},
+                                      kChoresOpened, 48.0f, kHighlightColor);
+        opened.Owner().SetActive(false);
+        selection.farmChoresOpened = &opened.Owner();
+        GameObject& page1 = UiKit::Fill(section, "Page1");
+        GameObject& page2 = UiKit::Fill(section, "Page2");
+        page2.SetActive(false);
+        selection.farmChoresPage1 = &page1;
+        selection.farmChoresPage2 = &page2;
+        UiKit::AddButton(page1, "NextPage", {kBottomRight, {-60, 200}, {200, 100}}, ">",
+                         [&page1, &page2] {
+                             page1.SetActive(false);
+                             page2.SetActive(true);
+                         });
+        UiKit::AddButton(page2, "PreviousPage", {kBottomRight, {-60, 200}, {200, 100}}, "<",
+                         [&page1, &page2] {
+                             page1.SetActive(true);
+                             page2.SetActive(false);
+                         });
+        GameObject** cards[] = {&selection.FC1, &selection.FC2, &selection.FC3, &selection.FC4,
+                                &selection.FC5, &selection.FC6, &selection.FC7, &selection.FC8,
+                                &selection.FC9, &selection.FC10};
+        GameObject** selected[] = {&selection.FC1_Selected, &selection.FC2_Selected,
+                                   &selection.FC3_Selected, &selection.FC4_Selected,
+                                   &selection.FC5_Selected, &selection.FC6_Selected,
+                                   &selection.FC7_Selected, &selection.FC8_Selected,
+                                   &selection.FC9_Selected, &selection.FC10_Selected};
+        GameObject** ticks[] = {&selection.FC1_CompletedTick, &selection.FC2_CompletedTick,
+                                &selection.FC3_CompletedTick, &selection.FC4_CompletedTick,
+                                &selection.FC5_CompletedTick, &selection.FC6_CompletedTick,
+                                &selection.FC7_CompletedTick, &selection.FC8_CompletedTick,
+                                &selection.FC9_CompletedTick, &selection.FC10_CompletedTick};
+        for (int n = 1; n <= 10; ++n) {
+            const auto i = static_cast<std::size_t>(n - 1);
+            const bool first = n <= kChoresOnPageOne;
+            const int place = first ? n - 1 : n - 1 - kChoresOnPageOne;
+            const int perRow = first ? 3 : 2;
+            const Box box{
+                kCentre,
+                {Column(place % perRow, perRow, 480.0f), 120.0f - 300.0f * (place / perRow)},
+                kChoreCard};
+            GameObject& slot = UiKit::Fill(first ? page1 : page2, "FC" + std::to_string(n));
+            UiKit::AddButton(slot, "Locked", box, "LOCKED", nullptr, kLockedColor);
+            Button& card = UiKit::AddButton(
+                slot, "Card", box, kChoreNames[i],
+                [&selection = selection, n] {
+                    PlayOk();
+                    selection.OnClickFarmChores(n);
+                    selection.LoadVehicleScene();
+                },
+                kCardColor);
+            GameObject& highlight =
+                Overlay(card.Owner(), "Selected", {kCentre, {0, 0}, kChoreCard}, kHighlightColor);
+            highlight.SetActive(false);
+            card.Owner().SetActive(false);
+            *cards[i] = &card.Owner();
+            *selected[i] = &highlight;
+            *ticks[i] = &Tick(card.Owner(), "CompletedTick", {70, 70});
+        }
+    }
+
+    void BuildLevelList() {
+        GameObject& list = UiKit::FullPanel(canvas, "LevelSelectionPanel", kBackground);
+        list.SetActive(false);
+        selection.levelSelectionPanel = &list;
+        selection.currentMissionName =
+            &UiKit::AddText(list, "MissionName", {kTop, {0, -150}, {1000, 100}}, "", 72.0f);
+        selection.currentLevelName =
+            &UiKit::AddText(list, "LevelName", {kCentre, {0, -220}, {1000, 80}}, "", 52.0f);
+        Slider& progress =
+            UiKit::AddSlider(list, "ProgressBar", {kTop, {0, -270}, {900, 40}}, nullptr);
+        progress.SetInteractable(false);
+        selection.progressBar = &progress;
+        selection.progressText = &UiKit::AddText(list, "ProgressText", {kTop, {0, -320}, {600, 60}},
+                                                 "0% Completed", 40.0f);
+        UiKit::AddButton(list, "BackButton", {kTopLeft, {40, -130}, {220, 100}}, "BACK",
+                         [&list] { list.SetActive(false); });
+        UiKit::AddButton(list, "PlayButton", {kBottom, {0, 80}, {460, 130}}, "PLAY",
+                         [&selection = selection] {
+                             PlayOk();
+                             selection.ChooseLevelToPlay();
+                             selection.LoadVehicleScene();
+                         });
+        GameObject& levels = UiKit::Fill(list, "Levels");
+        for (int n = 1; n <= 7; ++n) {
+            BuildLevelSlot(levels, n);
+        }
+    }
+
+    void BuildLevelSlot(GameObject& levels, int n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        GameObject& slot = UiKit::Fill(levels, "Level" + std::to_string(n));
+        const Box box{kCentre, {Column(n - 1, 7, kLevelSpacing), 40}, kLevelSlot};
+        UiKit::AddButton(
+            slot, "Button", box, std::to_string(n),
+            [&selection = selection, n] {
+                PlayOk();
+                selection.OnClickLevelButtons(n);
+            },
+            kCardColor);
+        GameObject& completed = Overlay(slot, "Completed", box, kCompletedColor);
+        GameObject& small = Tick(completed, "SmallTick", {60, 60});
+        GameObject& highlight = Overlay(slot, "Active", box, kHighlightColor);
+        GameObject& large = Tick(slot, "CompletedTick", {110, 110});
+        UiKit::Place(large, {kCentre,
+                             Column(n - 1, 7, kLevelSpacing) * glm::vec2(1, 0) + glm::vec2(0, 40),
+                             {110, 110}});
+        Button& locked = UiKit::AddButton(slot, "Deactive", box, "LOCKED", nullptr, kLockedColor);
+        completed.SetActive(false);
+        highlight.SetActive(n == 1);
+        locked.Owner().SetActive(n != 1);
+        UiKit::AddText(slot, "Name", {kCentre, {box.offset.x, -110}, {250, 60}}, kLevelNames[i],
+                       30.0f);
+        GameObject** actives[] = {&selection.levelButton1_Active, &selection.levelButton2_Active,
+                                  &selection.levelButton3_Active, &selection.levelButton4_Active,
+                                  &selection.levelButton5_Active, &selection.levelButton6_Active,
+                                  &selection.levelButton7_Active};
+        GameObject** deactives[] = {
+            &selection.levelButton1_Deactive, &selection.levelButton2_Deactive,
+            &selection.levelButton3_Deactive, &selection.levelButton4_Deactive,
+            &selection.levelButton5_Deactive, &selection.levelButton6_Deactive,
+            &selection.levelButton7_Deactive};
+        GameObject** completes[] = {
+            &selection.levelButton1_Completed, &selection.levelButton2_Completed,
+            &selection.levelButton3_Completed, &selection.levelButton4_Completed,
+            &selection.levelButton5_Completed, &selection.levelButton6_Completed,
+            &selection.levelButton7_Completed};
+        GameObject** larges[] = {&selection.level1_CompletedTick, &selection.level2_CompletedTick,
+                                 &selection.level3_CompletedTick, &selection.level4_CompletedTick,
+                                 &selection.level5_CompletedTick, &selection.level6_CompletedTick,
+                                 &selection.level7_CompletedTick};
+        GameObject** smalls[] = {
+            &selection.level1_CompletedTick_Small, &selection.level2_CompletedTick_Small,
+            &selection.level3_CompletedTick_Small, &selection.level4_CompletedTick_Small,
+            &selection.level5_CompletedTick_Small, &selection.level6_CompletedTick_Small,
+            &selection.level7_CompletedTick_Small};
+        *actives[i] = &highlight;
+        *deactives[i] = &locked.Owner();
+        *completes[i] = &completed;
+        *larges[i] = &large;
+        *smalls[i] = &small;
+    }
+
+    GameObject& Hint(const std::string& name, const char* text, std::function<void()> close) {
+        GameObject& hint =
+            UiKit::Panel(canvas, name, {kCentre, {0, -320}, {1000, 220}}, kHintColor);
+        UiKit::AddText(hint, "Text", {kTop, {0, -30}, {940, 90}}, text, 44.0f, UiKit::kDarkText);
+        UiKit::AddButton(hint, "OK", {kBottom, {0, 20}, {240, 80}}, "OK", std::move(close));
+        hint.SetActive(false);
+        return hint;
+    }
+
+    void BuildHints() {
+        GameObject& fade = UiKit::FullPanel(canvas, "ScreenFade", kFadeColor);
+        fade.GetComponent<Image>()->raycastTarget = false;
+        fade.SetActive(false);
+        hints.screenFade = &fade;
+        hints.missioSelectionPanel = selection.missionSelectionPanel;
+        hints.missions =
+            &Hint("MissionsHint", kMissionsHint, [&hints = hints] { hints.CloseMissionsButton(); });
+        hints.levels =
+            &Hint("LevelsHint", kLevelsHint, [&hints = hints] { hints.CloseLevelsOnBorading(); });
+    }
+
+    void BuildLoading() {
+        GameObject& loading = UiKit::FullPanel(canvas, "LoadingPanel", kLoadingBack);
+        selection.loadingFill = &UiKit::AddBar(
+            loading, "LoadingBar", {kCentre, {0, -120}, {900, 50}}, kBarBack, kLoadingFill);
+        selection.text1 = &UiKit::AddText(loading, "Text1", {kCentre, {0, 40}, {1000, 100}},
+                                          kLoadingCaption, 64.0f)
+                               .Owner();
+        selection.text2 =
+            &UiKit::AddText(loading, "Text2", {kCentre, {0, 40}, {1000, 100}}, kPlayCaption, 64.0f)
+                 .Owner();
+        selection.text2->SetActive(false);
+        loading.SetActive(false);
+        selection.loadingPanel = &loading;
+    }
+
+    MissionSelection& selection;
+    OnBoarding& hints;
+    GameObject& canvas;
+};
+}  // namespace
+
+void LevelSelectionScene::Build(Scene& scene) {
+    scene.CreateObject("StringData").AddComponent<StringData>();
+    SoundRig::Build(scene, {});
+    AdRig::AddAdWrappers(scene);
+    scene.CreateObject("MainCamera").AddComponent<Camera>().clearColor = kBackground;
+    OnBoarding& hints = scene.CreateObject("OnBoarding").AddComponent<OnBoarding>();
+
+    GameObject& canvas = UiKit::Canvas(scene, "Canvas");
+    GameObject& home = UiKit::FullPanel(canvas, "MissionSelectionPanel", kBackground);
+    MissionSelection& selection = home.AddComponent<MissionSelection>();
+    selection.missionSelectionPanel = &home;
+    const std::array names{&selection.mission1_Name, &selection.mission2_Name,
+                           &selection.mission3_Name, &selection.mission4_Name,
+                           &selection.mission5_Name, &selection.mission6_Name,
+                           &selection.mission7_Name, &selection.mission8_Name};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        *names[i] = kMissionNames[i];
+    }
+    const std::array levels{&selection.level1_Name, &selection.level2_Name, &selection.level3_Name,
+                            &selection.level4_Name, &selection.level5_Name, &selection.level6_Name,
+                            &selection.level7_Name};
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        *levels[i] = kLevelNames[i];
+    }
+    Builder(selection, hints, canvas).Build();
+    AdRig::AddBannerBackground(scene, canvas);
+}
+
+}  // namespace fw

@@ -1,0 +1,370 @@
+#include "scenes/MainMenuHud.h"
+
+#include <string>
+
+#include "ads/WatchAds.h"
+#include "frontend/FrameRateSettings.h"
+#include "frontend/MainManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "scenes/OffersRig.h"
+#include "scenes/SoundRig.h"
+#include "scenes/UiKit.h"
+#include "sound/SoundManager.h"
+#include "ui/ButtonSlideAnimation.h"
+#include "ui/ColorFading.h"
+#include "ui/HighlightButton.h"
+#include "ui/SafeAreaUI.h"
+#include "ui/ScrollColorFading.h"
+#include "ui/ScrollRectButton.h"
+
+namespace fw {
+
+namespace {
+constexpr glm::vec4 kHeaderColor{0.10f, 0.13f, 0.10f, 0.75f};
+constexpr glm::vec4 kTabActive{0.96f, 0.73f, 0.20f, 1.0f};
+constexpr glm::vec4 kTabPlain{0.40f, 0.40f, 0.40f, 1.0f};
+constexpr glm::vec4 kSelected{0.30f, 0.80f, 0.35f, 1.0f};
+constexpr glm::vec4 kUnselected{0.35f, 0.35f, 0.35f, 1.0f};
+constexpr glm::vec4 kStarLit{1.0f, 0.85f, 0.20f, 1.0f};
+constexpr glm::vec4 kCoinGold{1.0f, 0.80f, 0.15f, 1.0f};
+constexpr glm::vec4 kHintColor{1.0f, 1.0f, 1.0f, 0.9f};
+constexpr glm::vec4 kLoadingColor{0.05f, 0.07f, 0.05f, 0.95f};
+constexpr glm::vec2 kSidePanelSize{1400.0f, 760.0f};
+constexpr glm::vec2 kMenuButtonSize{460.0f, 120.0f};
+constexpr int kStars = 5;
+constexpr int kRateUsStars = 4;  // from this many stars the panel asks for a store rating
+constexpr float kOffersViewportWidth = 1300.0f;
+
+GameObject& SidePanel(GameObject& parent, const std::string& name) {
+    GameObject& panel = UiKit::Panel(parent, name, {{0.5f, 0.5f}, {0, -40}, kSidePanelSize});
+    UiKit::AddButton(panel, "Close", {{1.0f, 1.0f}, {-20, -20}, {90, 90}}, "X",
+                     [&panel] { panel.SetActive(false); });
+    panel.SetActive(false);
+    return panel;
+}
+
+void Slide(GameObject& control, SlideFrom from) {
+    auto& slide = control.AddComponent<ButtonSlideAnimation>();
+    slide.slideFrom = from;
+    slide.actWhenEnabled = true;
+}
+
+// A button with a lit ("Active") and a plain ("Deactive") form drawn over it.
+Button& TwoFormButton(GameObject& parent, const std::string& name, const UiKit::Box& box,
+                      const std::string& label, std::function<void()> press, glm::vec4 lit,
+                      glm::vec4 plain, GameObject*& active, GameObject*& deactive) {
+    Button& button = UiKit::AddButton(parent, name, box, "", std::move(press), plain);
+    const UiKit::Box whole{{0.5f, 0.5f}, {0, 0}, box.size};
+    active = &UiKit::Panel(button.Owner(), "Active", whole, lit);
+    deactive = &UiKit::Panel(button.Owner(), "Deactive", whole, plain);
+    UiKit::AddText(button.Owner(), "Label", whole, label, box.size.y * 0.4f, UiKit::kDarkText);
+    return button;
+}
+
+void BuildHeader(GameObject& safe, MainManager& m) {
+    GameObject& header =
+        UiKit::Panel(safe, "Header", {{0.5f, 1.0f}, {0, -150}, {1880, 110}}, kHeaderColor);
+    Button& coins = UiKit::AddButton(header, "Coins", {{0.0f, 0.5f}, {20, 0}, {320, 90}}, "",
+                                     [&m] { m.OnClickCoins(); });
+    UiKit::AddImage(coins.Owner(), "Icon", {{0.0f, 0.5f}, {10, 0}, {64, 64}}, kCoinGold);
+    m.currentCoinsText = &UiKit::AddText(
+        coins.Owner(), "Amount", {{1.0f, 0.5f}, {-10, 0}, {230, 80}}, "0", 40, UiKit::kDarkText);
+    UiKit::AddButton(header, "Plus", {{0.0f, 0.5f}, {350, 0}, {90, 90}}, "+",
+                     [&m] { m.OnClickPlus(); });
+    Button& xp = UiKit::AddButton(header, "Xp", {{0.0f, 0.5f}, {470, 0}, {320, 90}}, "",
+                                  [&m] { m.OnClickXpPanel(); });
+    UiKit::AddText(xp.Owner(), "Icon", {{0.0f, 0.5f}, {10, 0}, {80, 80}}, "XP", 36,
+                   UiKit::kDarkText);
+    m.currentXpText = &UiKit::AddText(xp.Owner(), "Amount", {{1.0f, 0.5f}, {-10, 0}, {220, 80}},
+                                      "0", 40, UiKit::kDarkText);
+    GameObject* settings = m.settingsPanel;
+    UiKit::AddButton(header, "Settings", {{1.0f, 0.5f}, {-20, 0}, {220, 90}}, "Settings",
+                     [&m, settings] {
+                         for (GameObject* p : {m.buyCoinsPanel, m.balancePanel, m.convertXpPanel}) {
+                             p->SetActive(false);
+                         }
+                         settings->SetActive(true);
+                         m.CheckCameraSentivity();
+                     });
+    UiKit::AddButton(header, "RateUs", {{1.0f, 0.5f}, {-260, 0}, {220, 90}}, "Rate Us",
+                     [&m] { m.OnClickRateUsButton(); });
+}
+
+void BuildMenu(GameObject& safe, MainManager& m) {
+    GameObject& menu = UiKit::Fill(safe, "Menu");
+    UiKit::AddText(menu, "Title", {{0.5f, 1.0f}, {0, -300}, {1200, 140}}, "Furrowick", 120);
+    // A hint that greets the player and fades away.
+    Image& welcome =
+        UiKit::AddImage(menu, "Welcome", {{0.5f, 1.0f}, {0, -420}, {700, 70}}, kHintColor);
+    welcome.raycastTarget = false;
+    UiKit::AddText(welcome.Owner(), "Text", {{0.5f, 0.5f}, {0, 0}, {700, 70}},
+                   "Welcome back, farmer!", 36, UiKit::kDarkText);
+    welcome.Owner().AddComponent<ColorFading>();
+    Button& play = UiKit::AddButton(menu, "Play", {{0.0f, 0.5f}, {120, 0}, kMenuButtonSize}, "Play",
+                                    [&m] { m.LoadScene(); });
+    Slide(play.Owner(), SlideFrom::Left);
+    play.Owner().AddComponent<HighlightButton>().button = &play;
+    Button& garage = UiKit::AddButton(menu, "Garage", {{0.0f, 0.5f}, {120, -160}, kMenuButtonSize},
+                                      "Garage", nullptr);
+    Slide(garage.Owner(), SlideFrom::Left);
+    Button& quit = UiKit::AddButton(menu, "Quit", {{0.0f, 0.5f}, {120, -320}, kMenuButtonSize},
+                                    "Quit", [&m] { m.QuitGame(); });
+    Slide(quit.Owner(), SlideFrom::Buttom);
+}
+
+void BuildBalancePanel(GameObject& panel, MainManager& m) {
+    UiKit::AddText(panel, "Title", {{0.5f, 1.0f}, {0, -40}, {800, 80}}, "Balance", 56);
+    UiKit::AddText(panel, "CoinsLabel", {{0.5f, 0.5f}, {-250, 150}, {400, 70}}, "Coins", 40);
+    m.totalCoinsText =
+        &UiKit::AddText(panel, "TotalCoins", {{0.5f, 0.5f}, {250, 150}, {400, 70}}, "0", 44);
+    UiKit::AddText(panel, "LoanLabel", {{0.5f, 0.5f}, {-250, 50}, {400, 70}}, "Bank loan", 40);
+    m.bankLoanText =
+        &UiKit::AddText(panel, "BankLoan", {{0.5f, 0.5f}, {250, 50}, {400, 70}}, "0", 44);
+    m.payOffButton = &UiKit::AddButton(panel, "PayOff", {{0.5f, 0.5f}, {0, -100}, {420, 110}},
+                                       "Pay Off Loan", [&m] { m.BankLoanPayOff(); })
+                          .Owner();
+    m.notEnoughText = &UiKit::AddText(panel, "NotEnough", {{0.5f, 0.0f}, {0, 80}, {1000, 60}},
+                                      MainMenuHud::kNotEnoughText, 36);
+    m.notEnoughText->Owner().SetActive(false);
+    m.loanCoinsAnimation =
+        &UiKit::AddImage(panel, "LoanCoinsAnimation", {{0.5f, 0.5f}, {0, 0}, {120, 120}}, kCoinGold)
+             .Owner();
+    m.loanCoinsAnimation->SetActive(false);
+}
+
+void BuildBuyCoinsPanel(GameObject& panel, WatchAds& offers) {
+    UiKit::AddText(panel, "Title", {{0.5f, 1.0f}, {0, -40}, {800, 80}}, "Free Coins", 56);
+    GameObject& view = UiKit::Panel(
+        panel, "Offers", {{0.5f, 0.5f}, {0, -20}, {kOffersViewportWidth, 360}}, kHeaderColor);
+    GameObject& viewport = UiKit::Fill(view, "Viewport");
+    viewport.AddComponent<RectMask>();
+    GameObject& content = viewport.GetScene().CreateObject("Content", &viewport);
+    RectTransform& contentRect = content.AddComponent<RectTransform>();
+    contentRect.anchorMin = {0.0f, 0.0f};
+    contentRect.anchorMax = {0.0f, 1.0f};
+    contentRect.pivot = {0.0f, 0.5f};
+    contentRect.sizeDelta = {
+        5 * (OffersRig::kOfferWidth + OffersRig::kOfferSpacing) + OffersRig::kOfferSpacing, 0.0f};
+    ScrollRect& scroll = view.AddComponent<ScrollRect>();
+    scroll.content = &contentRect;
+    scroll.viewport = viewport.GetComponent<RectTransform>();
+    OffersRig::AddCoinOffers(content, offers);
+
+    Button& left =
+        UiKit::AddButton(panel, "ScrollLeft", {{0.0f, 0.5f}, {10, -20}, {50, 140}}, "<", nullptr);
+    auto& leftHold = left.Owner().AddComponent<ScrollRectButton>();
+    leftHold.scrollRect = &scroll;
+    leftHold.isLeftButton = true;
+    Button& right =
+        UiKit::AddButton(panel, "ScrollRight", {{1.0f, 0.5f}, {-10, -20}, {50, 140}}, ">", nullptr);
+    right.Owner().AddComponent<ScrollRectButton>().scrollRect = &scroll;
+    Image& hint =
+        UiKit::AddImage(panel, "SwipeHint", {{0.5f, 0.0f}, {0, 40}, {420, 50}}, kHintColor);
+    hint.raycastTarget = false;
+    UiKit::AddText(hint.Owner(), "Text", {{0.5f, 0.5f}, {0, 0}, {420, 50}}, "Swipe for more", 30,
+                   UiKit::kDarkText);
+    hint.Owner().AddComponent<ScrollColorFading>();
+}
+
+void BuildConvertXpPanel(GameObject& panel, MainManager& m) {
+    UiKit::AddText(panel, "Title", {{0.5f, 1.0f}, {0, -40}, {800, 80}}, "Convert XP", 56);
+    m.convertXpPanelText =
+        &UiKit::AddText(panel, "Message", {{0.5f, 0.5f}, {0, 120}, {1200, 120}}, "", 40);
+    m.convertXpButton =
+        &UiKit::AddButton(panel, "Convert", {{0.5f, 0.5f}, {0, -100}, {400, 110}}, "Convert", [&m] {
+             m.ConvertXP();
+         }).Owner();
+    m.xpCoinsAnimation =
+        &UiKit::AddImage(panel, "XpCoinsAnimation", {{0.5f, 0.5f}, {0, 0}, {120, 120}}, kCoinGold)
+             .Owner();
+    m.xpCoinsAnimation->SetActive(false);
+}
+
+Dropdown& FrameRateDropdown(GameObject& parent) {
+    GameObject& object =
+        UiKit::Panel(parent, "FrameRate", {{0.5f, 0.5f}, {250, -170}, {360, 80}}, kTabPlain);
+    Dropdown& dropdown = object.AddComponent<Dropdown>();
+    dropdown.captionText =
+        &UiKit::AddText(object, "Caption", {{0.5f, 0.5f}, {0, 0}, {360, 80}}, "", 36);
+    dropdown.options = {"Low", "Medium", "High"};
+    dropdown.itemHeight = 70.0f;
+    return dropdown;
+}
+
+void BuildControlDialogue(GameObject& settings, MainManager& m, FrameRateSettings& frameRate) {
+    GameObject& dialogue = UiKit::Fill(settings, "ControlDialogue", 40.0f);
+    m.controlDialogue = &dialogue;
+    UiKit::AddText(dialogue, "SchemeLabel", {{0.5f, 1.0f}, {0, -130}, {800, 60}}, "Steering", 40);
+    TwoFormButton(
+        dialogue, "Scheme1", {{0.5f, 1.0f}, {-220, -250}, {380, 110}}, "Wheel",
+        [&m] { m.OnClickControlsButton(1); }, kSelected, kUnselected, m.controlButton1,
+        m.controlButton1_Deactive);
+    TwoFormButton(
+        dialogue, "Scheme2", {{0.5f, 1.0f}, {220, -250}, {380, 110}}, "Buttons",
+        [&m] { m.OnClickControlsButton(2); }, kSelected, kUnselected, m.controlButton2,
+        m.controlButton2_Deactive);
+    m.controlButton1->SetActive(false);
+    m.controlButton2->SetActive(false);
+    UiKit::AddText(dialogue, "SensitivityLabel", {{0.5f, 0.5f}, {-420, -40}, {360, 60}}, "Camera",
+                   36);
+    m.cSensitivitySlider =
+        &UiKit::AddSlider(dialogue, "Sensitivity", {{0.5f, 0.5f}, {60, -40}, {560, 50}},
+                          [&m](float) { m.ChangeCameraSentivity(); });
+    m.cSensitivityText = &UiKit::AddText(dialogue, "SensitivityText",
+                                         {{0.5f, 0.5f}, {440, -40}, {160, 60}}, "70%", 36);
+    m.sensitivityMultiplier = MainMenuHud::kSensitivityMultiplier;
+    UiKit::AddText(dialogue, "FrameRateLabel", {{0.5f, 0.5f}, {-150, -170}, {360, 60}},
+                   "Frame rate", 36);
+    frameRate.frameRateDropDown = &FrameRateDropdown(dialogue);
+    UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, {90, 90}}, "X",
+                     [&m] { m.CloseSettingPanel(1); });
+}
+
+void BuildAudioDialogue(GameObject& settings, MainManager& m, SoundManager& sound) {
+    GameObject& dialogue = UiKit::Fill(settings, "AudioDialogue", 40.0f);
+    m.audioDialogue = &dialogue;
+    SoundRig::Settings controls;
+    UiKit::AddText(dialogue, "MusicLabel", {{0.5f, 0.5f}, {-420, 60}, {300, 60}}, "Music", 36);
+    controls.musicSlider =
+        &UiKit::AddSlider(dialogue, "Music", {{0.5f, 0.5f}, {60, 60}, {560, 50}}, nullptr);
+    controls.musicPercentageText =
+        &UiKit::AddText(dialogue, "MusicText", {{0.5f, 0.5f}, {440, 60}, {160, 60}}, "", 36);
+    UiKit::AddText(dialogue, "SfxLabel", {{0.5f, 0.5f}, {-420, -80}, {300, 60}}, "Sounds", 36);
+    controls.sfxSlider =
+        &UiKit::AddSlider(dialogue, "Sfx", {{0.5f, 0.5f}, {60, -80}, {560, 50}}, nullptr);
+    controls.sfxPercentageText =
+        &UiKit::AddText(dialogue, "SfxText", {{0.5f, 0.5f}, {440, -80}, {160, 60}}, "", 36);
+    SoundRig::BindSettings(sound, controls);
+    UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, {90, 90}}, "X",
+                     [&m] { m.CloseSettingPanel(2); });
+    dialogue.SetActive(false);
+}
+
+void BuildAboutDialogue(GameObject& settings, MainManager& m) {
+    GameObject& dialogue = UiKit::Fill(settings, "AboutUsDialogue", 40.0f);
+    m.aboutUsDialogue = &dialogue;
+    UiKit::AddText(dialogue, "About", {{0.5f, 1.0f}, {0, -150}, {1100, 120}},
+                   "Furrowick: plough, sow and harvest your own farm.", 38);
+    UiKit::AddButton(dialogue, "Terms", {{0.5f, 0.5f}, {-380, -60}, {340, 100}}, "Terms",
+                     [&m] { m.TermsLink(); });
+    UiKit::AddButton(dialogue, "Privacy", {{0.5f, 0.5f}, {0, -60}, {340, 100}}, "Privacy",
+                     [&m] { m.PrivacyPolicyLink(); });
+    UiKit::AddButton(dialogue, "Credits", {{0.5f, 0.5f}, {380, -60}, {340, 100}}, "Credits",
+                     [&m] { m.CreditsLink(); });
+    UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, {90, 90}}, "X",
+                     [&m] { m.CloseSettingPanel(3); });
+    dialogue.SetActive(false);
+}
+
+void BuildSettingsPanel(GameObject& panel, const MainMenuHud::Managers& managers) {
+    MainManager& m = managers.menu;
+    GameObject& tabs = UiKit::Fill(panel, "Tabs");
+    TwoFormButton(
+        tabs, "Controls", {{0.0f, 1.0f}, {40, -30}, {300, 90}}, "Controls",
+        [&m] { m.OnClickSettingButtons(1); }, kTabActive, kTabPlain, m.controlButton_Active,
+        m.controlButton_Deactive);
+    TwoFormButton(
+        tabs, "Audio", {{0.0f, 1.0f}, {360, -30}, {300, 90}}, "Audio",
+        [&m] { m.OnClickSettingButtons(2); }, kTabActive, kTabPlain, m.audioButton_Active,
+        m.audioButton_Deactive);
+    TwoFormButton(
+        tabs, "About", {{0.0f, 1.0f}, {680, -30}, {300, 90}}, "About",
+        [&m] { m.OnClickSettingButtons(3); }, kTabActive, kTabPlain, m.aboutButton_Active,
+        m.aboutButton_Deactive);
+    m.controlButton_Deactive->SetActive(false);
+    m.audioButton_Active->SetActive(false);
+    m.aboutButton_Active->SetActive(false);
+    BuildControlDialogue(panel, m, managers.frameRate);
+    BuildAudioDialogue(panel, m, managers.sound);
+    BuildAboutDialogue(panel, m);
+}
+
+void BuildRateUsPanel(GameObject& safe, MainManager& m) {
+    GameObject& panel = SidePanel(safe, "RateUsPanel");
+    m.rateUsPanel = &panel;
+    UiKit::AddText(panel, "Title", {{0.5f, 1.0f}, {0, -40}, {900, 80}}, "Enjoying Furrowick?", 52);
+    GameObject** lit[] = {&m.activeStar1, &m.activeStar2, &m.activeStar3, &m.activeStar4,
+                          &m.activeStar5};
+    for (int star = 1; star <= kStars; ++star) {
+        Button& button = UiKit::AddButton(
+            panel, "Star" + std::to_string(star),
+            {{0.5f, 0.5f}, {static_cast<float>(star - 3) * 170.0f, 130}, {140, 140}}, "", nullptr,
+            kUnselected);
+        *lit[star - 1] =
+            &UiKit::Panel(button.Owner(), "Lit", {{0.5f, 0.5f}, {0, 0}, {140, 140}}, kStarLit);
+    }
+    m.rateUsButton = &UiKit::AddButton(panel, "RateUsButton", {{0.5f, 0.5f}, {0, -80}, {420, 110}},
+                                       "Rate Us", [&m] { m.RateUsLink(); })
+                          .Owner();
+    m.feedbackButton =
+        &UiKit::AddButton(panel, "FeedbackButton", {{0.5f, 0.5f}, {0, -80}, {420, 110}}, "Feedback",
+                          [&m] { m.feedbackDialogue->SetActive(true); })
+             .Owner();
+    GameObject& dialogue =
+        UiKit::Panel(panel, "FeedbackDialogue", {{0.5f, 0.5f}, {0, 0}, {1200, 620}});
+    m.feedbackDialogue = &dialogue;
+    m.feedbackText =
+        &UiKit::AddText(dialogue, "FeedbackText", {{0.5f, 0.5f}, {0, 80}, {1100, 300}}, "", 36);
+    m.feedbackText->raycastTarget = true;
+    UiKit::AddButton(dialogue, "Send", {{0.5f, 0.0f}, {0, 40}, {360, 100}}, "Send",
+                     [&m] { m.SendEmail(); });
+    UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {-20, -20}, {90, 90}}, "X",
+                     [&dialogue] { dialogue.SetActive(false); });
+    dialogue.SetActive(false);
+    // The panel lights the stars up to the one pressed and asks for a store rating only from
+    // the happy ones; the others get the feedback mail.
+    for (int star = 1; star <= kStars; ++star) {
+        panel.Find("Star" + std::to_string(star))
+            ->GetComponent<Button>()
+            ->onClick.AddListener([&m, star, lit] {
+                m.StarClicked(star);
+                for (int other = 1; other <= kStars; ++other) {
+                    (*lit[other - 1])->SetActive(other <= star);
+                }
+                m.rateUsButton->SetActive(star >= kRateUsStars);
+                m.feedbackButton->SetActive(star < kRateUsStars);
+            });
+    }
+}
+}  // namespace
+
+GameObject& MainMenuHud::Build(Scene& scene, const Managers& managers, GameObject*& safeArea) {
+    MainManager& m = managers.menu;
+    m.rateUsLink = kRateUsLink;
+    m.termsLink = kTermsLink;
+    m.privacyPolicyLink = kPrivacyPolicyLink;
+    m.creditsLink = kCreditsLink;
+    m.supportEmail = kSupportEmail;
+
+    GameObject& canvas = UiKit::Canvas(scene, "Canvas");
+    GameObject& safe = UiKit::Fill(canvas, "SafeArea");
+    safe.AddComponent<SafeAreaUI>();
+    safeArea = &safe;
+    BuildMenu(safe, m);
+    m.balancePanel = &SidePanel(safe, "BalancePanel");
+    m.buyCoinsPanel = &SidePanel(safe, "BuyCoinsPanel");
+    m.convertXpPanel = &SidePanel(safe, "ConvertXpPanel");
+    m.settingsPanel = &SidePanel(safe, "SettingsPanel");
+    BuildBalancePanel(*m.balancePanel, m);
+    BuildBuyCoinsPanel(*m.buyCoinsPanel, managers.offers);
+    BuildConvertXpPanel(*m.convertXpPanel, m);
+    BuildSettingsPanel(*m.settingsPanel, managers);
+    BuildRateUsPanel(safe, m);
+    BuildHeader(safe, m);
+
+    m.loadingPanel = &UiKit::FullPanel(canvas, "LoadingPanel", kLoadingColor);
+    UiKit::AddText(*m.loadingPanel, "Text", {{0.5f, 0.5f}, {0, 0}, {800, 100}}, "Loading...", 64);
+    m.loadingPanel->SetActive(false);
+    return canvas;
+}
+
+}  // namespace fw

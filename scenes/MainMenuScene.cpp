@@ -1,0 +1,84 @@
+#include "scenes/MainMenuScene.h"
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "frontend/ApplyQuality.h"
+#include "frontend/FrameRateSettings.h"
+#include "frontend/MainManager.h"
+#include "garage/FarmingEquipements.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/ui/Button.h"
+#include "scenes/AdRig.h"
+#include "scenes/GarageSetUp.h"
+#include "scenes/MainMenuHud.h"
+#include "scenes/OffersRig.h"
+#include "scenes/SoundRig.h"
+#include "scenes/WorldKit.h"
+#include "state/StringData.h"
+#include "ui/Rotation.h"
+
+namespace fw {
+
+namespace {
+constexpr glm::vec4 kSky{0.55f, 0.76f, 0.92f, 1.0f};
+constexpr glm::vec4 kGround{0.36f, 0.55f, 0.25f, 1.0f};
+constexpr glm::vec4 kCoinGold{1.0f, 0.80f, 0.15f, 1.0f};
+constexpr glm::vec3 kCameraPosition{0.0f, 3.2f, -9.0f};
+constexpr glm::vec3 kCameraAngles{12.0f, 0.0f, 0.0f};
+constexpr glm::vec3 kSunAngles{50.0f, 30.0f, 0.0f};
+constexpr glm::vec3 kCoinPosition{3.5f, 2.2f, 0.0f};
+constexpr float kCoinSpin = 90.0f;
+constexpr float kFogStart = 30.0f;
+constexpr float kFogEnd = 120.0f;
+
+void BuildWorld(Scene& scene) {
+    GameObject& camera = scene.CreateObject("MenuCamera");
+    camera.GetTransform().SetLocalPosition(kCameraPosition);
+    camera.GetTransform().SetLocalEulerAngles(kCameraAngles);
+    camera.AddComponent<Camera>().clearColor = kSky;
+    GameObject& sun = scene.CreateObject("Sun");
+    sun.GetTransform().SetLocalEulerAngles(kSunAngles);
+    sun.AddComponent<Light>();
+    GameObject& yard = WorldKit::Group(scene, "Yard");
+    WorldKit::Part(scene, yard, "Ground", PrimitiveMesh::Plane, Material::Make("Ground", kGround),
+                   {{0, 0, 0}, {60, 1, 60}});
+    // The coin that turns beside the menu.
+    GameObject& coin = WorldKit::Group(scene, "Coin", nullptr, kCoinPosition);
+    WorldKit::Part(scene, coin, "Disc", PrimitiveMesh::Cylinder, Material::Make("Coin", kCoinGold),
+                   {{0, 0, 0}, {1.0f, 0.15f, 1.0f}, {90.0f, 0.0f, 0.0f}});
+    coin.AddComponent<Rotation>().speed = kCoinSpin;
+    Environment& environment = scene.GetEnvironment();
+    environment.fog = true;
+    environment.fogColor = kSky;
+    environment.fogStart = kFogStart;
+    environment.fogEnd = kFogEnd;
+}
+}  // namespace
+
+void MainMenuScene::Build(Scene& scene) {
+    scene.CreateObject("StringData").AddComponent<StringData>();
+    SoundManager& sound = SoundRig::Build(scene, {});
+    scene.CreateObject("ApplyQuality").AddComponent<ApplyQuality>();
+    AdRig::AddAdWrappers(scene);
+    GameObject& managers = scene.CreateObject("Managers");
+    MainManager& menu = managers.AddComponent<MainManager>();
+    FrameRateSettings& frameRate = managers.AddComponent<FrameRateSettings>();
+    WatchAds& offers = OffersRig::AddWatchAds(scene);
+    BuildWorld(scene);
+
+    GameObject* safeArea = nullptr;
+    GameObject& canvas = MainMenuHud::Build(scene, {menu, frameRate, sound, offers}, safeArea);
+    FarmingEquipements* garage = &GarageSetUp::BuildGarage(scene, *safeArea);
+    GameObject* garagePanel = safeArea->Find(GarageSetUp::kPanelName);
+    safeArea->Find(MainMenuHud::kGarageButton)
+        ->GetComponent<Button>()
+        ->onClick.AddListener(
+            [garage, garagePanel] { GarageSetUp::OpenGarage(*garage, *garagePanel); });
+    AdRig::AddBannerBackground(scene, canvas);
+}
+
+}  // namespace fw

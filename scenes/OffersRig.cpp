@@ -1,0 +1,159 @@
+#include "scenes/OffersRig.h"
+
+#include <functional>
+#include <glm/vec2.hpp>
+
+#include "ads/WatchAds.h"
+#include "ads/YandexRewarded.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/UiKit.h"
+
+namespace fw {
+
+namespace {
+constexpr float kOfferHeight = 300.0f;
+constexpr glm::vec4 kOfferColor{0.22f, 0.45f, 0.18f, 1.0f};
+constexpr glm::vec4 kCoolingColor{0.30f, 0.30f, 0.30f, 1.0f};
+constexpr glm::vec4 kRingBack{0.15f, 0.15f, 0.15f, 1.0f};
+constexpr glm::vec4 kRingFill{0.96f, 0.73f, 0.20f, 1.0f};
+constexpr const char* kTwoAdsStart = "0/2";
+constexpr const char* kThreeAdsStart = "0/3";
+
+// The parts of one offer that WatchAds points at.
+struct OfferParts {
+    GameObject* button;
+    GameObject* deactive;
+    Image* ring;
+    Text* timer;
+    Text* progress = nullptr;
+    Text* progressDeactive = nullptr;
+};
+
+OfferParts BuildOffer(GameObject& parent, const std::string& name, const UiKit::Box& box,
+                      const std::string& label, const char* progress, std::function<void()> press) {
+    GameObject& group = parent.GetScene().CreateObject(name, &parent);
+    UiKit::Place(group, box);
+    const UiKit::Box whole{{0.5f, 0.5f}, {0, 0}, box.size};
+    Button& button = UiKit::AddButton(group, "Button", whole, "", nullptr, kOfferColor);
+    button.onClick.AddListener([press = std::move(press)] {
+        if (YandexRewarded::instance) {
+            YandexRewarded::instance->ShowRewardedAd();
+        }
+        press();
+    });
+    UiKit::AddText(button.Owner(), "Label", {{0.5f, 0.7f}, {0, 0}, {box.size.x, 80}}, label, 44);
+    UiKit::AddText(button.Owner(), "Watch", {{0.5f, 0.2f}, {0, 0}, {box.size.x, 60}}, "Watch Ad",
+                   34);
+    GameObject& deactive = UiKit::Panel(group, "Deactive", whole, kCoolingColor);
+    UiKit::AddText(deactive, "Label", {{0.5f, 0.85f}, {0, 0}, {box.size.x, 60}}, label, 36);
+    Image& ringBack =
+        UiKit::AddImage(deactive, "RingBack", {{0.5f, 0.45f}, {0, 0}, {130, 130}}, kRingBack);
+    Image& ring =
+        UiKit::AddImage(ringBack.Owner(), "Ring", {{0.5f, 0.5f}, {0, 0}, {130, 130}}, kRingFill);
+    ring.fillMethod = FillMethod::Radial360;
+    ring.fillOrigin = FillOrigin::Top;
+    ring.fillAmount = 0.0f;
+    Text& timer = UiKit::AddText(deactive, "Timer", {{0.5f, 0.45f}, {0, 0}, {130, 60}}, "30s", 36);
+    deactive.SetActive(false);
+    OfferParts parts{&button.Owner(), &deactive, &ring, &timer};
+    if (progress) {
+        parts.progress = &UiKit::AddText(button.Owner(), "Progress",
+                                         {{0.5f, 0.45f}, {0, 0}, {box.size.x, 50}}, progress, 34);
+        parts.progressDeactive = &UiKit::AddText(
+            deactive, "Progress", {{0.5f, 0.12f}, {0, 0}, {box.size.x, 50}}, progress, 34);
+    }
+    return parts;
+}
+
+UiKit::Box Slot(int index) {
+    const float x = OffersRig::kOfferSpacing +
+                    static_cast<float>(index) * (OffersRig::kOfferWidth + OffersRig::kOfferSpacing);
+    return {{0.0f, 0.5f}, {x, 0.0f}, {OffersRig::kOfferWidth, kOfferHeight}};
+}
+
+UiKit::Box At(float x, float y) {
+    return {{0.5f, 0.5f}, {x, y}, {OffersRig::kOfferWidth, kOfferHeight}};
+}
+}  // namespace
+
+WatchAds& OffersRig::AddWatchAds(Scene& scene) {
+    return scene.CreateObject(kObjectName).AddComponent<WatchAds>();
+}
+
+void OffersRig::AddCoinOffers(GameObject& content, WatchAds& offers) {
+    WatchAds* w = &offers;
+    const OfferParts o500 =
+        BuildOffer(content, "Offer500", Slot(0), "500 Coins", nullptr, [w] { w->RewardedAd1(); });
+    offers.button500 = o500.button;
+    offers.button500_Deactive = o500.deactive;
+    offers.timerFill500 = o500.ring;
+    offers.timerText500 = o500.timer;
+    const OfferParts o1000 = BuildOffer(content, "Offer1000", Slot(1), "1000 Coins", kTwoAdsStart,
+                                        [w] { w->RewardedAd2(); });
+    offers.button1000 = o1000.button;
+    offers.button1000_Deactive = o1000.deactive;
+    offers.timerFill1000 = o1000.ring;
+    offers.timerText1000 = o1000.timer;
+    offers.twoAds = o1000.progress;
+    offers.twoAds_Deactive = o1000.progressDeactive;
+    const OfferParts o2000 = BuildOffer(content, "Offer2000", Slot(2), "2000 Coins", kThreeAdsStart,
+                                        [w] { w->RewardedAd3(); });
+    offers.button2000 = o2000.button;
+    offers.button2000_Deactive = o2000.deactive;
+    offers.timerFill2000 = o2000.ring;
+    offers.timerText2000 = o2000.timer;
+    offers.threeAds = o2000.progress;
+    offers.threeAds_Deactive = o2000.progressDeactive;
+    const OfferParts coins =
+        BuildOffer(content, "OfferCoins", Slot(3), "500 Coins", nullptr, [w] { w->RewardedAd4(); });
+    offers.buttonCoins = coins.button;
+    offers.buttonCoins_Deactive = coins.deactive;
+    offers.timerFillCoins = coins.ring;
+    offers.timerTextCoins = coins.timer;
+    const OfferParts coins2 = BuildOffer(content, "OfferCoins2", Slot(4), "500 Coins", nullptr,
+                                         [w] { w->RewardedAd5(); });
+    offers.buttonCoins2 = coins2.button;
+    offers.buttonCoins2_Deactive = coins2.deactive;
+    offers.timerFillCoins2 = coins2.ring;
+    offers.timerTextCoins2 = coins2.timer;
+}
+
+GameObject& OffersRig::AddReviveOffer(GameObject& parent, WatchAds& offers, float x, float y) {
+    WatchAds* w = &offers;
+    const OfferParts parts =
+        BuildOffer(parent, "ReviveOffer", At(x, y), "Revive", nullptr, [w] { w->RewardedAd6(); });
+    offers.reviveButton = parts.button;
+    offers.reviveButton_Deactive = parts.deactive;
+    offers.timerFillRevive = parts.ring;
+    offers.timerTextRevive = parts.timer;
+    return *parts.button->Parent();
+}
+
+GameObject& OffersRig::AddXpOffer(GameObject& parent, WatchAds& offers, float x, float y) {
+    WatchAds* w = &offers;
+    const OfferParts parts =
+        BuildOffer(parent, "XpOffer", At(x, y), "3x XP", nullptr, [w] { w->RewardedAd8(); });
+    offers.xpButton = parts.button;
+    offers.xpButton_Deactive = parts.deactive;
+    offers.timerFillXp = parts.ring;
+    offers.timerTextXp = parts.timer;
+    return *parts.button->Parent();
+}
+
+GameObject& OffersRig::AddRentOffer(GameObject& parent, WatchAds& offers, float x, float y) {
+    WatchAds* w = &offers;
+    const OfferParts parts =
+        BuildOffer(parent, "RentOffer", At(x, y), "100 Coins", nullptr, [w] { w->RewardedAd7(); });
+    offers.buttonToGainCoins = parts.button;
+    offers.buttonToGainCoins_Deactive = parts.deactive;
+    offers.timerFillToGainCoins = parts.ring;
+    offers.timerTextToGainCoins = parts.timer;
+    return *parts.button->Parent();
+}
+
+}  // namespace fw

@@ -1,0 +1,128 @@
+#include "scenes/VehicleSelectionScene.h"
+
+#include <array>
+
+#include "gameplay/CameraManager.h"
+#include "gameplay/UIManager.h"
+#include "hub/GameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "scenes/AdRig.h"
+#include "scenes/HubHud.h"
+#include "scenes/HubWorld.h"
+#include "scenes/SoundRig.h"
+#include "state/StringData.h"
+
+namespace fw {
+
+namespace {
+// The economy. A level costs mission x (vehicle fee + machine rent + goods); it pays
+// mission x mission x 120 XP (twice that for selling), 5 XP a coin. Early levels cost more than
+// they pay and the first play needs the bank loan; from mission 4 on a mission earns more than
+// it costs, so the loan can be paid off by the end of the campaign.
+constexpr std::array<int, 7> kLevelVehicleFees{50, 50, 50, 50, 50, 120, 80};
+constexpr std::array<int, 10> kChoreVehicleRents{40, 80, 120, 160, 200, 240, 280, 320, 360, 400};
+constexpr int kPloughRentPrice = 40;
+constexpr int kSeederRentPrice = 40;
+constexpr int kFertilizerRentPrice = 30;
+constexpr int kWaterTankerRentPrice = 30;
+constexpr int kSprayerRentPrice = 40;
+constexpr int kSeedPrice = 25;
+constexpr int kFertilizerPrice = 20;
+constexpr int kPesticidePrice = 25;
+const char* const kSeedsName = "seeds";
+const char* const kFertilizersName = "fertilizers";
+const char* const kPesticidesName = "pesticides";
+
+const std::array<const char*, 7> kLevelInstructions{
+    "Plough the field: hitch the plough to the tractor and drive over every checkpoint of the "
+    "field.",
+    "Sow the field: buy the seeds, hitch the seeder and drive over every checkpoint of the "
+    "ploughed field.",
+    "Fertilize the field: buy the fertilizer, hitch the spreader and cover the whole field.",
+    "Water the crop: hitch the water tanker and drive along every row of the field.",
+    "Spray the crop: buy the pesticide, hitch the sprayer and protect the young plants.",
+    "Harvest the crop: drive through the ripe crop until the whole field is cut.",
+    "Sell the crop: load the harvest into the trolley and deliver it to the market."};
+const std::array<const char*, 10> kChoreInstructions{
+    "Haul the cows: load the cows into the trolley and take them to the barn.",
+    "Haul the logs: fetch the logs from the wood and stack them by the shed.",
+    "Haul the grain: fill the trolley at the silo and deliver the grain.",
+    "Haul the sheep: drive the sheep to their new pen.",
+    "Milk the cows: hold the milking button until every cow is milked.",
+    "Haul the milk: carry the milk containers to the dairy.",
+    "Haul the eggs: drive gently, the eggs must not touch the ground.",
+    "Refuel: drive to the fuel station and hold the pump until the tank is full.",
+    "Haul the tyre: bring the new tyre to the workshop.",
+    "Wash the tractor: hold the hose until the tractor is clean."};
+const HubHud::ShopStock kStock{
+    {{"Wheat seeds", "Rice seeds", "Sunflower seeds", "Onion seeds", "Cotton seeds"}, kSeedPrice},
+    {{"Wheat fertilizer", "Rice fertilizer", "Sunflower fertilizer", "Onion fertilizer",
+      "Cotton fertilizer"},
+     kFertilizerPrice},
+    {{"Wheat pesticide", "Rice pesticide", "Sunflower pesticide", "Onion pesticide",
+      "Cotton pesticide"},
+     kPesticidePrice}};
+
+void SetEconomy(GameManager& hub) {
+    const std::array fees{&hub.level1_VehicleRentFees, &hub.level2_VehicleRentFees,
+                          &hub.level3_VehicleRentFees, &hub.level4_VehicleRentFees,
+                          &hub.level5_VehicleRentFees, &hub.level6_VehicleRentFees,
+                          &hub.level7_VehicleRentFees};
+    const std::array rents{&hub.FC1_VehicleRent, &hub.FC2_VehicleRent, &hub.FC3_VehicleRent,
+                           &hub.FC4_VehicleRent, &hub.FC5_VehicleRent, &hub.FC6_VehicleRent,
+                           &hub.FC7_VehicleRent, &hub.FC8_VehicleRent, &hub.FC9_VehicleRent,
+                           &hub.FC10_VehicleRent};
+    for (std::size_t i = 0; i < fees.size(); ++i) {
+        *fees[i] = kLevelVehicleFees[i];
+    }
+    for (std::size_t i = 0; i < rents.size(); ++i) {
+        *rents[i] = kChoreVehicleRents[i];
+    }
+    hub.ploughRentPrice = kPloughRentPrice;
+    hub.seederRentPrice = kSeederRentPrice;
+    hub.fertilizerRentPrice = kFertilizerRentPrice;
+    hub.waterTankerRentPrice = kWaterTankerRentPrice;
+    hub.sprayerRentPrice = kSprayerRentPrice;
+    hub.seedPrice = kSeedPrice;
+    hub.fertilizerPrice = kFertilizerPrice;
+    hub.pesticidePrice = kPesticidePrice;
+    hub.seeds = kSeedsName;
+    hub.fertilizers = kFertilizersName;
+    hub.pesticides = kPesticidesName;
+}
+
+void SetInstructions(GameManager& hub) {
+    const std::array levels{&hub.level1Instructions, &hub.level2Instructions,
+                            &hub.level3Instructions, &hub.level4Instructions,
+                            &hub.level5Instructions, &hub.level6Instructions,
+                            &hub.level7Instructions};
+    const std::array chores{&hub.FC1Instructions, &hub.FC2Instructions, &hub.FC3Instructions,
+                            &hub.FC4Instructions, &hub.FC5Instructions, &hub.FC6Instructions,
+                            &hub.FC7Instructions, &hub.FC8Instructions, &hub.FC9Instructions,
+                            &hub.FC10Instructions};
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        *levels[i] = kLevelInstructions[i];
+    }
+    for (std::size_t i = 0; i < chores.size(); ++i) {
+        *chores[i] = kChoreInstructions[i];
+    }
+}
+}  // namespace
+
+void VehicleSelectionScene::Build(Scene& scene) {
+    scene.CreateObject("StringData").AddComponent<StringData>();
+    SoundRig::Build(scene, {});
+    AdRig::AddAdWrappers(scene);
+    GameObject& managers = scene.CreateObject("Managers");
+    GameManager& hub = managers.AddComponent<GameManager>();
+    UIManager& hud = managers.AddComponent<UIManager>();
+    CameraManager& cameras = managers.AddComponent<CameraManager>();
+    SetEconomy(hub);
+    SetInstructions(hub);
+    HubWorld::Build(scene, hub, cameras);
+    GameObject& canvas = HubHud::Build(scene, hub, hud, kStock);
+    AdRig::AddBannerBackground(scene, canvas);
+}
+
+}  // namespace fw

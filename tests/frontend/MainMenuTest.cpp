@@ -1,0 +1,193 @@
+#include <algorithm>
+
+#include "frontend/MainManager.h"
+#include "frontend/MenuFixture.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Text.h"
+
+namespace fw {
+
+namespace {
+int CountCalls(const ScriptedAdSdk& ads, const std::string& prefix) {
+    return static_cast<int>(
+        std::count_if(ads.Calls().begin(), ads.Calls().end(),
+                      [&](const std::string& c) { return c.starts_with(prefix); }));
+}
+}  // namespace
+
+class MainMenuTest : public MenuFixture {};
+
+TEST_F(MainMenuTest, EntryMarksTheMenuAndShowsTheWallet) {
+    game.GetEngine().GetTime().SetTimeScale(0.0f);
+    OpenMenu({{"TotalCoins", 1200}, {"TotalXP", 35}, {"BankLoan", 10000}});
+    EXPECT_EQ(Stored("Scene"), 1);
+    EXPECT_FLOAT_EQ(game.GetEngine().GetTime().TimeScale(), 1.0f);
+    EXPECT_EQ(Text(Ui("Header/Coins/Amount")), "1200");
+    EXPECT_EQ(Text(Ui("Header/Xp/Amount")), "35");
+    ASSERT_TRUE(Press(Ui("Header/Coins")));
+    EXPECT_TRUE(Shown(Ui("BalancePanel")));
+    EXPECT_EQ(Text(Ui("BalancePanel/TotalCoins")), "1200");
+    EXPECT_EQ(Text(Ui("BalancePanel/BankLoan")), "10000");
+    EXPECT_TRUE(Shown(Ui("BalancePanel/PayOff")));
+}
+
+TEST_F(MainMenuTest, XpPanelRefusesBelowSixAndOffersTheCoinsFromSix) {
+    struct Case {
+        int xp;
+        bool stored;
+        std::string text;
+        bool convertShown;
+    };
+    const std::string refusal = "You have no enough xp in your wallet to convert into coins";
+    const Case cases[] = {{0, false, refusal, false},
+                          {5, true, refusal, false},
+                          {6, true, "You can convert your 6 XP into 1 coins", true},
+                          {23, true, "You can convert your 23 XP into 4 coins", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xp);
+        if (c.stored) {
+            game.Prefs().SetInt("TotalXP", c.xp);
+        }
+        if (SceneName() != "mainmenu") {
+            OpenMenu();
+        }
+        ASSERT_TRUE(Press(Ui("Header/Xp")));
+        EXPECT_TRUE(Shown(Ui("ConvertXpPanel")));
+        EXPECT_EQ(Text(Ui("ConvertXpPanel/Message")), c.text);
+        EXPECT_EQ(Shown(Ui("ConvertXpPanel/Convert")), c.convertShown);
+    }
+}
+
+TEST_F(MainMenuTest, ConvertingXpMovesWholeCoinsAndKeepsTheRemainder) {
+    OpenMenu({{"TotalXP", 23}, {"TotalCoins", 100}});
+    ASSERT_TRUE(Press(Ui("Header/Xp")));
+    ASSERT_TRUE(Press(Ui("ConvertXpPanel/Convert")));
+    EXPECT_EQ(Stored("TotalCoins"), 104);
+    EXPECT_EQ(Stored("TotalXP"), 3);
+    EXPECT_EQ(Text(Ui("Header/Coins/Amount")), "104");
+    EXPECT_EQ(Text(Ui("Header/Xp/Amount")), "3");
+    EXPECT_EQ(Text(Ui("ConvertXpPanel/Message")), "Convert Succesfully");
+    EXPECT_FALSE(Shown(Ui("ConvertXpPanel/Convert")));
+    EXPECT_FALSE(Shown(Ui("ConvertXpPanel/XpCoinsAnimation")));
+}
+
+TEST_F(MainMenuTest, ConvertingSaturatesTheWallet) {
+    OpenMenu({{"TotalXP", 1000}, {"TotalCoins", 2147483600}});
+    ASSERT_TRUE(Press(Ui("Header/Xp")));
+    ASSERT_TRUE(Press(Ui("ConvertXpPanel/Convert")));
+    EXPECT_EQ(Stored("TotalCoins"), 2147483647);
+}
+
+TEST_F(MainMenuTest, LoanIsPaidOffWholeOnlyWhenCoinsCoverIt) {
+    struct Case {
+        int coins;
+        int loan;
+        bool paid;
+    };
+    for (const Case c : {Case{5000, 5000, true}, Case{4999, 5000, false}, Case{800, 0, false}}) {
+        SCOPED_TRACE(c.coins);
+        HeadlessGame fresh{scenes, {.ads = &ads}};
+        ControlDriver driver{fresh.GetEngine()};
+        fresh.Prefs().SetInt("TotalCoins", c.coins);
+        fresh.Prefs().SetInt("BankLoan", c.loan);
+        ASSERT_TRUE(fresh.Boot("mainmenu"));
+        fresh.Step(2);
+        ASSERT_TRUE(driver.PressAndStep(Ui("Header/Coins"), fresh));
+        const bool payOffShown = driver.IsActive(Ui("BalancePanel/PayOff"));
+        EXPECT_EQ(payOffShown, c.loan > 0);
+        if (payOffShown) {
+            ASSERT_TRUE(driver.PressAndStep(Ui("BalancePanel/PayOff"), fresh));
+        } else {
+            MainManager::shareInstance->BankLoanPayOff();
+        }
+        EXPECT_EQ(fresh.Prefs().GetInt("TotalCoins"), c.paid ? c.coins - c.loan : c.coins);
+        EXPECT_EQ(fresh.Prefs().GetInt("BankLoan"), c.paid ? 0 : c.loan);
+        EXPECT_EQ(driver.IsActive(Ui("BalancePanel/NotEnough")), !c.paid);
+        if (c.paid) {
+            EXPECT_EQ(driver.Text(Ui("BalancePanel/TotalCoins")), "0");
+            EXPECT_EQ(driver.Text(Ui("BalancePanel/BankLoan")), "0");
+            EXPECT_FALSE(driver.IsActive(Ui("BalancePanel/PayOff")));
+        }
+    }
+}
+
+TEST_F(MainMenuTest, FeedbackMailCarriesTheStarsAndTheEscapedText) {
+    OpenMenu();
+    ASSERT_TRUE(Press(Ui("Header/RateUs")));
+    EXPECT_TRUE(Shown(Ui("RateUsPanel")));
+    EXPECT_FALSE(Shown(Ui("RateUsPanel/Star1/Lit")));
+    EXPECT_FALSE(Shown(Ui("RateUsPanel/RateUsButton")));
+    ASSERT_TRUE(Press(Ui("RateUsPanel/FeedbackButton")));
+    game.Find(Ui("RateUsPanel/FeedbackDialogue/FeedbackText"))->GetComponent<fw::Text>()->text =
+        "more tractors + cows";
+    ASSERT_TRUE(Press(Ui("RateUsPanel/FeedbackDialogue/Send")));
+    ASSERT_TRUE(Press(Ui("RateUsPanel/FeedbackDialogue/Close")));
+
+    ASSERT_TRUE(Press(Ui("RateUsPanel/Star2")));
+    EXPECT_TRUE(Shown(Ui("RateUsPanel/Star2/Lit")));
+    EXPECT_FALSE(Shown(Ui("RateUsPanel/Star3/Lit")));
+    ASSERT_TRUE(Press(Ui("RateUsPanel/FeedbackButton")));
+    ASSERT_TRUE(Press(Ui("RateUsPanel/FeedbackDialogue/Send")));
+
+    const auto& urls = game.App().OpenedURLs();
+    ASSERT_EQ(urls.size(), 2u);
+    const std::string head =
+        "mailto:support@furrowick.example?subject=Game%20Feedback%3A%20%3CFurrowick%3E%20Star"
+        "%20Received%3A%20";
+    EXPECT_EQ(urls[0], head + "0&body=more%20tractors%20%2B%20cows");
+    EXPECT_EQ(urls[1], head + "2&body=more%20tractors%20%2B%20cows");
+}
+
+TEST_F(MainMenuTest, HappyStarsOfferTheStoreRatingLink) {
+    OpenMenu();
+    ASSERT_TRUE(Press(Ui("Header/RateUs")));
+    ASSERT_TRUE(Press(Ui("RateUsPanel/Star5")));
+    EXPECT_EQ(MainManager::shareInstance->totalStars, 5);
+    EXPECT_FALSE(Shown(Ui("RateUsPanel/FeedbackButton")));
+    ASSERT_TRUE(Press(Ui("RateUsPanel/RateUsButton")));
+    ASSERT_EQ(game.App().OpenedURLs().size(), 1u);
+    EXPECT_EQ(game.App().OpenedURLs()[0], "https://furrowick.example/rate");
+}
+
+TEST_F(MainMenuTest, AboutTabOpensTheConfiguredLinks) {
+    OpenMenu();
+    ASSERT_TRUE(Press(Ui("Header/Settings")));
+    ASSERT_TRUE(Press(Ui("SettingsPanel/Tabs/About")));
+    for (const char* link : {"Terms", "Privacy", "Credits"}) {
+        ASSERT_TRUE(Press(Ui(std::string("SettingsPanel/AboutUsDialogue/") + link)));
+    }
+    EXPECT_EQ(game.App().OpenedURLs(),
+              (std::vector<std::string>{"https://furrowick.example/terms",
+                                        "https://furrowick.example/privacy",
+                                        "https://furrowick.example/credits"}));
+}
+
+TEST_F(MainMenuTest, BannerAndInterstitialAreRequestedOncePerProcess) {
+    OpenMenu();
+    EXPECT_EQ(CountCalls(ads, "CreateBannerView("), 1);
+    EXPECT_EQ(CountCalls(ads, "Interstitial.Load("), 1);
+    EXPECT_TRUE(Splash::FirstLaunch);
+    game.GetEngine().LoadScene("mainmenu");
+    game.Step(3);
+    ASSERT_NE(MainManager::shareInstance, nullptr);
+    EXPECT_EQ(CountCalls(ads, "CreateBannerView("), 1);
+    EXPECT_EQ(CountCalls(ads, "Interstitial.Load("), 1);
+}
+
+TEST_F(MainMenuTest, PlayShowsTheLoadingPanelAndLeavesForTheSelectionScreen) {
+    OpenMenu();
+    ASSERT_TRUE(Press(Ui("Menu/Play")));
+    EXPECT_TRUE(Shown("Canvas/LoadingPanel"));
+    game.StepSeconds(1.4f);
+    EXPECT_EQ(SceneName(), "mainmenu");
+    game.StepSeconds(0.2f);
+    EXPECT_EQ(SceneName(), "LevelSelection");
+}
+
+TEST_F(MainMenuTest, QuitAsksThePlatformToClose) {
+    OpenMenu();
+    ASSERT_TRUE(Press(Ui("Menu/Quit")));
+    EXPECT_TRUE(game.App().QuitRequested());
+}
+
+}  // namespace fw

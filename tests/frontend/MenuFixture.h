@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "backends/headless/ControlDriver.h"
+#include "backends/headless/HeadlessGame.h"
+#include "backends/headless/ScriptedAdSdk.h"
+#include "frontend/Splash.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "scenes/SceneCatalog.h"
+
+namespace fw {
+
+// The real front-end scenes on the headless engine, with a store the test fills first and a
+// scripted ad network. Every test is a fresh process as far as the game can tell.
+class MenuFixture : public ::testing::Test {
+  protected:
+    using Presets = std::vector<std::pair<std::string, int>>;
+
+    MenuFixture() {
+        RegisterAllScenes(scenes);
+        Splash::FirstLaunch = false;
+    }
+
+    void Boot(const char* scene, const Presets& stored = {}) {
+        for (const auto& [key, value] : stored) {
+            game.Prefs().SetInt(key, value);
+        }
+        ASSERT_TRUE(game.Boot(scene));
+        game.Step(2);
+    }
+    // Waits for the menu buttons to slide in.
+    void OpenMenu(const Presets& stored = {}) {
+        Boot("mainmenu", stored);
+        game.StepSeconds(kSlideIn);
+    }
+    static constexpr float kSlideIn = 0.5f;
+
+    bool Press(const std::string& path) { return controls.PressAndStep(path, game); }
+    bool Shown(const std::string& path) const { return controls.IsActive(path); }
+    std::string Text(const std::string& path) const { return controls.Text(path); }
+    int Stored(const std::string& key) { return game.Prefs().GetInt(key); }
+    bool Has(const std::string& key) { return game.Prefs().HasKey(key); }
+    std::string SceneName() { return game.GetEngine().LoadedSceneName(); }
+
+    static std::string Ui(const std::string& path) { return "Canvas/SafeArea/" + path; }
+
+    SceneRegistry scenes;
+    ScriptedAdSdk ads;
+    HeadlessGame game{scenes, {.ads = &ads}};
+    ControlDriver controls{game.GetEngine()};
+};
+
+}  // namespace fw

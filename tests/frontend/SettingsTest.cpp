@@ -1,0 +1,164 @@
+#include "frontend/ApplyQuality.h"
+#include "frontend/FrameRateSettings.h"
+#include "frontend/MainManager.h"
+#include "frontend/MenuFixture.h"
+#include "platform/core/Engine.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/ui/Dropdown.h"
+
+namespace fw {
+
+namespace {
+const std::string kSettings = "SettingsPanel/";
+const std::string kControl = kSettings + "ControlDialogue/";
+}  // namespace
+
+class SettingsTest : public MenuFixture {
+  protected:
+    void OpenSettings(const Presets& stored = {}) {
+        OpenMenu(stored);
+        ASSERT_TRUE(Press(Ui("Header/Settings")));
+    }
+    QualitySettings& Quality() { return *game.GetEngine().System<QualitySettings>(); }
+    bool TabShown(const std::string& tab, const std::string& dialogue) {
+        return Shown(Ui(kSettings + "Tabs/" + tab + "/Active")) &&
+               !Shown(Ui(kSettings + "Tabs/" + tab + "/Deactive")) &&
+               Shown(Ui(kSettings + dialogue));
+    }
+    void PickFrameRate(int item) {
+        ASSERT_TRUE(Press(Ui(kControl + "FrameRate")));
+        ASSERT_TRUE(Press(Ui(kControl + "FrameRate/List/Item " + std::to_string(item))));
+    }
+    int FrameRateLogs() {
+        int count = 0;
+        for (const std::string& line : game.App().LogLines()) {
+            count += line.starts_with("Frame rate is ") ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_F(SettingsTest, TabsSwitchAndClosingRemembersTheTab) {
+    OpenSettings();
+    EXPECT_TRUE(TabShown("Controls", "ControlDialogue"));
+    ASSERT_TRUE(Press(Ui(kSettings + "Tabs/Audio")));
+    EXPECT_TRUE(TabShown("Audio", "AudioDialogue"));
+    EXPECT_FALSE(Shown(Ui(kSettings + "ControlDialogue")));
+    EXPECT_TRUE(Shown(Ui(kSettings + "Tabs/Controls/Deactive")));
+    ASSERT_TRUE(Press(Ui(kSettings + "AudioDialogue/Close")));
+    EXPECT_FALSE(Shown(Ui("SettingsPanel")));
+    ASSERT_TRUE(Press(Ui("Header/Settings")));
+    EXPECT_TRUE(TabShown("Audio", "AudioDialogue"));
+
+    MainManager::shareInstance->OnClickSettingButtons(7);
+    for (const char* dialogue : {"ControlDialogue", "AudioDialogue", "AboutUsDialogue"}) {
+        EXPECT_FALSE(Shown(Ui(kSettings + dialogue)));
+    }
+}
+
+TEST_F(SettingsTest, ControlSchemeButtonsStoreAndShowTheScheme) {
+    OpenSettings({{"ControlSet", 2}});
+    EXPECT_TRUE(Shown(Ui(kControl + "Scheme2/Active")));
+    EXPECT_FALSE(Shown(Ui(kControl + "Scheme1/Active")));
+    ASSERT_TRUE(Press(Ui(kControl + "Scheme1")));
+    EXPECT_EQ(Stored("ControlSet"), 1);
+    EXPECT_TRUE(Shown(Ui(kControl + "Scheme1/Active")));
+    EXPECT_FALSE(Shown(Ui(kControl + "Scheme1/Deactive")));
+    EXPECT_FALSE(Shown(Ui(kControl + "Scheme2/Active")));
+    EXPECT_TRUE(Shown(Ui(kControl + "Scheme2/Deactive")));
+
+    MainManager::shareInstance->OnClickControlsButton(3);
+    EXPECT_EQ(Stored("ControlSet"), 3) << "stored as given";
+    EXPECT_TRUE(Shown(Ui(kControl + "Scheme1/Active"))) << "no look changes";
+}
+
+TEST_F(SettingsTest, CameraSensitivitySliderLoadsAndStoresThroughTheMultiplier) {
+    OpenSettings();
+    EXPECT_FLOAT_EQ(controls.SliderValue(Ui(kControl + "Sensitivity")), 0.7f);
+    EXPECT_EQ(Text(Ui(kControl + "SensitivityText")), "70%");
+    EXPECT_FALSE(Has("CameraSensitivity")) << "loading stores nothing";
+    ASSERT_TRUE(controls.SetSliderAndStep(Ui(kControl + "Sensitivity"), 0.0f, game));
+    game.Step();
+    EXPECT_EQ(Text(Ui(kControl + "SensitivityText")), "0%");
+    EXPECT_TRUE(Has("CameraSensitivity"));
+    EXPECT_FLOAT_EQ(game.Prefs().GetFloat("CameraSensitivity"), 0.0f);
+
+    game.Prefs().SetFloat("CameraSensitivity", 1.5f);
+    MainManager::shareInstance->CheckCameraSentivity();
+    EXPECT_FLOAT_EQ(controls.SliderValue(Ui(kControl + "Sensitivity")), 0.75f);
+    EXPECT_EQ(Text(Ui(kControl + "SensitivityText")), "75%");
+}
+
+TEST_F(SettingsTest, SensitivityLabelHasTwoDigitsAndRoundsHalvesUp) {
+    const std::pair<float, const char*> cases[] = {{0.0f, "0%"},  {0.004f, "0%"},  {0.07f, "07%"},
+                                                   {0.7f, "70%"}, {0.125f, "13%"}, {1.0f, "100%"}};
+    for (const auto& [value, label] : cases) {
+        EXPECT_EQ(MainManager::SensitivityLabel(value), label) << value;
+    }
+}
+
+TEST_F(SettingsTest, FreshInstallRunsAtFortyUntilAFrameRateIsChosen) {
+    OpenSettings();
+    EXPECT_EQ(Quality().TargetFrameRate(), 40);
+    EXPECT_EQ(Quality().VSyncCount(), 0);
+    EXPECT_EQ(Text(Ui(kControl + "FrameRate")), "Low");
+    EXPECT_FALSE(Has("frameRateSettings"));
+    PickFrameRate(2);
+    EXPECT_EQ(Quality().TargetFrameRate(), 60);
+    EXPECT_EQ(Stored("frameRateSettings"), 60);
+    EXPECT_TRUE(game.App().Logged("Frame rate is 60"));
+}
+
+TEST_F(SettingsTest, StoredRateOutsideTheChoicesIsAppliedAndLeavesTheDropdown) {
+    OpenSettings({{"frameRateSettings", 55}});
+    EXPECT_EQ(Quality().TargetFrameRate(), 55);
+    EXPECT_EQ(controls.DropdownValue(Ui(kControl + "FrameRate")), 0);
+    game.Prefs().SetInt("frameRateSettings", 50);
+    game.Find("Managers")->GetComponent<FrameRateSettings>()->CheckFrameratePrefs();
+    EXPECT_EQ(Text(Ui(kControl + "FrameRate")), "Medium");
+}
+
+TEST_F(SettingsTest, CheckingTwiceAddsTheHandlerTwice) {
+    OpenSettings();
+    game.Find("Managers")->GetComponent<FrameRateSettings>()->CheckFrameratePrefs();
+    PickFrameRate(1);
+    EXPECT_EQ(FrameRateLogs(), 2);
+    EXPECT_EQ(Quality().TargetFrameRate(), 50);
+    EXPECT_EQ(Stored("frameRateSettings"), 50);
+}
+
+TEST_F(SettingsTest, QualityFollowsTheDeviceMemoryOncePerProcess) {
+    struct Case {
+        int megabytes;
+        int level;
+        int frameRate;
+    };
+    for (const Case c :
+         {Case{2200, 0, 30}, Case{2201, 1, 30}, Case{4200, 1, 30}, Case{4201, 2, 45}}) {
+        SCOPED_TRACE(c.megabytes);
+        HeadlessGame device{scenes};
+        device.Device().SetMemoryMegabytes(c.megabytes);
+        ASSERT_TRUE(device.Boot("Start"));
+        device.Step(2);
+        const QualitySettings& quality = *device.GetEngine().System<QualitySettings>();
+        EXPECT_EQ(quality.QualityLevel(), c.level);
+        EXPECT_EQ(quality.TargetFrameRate(), c.frameRate);
+        EXPECT_EQ(quality.VSyncCount(), 0);
+        ASSERT_NE(ApplyQuality::instance, nullptr);
+    }
+}
+
+TEST_F(SettingsTest, QualityApplierSurvivesLoadsAndLaterCopiesGo) {
+    game.Device().SetMemoryMegabytes(1024);
+    Boot("Start");
+    ApplyQuality* first = ApplyQuality::instance;
+    ASSERT_NE(first, nullptr);
+    game.Device().SetMemoryMegabytes(8192);
+    game.GetEngine().LoadScene("mainmenu");
+    game.Step(3);
+    EXPECT_EQ(ApplyQuality::instance, first);
+    EXPECT_EQ(Quality().QualityLevel(), 0) << "the memory rule ran only at the first scene";
+    EXPECT_EQ(game.Find("ApplyQuality"), &first->Owner());
+}
+
+}  // namespace fw

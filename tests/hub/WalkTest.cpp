@@ -1,0 +1,112 @@
+#include <cmath>
+
+#include "hub/HubFixture.h"
+#include "hub/PlayerController.h"
+#include "platform/animation/Animator.h"
+
+namespace fw {
+namespace {
+
+using WalkTest = HubFixture;
+
+float Heading(const GameObject& object) {
+    return object.GetTransform().EulerAngles().y;
+}
+
+float AngleBetween(float from, float to) {
+    return std::fmod(to - from + 720.0f, 360.0f);
+}
+
+TEST_F(WalkTest, ShortWalletTakesTheLoanAtTheBankAndRunsOnToGameplay) {
+    Enter({{"Level", 2}, {"BankLoan", 5000}});
+    PlayerController* farmer = hub->playerController;
+    ASSERT_NE(farmer, nullptr);
+    ASSERT_TRUE(Press("Canvas/LevelObjectivePanel/Close"));
+    ASSERT_TRUE(Shown("Canvas/BankLoanPanel"));
+
+    ASSERT_TRUE(Press("Canvas/BankLoanPanel/TakeLoan"));
+    EXPECT_TRUE(farmer->farmerAnimator->GetBool("Run"));
+    EXPECT_EQ(farmer->animator->CurrentState(), "Bank");
+    ASSERT_TRUE(StepUntilShown("Canvas/BankLoanReceivedPanel", 12.0f));
+    // The door stops the running pose only, and fires once.
+    EXPECT_FALSE(farmer->farmerAnimator->GetBool("Run"));
+    EXPECT_TRUE(farmer->farmerAnimator->GetBool("Idle"));
+    EXPECT_TRUE(farmer->animator->GetBool("Bank"));
+    EXPECT_FALSE(game.Find("Doors/BankEntrance")->ActiveSelf());
+    EXPECT_EQ(Stored("TotalCoins"), 10000);
+    EXPECT_EQ(Stored("BankLoan"), 15000);
+    EXPECT_TRUE(hub->loanTaken);
+
+    ASSERT_TRUE(Press("Canvas/BankLoanReceivedPanel/OK"));
+    ASSERT_TRUE(Shown("Canvas/GotoFShop"));
+    EXPECT_EQ(Text("Canvas/GotoFShop/GotoFShopText"), "Go to farmer shop to buy seeds.");
+    const float before = Heading(farmer->Owner());
+    ASSERT_TRUE(Press("Canvas/GotoFShop/Go"));
+    // After a loan the shop opens at once, the farmer turned about.
+    EXPECT_TRUE(Shown("Canvas/FarmerShopPanel/SeedsPanel/Wheat seeds"));
+    EXPECT_TRUE(Shown("Canvas/FarmerShopPanel/SeedsButton/Active"));
+    EXPECT_FALSE(Shown("Canvas/FarmerShopPanel/FertilizerPanel"));
+    EXPECT_NEAR(AngleBetween(before, Heading(farmer->Owner())), 210.0f, 0.5f);
+
+    ASSERT_TRUE(Press("Canvas/FarmerShopPanel/SeedsPanel/Wheat seeds/Buy"));
+    EXPECT_EQ(Stored("TotalCoins"), 10000 - 25);
+    EXPECT_EQ(Text("Canvas/BoughtFromFShopPanel/FarmerShopText"),
+              "You have purchased seeds of 25 coins");
+    EXPECT_FALSE(Shown("Canvas/FarmerShopPanel"));
+    EXPECT_FALSE(farmer->animator->Enabled());
+    ASSERT_TRUE(Press("Canvas/BoughtFromFShopPanel/OK"));
+    ASSERT_TRUE(Press("Canvas/GotoShopPanel/Go"));
+    game.StepSeconds(1.0f);
+    EXPECT_TRUE(Shown("TractorCam"));
+    ASSERT_TRUE(Press("Canvas/ShopUI/Rent"));
+    EXPECT_EQ(Stored("TotalCoins"), 10000 - 25 - 50);
+    EXPECT_EQ(Stored("Rent"), 115);
+    EXPECT_EQ(Stored("MachineRent"), 40);
+    EXPECT_EQ(Text("Canvas/VehicleRentedOutPanel/VehicleRentedOutText"),
+              "You have succefully rented out vehicle for 50 coins");
+    ASSERT_TRUE(Press("Canvas/VehicleRentedOutPanel/OK"));
+    game.StepSeconds(0.4f);
+    EXPECT_EQ(game.GetEngine().LoadedSceneName(), "VehicleSelection");
+    game.StepSeconds(0.2f);
+    game.Step(2);
+    EXPECT_EQ(game.GetEngine().LoadedSceneName(), "gameplay");
+}
+
+TEST_F(WalkTest, WithoutALoanTheFarmerRunsToTheShopDoor) {
+    Enter({{"Level", 3}, {"Mission", 2}, {"TotalCoins", 1000}});
+    PlayerController* farmer = hub->playerController;
+    ASSERT_TRUE(Press("Canvas/LevelObjectivePanel/Close"));
+    EXPECT_TRUE(Shown("Waypoints/FarmerShopWaypoints"));
+    ASSERT_TRUE(Press("Canvas/GotoFShop/Go"));
+    EXPECT_EQ(farmer->animator->CurrentState(), "FShop");
+    EXPECT_FALSE(Shown("Canvas/FarmerShopPanel"));
+    ASSERT_TRUE(StepUntilShown("Canvas/FarmerShopPanel", 12.0f));
+    EXPECT_TRUE(Shown("Canvas/FarmerShopPanel/FertilizerPanel/Rice fertilizer"));
+    EXPECT_FALSE(Shown("Canvas/FarmerShopPanel/FertilizerPanel/Wheat fertilizer"));
+    EXPECT_FALSE(Shown("Doors/FarmerShopEnterance"));
+    EXPECT_TRUE(Shown("Doors/BankEntrance"));
+    EXPECT_FALSE(farmer->farmerAnimator->GetBool("Run"));
+    ASSERT_TRUE(Press("Canvas/FarmerShopPanel/FertilizerPanel/Rice fertilizer/Buy"));
+    EXPECT_EQ(Stored("TotalCoins"), 1000 - 40);
+}
+
+TEST_F(WalkTest, PauseFreezesTheWalkAndTryAgainRestartsTheHub) {
+    Enter({{"Level", 3}, {"TotalCoins", 1000}});
+    ASSERT_TRUE(Press("Canvas/LevelObjectivePanel/Close"));
+    ASSERT_TRUE(Press("Canvas/GotoFShop/Go"));
+    const int asked = InterstitialsAsked();
+    ASSERT_TRUE(Press("Canvas/PauseButton"));
+    EXPECT_TRUE(Shown("Canvas/PausePanel"));
+    EXPECT_EQ(InterstitialsAsked(), asked + 1);
+    const glm::vec3 frozen = hub->playerController->GetTransform().Position();
+    game.StepSeconds(1.0f);
+    EXPECT_EQ(hub->playerController->GetTransform().Position(), frozen);
+    ASSERT_TRUE(Press("Canvas/PausePanel/TryAgain"));
+    game.StepSeconds(0.6f);
+    game.Step(2);
+    EXPECT_TRUE(Shown("Canvas/LevelObjectivePanel"));
+    EXPECT_NE(GameManager::instance, hub);
+}
+
+}  // namespace
+}  // namespace fw

@@ -1,0 +1,64 @@
+#include <glm/gtc/quaternion.hpp>
+
+#include "frontend/MenuFixture.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+
+namespace fw {
+
+// The motion the main menu's controls carry.
+class MenuMotionTest : public MenuFixture {};
+
+TEST_F(MenuMotionTest, MenuButtonsSlideInAndPlayStartsSelected) {
+    Boot("mainmenu");
+    const RectTransform* play = game.Find(Ui("Menu/Play"))->GetComponent<RectTransform>();
+    EXPECT_LT(play->anchoredPosition.x, 0.0f) << "still coming in from the left";
+    game.StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(play->anchoredPosition.x, 120.0f);
+    EXPECT_EQ(game.GetEngine().System<EventSystem>()->Selected(), game.Find(Ui("Menu/Play")));
+}
+
+TEST_F(MenuMotionTest, HoldingAScrollArrowMovesTheOffersEveryFrameUntilRelease) {
+    OpenMenu();
+    ASSERT_TRUE(Press(Ui("Header/Plus")));
+    const ScrollRect* offers = game.Find(Ui("BuyCoinsPanel/Offers"))->GetComponent<ScrollRect>();
+    ASSERT_FLOAT_EQ(offers->NormalizedPosition(), 0.0f);
+    ASSERT_TRUE(controls.Hold(Ui("BuyCoinsPanel/ScrollRight")));
+    game.Step(10);
+    EXPECT_NEAR(offers->NormalizedPosition(), 0.2f, 1e-4f);
+    ASSERT_TRUE(controls.Release(Ui("BuyCoinsPanel/ScrollRight")));
+    game.Step(5);
+    EXPECT_NEAR(offers->NormalizedPosition(), 0.2f, 1e-4f);
+
+    ASSERT_TRUE(controls.Hold(Ui("BuyCoinsPanel/ScrollLeft")));
+    game.Step(30);
+    EXPECT_FLOAT_EQ(offers->NormalizedPosition(), 0.0f) << "the view's own limit";
+    ASSERT_TRUE(controls.Release(Ui("BuyCoinsPanel/ScrollLeft")));
+    game.Step();
+}
+
+TEST_F(MenuMotionTest, PanelsFitTheSafeAreaOfTheDevice) {
+    game.Device().SetScreenSize({1280, 720});
+    game.Device().SetSafeInsets({40.0f, 0.0f, 20.0f, 10.0f});
+    Boot("mainmenu");
+    const RectTransform* safe = game.Find("Canvas/SafeArea")->GetComponent<RectTransform>();
+    EXPECT_FLOAT_EQ(safe->anchorMin.x, 40.0f / 1280.0f);
+    EXPECT_FLOAT_EQ(safe->anchorMin.y, 10.0f / 720.0f);
+    EXPECT_FLOAT_EQ(safe->anchorMax.x, 1260.0f / 1280.0f);
+    EXPECT_FLOAT_EQ(safe->anchorMax.y, 1.0f);
+}
+
+TEST_F(MenuMotionTest, WelcomeHintFadesAndTheCoinSpins) {
+    OpenMenu();
+    game.StepSeconds(4.1f);
+    EXPECT_TRUE(Shown(Ui("Menu/Welcome")));
+    const auto* welcome = game.Find(Ui("Menu/Welcome"))->GetComponent<Image>();
+    EXPECT_FLOAT_EQ(welcome->color.a, 0.0f);
+    const glm::quat spin = game.Find("Coin")->GetTransform().LocalRotation();
+    EXPECT_GT(glm::angle(spin), 0.0f);
+}
+
+}  // namespace fw
