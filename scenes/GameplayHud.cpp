@@ -1,6 +1,5 @@
 #include "scenes/GameplayHud.h"
 
-#include "ads/YandexRewarded.h"
 #include "gameplay/CoinSpawning.h"
 #include "gameplay/DriveControls.h"
 #include "gameplay/FieldProgressBar.h"
@@ -58,7 +57,6 @@ constexpr glm::vec4 kFailedRed{0.95f, 0.35f, 0.30f, 1.0f};
 constexpr float kPulseAmount = 0.12f;
 constexpr float kPulsePeriod = 0.5f;
 // The revive offer is granted this long after its ad starts.
-constexpr float kReviveAdGrant = 2.0f;
 
 const char* const kTimerStartText = "00:00";
 const char* const kAttachRentLabel = "Machine rent paid";
@@ -257,15 +255,6 @@ void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManage
                                           {kCentre, {420, 140}, {240, 80}}, "0", 56.0f, kCoinGold);
     Button& coins = UiKit::AddButton(revive, "CoinsButton", {kCentre, {-260, -40}, {460, 130}},
                                      "REVIVE WITH COINS", [&game] { game.OnClickReviveCoins(); });
-    UiKit::AddButton(revive, "AdButton", {kCentre, {260, -40}, {460, 130}}, "WATCH AD", [&game] {
-        if (game.IsInvoking("OnclickReviveAds")) {
-            return;
-        }
-        if (YandexRewarded::instance) {
-            YandexRewarded::instance->ShowRewardedAd();
-        }
-        game.Invoke("OnclickReviveAds", kReviveAdGrant);
-    });
     Button& noThanks = UiKit::AddButton(revive, "NoThanks", {kCentre, {0, -220}, {420, 110}},
                                         "NO THANKS", [&game, &revive] {
                                             revive.SetActive(false);

@@ -1,5 +1,6 @@
 #include "scenes/GameplayScene.h"
 
+#include "ads/WatchAds.h"
 #include "gameplay/AttachMachines.h"
 #include "gameplay/CameraManager.h"
 #include "gameplay/FieldArrows.h"
@@ -11,6 +12,7 @@
 #include "gameplay/TrailController.h"
 #include "gameplay/TrailManager.h"
 #include "gameplay/UIManager.h"
+#include "garage/FarmingEquipements.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -24,7 +26,9 @@
 #include "scenes/ChoreSetUp.h"
 #include "scenes/FarmWorld.h"
 #include "scenes/GameplayHud.h"
+#include "scenes/GarageSetUp.h"
 #include "scenes/HaulingSetUp.h"
+#include "scenes/OffersRig.h"
 #include "scenes/SoundRig.h"
 #include "scenes/VehicleKit.h"
 #include "scenes/WorldKit.h"
@@ -37,6 +41,8 @@ namespace {
 constexpr int kXpGained = 120;
 constexpr int kChoreXpGained = 250;
 constexpr int kReviveCoins = 300;
+constexpr glm::vec2 kReviveOfferSpot{260.0f, -40.0f};
+constexpr glm::vec2 kXpOfferSpot{0.0f, -420.0f};
 
 // What the machine help and the field entrance tell the player.
 const char* const kPloughAttach = "Drive to the plough and back the tractor onto it to attach it";
@@ -315,6 +321,22 @@ void BuildCameras(Scene& scene, CameraManager& cameras) {
         *poses[m - 1] = &pose;
     }
 }
+// The rewarded revive where the free revive used to be, triple XP on the completion panel, and
+// the painter that puts the equipped skins on the vehicles.
+void AddOffersAndPainter(Scene& scene, GameController& game, UIManager& hud) {
+    WatchAds& offers = OffersRig::AddWatchAds(scene);
+    offers.reviveGame = [] {
+        if (GameController::instance) {
+            GameController::instance->OnclickReviveAds();
+        }
+    };
+    OffersRig::AddReviveOffer(*hud.revivePanel, offers, kReviveOfferSpot.x, kReviveOfferSpot.y);
+    OffersRig::AddXpOffer(*hud.objectiveCompletePanel, offers, kXpOfferSpot.x, kXpOfferSpot.y);
+    // One dirt look for the wash chore, whichever of the two painters gets to the tractor last.
+    GarageSetUp::AddGameplayPainter(scene, *game.realTractor, *game.fakeTractor,
+                                    *game.realHarvester, *game.fakeHarvester, game.tyreMaterial)
+        .dirtSkinMaterial = game.dirtMaterial;
+}
 }  // namespace
 
 void GameplayScene::Build(Scene& scene) {
@@ -346,6 +368,7 @@ void GameplayScene::Build(Scene& scene) {
     ChoreSetUp::Build(scene, game, hud, cameras, canvas);
     hud.progressBar->GetComponent<FieldProgressBar>()->bannerAd =
         &AdRig::AddBannerBackground(scene, canvas);
+    AddOffersAndPainter(scene, game, hud);
 }
 
 }  // namespace fw

@@ -127,8 +127,6 @@ class Builder {
                 hud.OnClickXpPanel();
             },
             0.0f);
-        // The rewarded rent top-up goes here.
-        UiKit::Place(UiKit::Fill(shortage, "RentTopUpSlot"), {kBottom, {440, 50}, kDialogButton});
         hud.convertXpPanelText = &UiKit::AddText(convert, "ConvertXpPanelText",
                                                  {kTop, {0, -60}, {1000, 200}}, "", 44.0f);
         Button& convertButton = UiKit::AddButton(

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ads/WatchAds.h"
 #include "gameplay/CameraManager.h"
 #include "gameplay/UIManager.h"
 #include "hub/GameManager.h"
@@ -10,6 +11,7 @@
 #include "scenes/AdRig.h"
 #include "scenes/HubHud.h"
 #include "scenes/HubWorld.h"
+#include "scenes/OffersRig.h"
 #include "scenes/SoundRig.h"
 #include "state/StringData.h"
 
@@ -30,6 +32,7 @@ constexpr int kSprayerRentPrice = 40;
 constexpr int kSeedPrice = 25;
 constexpr int kFertilizerPrice = 20;
 constexpr int kPesticidePrice = 25;
+constexpr glm::vec2 kRentOfferSpot{440.0f, -205.0f};
 const char* const kSeedsName = "seeds";
 const char* const kFertilizersName = "fertilizers";
 const char* const kPesticidesName = "pesticides";
@@ -110,6 +113,22 @@ void SetInstructions(GameManager& hub) {
 }
 }  // namespace
 
+namespace {
+// The rewarded rent top-up sits beside the loan and XP choices of the shortage dialogue.
+void AddRentOffer(UIManager& hud) {
+    WatchAds& offers = OffersRig::AddWatchAds(hud.bankLoanPanel->GetScene());
+    offers.requiredRent = [] {
+        return GameManager::instance ? GameManager::instance->requiredRent : 0;
+    };
+    offers.levelAfterWatchAdsOrXp = [] {
+        if (GameManager::instance) {
+            GameManager::instance->LevelAfterWatchAdsOrXp();
+        }
+    };
+    OffersRig::AddRentOffer(*hud.bankLoanPanel, offers, kRentOfferSpot.x, kRentOfferSpot.y);
+}
+}  // namespace
+
 void VehicleSelectionScene::Build(Scene& scene) {
     scene.CreateObject("StringData").AddComponent<StringData>();
     SoundRig::Build(scene, {});
@@ -123,6 +142,7 @@ void VehicleSelectionScene::Build(Scene& scene) {
     HubWorld::Build(scene, hub, cameras);
     GameObject& canvas = HubHud::Build(scene, hub, hud, kStock);
     AdRig::AddBannerBackground(scene, canvas);
+    AddRentOffer(hud);
 }
 
 }  // namespace fw

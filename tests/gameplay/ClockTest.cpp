@@ -76,7 +76,7 @@ TEST_F(ClockTest, OneCoinShortKeepsPlayOff) {
 
 TEST_F(ClockTest, ReviveAfterAnAdIsFree) {
     RunOut(0);
-    ASSERT_TRUE(Press("Canvas/RevivePanel/AdButton"));
+    ASSERT_TRUE(Press("Canvas/RevivePanel/ReviveOffer"));
     game.StepSeconds(1.9f);
     EXPECT_TRUE(game.IsActive("Canvas/RevivePanel"));
     game.StepSeconds(0.2f);

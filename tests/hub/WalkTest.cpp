@@ -104,8 +104,10 @@ TEST_F(WalkTest, PauseFreezesTheWalkAndTryAgainRestartsTheHub) {
     ASSERT_TRUE(Press("Canvas/PausePanel/TryAgain"));
     game.StepSeconds(0.6f);
     game.Step(2);
+    // A fresh hub: objective up again, pause gone. (The new manager may reuse the old one's
+    // memory, so its address proves nothing.)
     EXPECT_TRUE(Shown("Canvas/LevelObjectivePanel"));
-    EXPECT_NE(GameManager::instance, hub);
+    EXPECT_FALSE(Shown("Canvas/PausePanel"));
 }
 
 }  // namespace
