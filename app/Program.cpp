@@ -11,6 +11,11 @@
 #include "platform/prefs/PreferenceStorePath.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/StartScene.h"
+
+#ifdef FURROWICK_HAS_DESKTOP
+#include "backends/sdl/DesktopRunner.h"
+#endif
 
 namespace fw {
 
@@ -53,13 +58,8 @@ int Program::RunHeadless(const CommandLine& line) {
     if (!scenes.Has(line.scene)) {
         return Fail("unknown scene '" + line.scene + "'; known scenes: " + Joined(scenes.Names()));
     }
-    const std::filesystem::path path =
-        line.prefs.empty() ? PreferenceStorePath::Default() : line.prefs;
-    if (path.empty()) {
-        return Fail("no place for the preference store: set $HOME or give --prefs PATH");
-    }
     std::string error;
-    const auto store = SqlitePreferenceStore::Open(path, Say, error);
+    const auto store = OpenStore(line, error);
     if (!store) {
         return Fail(error);
     }
@@ -79,11 +79,48 @@ int Program::RunHeadless(const CommandLine& line) {
     return 0;
 }
 
-// The desktop backend takes this path over once it is in the build.
-int Program::RunDesktop(const CommandLine& /*line*/) {
-    return Fail(
-        "this build has no desktop backend yet; run with --headless --scene NAME --frames N");
+std::unique_ptr<SqlitePreferenceStore> Program::OpenStore(const CommandLine& line,
+                                                          std::string& error) {
+    const std::filesystem::path path =
+        line.prefs.empty() ? PreferenceStorePath::Default() : line.prefs;
+    if (path.empty()) {
+        error = "no place for the preference store: set $HOME or give --prefs PATH";
+        return nullptr;
+    }
+    return SqlitePreferenceStore::Open(path, Say, error);
 }
+
+#ifdef FURROWICK_HAS_DESKTOP
+int Program::RunDesktop(const CommandLine& line) {
+    SceneRegistry scenes;
+    RegisterAllScenes(scenes);
+    const std::string scene = line.scene.empty() ? std::string(StartScene::kName) : line.scene;
+    if (!scenes.Has(scene)) {
+        return Fail("unknown scene '" + scene + "'; known scenes: " + Joined(scenes.Names()));
+    }
+    std::string error;
+    const auto store = OpenStore(line, error);
+    if (!store) {
+        return Fail(error);
+    }
+    DesktopRunner::Options options;
+    options.scene = scene;
+    options.frames = line.frames.value_or(0);
+    options.screenshotPath = line.screenshot.string();
+    options.windowSize = line.window.value_or(options.windowSize);
+    options.fullscreen = line.fullscreen;
+    options.safeInsets = line.safeArea.value_or(options.safeInsets);
+    const DesktopRunner::Result result = DesktopRunner::Run(scenes, *store, options);
+    if (result != DesktopRunner::Result::Ok) {
+        std::fprintf(stderr, "%s\n", DesktopRunner::Describe(result).c_str());
+    }
+    return DesktopRunner::ExitCode(result);
+}
+#else
+int Program::RunDesktop(const CommandLine& /*line*/) {
+    return Fail("this build has no desktop backend; run with --headless --scene NAME --frames N");
+}
+#endif
 
 int Program::Fail(std::string_view message) {
     Say(message);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace fw {
 
 class CommandLine;
+class SqlitePreferenceStore;
 
 // The furrowick program: reads the command line and runs the game headless or in a window.
 // Exits 0 after a good run and 2, with one line on stderr, when it cannot run as asked.
@@ -19,6 +22,9 @@ class Program {
     static int RunHeadless(const CommandLine& line);
     static int RunDesktop(const CommandLine& line);
     static int Fail(std::string_view message);
+    // The store at --prefs or the default place; null with the reason when it cannot be used.
+    static std::unique_ptr<SqlitePreferenceStore> OpenStore(const CommandLine& line,
+                                                            std::string& error);
 };
 
 }  // namespace fw

@@ -7,6 +7,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Text.h"
+#include "scenes/UiKit.h"
 
 namespace fw {
 
@@ -20,6 +22,8 @@ const glm::vec3 kSunAngles{50.0f, 30.0f, 0.0f};
 const glm::vec3 kGroundScale{60.0f, 1.0f, 60.0f};
 const glm::vec3 kBoxPosition{0.0f, 1.0f, 0.0f};
 const glm::vec3 kBoxScale{2.0f, 2.0f, 2.0f};
+const char* const kCaption = "Furrowick: fields ready for ploughing";
+constexpr float kCaptionSize = 44.0f;
 }  // namespace
 
 void DemoScene::Build(Scene& scene) {
@@ -41,6 +45,11 @@ void DemoScene::Build(Scene& scene) {
     box.GetTransform().SetLocalPosition(kBoxPosition);
     box.GetTransform().SetLocalScale(kBoxScale);
     box.AddComponent<MeshRenderer>(PrimitiveMesh::Box, Material::Make("Barn red", kBoxColor));
+
+    GameObject& canvas = UiKit::Canvas(scene, "Canvas");
+    UiKit::AddText(canvas, "Caption", {{0.5f, 1.0f}, {0.0f, -60.0f}, {1000.0f, 100.0f}}, kCaption,
+                   kCaptionSize)
+        .bold = true;
 }
 
 }  // namespace fw

@@ -1,5 +1,7 @@
 #include "scenes/UiKit.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -79,8 +81,10 @@ Button& UiKit::AddButton(GameObject& parent, const std::string& name, const Box&
         button.onClick.AddListener(std::move(onClick));
     }
     if (!label.empty()) {
+        // Short labels fill the button's height; long ones shrink to fit its width.
+        const float fitWidth = box.size.x * 1.6f / static_cast<float>(label.size());
         Text& caption = AddText(object, "Text", {{0.5f, 0.5f}, {0, 0}, box.size}, label,
-                                box.size.y * 0.42f, kDarkText);
+                                std::min(box.size.y * 0.42f, fitWidth), kDarkText);
         caption.bold = true;
     }
     return button;

@@ -164,7 +164,6 @@ TEST_F(ProgramTest, EachFailureIsOneLineAndStatusTwo) {
          "unknown scene 'nowhere'; known scenes: "},
         {{"--headless", "--scene", scenes.front(), "--frames", "3", "--prefs", folder.string()},
          "cannot use preference store " + folder.string()},
-        {{"--scene", scenes.front()}, "this build has no desktop backend"},
     };
     for (const auto& [args, expected] : cases) {
         SCOPED_TRACE(expected);
@@ -176,6 +175,18 @@ TEST_F(ProgramTest, EachFailureIsOneLineAndStatusTwo) {
             << outcome.errLines[0];
     }
     EXPECT_FALSE(fs::exists(store));  // a run that could not start leaves no store behind
+}
+
+TEST_F(ProgramTest, WithoutADisplayTheWindowedGamePointsToHeadless) {
+    const Outcome outcome = Run(
+        {"--scene", scenes.front(), "--frames", "3", "--prefs", (folder / "prefs.db").string()});
+    ASSERT_EQ(outcome.errLines.size(), 1u);
+    EXPECT_NE(outcome.errLines[0].find("--headless"), std::string::npos) << outcome.errLines[0];
+#ifdef FURROWICK_HAS_DESKTOP
+    EXPECT_EQ(outcome.status, 3);
+#else
+    EXPECT_EQ(outcome.status, 2);
+#endif
 }
 
 TEST_F(ProgramTest, EverySceneRunsHeadlessAndAnUnknownOneListsThem) {

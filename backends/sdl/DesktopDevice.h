@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/device/Device.h"
+
+namespace fw {
+
+// The desktop as a device: the screen is the window's drawable area, and the safe area is that
+// minus the display cut-outs a phone would have (simulated with --safe-area).
+class DesktopDevice : public Device {
+  public:
+    glm::ivec2 ScreenSize() const override { return screenSize; }
+    glm::vec4 SafeArea() const override;
+    int SystemMemoryMegabytes() const override;
+    // A desktop is taken to be online; the ad network's own checks decide the rest.
+    InternetReachability Reachability() const override {
+        return InternetReachability::ViaLocalAreaNetwork;
+    }
+    float Dpi() const override { return dpi; }
+
+    void SetScreenSize(glm::ivec2 size) { screenSize = size; }
+    // Cut-outs in pixels from the left, top, right and bottom edges.
+    void SetSafeInsets(glm::vec4 ltrb) { insets = ltrb; }
+    void SetDpi(float value) { dpi = value; }
+
+  private:
+    glm::ivec2 screenSize{1280, 720};
+    glm::vec4 insets{0.0f};
+    float dpi = 96.0f;
+};
+
+}  // namespace fw

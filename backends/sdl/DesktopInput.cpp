@@ -1,0 +1,204 @@
+#include "backends/sdl/DesktopInput.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fw {
+
+namespace {
+
+std::optional<Key> KeyFor(SDL_Scancode code) {
+    switch (code) {
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_W:
+            return Key::W;
+        case SDL_SCANCODE_A:
+            return Key::A;
+        case SDL_SCANCODE_S:
+            return Key::S;
+        case SDL_SCANCODE_D:
+            return Key::D;
+        case SDL_SCANCODE_ESCAPE:
+            return Key::Escape;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return Key::Enter;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_F3:
+            return Key::F3;
+        default:
+            return std::nullopt;
+    }
+}
+
+float StickValue(SDL_GameController* pad, SDL_GameControllerAxis axis) {
+    const float raw = static_cast<float>(SDL_GameControllerGetAxis(pad, axis)) / 32767.0f;
+    return std::abs(raw) < DesktopInput::kStickDeadZone ? 0.0f : std::clamp(raw, -1.0f, 1.0f);
+}
+
+// Of two ways of asking for the same axis, the stronger one wins.
+float Stronger(float a, float b) {
+    return std::abs(a) >= std::abs(b) ? a : b;
+}
+
+glm::vec2 MousePixels(int x, int y, glm::ivec2 windowSize, glm::ivec2 drawableSize) {
+    const float sx =
+        static_cast<float>(drawableSize.x) / static_cast<float>(std::max(windowSize.x, 1));
+    const float sy =
+        static_cast<float>(drawableSize.y) / static_cast<float>(std::max(windowSize.y, 1));
+    return {static_cast<float>(x) * sx,
+            static_cast<float>(drawableSize.y) - static_cast<float>(y) * sy};
+}
+
+}  // namespace
+
+DesktopInput::~DesktopInput() {
+    for (SDL_GameController* pad : controllers) {
+        SDL_GameControllerClose(pad);
+    }
+    if (controllersStarted) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+}
+
+void DesktopInput::StartControllers() {
+    if (!controllersStarted) {
+        controllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    }
+}
+
+std::optional<PointerSample> DesktopInput::Handle(const SDL_Event& event, Input& input,
+                                                  glm::ivec2 windowSize, glm::ivec2 drawableSize) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches also arrive as fingers; their mouse echo would press twice.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
+                return std::nullopt;
+            }
+            return PointerSample{
+                0, event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                MousePixels(event.button.x, event.button.y, windowSize, drawableSize)};
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) {
+                return std::nullopt;
+            }
+            return PointerSample{
+                0, PointerPhase::Move,
+                MousePixels(event.motion.x, event.motion.y, windowSize, drawableSize)};
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            return HandleFinger(event.tfinger, drawableSize);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            HandleKey(event.key, input);
+            return std::nullopt;
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenController(event.cdevice.which);
+            return std::nullopt;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            CloseController(event.cdevice.which);
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
+void DesktopInput::HandleKey(const SDL_KeyboardEvent& key, Input& input) {
+    if (key.repeat != 0) {
+        return;
+    }
+    const auto mapped = KeyFor(key.keysym.scancode);
+    if (!mapped) {
+        return;
+    }
+    const bool down = key.type == SDL_KEYDOWN;
+    held[static_cast<std::size_t>(*mapped)] = down;
+    input.SetKey(*mapped, down);
+}
+
+std::optional<PointerSample> DesktopInput::HandleFinger(const SDL_TouchFingerEvent& finger,
+                                                        glm::ivec2 drawableSize) {
+    const bool down = finger.type == SDL_FINGERDOWN;
+    const int slot = FingerSlot(finger.fingerId, down);
+    if (slot < 0) {
+        return std::nullopt;
+    }
+    const glm::vec2 position{finger.x * static_cast<float>(drawableSize.x),
+                             (1.0f - finger.y) * static_cast<float>(drawableSize.y)};
+    PointerPhase phase = PointerPhase::Move;
+    if (down) {
+        phase = PointerPhase::Down;
+    } else if (finger.type == SDL_FINGERUP) {
+        phase = PointerPhase::Up;
+        fingerDown[static_cast<std::size_t>(slot)] = false;
+    }
+    return PointerSample{slot, phase, position};
+}
+
+// The pointer id of a finger: the lowest free slot when it lands, so the first finger is 0.
+int DesktopInput::FingerSlot(SDL_FingerID id, bool claim) {
+    for (int i = 0; i < kMaxFingers; ++i) {
+        if (fingerDown[static_cast<std::size_t>(i)] && fingers[static_cast<std::size_t>(i)] == id) {
+            return i;
+        }
+    }
+    if (!claim) {
+        return -1;
+    }
+    for (int i = 0; i < kMaxFingers; ++i) {
+        if (!fingerDown[static_cast<std::size_t>(i)]) {
+            fingerDown[static_cast<std::size_t>(i)] = true;
+            fingers[static_cast<std::size_t>(i)] = id;
+            return i;
+        }
+    }
+    return -1;
+}
+
+void DesktopInput::UpdateAxes(Input& input) const {
+    const auto key = [&](Key k) { return held[static_cast<std::size_t>(k)] ? 1.0f : 0.0f; };
+    float steer = std::max(key(Key::Right), key(Key::D)) - std::max(key(Key::Left), key(Key::A));
+    float throttle = std::max(key(Key::Up), key(Key::W)) - std::max(key(Key::Down), key(Key::S));
+    float brake = key(Key::Space);
+    for (SDL_GameController* pad : controllers) {
+        steer = Stronger(steer, StickValue(pad, SDL_CONTROLLER_AXIS_LEFTX));
+        // SDL's stick y grows downwards; pushing forward drives forward.
+        throttle = Stronger(throttle, -StickValue(pad, SDL_CONTROLLER_AXIS_LEFTY));
+        throttle = Stronger(throttle, StickValue(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
+        brake = std::max(brake, StickValue(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
+    }
+    input.SetAxis(Axis::Steer, steer);
+    input.SetAxis(Axis::Throttle, throttle);
+    input.SetAxis(Axis::Brake, brake);
+}
+
+void DesktopInput::OpenController(int joystickIndex) {
+    if (!SDL_IsGameController(joystickIndex)) {
+        return;
+    }
+    if (SDL_GameController* pad = SDL_GameControllerOpen(joystickIndex)) {
+        controllers.push_back(pad);
+    }
+}
+
+void DesktopInput::CloseController(SDL_JoystickID id) {
+    std::erase_if(controllers, [id](SDL_GameController* pad) {
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) != id) {
+            return false;
+        }
+        SDL_GameControllerClose(pad);
+        return true;
+    });
+}
+
+}  // namespace fw

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <glm/vec2.hpp>
+#include <optional>
+#include <vector>
+
+#include "platform/input/Input.h"
+
+namespace fw {
+
+// Turns SDL's mouse, touch, keyboard and game controller events into the engine's input:
+// pointers in drawable pixels with the origin at the bottom-left, the game's keys, and the
+// driving axes (keyboard arrows/WASD/Space, or a controller's left stick and triggers).
+class DesktopInput {
+  public:
+    DesktopInput() = default;
+    // Closes the controllers, then SDL's controller support.
+    ~DesktopInput();
+    DesktopInput(const DesktopInput&) = delete;
+    DesktopInput& operator=(const DesktopInput&) = delete;
+
+    // Keys go straight into input; a pointer event comes back as a sample for the caller to
+    // route (an ad on top may take it). windowSize is in SDL's window coordinates,
+    // drawableSize in pixels (they differ on HiDPI screens).
+    std::optional<PointerSample> Handle(const SDL_Event& event, Input& input, glm::ivec2 windowSize,
+                                        glm::ivec2 drawableSize);
+    // Starts SDL's controller support; controllers then announce themselves as events.
+    // Without it there are simply no gamepads.
+    void StartControllers();
+    // Sets the axes from the held keys and the connected controllers; call once per frame.
+    void UpdateAxes(Input& input) const;
+
+    static constexpr float kStickDeadZone = 0.15f;
+    static constexpr int kMaxFingers = 10;
+
+  private:
+    void HandleKey(const SDL_KeyboardEvent& key, Input& input);
+    std::optional<PointerSample> HandleFinger(const SDL_TouchFingerEvent& finger,
+                                              glm::ivec2 drawableSize);
+    int FingerSlot(SDL_FingerID id, bool claim);
+    void OpenController(int joystickIndex);
+    void CloseController(SDL_JoystickID id);
+
+    std::array<bool, static_cast<std::size_t>(Key::Count)> held{};
+    std::array<SDL_FingerID, kMaxFingers> fingers{};
+    std::array<bool, kMaxFingers> fingerDown{};
+    std::vector<SDL_GameController*> controllers;
+    bool controllersStarted = false;
+};
+
+}  // namespace fw

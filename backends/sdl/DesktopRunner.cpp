@@ -1,0 +1,157 @@
+#include "backends/sdl/DesktopRunner.h"
+
+#include <SDL.h>
+
+#include <charconv>
+#include <chrono>
+#include <thread>
+
+#include "backends/sdl/DesktopSession.h"
+#include "platform/core/SceneRegistry.h"
+
+namespace fw {
+
+namespace {
+
+double Seconds(Uint64 from, Uint64 to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Sleeps out what is left of the frame's budget.
+void Pace(Uint64 frameStart, double budget) {
+    if (budget <= 0.0) {
+        return;
+    }
+    const double left = budget - Seconds(frameStart, SDL_GetPerformanceCounter());
+    if (left > 0.0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    }
+}
+
+bool ParseNumber(std::string_view text, int& value) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+DesktopRunner::Result ResultOf(DesktopSession::Status status) {
+    switch (status) {
+        case DesktopSession::Status::Ok:
+            return DesktopRunner::Result::Ok;
+        case DesktopSession::Status::NoDisplay:
+            return DesktopRunner::Result::NoDisplay;
+        case DesktopSession::Status::NoOpenGL:
+            return DesktopRunner::Result::NoOpenGL;
+        case DesktopSession::Status::UnknownScene:
+            return DesktopRunner::Result::UnknownScene;
+    }
+    return DesktopRunner::Result::NoOpenGL;
+}
+
+}  // namespace
+
+DesktopRunner::Result DesktopRunner::Run(const SceneRegistry& scenes, PreferenceStore& prefs,
+                                         const Options& options) {
+    DesktopSession::Config config;
+    config.windowSize = options.windowSize;
+    config.fullscreen = options.fullscreen;
+    config.safeInsets = options.safeInsets;
+    config.prefs = &prefs;
+    config.ads = options.ads;
+    DesktopSession session(scenes, config);
+    if (!scenes.Has(options.scene)) {
+        // Said before a window opens, so that none flashes up for nothing.
+        session.App().Log("furrowick: no scene named " + options.scene);
+        return Result::UnknownScene;
+    }
+    if (const auto status = session.Open(options.scene); status != DesktopSession::Status::Ok) {
+        // Without a display the program's one line (Describe) says it all.
+        if (status != DesktopSession::Status::NoDisplay) {
+            session.App().Log("furrowick: " + session.Error());
+        }
+        return ResultOf(status);
+    }
+    Uint64 previous = 0;
+    for (int frame = 1; session.PumpEvents(); ++frame) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const double delta = frame == 1 ? kFirstFrameSeconds : Seconds(previous, start);
+        previous = start;
+        session.Step(static_cast<float>(delta));
+        if (options.frames > 0 && frame >= options.frames) {
+            const bool saved =
+                options.screenshotPath.empty() || session.SaveScreenshot(options.screenshotPath);
+            session.Present();
+            return saved ? Result::Ok : Result::ScreenshotFailed;
+        }
+        session.Present();
+        Pace(start, session.FrameBudget());
+    }
+    // Closed by the player: the last frame is the one on screen.
+    if (!options.screenshotPath.empty() && !session.SaveScreenshot(options.screenshotPath, true)) {
+        return Result::ScreenshotFailed;
+    }
+    return Result::Ok;
+}
+
+int DesktopRunner::ExitCode(Result result) {
+    switch (result) {
+        case Result::Ok:
+            return 0;
+        case Result::UnknownScene:
+            return 2;
+        case Result::NoDisplay:
+            return 3;
+        case Result::NoOpenGL:
+            return 4;
+        case Result::ScreenshotFailed:
+            return 5;
+    }
+    return 1;
+}
+
+std::string DesktopRunner::Describe(Result result) {
+    switch (result) {
+        case Result::Ok:
+            return "furrowick: done";
+        case Result::NoDisplay:
+            return "furrowick: no display to open a window on; run with --headless to play without "
+                   "one";
+        case Result::NoOpenGL:
+            return "furrowick: could not set up OpenGL 3.3 for the window";
+        case Result::UnknownScene:
+            return "furrowick: no scene by that name";
+        case Result::ScreenshotFailed:
+            return "furrowick: could not write the screenshot";
+    }
+    return "furrowick: unknown result";
+}
+
+bool DesktopRunner::ParseWindowSize(std::string_view text, glm::ivec2& size) {
+    const std::size_t x = text.find('x');
+    glm::ivec2 parsed{0};
+    if (x == std::string_view::npos || !ParseNumber(text.substr(0, x), parsed.x) ||
+        !ParseNumber(text.substr(x + 1), parsed.y) || parsed.x <= 0 || parsed.y <= 0) {
+        return false;
+    }
+    size = parsed;
+    return true;
+}
+
+bool DesktopRunner::ParseSafeArea(std::string_view text, glm::vec4& insets) {
+    glm::ivec4 parsed{0};
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = text.find(',');
+        const bool last = i == 3;
+        if ((comma == std::string_view::npos) != last) {
+            return false;
+        }
+        if (!ParseNumber(text.substr(0, comma), parsed[i]) || parsed[i] < 0) {
+            return false;
+        }
+        text = last ? std::string_view{} : text.substr(comma + 1);
+    }
+    insets = glm::vec4(parsed);
+    return true;
+}
+
+}  // namespace fw

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+#include <string_view>
+
+namespace fw {
+
+class AdSdk;
+class PreferenceStore;
+class SceneRegistry;
+
+// The windowed frame loop of the furrowick program: opens a window on the scene, measures each
+// frame's real length with SDL's performance counter, honours vsync and the target frame rate,
+// and ends when the window closes, the game quits, or after a given number of frames (writing
+// the last one as a PNG when asked).
+class DesktopRunner {
+  public:
+    struct Options {
+        std::string scene;
+        int frames = 0;              // 0: until the window closes
+        std::string screenshotPath;  // empty: none
+        glm::ivec2 windowSize{1280, 720};
+        bool fullscreen = false;
+        glm::vec4 safeInsets{0.0f};  // simulated cut-outs: left, top, right, bottom pixels
+        AdSdk* ads = nullptr;
+    };
+    enum class Result { Ok, NoDisplay, NoOpenGL, UnknownScene, ScreenshotFailed };
+
+    static Result Run(const SceneRegistry& scenes, PreferenceStore& prefs, const Options& options);
+
+    // The process exit status for a result: 0, then 3 (no display), 4, 2 (unknown scene), 5.
+    static int ExitCode(Result result);
+    // One line for the console; the no-display line points at --headless.
+    static std::string Describe(Result result);
+
+    // "1280x720" into a size; false when malformed or not positive.
+    static bool ParseWindowSize(std::string_view text, glm::ivec2& size);
+    // "L,T,R,B" (pixels, not negative) into insets; false when malformed.
+    static bool ParseSafeArea(std::string_view text, glm::vec4& insets);
+
+    // The real length of the first frame, before there is a previous one to measure from.
+    static constexpr double kFirstFrameSeconds = 1.0 / 60.0;
+};
+
+}  // namespace fw

@@ -1,0 +1,130 @@
+#include "backends/sdl/DesktopSession.h"
+
+#include "backends/sdl/AdOverlay.h"
+#include "backends/sdl/DesktopRenderer.h"
+#include "backends/sdl/PngWriter.h"
+#include "backends/sdl/SdlAudioOutput.h"
+#include "platform/ads/LocalAdNetwork.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/render/QualitySettings.h"
+
+namespace fw {
+
+DesktopSession::DesktopSession(const SceneRegistry& scenes, Config config)
+    : scenes(scenes), config(std::move(config)) {}
+
+DesktopSession::~DesktopSession() = default;
+
+DesktopSession::Status DesktopSession::Open(std::string_view sceneName) {
+    switch (window.Open(config.title, config.windowSize, config.fullscreen)) {
+        case DesktopWindow::Status::Ok:
+            break;
+        case DesktopWindow::Status::NoDisplay:
+            error = window.Error();
+            return Status::NoDisplay;
+        case DesktopWindow::Status::NoOpenGL:
+            error = window.Error();
+            return Status::NoOpenGL;
+    }
+    device.SetScreenSize(window.DrawableSize());
+    device.SetSafeInsets(config.safeInsets);
+    device.SetDpi(window.Dpi());
+    renderer = std::make_unique<DesktopRenderer>();
+    if (const std::string problem = renderer->Error(); !problem.empty()) {
+        error = problem;
+        return Status::NoOpenGL;
+    }
+    // No controller support only means no gamepads, no sound card silence.
+    input.StartControllers();
+    audio = std::make_unique<SdlAudioOutput>();
+    if (!audio->HasDevice()) {
+        application.Log("furrowick: no sound device; playing silently");
+    }
+
+    if (!config.ads) {
+        ownAds = std::make_unique<LocalAdNetwork>(device);
+        config.ads = ownAds.get();
+    }
+    Services services;
+    services.prefs = config.prefs;
+    services.device = &device;
+    services.application = &application;
+    services.ads = config.ads;
+    engine = std::make_unique<Engine>(services, scenes);
+    engine->SetRenderer(renderer.get());
+    if (AudioSystem* sound = engine->System<AudioSystem>()) {
+        sound->SetOutput(audio.get());
+    }
+    if (!engine->Boot(sceneName)) {
+        error = "no scene named " + std::string(sceneName);
+        return Status::UnknownScene;
+    }
+    return Status::Ok;
+}
+
+bool DesktopSession::PumpEvents() {
+    const glm::ivec2 windowSize = window.WindowSize();
+    const glm::ivec2 drawable = window.DrawableSize();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT ||
+            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            closing = true;
+            continue;
+        }
+        if (const auto sample = input.Handle(event, engine->GetInput(), windowSize, drawable)) {
+            Route(*sample);
+        }
+    }
+    device.SetScreenSize(window.DrawableSize());
+    input.UpdateAxes(engine->GetInput());
+    return !closing && !application.QuitRequested();
+}
+
+// A press belongs to whatever was on top when it began, the ad or the game, until it ends.
+void DesktopSession::Route(const PointerSample& sample) {
+    const auto id = static_cast<std::size_t>(sample.pointerId);
+    if (id >= pressOwners.size()) {
+        return;
+    }
+    PressOwner& owner = pressOwners[id];
+    auto* network = dynamic_cast<LocalAdNetwork*>(config.ads);
+    const bool adOnTop = network && network->CurrentOverlay().showing;
+    if (sample.phase == PointerPhase::Down) {
+        owner = adOnTop ? PressOwner::Ad : PressOwner::Game;
+    }
+    const PressOwner to =
+        owner != PressOwner::None ? owner : (adOnTop ? PressOwner::Ad : PressOwner::Game);
+    if (sample.phase == PointerPhase::Up) {
+        owner = PressOwner::None;
+    }
+    if (to == PressOwner::Game) {
+        engine->GetInput().PushPointer(sample);
+    } else if (network) {
+        AdOverlay::Consume(sample, *network, device);
+    }
+}
+
+void DesktopSession::Step(float realDelta) {
+    if (const QualitySettings* quality = engine->System<QualitySettings>()) {
+        window.SetSwapInterval(quality->VSyncCount());
+    }
+    engine->Step(realDelta);
+}
+
+double DesktopSession::FrameBudget() const {
+    // As on phones, a vsync count overrides the target frame rate.
+    const QualitySettings* quality = engine ? engine->System<QualitySettings>() : nullptr;
+    if (!quality || quality->VSyncCount() > 0 || quality->TargetFrameRate() <= 0) {
+        return 0.0;
+    }
+    return 1.0 / quality->TargetFrameRate();
+}
+
+bool DesktopSession::SaveScreenshot(const std::string& path, bool front) const {
+    const glm::ivec2 size = window.DrawableSize();
+    return PngWriter::Write(path, size.x, size.y, window.ReadPixels(front));
+}
+
+}  // namespace fw

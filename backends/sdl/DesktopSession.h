@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backends/sdl/DesktopApplication.h"
+#include "backends/sdl/DesktopDevice.h"
+#include "backends/sdl/DesktopInput.h"
+#include "backends/sdl/DesktopWindow.h"
+
+namespace fw {
+
+class LocalAdNetwork;
+
+class AdSdk;
+class DesktopRenderer;
+class SdlAudioOutput;
+class Engine;
+class PreferenceStore;
+class SceneRegistry;
+
+// One run of the game in a window: the window and its GL context, the desktop device and
+// application, input, the renderer and the engine with the standard systems. The frame loop
+// (DesktopRunner, or a benchmark) drives it: PumpEvents, Step, Present.
+class DesktopSession {
+  public:
+    enum class Status { Ok, NoDisplay, NoOpenGL, UnknownScene };
+    struct Config {
+        glm::ivec2 windowSize{1280, 720};
+        bool fullscreen = false;
+        glm::vec4 safeInsets{0.0f};  // left, top, right, bottom, in pixels
+        PreferenceStore* prefs = nullptr;
+        AdSdk* ads = nullptr;
+        std::string title = "Furrowick";
+    };
+
+    DesktopSession(const SceneRegistry& scenes, Config config);
+    ~DesktopSession();
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+
+    // Opens the window and boots the scene.
+    Status Open(std::string_view sceneName);
+    const std::string& Error() const { return error; }
+
+    // Handles the window's pending events; false once the window should close (closed by the
+    // player, or the game called Application::Quit).
+    bool PumpEvents();
+    // Runs one frame of realDelta seconds; the frame is drawn into the back buffer.
+    void Step(float realDelta);
+    void Present() { window.Swap(); }
+    // Seconds a frame should last when the loop paces itself (no vsync, a target frame rate);
+    // 0 for no pacing.
+    double FrameBudget() const;
+
+    // The frame just drawn (before Present) or, with front, the one on screen: RGB rows, top
+    // first, DrawableSize() pixels.
+    std::vector<std::uint8_t> ReadPixels(bool front = false) const {
+        return window.ReadPixels(front);
+    }
+    bool SaveScreenshot(const std::string& path, bool front = false) const;
+    glm::ivec2 DrawableSize() const { return window.DrawableSize(); }
+
+    Engine& GetEngine() { return *engine; }
+    DesktopRenderer& Renderer() { return *renderer; }
+    DesktopDevice& Device() { return device; }
+    DesktopApplication& App() { return application; }
+    // Null until Open; silent when the machine has no audio device.
+    SdlAudioOutput* Audio() { return audio.get(); }
+
+  private:
+    void Route(const PointerSample& sample);
+
+    const SceneRegistry& scenes;
+    Config config;
+    std::string error;
+    // Declared first so that it goes last: everything below needs its GL context.
+    DesktopWindow window;
+    DesktopDevice device;
+    DesktopApplication application;
+    DesktopInput input;
+    std::unique_ptr<DesktopRenderer> renderer;
+    std::unique_ptr<SdlAudioOutput> audio;
+    std::unique_ptr<LocalAdNetwork> ownAds;  // the game's own ads when none were handed in
+    std::unique_ptr<Engine> engine;
+    enum class PressOwner { None, Game, Ad };
+    std::array<PressOwner, DesktopInput::kMaxFingers> pressOwners{};
+    bool closing = false;
+};
+
+}  // namespace fw

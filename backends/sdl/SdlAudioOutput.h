@@ -1,0 +1,58 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/audio/AudioOutput.h"
+
+namespace fw {
+
+// Plays the audio system's voices through an SDL audio device with a small mixer of our own:
+// one channel per voice id, each clip resampled to the device rate, volumes eased over one
+// buffer so that changes do not click. Without an audio device (a server, CI) it stays silent
+// and keeps its channels all the same, so the game never notices.
+class SdlAudioOutput : public AudioOutput {
+  public:
+    // Without openDevice it only mixes on request (Render), for tests.
+    explicit SdlAudioOutput(bool openDevice = true);
+    ~SdlAudioOutput() override;
+    SdlAudioOutput(const SdlAudioOutput&) = delete;
+    SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
+
+    // False when no device could be opened (silence).
+    bool HasDevice() const { return device != 0; }
+    int SampleRate() const { return sampleRate; }
+
+    void Mix(const std::vector<AudioVoice>& voices) override;
+    // Mixes the next frames of sound into interleaved stereo floats; the device's callback
+    // runs this, and tests call it directly.
+    void Render(float* stereo, int frames);
+    std::size_t ChannelCount() const { return channels.size(); }
+
+    static constexpr int kPreferredRate = 44100;
+    static constexpr int kBufferFrames = 1024;
+
+  private:
+    struct Channel {
+        std::uint64_t id;
+        AudioClipPtr clip;
+        double position;  // in clip samples
+        float volume;     // wanted
+        float heard;      // where the last buffer ended, eased towards volume
+        bool loop;
+        bool held;
+    };
+
+    static void Callback(void* self, Uint8* stream, int bytes);
+    void Reconcile(const std::vector<AudioVoice>& voices);
+    void RenderChannel(Channel& channel, float* stereo, int frames);
+
+    SDL_AudioDeviceID device = 0;
+    int sampleRate = kPreferredRate;
+    bool subsystemStarted = false;
+    std::vector<Channel> channels;
+};
+
+}  // namespace fw

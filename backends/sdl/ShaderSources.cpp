@@ -1,0 +1,178 @@
+#include "backends/sdl/ShaderSources.h"
+
+namespace fw {
+
+const char* const ShaderSources::kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aColor;
+layout(location = 7) in vec4 aEmission;
+uniform mat4 uViewProj;
+uniform vec4 uDepthPlane;  // camera forward and offset: view depth = dot(xyz, p) + w
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+// Lighting is worked out per vertex, which is exact for the flat faces of the low-poly world;
+// only the clamp of the sun's angle, the shadow and the fog are left to each pixel.
+out vec4 vBase;    // ambient light and emission, and the alpha
+out vec3 vSun;     // what full sun adds
+out float vFacing; // cosine of the sun's angle to the surface, signed
+out float vDepth;
+#ifdef SHADOWS
+uniform mat4 uLightViewProj;
+out vec4 vLightSpace;
+#endif
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    // The cofactor matrix keeps normals right under non-uniform scale without an inverse.
+    mat3 m = mat3(model);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    float handedness = dot(m[0], cross(m[1], m[2])) < 0.0 ? -1.0 : 1.0;
+    vec3 n = normalize(cofactor * aNormal * handedness);
+    vBase = vec4(aColor.rgb * uAmbient + aEmission.rgb, aColor.a);
+    vSun = aColor.rgb * uLightColor;
+    vFacing = dot(n, uToLight);
+    vDepth = dot(uDepthPlane.xyz, world.xyz) + uDepthPlane.w;
+#ifdef SHADOWS
+    vLightSpace = uLightViewProj * world;
+#endif
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const ShaderSources::kMeshFragment = R"(
+in vec4 vBase;
+in vec3 vSun;
+in float vFacing;
+in float vDepth;
+uniform vec3 uFogColor;
+uniform vec3 uFog;  // start, 1 / (end - start), on
+#ifdef SHADOWS
+in vec4 vLightSpace;
+uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+float Sunlit(float facing) {
+    vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
+    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) {
+        return 1.0;
+    }
+    // Surfaces at a grazing angle to the sun need more bias to keep from shading themselves.
+    float depth = p.z - (0.0015 + 0.003 * (1.0 - facing));
+    float lit = texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, depth));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, depth));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, depth));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, depth));
+    return lit * 0.25;
+}
+#else
+float Sunlit(float facing) { return 1.0; }
+#endif
+out vec4 fragColor;
+void main() {
+    // Flat shapes show both sides; the far side faces the sun the other way.
+    float facing = max(gl_FrontFacing ? vFacing : -vFacing, 0.0);
+    vec3 color = vBase.rgb + vSun * (facing * Sunlit(facing));
+    float fog = clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
+    fragColor = vec4(mix(color, uFogColor, fog), vBase.a);
+}
+)";
+
+const char* const ShaderSources::kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+uniform mat4 uLightViewProj;
+void main() {
+    gl_Position = uLightViewProj * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const ShaderSources::kDepthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+const char* const ShaderSources::kColorVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform vec4 uDepthPlane;
+out vec4 vColor;
+out float vDepth;
+void main() {
+    vColor = aColor;
+    vDepth = dot(uDepthPlane.xyz, aPosition) + uDepthPlane.w;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const ShaderSources::kColorFragment = R"(
+in vec4 vColor;
+in float vDepth;
+uniform vec3 uFogColor;
+uniform vec3 uFog;
+out vec4 fragColor;
+void main() {
+    float fog = clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
+    fragColor = vec4(mix(vColor.rgb, uFogColor, fog), vColor.a);
+}
+)";
+
+const char* const ShaderSources::kPointVertex = R"(
+layout(location = 0) in vec4 aPositionSize;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform float uPixelsPerUnit;  // at a distance of one unit
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPositionSize.xyz, 1.0);
+    gl_PointSize = max(aPositionSize.w * uPixelsPerUnit / max(gl_Position.w, 0.01), 1.0);
+}
+)";
+
+const char* const ShaderSources::kPointFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    vec2 d = gl_PointCoord - vec2(0.5);
+    float r = dot(d, d);
+    if (r > 0.25) {
+        discard;
+    }
+    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - r * 2.0));
+}
+)";
+
+const char* const ShaderSources::kSpriteVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const ShaderSources::kSpriteFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+}
+)";
+
+}  // namespace fw

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/GlProgram.h"
+#include "backends/sdl/StreamBuffer.h"
+
+namespace fw {
+
+class GlyphAtlas;
+
+// Collects screen-space triangles (UI, text, overlays) and draws them in as few calls as
+// possible: one per clip rectangle. Coordinates are pixels with the origin at the bottom-left.
+// Everything samples one texture (the glyph atlas); solid shapes use its white patch.
+class SpriteBatch {
+  public:
+    struct Vertex {
+        glm::vec2 position;
+        glm::vec2 uv;
+        std::uint32_t color;  // RGBA, 8 bits each
+    };
+
+    SpriteBatch();
+    ~SpriteBatch();
+    SpriteBatch(const SpriteBatch&) = delete;
+    SpriteBatch& operator=(const SpriteBatch&) = delete;
+
+    const std::string& Error() const { return program.Error(); }
+
+    void Begin(glm::ivec2 screen, GlyphAtlas& atlas);
+    void End();
+
+    // Restricts what follows to a rectangle (x, y, width, height); nullopt lifts the limit.
+    void SetClip(std::optional<glm::vec4> rect);
+
+    void Rect(glm::vec4 rect, glm::vec4 color);
+    void TexturedRect(glm::vec4 rect, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color);
+    void Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4 color);
+    // A filled pie slice of an ellipse inside rect, from startTurns, sweeping `turns` of a full
+    // circle counter-clockwise (negative sweeps clockwise).
+    void Pie(glm::vec4 rect, float startTurns, float turns, glm::vec4 color);
+    // A rectangle with rounded corners of the given radius.
+    void RoundedRect(glm::vec4 rect, float radius, glm::vec4 color);
+
+    static std::uint32_t Pack(glm::vec4 color);
+
+  private:
+    void Flush();
+
+    GlProgram program;
+    StreamBuffer buffer;
+    GLuint vertexArray = 0;
+    std::vector<Vertex> vertices;
+    glm::ivec2 screen{1};
+    GlyphAtlas* atlas = nullptr;
+    glm::vec2 white{0.0f};
+    std::optional<glm::vec4> clip;
+};
+
+}  // namespace fw

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace fw {
+
+// The game ships no picture files: a sprite name stands for a simple shape drawn in code,
+// picked by the words in the name ("Knob", "RoundedButton", "ArrowLeft", ...). Any other name,
+// and no name, is a plain rectangle.
+enum class SpriteShape { Rect, Ellipse, Rounded, ArrowLeft, ArrowRight, ArrowUp, ArrowDown, Check };
+
+SpriteShape ShapeForSprite(std::string_view spriteName);
+
+}  // namespace fw

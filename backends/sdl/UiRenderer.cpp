@@ -1,0 +1,237 @@
+#include "backends/sdl/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+#include <optional>
+#include <utility>
+
+#include "backends/sdl/SpriteBatch.h"
+#include "backends/sdl/SpriteShape.h"
+#include "backends/sdl/TextPainter.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace fw {
+
+namespace {
+
+glm::vec4 Xywh(const Rect& r) {
+    return {r.min.x, r.min.y, r.size.x, r.size.y};
+}
+
+float StartTurns(FillOrigin origin) {
+    switch (origin) {
+        case FillOrigin::Right:
+            return 0.0f;
+        case FillOrigin::Top:
+            return 0.25f;
+        case FillOrigin::Left:
+            return 0.5f;
+        case FillOrigin::Bottom:
+            return 0.75f;
+    }
+    return 0.0f;
+}
+
+TextPainter::Align HorizontalOf(TextAlignment a) {
+    switch (a) {
+        case TextAlignment::UpperLeft:
+        case TextAlignment::MiddleLeft:
+        case TextAlignment::LowerLeft:
+            return TextPainter::Align::Start;
+        case TextAlignment::UpperRight:
+        case TextAlignment::MiddleRight:
+        case TextAlignment::LowerRight:
+            return TextPainter::Align::End;
+        default:
+            return TextPainter::Align::Middle;
+    }
+}
+
+TextPainter::Align VerticalOf(TextAlignment a) {
+    switch (a) {
+        case TextAlignment::UpperLeft:
+        case TextAlignment::UpperCenter:
+        case TextAlignment::UpperRight:
+            return TextPainter::Align::Start;
+        case TextAlignment::LowerLeft:
+        case TextAlignment::LowerCenter:
+        case TextAlignment::LowerRight:
+            return TextPainter::Align::End;
+        default:
+            return TextPainter::Align::Middle;
+    }
+}
+
+// How far along a sweep from start an angle lies, as a fraction of a turn in [0, 1).
+float Progress(float angle, float start, bool counterClockwise) {
+    const float d = counterClockwise ? angle - start : start - angle;
+    return d - std::floor(d);
+}
+
+}  // namespace
+
+void UiRenderer::Draw(Engine& engine, glm::ivec2 screen) {
+    drawn = 0;
+    const Rect screenRect{glm::vec2(0.0f), glm::vec2(screen)};
+    const UiDrawList list = UiDrawList::Build(engine);
+    for (const UiDrawList::Entry& entry : list.Entries()) {
+        const Rect visible = entry.clip.Intersect(screenRect);
+        if (visible.IsEmpty() || entry.rect.Intersect(visible).IsEmpty()) {
+            continue;
+        }
+        const bool clipped = visible.min != screenRect.min || visible.size != screenRect.size;
+        batch.SetClip(clipped ? std::optional<glm::vec4>(Xywh(visible)) : std::nullopt);
+        if (const Image* image = entry.object->GetComponent<Image>()) {
+            DrawImage(*image, entry);
+        }
+        if (const Text* label = entry.object->GetComponent<Text>()) {
+            DrawText(*label, entry);
+        }
+        ++drawn;
+    }
+    batch.SetClip(std::nullopt);
+}
+
+void UiRenderer::DrawImage(const Image& image, const UiDrawList::Entry& entry) {
+    const glm::vec4 color = image.color * entry.tint;
+    if (color.a <= 0.0f) {
+        return;
+    }
+    Rect rect = entry.rect;
+    const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (image.fillMethod == FillMethod::Radial360) {
+        DrawRadial(image, rect, color, ShapeForSprite(image.sprite) == SpriteShape::Ellipse);
+        return;
+    }
+    if (image.fillMethod == FillMethod::Horizontal) {
+        const float width = rect.size.x * fill;
+        if (image.fillOrigin == FillOrigin::Right) {
+            rect.min.x += rect.size.x - width;
+        }
+        rect.size.x = width;
+    }
+    DrawShape(image, rect, color);
+}
+
+void UiRenderer::DrawRadial(const Image& image, const Rect& rect, glm::vec4 color, bool ellipse) {
+    const float turns =
+        std::clamp(image.fillAmount, 0.0f, 1.0f) * (image.fillClockwise ? -1.0f : 1.0f);
+    if (turns == 0.0f) {
+        return;
+    }
+    const float start = StartTurns(image.fillOrigin);
+    if (ellipse) {
+        batch.Pie(Xywh(rect), start, turns, color);
+        return;
+    }
+    polygon.clear();
+    RadialFillPolygon(rect, start, turns, polygon);
+    for (std::size_t i = 0; i + 2 < polygon.size(); i += 3) {
+        batch.Triangle(polygon[i], polygon[i + 1], polygon[i + 2], color);
+    }
+}
+
+void UiRenderer::RadialFillPolygon(const Rect& rect, float startTurns, float turns,
+                                   std::vector<glm::vec2>& out) {
+    const float sweep = std::clamp(turns, -1.0f, 1.0f);
+    const bool ccw = sweep > 0.0f;
+    const glm::vec2 centre = rect.Center();
+    const glm::vec2 half = rect.size * 0.5f;
+    if (sweep == 0.0f || half.x <= 0.0f || half.y <= 0.0f) {
+        return;
+    }
+    // Between two corners the rectangle's edge is straight, so the start, the corners passed
+    // and the end are all the fan needs.
+    const float corner = std::atan2(half.y, half.x) / glm::two_pi<float>();
+    float stops[6] = {0.0f, std::abs(sweep), 0.0f, 0.0f, 0.0f, 0.0f};
+    std::size_t count = 2;
+    for (const float a : {corner, 0.5f - corner, 0.5f + corner, 1.0f - corner}) {
+        const float p = Progress(a, startTurns, ccw);
+        if (p <= 0.0f || p >= std::abs(sweep)) {
+            continue;
+        }
+        // Kept in order by inserting in place; there are at most four.
+        std::size_t at = count++;
+        for (; at > 0 && stops[at - 1] > p; --at) {
+            stops[at] = stops[at - 1];
+        }
+        stops[at] = p;
+    }
+    const auto edgePoint = [&](float progress) {
+        const float angle = (startTurns + (ccw ? progress : -progress)) * glm::two_pi<float>();
+        const glm::vec2 dir{std::cos(angle), std::sin(angle)};
+        const float tx = std::abs(dir.x) > 1e-6f ? half.x / std::abs(dir.x) : 1e30f;
+        const float ty = std::abs(dir.y) > 1e-6f ? half.y / std::abs(dir.y) : 1e30f;
+        return centre + dir * std::min(tx, ty);
+    };
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        out.insert(out.end(), {centre, edgePoint(stops[i]), edgePoint(stops[i + 1])});
+    }
+}
+
+void UiRenderer::DrawShape(const Image& image, const Rect& rect, glm::vec4 color) {
+    const glm::vec4 r = Xywh(rect);
+    const glm::vec2 lo = rect.min;
+    const glm::vec2 hi = rect.Max();
+    const glm::vec2 mid = rect.Center();
+    switch (ShapeForSprite(image.sprite)) {
+        case SpriteShape::Rect:
+            batch.Rect(r, color);
+            return;
+        case SpriteShape::Ellipse:
+            batch.Pie(r, 0.0f, 1.0f, color);
+            return;
+        case SpriteShape::Rounded:
+            batch.RoundedRect(r, std::min(rect.size.x, rect.size.y) * 0.22f, color);
+            return;
+        case SpriteShape::ArrowLeft:
+            batch.Triangle({hi.x, hi.y}, {lo.x, mid.y}, {hi.x, lo.y}, color);
+            return;
+        case SpriteShape::ArrowRight:
+            batch.Triangle({lo.x, lo.y}, {hi.x, mid.y}, {lo.x, hi.y}, color);
+            return;
+        case SpriteShape::ArrowUp:
+            batch.Triangle({lo.x, lo.y}, {hi.x, lo.y}, {mid.x, hi.y}, color);
+            return;
+        case SpriteShape::ArrowDown:
+            batch.Triangle({lo.x, hi.y}, {mid.x, lo.y}, {hi.x, hi.y}, color);
+            return;
+        case SpriteShape::Check: {
+            // Two strokes: a short one down to the bottom third, a long one up to the right.
+            const glm::vec2 s = rect.size;
+            const float t = std::min(s.x, s.y) * 0.14f;
+            const glm::vec2 a{lo.x + s.x * 0.12f, lo.y + s.y * 0.5f};
+            const glm::vec2 b{lo.x + s.x * 0.4f, lo.y + s.y * 0.18f};
+            const glm::vec2 c{lo.x + s.x * 0.9f, lo.y + s.y * 0.85f};
+            for (const auto& [p, q] : {std::pair{a, b}, std::pair{b, c}}) {
+                const glm::vec2 d = glm::normalize(q - p);
+                const glm::vec2 n = glm::vec2(-d.y, d.x) * t * 0.5f;
+                batch.Triangle(p - n, q - n, q + n, color);
+                batch.Triangle(p - n, q + n, p + n, color);
+            }
+            return;
+        }
+    }
+}
+
+void UiRenderer::DrawText(const Text& label, const UiDrawList::Entry& entry) {
+    if (label.text.empty() || label.color.a <= 0.0f) {
+        return;
+    }
+    TextPainter::Style style;
+    style.pixelSize = static_cast<int>(std::lround(label.fontSize * entry.unitScale.y));
+    if (style.pixelSize < 1) {
+        return;
+    }
+    style.bold = label.bold;
+    style.color = label.color;
+    style.horizontal = HorizontalOf(label.alignment);
+    style.vertical = VerticalOf(label.alignment);
+    text.Draw(label.text, Xywh(entry.rect), style);
+}
+
+}  // namespace fw

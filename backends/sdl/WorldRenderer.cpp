@@ -1,0 +1,390 @@
+#include "backends/sdl/WorldRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "backends/sdl/PrimitiveGeometry.h"
+#include "backends/sdl/ShaderSources.h"
+
+namespace fw {
+
+namespace {
+
+constexpr GLuint kInstanceModelAttribute = 2;
+constexpr GLuint kInstanceColorAttribute = 6;
+constexpr GLuint kInstanceEmissionAttribute = 7;
+
+PrimitiveMesh MeshOf(std::size_t bucket) {
+    return static_cast<PrimitiveMesh>(bucket / WorldSnapshot::kDetailLevels);
+}
+
+bool IsFlat(std::size_t bucket) {
+    const PrimitiveMesh m = MeshOf(bucket);
+    return m == PrimitiveMesh::Plane || m == PrimitiveMesh::Quad;
+}
+
+static_assert(PrimitiveGeometry::kSegmentsByDetail.size() == WorldSnapshot::kDetailLevels);
+
+std::size_t ShadowBucket(std::size_t bucket) {
+    const std::size_t detail = bucket % WorldSnapshot::kDetailLevels;
+    return detail + 1 < WorldSnapshot::kDetailLevels ? bucket + 1 : bucket;
+}
+
+int SegmentsOf(std::size_t bucket) {
+    return PrimitiveGeometry::kSegmentsByDetail[bucket % WorldSnapshot::kDetailLevels];
+}
+
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+}  // namespace
+
+WorldRenderer::WorldRenderer() {
+    BuildPrograms();
+    BuildMeshes();
+    BuildColorArrays();
+}
+
+WorldRenderer::~WorldRenderer() {
+    for (GpuMesh& mesh : meshes) {
+        glDeleteVertexArrays(1, &mesh.vertexArray);
+        glDeleteBuffers(1, &mesh.vertexBuffer);
+        glDeleteBuffers(1, &mesh.indexBuffer);
+    }
+    glDeleteVertexArrays(1, &colorArray);
+    glDeleteVertexArrays(1, &pointArray);
+    glDeleteTextures(1, &shadowTexture);
+    glDeleteFramebuffers(1, &shadowFramebuffer);
+}
+
+void WorldRenderer::BuildPrograms() {
+    const auto build = [&](GlProgram& program, const char* vertex, const char* fragment,
+                           const char* defines) {
+        if (!program.Build(vertex, fragment, defines)) {
+            error += program.Error();
+        }
+    };
+    build(meshProgram, ShaderSources::kMeshVertex, ShaderSources::kMeshFragment, "");
+    build(shadowedMeshProgram, ShaderSources::kMeshVertex, ShaderSources::kMeshFragment,
+          "#define SHADOWS 1");
+    build(depthProgram, ShaderSources::kDepthVertex, ShaderSources::kDepthFragment, "");
+    build(colorProgram, ShaderSources::kColorVertex, ShaderSources::kColorFragment, "");
+    build(pointProgram, ShaderSources::kPointVertex, ShaderSources::kPointFragment, "");
+}
+
+void WorldRenderer::BuildMeshes() {
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        const PrimitiveGeometry geometry = PrimitiveGeometry::Build(MeshOf(i), SegmentsOf(i));
+        GpuMesh& mesh = meshes[i];
+        glGenVertexArrays(1, &mesh.vertexArray);
+        glGenBuffers(1, &mesh.vertexBuffer);
+        glGenBuffers(1, &mesh.indexBuffer);
+        glBindVertexArray(mesh.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+        glBufferData(
+            GL_ARRAY_BUFFER,
+            static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(PrimitiveGeometry::Vertex)),
+            geometry.vertices.data(), GL_STATIC_DRAW);
+        constexpr GLsizei stride = sizeof(PrimitiveGeometry::Vertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(0));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(sizeof(glm::vec3)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(std::uint16_t)),
+                     geometry.indices.data(), GL_STATIC_DRAW);
+        mesh.indexCount = static_cast<GLsizei>(geometry.indices.size());
+        for (GLuint a = kInstanceModelAttribute; a <= kInstanceEmissionAttribute; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
+    }
+    glBindVertexArray(0);
+}
+
+void WorldRenderer::BuildColorArrays() {
+    using Color = WorldSnapshot::ColorVertex;
+    glGenVertexArrays(1, &colorArray);
+    glBindVertexArray(colorArray);
+    colorBuffer.Upload(nullptr, 0);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Color),
+                          Offset(offsetof(Color, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Color), Offset(offsetof(Color, color)));
+
+    using Point = WorldSnapshot::PointVertex;
+    glGenVertexArrays(1, &pointArray);
+    glBindVertexArray(pointArray);
+    pointBuffer.Upload(nullptr, 0);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Point),
+                          Offset(offsetof(Point, positionSize)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Point), Offset(offsetof(Point, color)));
+    glBindVertexArray(0);
+}
+
+void WorldRenderer::Draw(const WorldSnapshot& world, const Options& options) {
+    UploadInstances(world);
+    const bool shadows = options.shadows && world.GetSun().found && world.GetView().found;
+    glm::mat4 sunViewProjection{1.0f};
+    if (shadows) {
+        EnsureShadowMap();
+        sunViewProjection = SunViewProjection(world);
+        DrawShadowMap(sunViewProjection);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, options.framebuffer);
+    glViewport(0, 0, options.viewport.x, options.viewport.y);
+    const glm::vec4 sky = world.GetView().clearColor;
+    glClearColor(sky.r, sky.g, sky.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!world.GetView().found) {
+        return;
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    // The eye matrix mirrors z (see WorldSnapshot), which turns outside faces clockwise.
+    glFrontFace(GL_CW);
+    const GlProgram& program = shadows ? shadowedMeshProgram : meshProgram;
+    program.Use();
+    SetMeshUniforms(program, world, sunViewProjection, shadows);
+    if (shadows) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    }
+    DrawMeshes(false);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawTrails(world);
+    DrawParticles(world, options);
+    program.Use();
+    DrawMeshes(true);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void WorldRenderer::UploadInstances(const WorldSnapshot& world) {
+    staging.clear();
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        const auto& bucket = world.Mesh(MeshOf(i), i % WorldSnapshot::kDetailLevels);
+        Ranges& r = ranges[i];
+        r.opaqueFirst = staging.size();
+        r.casters = bucket.casters.size();
+        r.opaque = bucket.casters.size() + bucket.others.size();
+        staging.insert(staging.end(), bucket.casters.begin(), bucket.casters.end());
+        staging.insert(staging.end(), bucket.others.begin(), bucket.others.end());
+    }
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        const auto& bucket = world.Mesh(MeshOf(i), i % WorldSnapshot::kDetailLevels);
+        ranges[i].transparentFirst = staging.size();
+        ranges[i].transparent = bucket.transparent.size();
+        staging.insert(staging.end(), bucket.transparent.begin(), bucket.transparent.end());
+    }
+    instanceBuffer.Upload(staging.data(), staging.size() * sizeof(WorldSnapshot::Instance));
+}
+
+void WorldRenderer::PointInstances(std::size_t firstInstance) const {
+    using Instance = WorldSnapshot::Instance;
+    const std::size_t base = firstInstance * sizeof(Instance);
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttribPointer(
+            kInstanceModelAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+            Offset(base + offsetof(Instance, model) + column * sizeof(glm::vec4)));
+    }
+    glVertexAttribPointer(kInstanceColorAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          Offset(base + offsetof(Instance, color)));
+    glVertexAttribPointer(kInstanceEmissionAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          Offset(base + offsetof(Instance, emission)));
+}
+
+void WorldRenderer::EnsureShadowMap() {
+    if (shadowTexture != 0) {
+        return;
+    }
+    glGenTextures(1, &shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+}
+
+glm::mat4 WorldRenderer::SunViewProjection(const WorldSnapshot& world) const {
+    const auto& camera = world.GetView();
+    const float radius = kShadowReach * 0.5f;
+    const glm::vec3 forward = camera.rotation * glm::vec3(0, 0, 1);
+    const glm::vec3 focus = camera.position + forward * radius;
+    const glm::vec3 direction = world.GetSun().direction;
+    const glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    glm::mat4 sunView = glm::lookAt(focus - direction * radius * 2.0f, focus, up);
+    // Moving the map only in whole texels keeps shadow edges from crawling as the camera moves.
+    const float texel = 2.0f * radius / static_cast<float>(kShadowMapSize);
+    const glm::vec3 centre{sunView * glm::vec4(focus, 1.0f)};
+    const glm::vec3 snapped{std::round(centre.x / texel) * texel,
+                            std::round(centre.y / texel) * texel, centre.z};
+    sunView = glm::translate(glm::mat4(1.0f), snapped - centre) * sunView;
+    return glm::ortho(-radius, radius, -radius, radius, 0.0f, radius * 4.0f) * sunView;
+}
+
+void WorldRenderer::DrawShadowMap(const glm::mat4& sunViewProjection) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    // The sun's view is not mirrored, so outside faces wind counter-clockwise here.
+    glFrontFace(GL_CCW);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    depthProgram.Use();
+    glUniformMatrix4fv(depthProgram.Uniform("uLightViewProj"), 1, GL_FALSE,
+                       glm::value_ptr(sunViewProjection));
+    instanceBuffer.Bind();
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        if (ranges[i].casters == 0) {
+            continue;
+        }
+        // A shadow's outline shows less than the piece itself: one level coarser will do.
+        const GpuMesh& mesh = meshes[ShadowBucket(i)];
+        CullBackFaces(!IsFlat(i));
+        glBindVertexArray(mesh.vertexArray);
+        PointInstances(ranges[i].opaqueFirst);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                                static_cast<GLsizei>(ranges[i].casters));
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_CULL_FACE);
+}
+
+// Flat shapes show both sides; solids hide their back faces.
+void WorldRenderer::CullBackFaces(bool solid) {
+    if (solid) {
+        glEnable(GL_CULL_FACE);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+}
+
+void WorldRenderer::DrawMeshes(bool transparent) {
+    instanceBuffer.Bind();
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        const std::size_t count = transparent ? ranges[i].transparent : ranges[i].opaque;
+        if (count == 0) {
+            continue;
+        }
+        CullBackFaces(!IsFlat(i));
+        glBindVertexArray(meshes[i].vertexArray);
+        PointInstances(transparent ? ranges[i].transparentFirst : ranges[i].opaqueFirst);
+        glDrawElementsInstanced(GL_TRIANGLES, meshes[i].indexCount, GL_UNSIGNED_SHORT, nullptr,
+                                static_cast<GLsizei>(count));
+    }
+    glDisable(GL_CULL_FACE);
+}
+
+void WorldRenderer::SetMeshUniforms(const GlProgram& program, const WorldSnapshot& world,
+                                    const glm::mat4& sunViewProjection, bool shadows) const {
+    const auto& sun = world.GetSun();
+    const glm::vec3 toLight = -sun.direction;
+    const glm::vec3 ambient = world.GetEnvironment().ambientColor;
+    glUniformMatrix4fv(program.Uniform("uViewProj"), 1, GL_FALSE,
+                       glm::value_ptr(world.GetView().viewProjection));
+    glUniformMatrix4fv(program.Uniform("uLightViewProj"), 1, GL_FALSE,
+                       glm::value_ptr(sunViewProjection));
+    glUniform3fv(program.Uniform("uToLight"), 1, glm::value_ptr(toLight));
+    glUniform3fv(program.Uniform("uLightColor"), 1, glm::value_ptr(sun.color));
+    glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(ambient));
+    SetFogUniforms(program, world);
+    if (shadows) {
+        glUniform1i(program.Uniform("uShadowMap"), 0);
+        const float texel = 1.0f / static_cast<float>(kShadowMapSize);
+        glUniform2f(program.Uniform("uShadowTexel"), texel, texel);
+    }
+}
+
+void WorldRenderer::SetFogUniforms(const GlProgram& program, const WorldSnapshot& world) const {
+    const Environment& env = world.GetEnvironment();
+    const auto& view = world.GetView();
+    const float span = std::max(env.fogEnd - env.fogStart, 1e-3f);
+    // Fog grows with view depth, which interpolates exactly across a triangle.
+    const glm::vec3 forward = view.rotation * glm::vec3(0, 0, 1);
+    glUniform4f(program.Uniform("uDepthPlane"), forward.x, forward.y, forward.z,
+                -glm::dot(forward, view.position));
+    glUniform3fv(program.Uniform("uFogColor"), 1, glm::value_ptr(glm::vec3(env.fogColor)));
+    glUniform3f(program.Uniform("uFog"), env.fogStart, 1.0f / span, env.fog ? 1.0f : 0.0f);
+}
+
+void WorldRenderer::DrawTrails(const WorldSnapshot& world) {
+    const auto& triangles = world.TrailTriangles();
+    if (triangles.empty()) {
+        return;
+    }
+    colorProgram.Use();
+    glUniformMatrix4fv(colorProgram.Uniform("uViewProj"), 1, GL_FALSE,
+                       glm::value_ptr(world.GetView().viewProjection));
+    SetFogUniforms(colorProgram, world);
+    glBindVertexArray(colorArray);
+    colorBuffer.Upload(triangles.data(), triangles.size() * sizeof(WorldSnapshot::ColorVertex));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+}
+
+void WorldRenderer::DrawParticles(const WorldSnapshot& world, const Options& options) {
+    const auto& points = world.Particles();
+    if (points.empty()) {
+        return;
+    }
+    pointProgram.Use();
+    glUniformMatrix4fv(pointProgram.Uniform("uViewProj"), 1, GL_FALSE,
+                       glm::value_ptr(world.GetView().viewProjection));
+    const float pixelsPerUnit =
+        static_cast<float>(options.viewport.y) * 0.5f * world.GetView().projection[1][1];
+    glUniform1f(pointProgram.Uniform("uPixelsPerUnit"), pixelsPerUnit);
+    glEnable(GL_PROGRAM_POINT_SIZE);
+    glBindVertexArray(pointArray);
+    pointBuffer.Upload(points.data(), points.size() * sizeof(WorldSnapshot::PointVertex));
+    glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(points.size()));
+    glDisable(GL_PROGRAM_POINT_SIZE);
+}
+
+void WorldRenderer::DrawLines(const WorldSnapshot& world,
+                              const std::vector<WorldSnapshot::ColorVertex>& lines) {
+    if (lines.empty() || !world.GetView().found) {
+        return;
+    }
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    colorProgram.Use();
+    glUniformMatrix4fv(colorProgram.Uniform("uViewProj"), 1, GL_FALSE,
+                       glm::value_ptr(world.GetView().viewProjection));
+    glUniform3f(colorProgram.Uniform("uFog"), 0.0f, 0.0f, 0.0f);
+    glBindVertexArray(colorArray);
+    colorBuffer.Upload(lines.data(), lines.size() * sizeof(WorldSnapshot::ColorVertex));
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lines.size()));
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace fw

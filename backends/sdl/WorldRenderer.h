@@ -1,0 +1,96 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <array>
+#include <glm/mat4x4.hpp>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/GlProgram.h"
+#include "backends/sdl/StreamBuffer.h"
+#include "backends/sdl/WorldSnapshot.h"
+
+namespace fw {
+
+// Draws a WorldSnapshot with OpenGL: one instanced call per primitive mesh for the opaque
+// world (and one more per mesh for its shadow map and for see-through pieces), then trails and
+// particles. Needs a current context for its whole life.
+class WorldRenderer {
+  public:
+    struct Options {
+        glm::ivec2 viewport{1280, 720};
+        bool shadows = false;
+        GLuint framebuffer = 0;
+    };
+
+    WorldRenderer();
+    ~WorldRenderer();
+    WorldRenderer(const WorldRenderer&) = delete;
+    WorldRenderer& operator=(const WorldRenderer&) = delete;
+
+    // Empty when every program compiled.
+    const std::string& Error() const { return error; }
+
+    // Clears the target to the camera's sky and draws the world.
+    void Draw(const WorldSnapshot& world, const Options& options);
+    // Unlit line segments in world space (pairs of vertices), drawn over everything.
+    void DrawLines(const WorldSnapshot& world,
+                   const std::vector<WorldSnapshot::ColorVertex>& lines);
+
+    static constexpr int kShadowMapSize = 2048;
+    // How far ahead of the camera the shadow map reaches, in world units.
+    static constexpr float kShadowReach = 90.0f;
+
+  private:
+    struct GpuMesh {
+        GLuint vertexArray = 0;
+        GLuint vertexBuffer = 0;
+        GLuint indexBuffer = 0;
+        GLsizei indexCount = 0;
+    };
+    // Where each mesh's instances sit in the shared instance buffer.
+    struct Ranges {
+        std::size_t opaqueFirst = 0;
+        std::size_t casters = 0;
+        std::size_t opaque = 0;
+        std::size_t transparentFirst = 0;
+        std::size_t transparent = 0;
+    };
+
+    void BuildPrograms();
+    void BuildMeshes();
+    void BuildColorArrays();
+    void UploadInstances(const WorldSnapshot& world);
+    void PointInstances(std::size_t firstInstance) const;
+    void EnsureShadowMap();
+    glm::mat4 SunViewProjection(const WorldSnapshot& world) const;
+    void DrawShadowMap(const glm::mat4& sunViewProjection);
+    void DrawMeshes(bool transparent);
+    static void CullBackFaces(bool solid);
+    void SetMeshUniforms(const GlProgram& program, const WorldSnapshot& world,
+                         const glm::mat4& sunViewProjection, bool shadows) const;
+    void SetFogUniforms(const GlProgram& program, const WorldSnapshot& world) const;
+    void DrawTrails(const WorldSnapshot& world);
+    void DrawParticles(const WorldSnapshot& world, const Options& options);
+
+    std::string error;
+    GlProgram meshProgram;
+    GlProgram shadowedMeshProgram;
+    GlProgram depthProgram;
+    GlProgram colorProgram;
+    GlProgram pointProgram;
+    // One per snapshot bucket: each mesh at each level of detail.
+    std::array<GpuMesh, WorldSnapshot::kBucketCount> meshes;
+    std::array<Ranges, WorldSnapshot::kBucketCount> ranges;
+    std::vector<WorldSnapshot::Instance> staging;
+    StreamBuffer instanceBuffer;
+    StreamBuffer colorBuffer;
+    StreamBuffer pointBuffer;
+    GLuint colorArray = 0;
+    GLuint pointArray = 0;
+    GLuint shadowTexture = 0;
+    GLuint shadowFramebuffer = 0;
+};
+
+}  // namespace fw

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "backends/sdl/DesktopInput.h"
+
+namespace fw {
+namespace {
+
+constexpr glm::ivec2 kWindow{640, 360};
+constexpr glm::ivec2 kDrawable{1280, 720};  // a HiDPI screen: two pixels per window unit
+
+SDL_Event MouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.which = which;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event KeyEvent(Uint32 type, SDL_Scancode code, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.type = type;
+    e.key.repeat = repeat;
+    e.key.keysym.scancode = code;
+    return e;
+}
+
+class DesktopInputTest : public ::testing::Test {
+  protected:
+    std::optional<PointerSample> Feed(const SDL_Event& e) {
+        return desktop.Handle(e, input, kWindow, kDrawable);
+    }
+
+    DesktopInput desktop;
+    Input input;
+};
+
+TEST_F(DesktopInputTest, MouseBecomesPointerZeroInDrawablePixelsFromTheBottom) {
+    const auto down = Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20));
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->pointerId, 0);
+    EXPECT_EQ(down->phase, PointerPhase::Down);
+    EXPECT_EQ(down->position, glm::vec2(20.0f, 720.0f - 40.0f));
+    EXPECT_EQ(Feed(MouseButton(SDL_MOUSEBUTTONUP, 10, 20))->phase, PointerPhase::Up);
+    // The mouse copy SDL makes of a touch would press a second time.
+    EXPECT_FALSE(Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_TOUCH_MOUSEID)));
+}
+
+TEST_F(DesktopInputTest, FingersTakeTheLowestFreePointerId) {
+    const auto first = Feed(Finger(SDL_FINGERDOWN, 501, 0.25f, 0.75f));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->pointerId, 0);
+    EXPECT_EQ(first->position, glm::vec2(320.0f, 180.0f));
+    EXPECT_EQ(Feed(Finger(SDL_FINGERDOWN, 502, 0.5f, 0.5f))->pointerId, 1);
+    EXPECT_EQ(Feed(Finger(SDL_FINGERMOTION, 502, 0.6f, 0.5f))->pointerId, 1);
+    EXPECT_EQ(Feed(Finger(SDL_FINGERUP, 501, 0.25f, 0.75f))->phase, PointerPhase::Up);
+    EXPECT_EQ(Feed(Finger(SDL_FINGERDOWN, 503, 0.1f, 0.1f))->pointerId, 0);
+    EXPECT_FALSE(Feed(Finger(SDL_FINGERMOTION, 999, 0.1f, 0.1f))) << "a finger never seen landing";
+}
+
+TEST_F(DesktopInputTest, KeysDriveTheKeyStatesAndTheDrivingAxes) {
+    const struct {
+        std::vector<SDL_Scancode> held;
+        float steer, throttle, brake;
+    } cases[] = {
+        {{}, 0.0f, 0.0f, 0.0f},
+        {{SDL_SCANCODE_W, SDL_SCANCODE_D}, 1.0f, 1.0f, 0.0f},
+        {{SDL_SCANCODE_UP, SDL_SCANCODE_W}, 0.0f, 1.0f, 0.0f},
+        {{SDL_SCANCODE_DOWN, SDL_SCANCODE_LEFT, SDL_SCANCODE_SPACE}, -1.0f, -1.0f, 1.0f},
+        {{SDL_SCANCODE_A, SDL_SCANCODE_RIGHT}, 0.0f, 0.0f, 0.0f},
+    };
+    for (const auto& c : cases) {
+        DesktopInput fresh;
+        Input state;
+        for (const SDL_Scancode code : c.held) {
+            fresh.Handle(KeyEvent(SDL_KEYDOWN, code), state, kWindow, kDrawable);
+        }
+        fresh.UpdateAxes(state);
+        EXPECT_EQ(state.AxisValue(Axis::Steer), c.steer);
+        EXPECT_EQ(state.AxisValue(Axis::Throttle), c.throttle);
+        EXPECT_EQ(state.AxisValue(Axis::Brake), c.brake);
+    }
+
+    Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_F3));
+    input.BeginFrame();
+    EXPECT_TRUE(input.KeyPressed(Key::F3));
+    input.EndFrame();
+    Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_F3, 1));
+    input.BeginFrame();
+    EXPECT_FALSE(input.KeyPressed(Key::F3)) << "held keys repeat without pressing again";
+    EXPECT_TRUE(input.KeyHeld(Key::F3));
+}
+
+}  // namespace
+}  // namespace fw

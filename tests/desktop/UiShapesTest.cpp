@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "backends/sdl/SpriteShape.h"
+#include "backends/sdl/UiRenderer.h"
+
+namespace fw {
+namespace {
+
+struct Area {
+    float area = 0.0f;
+    glm::vec2 centroid{0.0f};
+};
+
+Area Measure(const std::vector<glm::vec2>& triangles) {
+    Area total;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const glm::vec2 a = triangles[i];
+        const glm::vec2 b = triangles[i + 1];
+        const glm::vec2 c = triangles[i + 2];
+        const float area = 0.5f * std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+        total.area += area;
+        total.centroid += area * (a + b + c) / 3.0f;
+    }
+    if (total.area > 0.0f) {
+        total.centroid /= total.area;
+    }
+    return total;
+}
+
+TEST(UiShapesTest, RadialFillCoversTheSweptPartOfTheRectangle) {
+    const Rect square{{0.0f, 0.0f}, {100.0f, 100.0f}};
+    const Rect wide{{10.0f, 20.0f}, {200.0f, 50.0f}};
+    const struct {
+        Rect rect;
+        float start;
+        float turns;
+        float fraction;      // of the rectangle's area
+        glm::vec2 centroid;  // where the filled part's centre of area lies
+    } cases[] = {
+        {square, 0.25f, -0.25f, 0.25f, {75.0f, 75.0f}},  // clockwise from the top: upper right
+        {square, 0.75f, 0.5f, 0.5f, {75.0f, 50.0f}},     // from the bottom round by the right
+        {wide, 0.5f, 1.0f, 1.0f, {110.0f, 45.0f}},
+        {wide, 0.0f, 0.5f, 0.5f, {110.0f, 57.5f}},  // the upper half of a wide rectangle
+    };
+    for (const auto& c : cases) {
+        std::vector<glm::vec2> triangles;
+        UiRenderer::RadialFillPolygon(c.rect, c.start, c.turns, triangles);
+        const Area got = Measure(triangles);
+        const float area = c.rect.size.x * c.rect.size.y;
+        EXPECT_NEAR(got.area / area, c.fraction, 1e-4f) << c.start << " " << c.turns;
+        EXPECT_NEAR(got.centroid.x, c.centroid.x, 0.05f);
+        EXPECT_NEAR(got.centroid.y, c.centroid.y, 0.05f);
+    }
+    std::vector<glm::vec2> none;
+    UiRenderer::RadialFillPolygon(square, 0.0f, 0.0f, none);
+    EXPECT_TRUE(none.empty());
+}
+
+TEST(UiShapesTest, SpriteNamesPickShapesByTheirWords) {
+    const struct {
+        const char* name;
+        SpriteShape shape;
+    } cases[] = {
+        {"", SpriteShape::Rect},
+        {"UISprite", SpriteShape::Rect},
+        {"Background", SpriteShape::Rect},
+        {"Joystick", SpriteShape::Rect},
+        {"Knob", SpriteShape::Ellipse},
+        {"SteeringWheel", SpriteShape::Ellipse},
+        {"CircleButton", SpriteShape::Ellipse},
+        {"RoundedPanel", SpriteShape::Rounded},
+        {"PlayButton", SpriteShape::Rounded},
+        {"ArrowLeft", SpriteShape::ArrowLeft},
+        {"arrow_button", SpriteShape::ArrowRight},
+        {"Checkmark", SpriteShape::Check},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShapeForSprite(c.name), c.shape) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace fw
