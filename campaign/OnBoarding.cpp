@@ -28,7 +28,11 @@ void OnBoarding::Awake() {
 }
 
 void OnBoarding::Start() {
-    CheckStartBoarding();
+    // Only the main menu has a start hint; elsewhere the check would darken the screen with
+    // nothing to show and use the hint up.
+    if (startButton) {
+        CheckStartBoarding();
+    }
 }
 
 void OnBoarding::OnDestroy() {

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "ads/YandexInterstitial.h"
+#include "campaign/OnBoarding.h"
 #include "gameplay/CameraManager.h"
 #include "gameplay/CheckpointHelper.h"
 #include "gameplay/HarvesterCutterRotation.h"
@@ -88,6 +89,11 @@ void GameController::Start() {
     ActivateVehicles();
     // The clock runs from the moment the player can drive.
     SetTimer();
+    // The driving hints point at the HUD's controls.
+    if (OnBoarding::instance && UIManager::instance) {
+        OnBoarding::instance->CheckJoystickBoarding();
+        OnBoarding::instance->CheckControlsBoarding();
+    }
 }
 
 void GameController::OnDisable() {
@@ -138,6 +144,9 @@ void GameController::ActivateVehicles() {
         SetCamera(kTrolleyCameraDistance, kTrolleyCameraHeight);
         if (fcIndex == kFuelChore) {
             Hud::Show(hud ? hud->fuelTank : nullptr, true);
+            if (OnBoarding::instance) {
+                OnBoarding::instance->CheckFuelBorading();
+            }
         }
         return;
     }
@@ -743,6 +752,10 @@ Routine GameController::loads() {
     }
     KinematicsFalse();
     Hud::Show(levelNumber == kHarvestLevel ? harvestorIgnition : tractorHandle, true);
+    if (OnBoarding::instance) {
+        OnBoarding::instance->CheckHarvestorSwitchBorading();
+        OnBoarding::instance->CheckFieldBoarding();
+    }
 }
 
 // ---- the machine at work -----------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "scenes/GameplayScene.h"
 
 #include "ads/WatchAds.h"
+#include "campaign/OnBoarding.h"
 #include "gameplay/AttachMachines.h"
 #include "gameplay/CameraManager.h"
 #include "gameplay/FieldArrows.h"
@@ -28,6 +29,7 @@
 #include "scenes/GameplayHud.h"
 #include "scenes/GarageSetUp.h"
 #include "scenes/HaulingSetUp.h"
+#include "scenes/HintKit.h"
 #include "scenes/OffersRig.h"
 #include "scenes/SoundRig.h"
 #include "scenes/VehicleKit.h"
@@ -81,6 +83,55 @@ constexpr float kFogStart = 90.0f;
 constexpr float kFogEnd = 260.0f;
 constexpr glm::vec3 kCompletedViewOffset{0.0f, 22.0f, -30.0f};
 constexpr glm::vec3 kCompletedViewAngles{32.0f, 0.0f, 0.0f};
+
+// The first-time hints, each round the HUD control it names. The cards of hints that can be up
+// together (joystick or wallet, a driving control, the fuel gauge) keep apart.
+constexpr glm::vec2 kLowLeft{0.0f, 0.0f};
+constexpr glm::vec2 kLowRight{1.0f, 0.0f};
+constexpr glm::vec2 kHighLeft{0.0f, 1.0f};
+constexpr glm::vec2 kHighRight{1.0f, 1.0f};
+constexpr glm::vec2 kHighCentre{0.5f, 1.0f};
+constexpr glm::vec2 kCardSize{600.0f, 200.0f};
+const HintKit::Hint kJoystickHint{"JoystickHint",
+                                  {kHighRight, {-180, -20}, {180, 180}},
+                                  {kHighRight, {-20, -220}, kCardSize},
+                                  "Tap CAM to look at your tractor from another side."};
+const HintKit::Hint kWalletHint{"WalletHint",
+                                {kHighLeft, {20, -20}, {660, 190}},
+                                {kHighLeft, {20, -230}, kCardSize},
+                                "Your coins and bank loan. Tap XP to turn XP into coins."};
+const HintKit::Hint kTimerHint{"TimerHint",
+                               {kHighCentre, {0, -20}, {340, 150}},
+                               {kHighCentre, {0, -190}, kCardSize},
+                               "Finish the work before the clock runs out."};
+const HintKit::Hint kSteeringHint{"SteeringHint",
+                                  {kLowLeft, {40, 40}, {380, 380}},
+                                  {kLowLeft, {440, 300}, kCardSize},
+                                  "Turn the wheel to steer."};
+const HintKit::Hint kLeftRightHint{"LeftRightHint",
+                                   {kLowLeft, {40, 40}, {440, 220}},
+                                   {kLowLeft, {40, 300}, kCardSize},
+                                   "Hold < and > to steer."};
+const HintKit::Hint kAcceleratorHint{"AcceleratorHint",
+                                     {kLowRight, {-40, 40}, {240, 340}},
+                                     {kLowRight, {-40, 420}, kCardSize},
+                                     "Hold GO to drive."};
+const HintKit::Hint kBrakeHint{"BrakeHint",
+                               {kLowRight, {-280, 40}, {240, 240}},
+                               {kLowRight, {-280, 320}, kCardSize},
+                               "Hold BRAKE to slow down and back up."};
+const HintKit::Hint kHandleHint{"HandleHint",
+                                {kLowRight, {-540, 40}, {240, 240}},
+                                {kLowRight, {-540, 320}, kCardSize},
+                                "Press the lever to put the machine to work."};
+const HintKit::Hint kHarvestorSwitchHint{"HarvestorSwitchHint",
+                                         {kLowRight, {-540, 40}, {240, 240}},
+                                         {kLowRight, {-640, 540}, kCardSize},
+                                         "Press START to switch the harvester on."};
+const HintKit::Hint kFuelHint{"FuelHint",
+                              {kHighCentre, {0, -20}, {640, 150}},
+                              {kHighCentre, {0, -190}, kCardSize},
+                              "At the pump, hold REFUEL until this gauge is full."};
 
 const glm::vec4 kTractorRed{0.80f, 0.16f, 0.12f, 1.0f};
 const glm::vec4 kHarvesterGreen{0.20f, 0.55f, 0.22f, 1.0f};
@@ -337,6 +388,29 @@ void AddOffersAndPainter(Scene& scene, GameController& game, UIManager& hud) {
                                     *game.realHarvester, *game.fakeHarvester, game.tyreMaterial)
         .dirtSkinMaterial = game.dirtMaterial;
 }
+
+// The play's hints; the mission controller asks for them when play starts, on the field and
+// at the fuel chore.
+void BuildHints(Scene& scene) {
+    OnBoarding& hints = scene.CreateObject("OnBoarding").AddComponent<OnBoarding>();
+    GameObject& canvas = HintKit::Canvas(scene, hints);
+    OnBoarding* const h = &hints;
+    hints.joystickBoarding =
+        HintKit::Add(canvas, kJoystickHint, [h] { h->CloseJoystickBoarding(); });
+    hints.walletBoarding = HintKit::Add(canvas, kWalletHint, [h] { h->CloseWalletBoarding(); });
+    hints.timerBoarding = HintKit::Add(canvas, kTimerHint, [h] { h->CloseTimerBoarding(); });
+    hints.steeringBoarding =
+        HintKit::Add(canvas, kSteeringHint, [h] { h->CloseSteeringBoarding(); });
+    hints.leftRightBoarding =
+        HintKit::Add(canvas, kLeftRightHint, [h] { h->CloseLeftRightBoarding(); });
+    hints.acceleratorBoarding =
+        HintKit::Add(canvas, kAcceleratorHint, [h] { h->CloseAcceleratorBoarding(); });
+    hints.brakeBoarding = HintKit::Add(canvas, kBrakeHint, [h] { h->CloseBrakeBoarding(); });
+    hints.handleBoarding = HintKit::Add(canvas, kHandleHint, [h] { h->CloseHandleBoarding(); });
+    hints.harvestorSwitchBoarding =
+        HintKit::Add(canvas, kHarvestorSwitchHint, [h] { h->CloseHarvestorSwitchBorading(); });
+    hints.fuelBoarding = HintKit::Add(canvas, kFuelHint, [h] { h->CloseFuelBorading(); });
+}
 }  // namespace
 
 void GameplayScene::Build(Scene& scene) {
@@ -369,6 +443,7 @@ void GameplayScene::Build(Scene& scene) {
     hud.progressBar->GetComponent<FieldProgressBar>()->bannerAd =
         &AdRig::AddBannerBackground(scene, canvas);
     AddOffersAndPainter(scene, game, hud);
+    BuildHints(scene);
 }
 
 }  // namespace fw

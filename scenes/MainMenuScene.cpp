@@ -1,8 +1,11 @@
 #include "scenes/MainMenuScene.h"
 
+#include <functional>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <utility>
 
+#include "campaign/OnBoarding.h"
 #include "frontend/ApplyQuality.h"
 #include "frontend/FrameRateSettings.h"
 #include "frontend/MainManager.h"
@@ -14,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "scenes/AdRig.h"
 #include "scenes/GarageSetUp.h"
+#include "scenes/HintKit.h"
 #include "scenes/MainMenuHud.h"
 #include "scenes/OffersRig.h"
 #include "scenes/SoundRig.h"
@@ -34,6 +38,22 @@ constexpr glm::vec3 kCoinPosition{3.5f, 2.2f, 0.0f};
 constexpr float kCoinSpin = 90.0f;
 constexpr float kFogStart = 30.0f;
 constexpr float kFogEnd = 120.0f;
+
+// The first-time hints, each round the control it names; the controls sit in the safe area.
+const HintKit::Hint kStartHint{"StartHint",
+                               {{0.0f, 0.5f}, {100, 0}, {500, 160}},
+                               {{0.0f, 0.5f}, {660, 0}, {720, 200}},
+                               "Press Play to pick your first mission."};
+const HintKit::Hint kStoreHint{"StoreHint",
+                               {{0.0f, 0.5f}, {100, -160}, {500, 160}},
+                               {{0.0f, 0.5f}, {660, -160}, {720, 200}},
+                               "The garage is your store: new tractors and paint."};
+const HintKit::Hint kCoinsHint{"CoinsHint",
+                               {{0.0f, 1.0f}, {30, -140}, {450, 130}},
+                               {{0.0f, 1.0f}, {30, -300}, {720, 200}},
+                               "Tap + to get free coins."};
+const char* const kCoinsControl = "Header/Coins";
+const char* const kBuyCoinsControl = "Header/Plus";
 
 void BuildWorld(Scene& scene) {
     GameObject& camera = scene.CreateObject("MenuCamera");
@@ -57,6 +77,22 @@ void BuildWorld(Scene& scene) {
     environment.fogStart = kFogStart;
     environment.fogEnd = kFogEnd;
 }
+
+void AddListener(GameObject& safeArea, const char* path, std::function<void()> call) {
+    safeArea.Find(path)->GetComponent<Button>()->onClick.AddListener(std::move(call));
+}
+
+// The start hint opens by itself on the first frame and leads to the store hint; the coins
+// button asks for the coins hint, and opening the buy-coins panel lifts the overlay.
+void BuildHints(Scene& scene, GameObject& safeArea) {
+    OnBoarding& hints = scene.CreateObject("OnBoarding").AddComponent<OnBoarding>();
+    GameObject& canvas = HintKit::Canvas(scene, hints);
+    hints.startButton = HintKit::Add(canvas, kStartHint, [&hints] { hints.CloseStartButton(); });
+    hints.storeButton = HintKit::Add(canvas, kStoreHint, [&hints] { hints.CloseStoreButton(); });
+    hints.coinsButton = HintKit::Add(canvas, kCoinsHint, [&hints] { hints.CloseCoinsButton(); });
+    AddListener(safeArea, kCoinsControl, [&hints] { hints.CheckStoreOnBorading(); });
+    AddListener(safeArea, kBuyCoinsControl, [&hints] { hints.CheckBuyCoinsOnBorading(); });
+}
 }  // namespace
 
 void MainMenuScene::Build(Scene& scene) {
@@ -79,6 +115,7 @@ void MainMenuScene::Build(Scene& scene) {
         ->onClick.AddListener(
             [garage, garagePanel] { GarageSetUp::OpenGarage(*garage, *garagePanel); });
     AdRig::AddBannerBackground(scene, canvas);
+    BuildHints(scene, *safeArea);
 }
 
 }  // namespace fw
