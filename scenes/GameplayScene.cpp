@@ -44,7 +44,7 @@ constexpr int kXpGained = 120;
 constexpr int kChoreXpGained = 250;
 constexpr int kReviveCoins = 300;
 constexpr glm::vec2 kReviveOfferSpot{260.0f, -40.0f};
-constexpr glm::vec2 kXpOfferSpot{0.0f, -420.0f};
+constexpr glm::vec2 kXpOfferSpot{640.0f, -260.0f};
 
 // What the machine help and the field entrance tell the player.
 const char* const kPloughAttach = "Drive to the plough and back the tractor onto it to attach it";

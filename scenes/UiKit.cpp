@@ -82,7 +82,7 @@ Button& UiKit::AddButton(GameObject& parent, const std::string& name, const Box&
     }
     if (!label.empty()) {
         // Short labels fill the button's height; long ones shrink to fit its width.
-        const float fitWidth = box.size.x * 1.6f / static_cast<float>(label.size());
+        const float fitWidth = box.size.x * 1.3f / static_cast<float>(label.size());
         Text& caption = AddText(object, "Text", {{0.5f, 0.5f}, {0, 0}, box.size}, label,
                                 std::min(box.size.y * 0.42f, fitWidth), kDarkText);
         caption.bold = true;
