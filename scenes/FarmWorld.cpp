@@ -120,12 +120,7 @@ std::vector<glm::vec3> FarmWorld::CropSpots(int mission) {
 }
 
 void FarmWorld::BuildGround(Scene& scene) {
-    GameObject& ground = scene.CreateObject("Ground");
-    ground.SetTag("Terrain");
-    ground.GetTransform().SetLocalPosition({0.0f, -0.5f, 0.0f});
-    ground.GetTransform().SetLocalScale(kGroundSize);
-    ground.AddComponent<MeshRenderer>(PrimitiveMesh::Box, Material::Make("Grass", kGrass));
-    ground.AddComponent<BoxCollider>();
+    WorldKit::Ground(scene, kGroundSize, kGrass);
     GameObject& track = WorldKit::Group(scene, "Track");
     const MaterialRef dirt = Material::Make("Track", kTrack);
     WorldKit::Part(scene, track, "YardToFields", PrimitiveMesh::Plane, dirt,

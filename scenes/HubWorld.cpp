@@ -98,12 +98,7 @@ void BuildYard(Scene& scene) {
     GameObject& sun = scene.CreateObject("Sun");
     sun.GetTransform().SetLocalEulerAngles(kSunAngles);
     sun.AddComponent<Light>();
-    GameObject& ground = scene.CreateObject("Ground");
-    ground.SetTag("Terrain");
-    ground.GetTransform().SetLocalPosition({0.0f, -0.5f, 0.0f});
-    ground.GetTransform().SetLocalScale(kGroundSize);
-    ground.AddComponent<MeshRenderer>(PrimitiveMesh::Box, Material::Make("Grass", kGrass));
-    ground.AddComponent<BoxCollider>();
+    WorldKit::Ground(scene, kGroundSize, kGrass);
     GameObject& track = WorldKit::Group(scene, "Track");
     const MaterialRef dirt = Material::Make("Track", kTrack);
     WorldKit::Part(scene, track, "AcrossYard", PrimitiveMesh::Plane, dirt,

@@ -7,6 +7,16 @@
 
 namespace fw {
 
+GameObject& WorldKit::Ground(Scene& scene, glm::vec3 size, glm::vec4 color) {
+    GameObject& ground = scene.CreateObject("Ground");
+    ground.SetTag("Terrain");
+    ground.GetTransform().SetLocalPosition({0.0f, -0.5f * size.y, 0.0f});
+    ground.GetTransform().SetLocalScale(size);
+    ground.AddComponent<MeshRenderer>(PrimitiveMesh::Box, Material::Make("Grass", color));
+    ground.AddComponent<BoxCollider>();
+    return ground;
+}
+
 GameObject& WorldKit::Group(Scene& scene, const std::string& name, GameObject* parent,
                             glm::vec3 position, float heading) {
     GameObject& group = scene.CreateObject(name, parent);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <string>
 
 #include "platform/render/Material.h"
@@ -20,6 +21,8 @@ class WorldKit {
         glm::vec3 euler{0.0f};
     };
 
+    // The solid, tagged ground the vehicles ride on: a flat box whose top is at height 0.
+    static GameObject& Ground(Scene& scene, glm::vec3 size, glm::vec4 color);
     static GameObject& Group(Scene& scene, const std::string& name, GameObject* parent = nullptr,
                              glm::vec3 position = glm::vec3(0.0f), float heading = 0.0f);
     static MeshRenderer& Part(Scene& scene, GameObject& parent, const std::string& name,
