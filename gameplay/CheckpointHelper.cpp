@@ -12,13 +12,15 @@ void CheckpointHelper::Start() {
 }
 
 void CheckpointHelper::OnTriggerEnter(Collider& other) {
-    if (!CollectCheckPoint || !other.Owner().CompareTag(StringData::instance->checkPoint)) {
+    GameController* game = GameController::instance;
+    // The flag stays up once the lever has been lowered; with the lever raised again a hidden
+    // checkpoint would never count towards the field and the level could not be finished.
+    if (!CollectCheckPoint || !game || !game->collection ||
+        !other.Owner().CompareTag(StringData::instance->checkPoint)) {
         return;
     }
     other.Owner().SetActive(false);
-    if (GameController::instance) {
-        ++GameController::instance->checkPointCounter;
-    }
+    ++game->checkPointCounter;
 }
 
 }  // namespace fw

@@ -4,8 +4,9 @@
 
 namespace fw {
 
-// Counts the field checkpoints its object's volume passes once the grains button has been
-// pressed; the flag is shared by every helper of the scene.
+// Carried by the working tractor beside its field progress: counts the checkpoints it drives
+// over once the lever has been lowered (the flag is shared by every helper of the scene), and
+// only while the machine works, so that it never hides a checkpoint the progress leaves.
 class CheckpointHelper : public Behaviour {
   public:
     static inline bool CollectCheckPoint = false;

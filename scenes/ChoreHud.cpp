@@ -3,6 +3,7 @@
 #include "chores/FuelRefilling.h"
 #include "chores/MilkTheCows.h"
 #include "chores/WashTractor.h"
+#include "gameplay/GetOffAnimation.h"
 #include "gameplay/UIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -71,6 +72,10 @@ void ChoreHud::BuildMilking(GameObject& canvas, UIManager& hud, MilkTheCows& mil
     UiKit::AddText(prompt, "Caption", kCaptionBox, kGetOffText, 44.0f);
     UiKit::AddButton(prompt, "GetOff", kHoldButtonBox, kGetOffLabel,
                      [&milking] { milking.GoForMilking(); });
+    // A hand points at the control if the player waits a while after the prompt first shows.
+    GameObject& hand = Hand(prompt);
+    hand.SetActive(false);
+    prompt.AddComponent<GetOffAnimation>().hand = &hand;
     prompt.SetActive(false);
     hud.getOffTheVehicle = &prompt;
 

@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "gameplay/GameController.h"
+#include "gameplay/GameplayOff.h"
 #include "gameplay/PloughedField.h"
 #include "gameplay/StopMachine.h"
 #include "gameplay/TriggerMachine.h"
@@ -306,8 +307,12 @@ GameObject& FarmWorld::MachineRoute(Scene& scene, GameObject& parent, const std:
         box.center = {0.0f, kMarkerTrigger.y * 0.5f, 0.0f};
         marker->AddComponent<fieldway>();
     }
-    WorldKit::Trigger(scene, route, "MachineHelp", "", machine, kMachineHelpTrigger)
-        .AddComponent<TriggerMachine>();
+    // Driving stops at the machine for its help; the help's close puts play back on. The stop
+    // comes first: the help hides the trigger, and a hidden trigger tells no one else.
+    GameObject& help =
+        WorldKit::Trigger(scene, route, "MachineHelp", "", machine, kMachineHelpTrigger);
+    help.AddComponent<GameplayOff>();
+    help.AddComponent<TriggerMachine>();
     return route;
 }
 

@@ -4,6 +4,7 @@
 #include "campaign/OnBoarding.h"
 #include "gameplay/AttachMachines.h"
 #include "gameplay/CameraManager.h"
+#include "gameplay/CheckpointHelper.h"
 #include "gameplay/FieldArrows.h"
 #include "gameplay/FieldProgressBar.h"
 #include "gameplay/GameController.h"
@@ -168,7 +169,9 @@ void SetFieldTexts(GameController& game) {
 // The behaviours that let the driven vehicles work a field.
 void EquipWorkingVehicles(const VehicleKit::Vehicle& tractor, const VehicleKit::Vehicle& harvester,
                           GameController& game) {
+    // The checkpoint helper rides beside the field progress so that both see the same contacts.
     tractor.root->AddComponent<FieldArrows>();
+    tractor.root->AddComponent<CheckpointHelper>();
     tractor.root->AddComponent<HarvestorController>();
     tractor.root->AddComponent<TrailController>();
     harvester.root->AddComponent<HarvestorController>();
