@@ -109,7 +109,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 
 std::string CommandLine::Usage() {
     return "usage: furrowick [options]\n"
-           "  --headless            run without a window; needs --scene and --frames\n"
+           "  --headless            run without a window; needs --scene and --frames,\n"
+           "                        or --autoplay\n"
            "  --scene NAME          the scene to start in\n"
            "  --frames N            frames to run headless, 1/60 s each\n"
            "  --prefs PATH          preference store file\n"
@@ -118,7 +119,8 @@ std::string CommandLine::Usage() {
            "  --fullscreen          fill the screen\n"
            "  --screenshot PATH     save the last frame as a PNG picture\n"
            "  --safe-area L,T,R,B   screen cut-outs in pixels from each edge, like 0,44,0,34\n"
-           "  --autoplay            let the game play itself\n"
+           "  --autoplay            let the game play itself (with --headless: the whole\n"
+           "                        campaign from the store's progress on)\n"
            "  --help                show this help\n";
 }
 
@@ -173,7 +175,7 @@ void CommandLine::ReadValue(const std::string& name, const std::string& value, s
 }
 
 void CommandLine::Check(std::string& error) const {
-    if (!help && headless && (scene.empty() || !frames)) {
+    if (!help && headless && !autoplay && (scene.empty() || !frames)) {
         error = "--headless needs --scene NAME and --frames N";
     }
 }

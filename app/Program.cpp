@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "backends/headless/AutoplayBot.h"
 #include "backends/headless/HeadlessGame.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/prefs/PreferenceStorePath.h"
@@ -53,6 +54,9 @@ int Program::Run(int argc, char** argv) {
 }
 
 int Program::RunHeadless(const CommandLine& line) {
+    if (line.autoplay) {
+        return RunAutoplay(line);
+    }
     SceneRegistry scenes;
     RegisterAllScenes(scenes);
     if (!scenes.Has(line.scene)) {
@@ -75,6 +79,28 @@ int Program::RunHeadless(const CommandLine& line) {
     }
     for (int frame = 0; frame < *line.frames && !game.App().QuitRequested(); ++frame) {
         game.Step(1, kFrameDelta);
+    }
+    return 0;
+}
+
+int Program::RunAutoplay(const CommandLine& line) {
+    SceneRegistry scenes;
+    RegisterAllScenes(scenes);
+    std::string error;
+    const auto store = OpenStore(line, error);
+    if (!store) {
+        return Fail(error);
+    }
+    // No ad network: every interstitial is simply not ready, as on a phone offline.
+    HeadlessGame game(scenes, {.prefs = store.get()});
+    if (line.window) {
+        game.Device().SetScreenSize(*line.window);
+    }
+    AutoplayBot bot(game, [](const std::string& text) { std::printf("%s\n", text.c_str()); });
+    const AutoplayBot::Result result = bot.Run();
+    if (!result.campaignComplete) {
+        Say(result.stall);
+        return kAutoplayStalled;
     }
     return 0;
 }

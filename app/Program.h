@@ -16,11 +16,14 @@ class Program {
     static int Run(int argc, char** argv);
 
     static constexpr int kCannotRun = 2;
+    static constexpr int kAutoplayStalled = 3;
     static constexpr float kFrameDelta = 1.0f / 60.0f;
 
   private:
     static int RunHeadless(const CommandLine& line);
     static int RunDesktop(const CommandLine& line);
+    // Plays the campaign headless; 0 once it is complete, kAutoplayStalled when stuck.
+    static int RunAutoplay(const CommandLine& line);
     static int Fail(std::string_view message);
     // The store at --prefs or the default place; null with the reason when it cannot be used.
     static std::unique_ptr<SqlitePreferenceStore> OpenStore(const CommandLine& line,

@@ -118,6 +118,9 @@ void ChoreHud::BuildWash(UIManager& hud, WashTractor& wash) {
     // A richer wash panel than the plain bar: caption, bar and hold button, with a hint hand.
     GameObject& panel = *hud.washTractor;
     UiKit::Place(panel, kWashPanelBox);
+    // The panel stays up over the completion panel's buttons once the wash is done: only its
+    // hold button may take presses.
+    panel.GetComponent<Image>()->raycastTarget = false;
     for (GameObject* old : panel.Children()) {
         old->SetActive(false);
     }

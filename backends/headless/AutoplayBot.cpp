@@ -1,0 +1,263 @@
+#include "backends/headless/AutoplayBot.h"
+
+#include <array>
+#include <utility>
+
+#include "backends/headless/HeadlessGame.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace fw {
+
+namespace {
+
+constexpr int kPressGap = 4;  // frames between presses of one finger
+constexpr std::array<const char*, 5> kMissionCards{"Wheat", "Rice", "Sunflower", "Onions",
+                                                   "Cotton"};
+const std::string kHome = "Canvas/MissionSelectionPanel";
+const std::string kList = "Canvas/LevelSelectionPanel";
+const std::string kTerms = "Canvas/SafeArea/TermsPanel";
+const std::string kControls = "Canvas/SafeArea/ControlsPanel";
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(HeadlessGame& game, std::function<void(const std::string&)> say)
+    : game(game), controls(game.GetEngine()), ledger(game.Prefs(), say), say(std::move(say)) {
+    handlers = {{"Start", &AutoplayBot::StartScreen},
+                {"mainmenu", &AutoplayBot::MainMenu},
+                {"LevelSelection", &AutoplayBot::Selection},
+                {"VehicleSelection", &AutoplayBot::Hub},
+                {"gameplay", &AutoplayBot::Gameplay}};
+}
+
+AutoplayBot::Result AutoplayBot::Run(int maxPlays) {
+    Result result;
+    if (!game.Boot("Start")) {
+        result.stalled = true;
+        result.stall = "the start scene could not be booted";
+        return result;
+    }
+    while (ledger.PlaysCompleted() < maxPlays) {
+        if (Shown("Canvas/AllMissionCompleted") || (!play && !ledger.NextPlay())) {
+            result.campaignComplete = true;
+            if (playDone) {
+                ledger.Finish(*playDone);
+            }
+            break;
+        }
+        Frame();
+        if (elapsed - lastProgress > kStallSeconds) {
+            result.stalled = true;
+            result.stall = Where();
+            break;
+        }
+    }
+    result.playsCompleted = ledger.PlaysCompleted();
+    result.gameSeconds = elapsed;
+    say(ledger.Summary(elapsed));
+    return result;
+}
+
+void AutoplayBot::Frame() {
+    const std::string& loaded = game.GetEngine().LoadedSceneName();
+    if (loaded != scene) {
+        EnterScene(loaded);
+    }
+    for (int& gap : cooldown) {
+        gap = gap > 0 ? gap - 1 : 0;
+    }
+    CloseHints();
+    if (const auto handler = handlers.find(scene); handler != handlers.end()) {
+        (this->*handler->second)();
+    }
+    game.Step(1, kFrame);
+    elapsed += kFrame;
+    playSeconds += kFrame;
+    if (play && !playDone && ledger.Current() && ledger.Completed(*ledger.Current())) {
+        playDone = playSeconds;
+        lastProgress = elapsed;
+    }
+}
+
+void AutoplayBot::EnterScene(const std::string& name) {
+    scene = name;
+    lastProgress = elapsed;
+    play.reset();
+    if (playDone) {
+        ledger.Finish(*playDone);
+        playDone.reset();
+    }
+    if (scene != "gameplay") {
+        return;
+    }
+    const PreferenceStore& prefs = game.Prefs();
+    PlayLedger::Play current{std::max(1, prefs.GetInt("Mission")),
+                             std::max(1, prefs.GetInt("Level")), 0};
+    if (prefs.HasKey("FC")) {
+        current = {std::max(1, (prefs.GetInt("FC") + 1) / 2), 0, prefs.GetInt("FC")};
+    }
+    ledger.Begin(current);
+    play = std::make_unique<AutoplayPlay>(game, controls, current);
+    playSeconds = 0.0f;
+    playStep = 0;
+}
+
+void AutoplayBot::CloseHints() {
+    for (const char* hint : {"Canvas/MissionsHint/OK", "Canvas/LevelsHint/OK"}) {
+        Press(hint, 1);
+    }
+    const GameObject* canvas = game.Find("HintCanvas");
+    if (!canvas) {
+        return;
+    }
+    for (const GameObject* hint : canvas->Children()) {
+        if (hint->ActiveSelf() && Press(hint->Path() + "/Card/OK", 1)) {
+            return;
+        }
+    }
+}
+
+void AutoplayBot::StartScreen() {
+    Press(kTerms + "/Agree") || Press(kControls + "/Confirm");
+}
+
+void AutoplayBot::MainMenu() {
+    if (!Shown("Canvas/LoadingPanel")) {
+        Press("Canvas/SafeArea/Menu/Play");
+    }
+}
+
+void AutoplayBot::Selection() {
+    if (Shown("Canvas/LoadingPanel")) {
+        return;
+    }
+    const auto next = ledger.NextPlay();
+    if (!next) {
+        return;
+    }
+    if (next->chore) {
+        SelectChore(*next);
+    } else {
+        SelectLevel(*next);
+    }
+}
+
+void AutoplayBot::SelectLevel(const PlayLedger::Play& next) {
+    const std::string level = kList + "/Levels/Level" + std::to_string(next.level);
+    if (Shown(kList)) {
+        if (game.Prefs().GetInt("Mission") != next.mission) {
+            Press(kList + "/BackButton");
+        } else if (!Shown(level + "/Active")) {
+            Press(level + "/Button");
+        } else {
+            Press(kList + "/PlayButton");
+        }
+        return;
+    }
+    if (!Shown(kHome + "/MissionsSection")) {
+        Press(kHome + "/MissionsTab");
+        return;
+    }
+    Press(kHome + "/MissionsSection/" + kMissionCards[static_cast<std::size_t>(next.mission - 1)] +
+          "/Active");
+}
+
+void AutoplayBot::SelectChore(const PlayLedger::Play& next) {
+    if (Shown(kList)) {
+        Press(kList + "/BackButton");
+        return;
+    }
+    const std::string section = kHome + "/FarmChoresSection";
+    if (!Shown(section)) {
+        Press(kHome + "/FarmChoresTab");
+        return;
+    }
+    const bool first = next.chore <= 6;
+    const std::string page = section + (first ? "/Page1" : "/Page2");
+    if (!Shown(page)) {
+        Press(section + (first ? "/Page2/PreviousPage" : "/Page1/NextPage"));
+        return;
+    }
+    Press(page + "/FC" + std::to_string(next.chore) + "/Card");
+}
+
+void AutoplayBot::Hub() {
+    for (const char* path : {"Canvas/LevelObjectivePanel/Close", "Canvas/BankLoanPanel/TakeLoan",
+                             "Canvas/BankLoanReceivedPanel/OK", "Canvas/GotoFShop/Go",
+                             "Canvas/BoughtFromFShopPanel/OK", "Canvas/GotoShopPanel/Go",
+                             "Canvas/ShopUI/Rent", "Canvas/VehicleRentedOutPanel/OK"}) {
+        if (Press(path)) {
+            return;
+        }
+    }
+    PressFarmerShopItem();
+}
+
+bool AutoplayBot::PressFarmerShopItem() {
+    const std::string shop = "Canvas/FarmerShopPanel";
+    if (!Shown(shop)) {
+        return false;
+    }
+    // The play's goods are the one item switched on; its page may need its tab first.
+    for (const char* shelf : {"Seeds", "Fertilizer", "Pesticides"}) {
+        const GameObject* page = game.Find(shop + "/" + shelf + "Panel");
+        if (!page) {
+            continue;
+        }
+        for (const GameObject* item : page->Children()) {
+            if (!item->ActiveSelf()) {
+                continue;
+            }
+            return page->ActiveSelf() ? Press(item->Path() + "/Buy")
+                                      : Press(shop + "/" + shelf + "Button");
+        }
+    }
+    return false;
+}
+
+void AutoplayBot::Gameplay() {
+    if (!play) {
+        return;
+    }
+    play->Tick();
+    if (play->StepIndex() != playStep) {
+        playStep = play->StepIndex();
+        lastProgress = elapsed;
+    }
+}
+
+bool AutoplayBot::Press(std::string_view path, int pointerId) {
+    int& gap = cooldown[pointerId];
+    if (gap > 0 || !Shown(path) || !controls.Press(path, pointerId)) {
+        return false;
+    }
+    gap = kPressGap;
+    lastStep = "pressed " + std::string(path);
+    return true;
+}
+
+bool AutoplayBot::Shown(std::string_view path) const {
+    return game.IsActive(path);
+}
+
+std::string AutoplayBot::Where() const {
+    std::string where = "no progress for " + std::to_string(static_cast<int>(kStallSeconds)) +
+                        " s of game time in scene '" + scene + "'";
+    if (const auto current = ledger.Current()) {
+        where += ", play " + PlayLedger::Describe(*current);
+    }
+    if (play) {
+        where += ", " + play->Describe();
+    }
+    if (const GameObject* canvas = game.Find("Canvas")) {
+        std::string shown;
+        for (const GameObject* panel : canvas->Children()) {
+            shown += panel->ActiveSelf() ? (shown.empty() ? "" : " ") + panel->Name() : "";
+        }
+        where += ", panels shown: " + shown;
+    }
+    return where + (lastStep.empty() ? "" : ", last " + lastStep);
+}
+
+}  // namespace fw

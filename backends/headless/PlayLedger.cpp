@@ -1,0 +1,96 @@
+#include "backends/headless/PlayLedger.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "platform/prefs/PreferenceStore.h"
+#include "state/StringData.h"
+
+namespace fw {
+
+namespace {
+
+constexpr int kMissions = 5;
+constexpr std::array<const char*, 7> kLevelWork{"plough", "seed",    "fertilize", "water",
+                                                "spray",  "harvest", "sell"};
+
+std::string Clock(float seconds) {
+    const int whole = static_cast<int>(std::lround(seconds));
+    char text[32];
+    std::snprintf(text, sizeof text, "%d:%02d", whole / 60, whole % 60);
+    return text;
+}
+
+}  // namespace
+
+PlayLedger::PlayLedger(PreferenceStore& prefs, std::function<void(const std::string&)> say)
+    : prefs(prefs), say(std::move(say)) {}
+
+bool PlayLedger::Completed(const Play& play) const {
+    return prefs.HasKey(play.chore ? StringData::ChoreCompletionKey(play.chore)
+                                   : StringData::LevelCompletionKey(play.mission, play.level));
+}
+
+std::optional<PlayLedger::Play> PlayLedger::NextPlay() const {
+    for (int m = 1; m <= kMissions; ++m) {
+        std::vector<Play> order;
+        for (int n = 1; n <= 5; ++n) {
+            order.push_back({m, n, 0});
+        }
+        order.push_back({m, 0, 2 * m - 1});
+        order.push_back({m, 0, 2 * m});
+        order.push_back({m, 6, 0});
+        order.push_back({m, 7, 0});
+        for (const Play& play : order) {
+            if (!Completed(play)) {
+                return play;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string PlayLedger::Describe(const Play& play) {
+    if (play.chore) {
+        return "farm chore " + std::to_string(play.chore);
+    }
+    return "mission " + std::to_string(play.mission) + " level " + std::to_string(play.level) +
+           " " + kLevelWork[static_cast<std::size_t>(play.level - 1)];
+}
+
+void PlayLedger::Begin(const Play& play) {
+    current = play;
+    xpAtStart = Xp();
+}
+
+void PlayLedger::Finish(float seconds) {
+    if (!current) {
+        return;
+    }
+    const std::string line = Describe(*current) + ": completed, " + Clock(seconds) +
+                             " of game time, +" + std::to_string(Xp() - xpAtStart) +
+                             " XP, wallet " + std::to_string(Wallet());
+    lines.push_back(line);
+    say(line);
+    current.reset();
+}
+
+std::string PlayLedger::Summary(float totalSeconds) const {
+    const auto next = NextPlay();
+    return std::to_string(lines.size()) + " plays completed in " + Clock(totalSeconds) +
+           " of game time; XP " + std::to_string(Xp()) + ", wallet " + std::to_string(Wallet()) +
+           ", loan " + std::to_string(prefs.GetInt("BankLoan")) + "; " +
+           (next ? "next: " + Describe(*next) : std::string("campaign complete"));
+}
+
+std::int64_t PlayLedger::Xp() const {
+    return prefs.GetInt("TotalXP");
+}
+
+std::int64_t PlayLedger::Wallet() const {
+    return prefs.GetInt("TotalCoins");
+}
+
+}  // namespace fw

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "backends/headless/AutoplayBot.h"
+#include "backends/headless/HeadlessGame.h"
+#include "frontend/Splash.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "scenes/SceneCatalog.h"
+#include "state/StringData.h"
+
+namespace fw {
+namespace {
+
+class AutoplayTest : public ::testing::Test {
+  protected:
+    AutoplayTest() { RegisterAllScenes(scenes); }
+
+    // A fresh process on the same store: the bot boots the start scene and plays on.
+    AutoplayBot::Result Launch(int plays = std::numeric_limits<int>::max()) {
+        Splash::FirstLaunch = false;
+        HeadlessGame game(scenes, {.prefs = &store});
+        AutoplayBot bot(game, [this](const std::string& line) { lines.push_back(line); });
+        return bot.Run(plays);
+    }
+    // Every completion key of the campaign that the store lacks.
+    static std::vector<std::string> Missing(const PreferenceStore& prefs) {
+        std::vector<std::string> missing;
+        for (int m = 1; m <= 5; ++m) {
+            for (int n = 1; n <= 7; ++n) {
+                const std::string key = StringData::LevelCompletionKey(m, n);
+                if (prefs.GetInt(key) != StringData::LevelCompletionValue(m, n)) {
+                    missing.push_back(key);
+                }
+            }
+        }
+        for (int n = 1; n <= 10; ++n) {
+            if (prefs.GetInt(StringData::ChoreCompletionKey(n)) !=
+                StringData::ChoreCompletionValue(n)) {
+                missing.push_back(StringData::ChoreCompletionKey(n));
+            }
+        }
+        return missing;
+    }
+
+    SceneRegistry scenes;
+    MemoryPreferenceStore store;
+    std::vector<std::string> lines;
+};
+
+TEST_F(AutoplayTest, FreshStorePlaysTheFirstLevelThroughEveryScene) {
+    const AutoplayBot::Result result = Launch(1);
+    ASSERT_FALSE(result.stalled) << result.stall;
+    EXPECT_EQ(result.playsCompleted, 1);
+    EXPECT_EQ(store.GetInt(StringData::LevelCompletionKey(1, 1)),
+              StringData::LevelCompletionValue(1, 1));
+    // A new wallet is empty: the first rent was paid with the loan.
+    EXPECT_EQ(store.GetInt("BankLoan"), 10000);
+    EXPECT_TRUE(store.HasKey("ControlSet"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].starts_with("mission 1 level 1 plough: completed, ")) << lines[0];
+    EXPECT_NE(lines[0].find(" of game time, +120 XP, wallet "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("next: mission 1 level 2 seed"), std::string::npos) << lines[1];
+}
+
+TEST_F(AutoplayTest, ARestartedBotCarriesOnToTheEndOfTheCampaign) {
+    // Mission 1's five field levels, its two chores and the harvest.
+    const AutoplayBot::Result first = Launch(8);
+    ASSERT_FALSE(first.stalled) << first.stall;
+    EXPECT_TRUE(store.HasKey(StringData::LevelCompletionKey(1, 6)));
+    EXPECT_TRUE(store.HasKey(StringData::ChoreCompletionKey(2)));
+    EXPECT_FALSE(store.HasKey(StringData::LevelCompletionKey(1, 7)));
+    lines.clear();
+
+    const AutoplayBot::Result rest = Launch();
+    ASSERT_FALSE(rest.stalled) << rest.stall;
+    EXPECT_TRUE(rest.campaignComplete);
+    EXPECT_EQ(rest.playsCompleted, 45 - 8);
+    EXPECT_TRUE(Missing(store).empty()) << Missing(store).front();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.front().starts_with("mission 1 level 7 sell: completed")) << lines.front();
+    EXPECT_NE(lines.back().find("campaign complete"), std::string::npos) << lines.back();
+}
+
+TEST(AutoplayProgramTest, HeadlessAutoplayFinishesTheCampaignFromTheStoredProgress) {
+    const std::filesystem::path path =
+        std::filesystem::path(::testing::TempDir()) / "furrowick-autoplay-prefs.db";
+    std::filesystem::remove(path);
+    std::string error;
+    {
+        const auto prefs = SqlitePreferenceStore::Open(path, {}, error);
+        ASSERT_NE(prefs, nullptr) << error;
+        // Everything but the last sale.
+        for (int m = 1; m <= 5; ++m) {
+            for (int n = 1; n <= (m == 5 ? 6 : 7); ++n) {
+                prefs->SetInt(StringData::LevelCompletionKey(m, n),
+                              StringData::LevelCompletionValue(m, n));
+            }
+        }
+        for (int n = 1; n <= 10; ++n) {
+            prefs->SetInt(StringData::ChoreCompletionKey(n), StringData::ChoreCompletionValue(n));
+        }
+    }
+    std::string prefsArg = path.string();
+    std::vector<std::string> args{"furrowick", "--headless", "--autoplay", "--prefs", prefsArg};
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    Splash::FirstLaunch = false;
+    EXPECT_EQ(Program::Run(static_cast<int>(argv.size()), argv.data()), 0);
+    const auto prefs = SqlitePreferenceStore::Open(path, {}, error);
+    ASSERT_NE(prefs, nullptr) << error;
+    EXPECT_EQ(prefs->GetInt(StringData::LevelCompletionKey(5, 7)),
+              StringData::LevelCompletionValue(5, 7));
+    std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace fw
