@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -7,7 +9,9 @@
 
 #include "app/CommandLine.h"
 #include "backends/headless/AutoplayBot.h"
+#include "backends/headless/AutoplayProgress.h"
 #include "backends/headless/HeadlessGame.h"
+#include "backends/headless/PlayLedger.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/prefs/PreferenceStorePath.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
@@ -96,7 +100,9 @@ int Program::RunAutoplay(const CommandLine& line) {
     if (line.window) {
         game.Device().SetScreenSize(*line.window);
     }
-    AutoplayBot bot(game, [](const std::string& text) { std::printf("%s\n", text.c_str()); });
+    AutoplayProgress progress(stdout, isatty(STDOUT_FILENO) == 1);
+    AutoplayBot bot(game, [&progress](const std::string& text) { progress.Say(text); });
+    progress.Start(bot.CampaignPlaysDone(), PlayLedger::kCampaignPlays);
     const AutoplayBot::Result result = bot.Run();
     if (!result.campaignComplete) {
         Say(result.stall);

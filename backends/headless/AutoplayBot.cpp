@@ -18,6 +18,13 @@ constexpr std::array<const char*, 5> kMissionCards{"Wheat", "Rice", "Sunflower",
 const std::string kHome = "Canvas/MissionSelectionPanel";
 const std::string kList = "Canvas/LevelSelectionPanel";
 const std::string kTerms = "Canvas/SafeArea/TermsPanel";
+const std::string kShortage = "Canvas/BankLoanPanel";
+const std::string kClock = "Canvas/GameplayPanel/TimerStartPanel";
+const std::string kFailed = "Canvas/FailedPanel";
+constexpr int kEggChore = 7;
+const std::string kGarage = "Canvas/SafeArea/GaragePanel";
+const std::string kWallet = "Canvas/SafeArea/Header/Coins/Amount";
+constexpr int kGarageDone = 4;
 const std::string kControls = "Canvas/SafeArea/ControlsPanel";
 
 }  // namespace
@@ -101,6 +108,9 @@ void AutoplayBot::EnterScene(const std::string& name) {
     play = std::make_unique<AutoplayPlay>(game, controls, current);
     playSeconds = 0.0f;
     playStep = 0;
+    machineRentSeen = false;
+    xpSeen = false;
+    convertOffered = false;
 }
 
 void AutoplayBot::CloseHints() {
@@ -123,9 +133,45 @@ void AutoplayBot::StartScreen() {
 }
 
 void AutoplayBot::MainMenu() {
-    if (!Shown("Canvas/LoadingPanel")) {
+    if (!Shown("Canvas/LoadingPanel") && !Garage()) {
         Press("Canvas/SafeArea/Menu/Play");
     }
+}
+
+bool AutoplayBot::Garage() {
+    if (garageStep == kGarageDone) {
+        return false;
+    }
+    const std::string equip = kGarage + "/Equip";
+    if (!Shown(kGarage)) {
+        if (garageStep != 0) {
+            garageStep = kGarageDone;  // the garage closed on its own: play on
+            return false;
+        }
+        Press("Canvas/SafeArea/Menu/Garage");
+        return true;
+    }
+    if (garageStep == 0 && Press(kGarage + "/TractorSkins/Skin2")) {
+        garageStep = 1;
+    } else if (garageStep == 1) {
+        // The label of a locked skin's button is its price; the wallet is in the menu's header.
+        const std::string price = controls.Text(equip);
+        const std::int64_t wallet = PlayLedger::AmountIn(controls.Text(kWallet));
+        const std::int64_t cost = PlayLedger::AmountIn(price);
+        if (cost == 0 || wallet < cost) {
+            garageStep = Press(kGarage + "/Back") ? kGarageDone : 1;
+        } else if (Press(equip)) {
+            ledger.Paid(price);
+            say("detour: bought tractor skin 2 for " + price);
+            garageStep = 2;
+        }
+    } else if (garageStep == 2 && Press(equip)) {
+        say("detour: equipped tractor skin 2: " + controls.Text(equip));
+        garageStep = 3;
+    } else if (garageStep == 3 && Press(kGarage + "/Back")) {
+        garageStep = kGarageDone;
+    }
+    return true;
 }
 
 void AutoplayBot::Selection() {
@@ -183,15 +229,57 @@ void AutoplayBot::SelectChore(const PlayLedger::Play& next) {
 }
 
 void AutoplayBot::Hub() {
+    if (ConvertXp()) {
+        return;
+    }
     for (const char* path : {"Canvas/LevelObjectivePanel/Close", "Canvas/BankLoanPanel/TakeLoan",
                              "Canvas/BankLoanReceivedPanel/OK", "Canvas/GotoFShop/Go",
                              "Canvas/BoughtFromFShopPanel/OK", "Canvas/GotoShopPanel/Go",
                              "Canvas/ShopUI/Rent", "Canvas/VehicleRentedOutPanel/OK"}) {
         if (Press(path)) {
+            Account(path);
             return;
         }
     }
     PressFarmerShopItem();
+}
+
+void AutoplayBot::Account(std::string_view pressed) {
+    if (pressed == "Canvas/BankLoanReceivedPanel/OK") {
+        ledger.Lent(controls.Text("Canvas/BankLoanReceivedPanel/Text"));
+    } else if (pressed == "Canvas/BoughtFromFShopPanel/OK") {
+        ledger.Paid(controls.Text("Canvas/BoughtFromFShopPanel/FarmerShopText"));
+    } else if (pressed == "Canvas/VehicleRentedOutPanel/OK") {
+        ledger.Paid(controls.Text("Canvas/VehicleRentedOutPanel/VehicleRentedOutText"));
+    }
+}
+
+bool AutoplayBot::ConvertXp() {
+    const std::string offer = "Canvas/XpConvertPanel";
+    if (Shown(offer)) {
+        if (xpConverted) {
+            return true;  // the hub closes the offer itself once the wallet covers the rent
+        }
+        const std::string offerText = controls.Text(offer + "/ConvertXpPanelText");
+        const std::int64_t rent =
+            PlayLedger::AmountIn(controls.Text(kShortage + "/BankLoanOrXpText"));
+        const std::int64_t wallet =
+            PlayLedger::AmountIn(controls.Text("Canvas/WalletPanel/TotalCoinsText"));
+        if (Shown(offer + "/ConvertXpButton") && wallet + PlayLedger::AmountIn(offerText) >= rent) {
+            if (Press(offer + "/ConvertXpButton")) {
+                xpConverted = true;
+                ledger.Converted(offerText);
+            }
+            return true;
+        }
+        Press(offer + "/Close");
+        return true;
+    }
+    if (xpConverted || convertOffered || !Shown(kShortage)) {
+        return false;
+    }
+    convertOffered = Press(kShortage + "/ConvertXp");
+    return true;
 }
 
 bool AutoplayBot::PressFarmerShopItem() {
@@ -220,11 +308,42 @@ void AutoplayBot::Gameplay() {
     if (!play) {
         return;
     }
+    if (!machineRentSeen && Shown("Canvas/AttachMachinePanel")) {
+        machineRentSeen = true;
+        ledger.Paid(controls.Text("Canvas/AttachMachinePanel/AttachMachineRent"));
+    }
+    if (!xpSeen && Shown("Canvas/ObjectiveCompletePanel")) {
+        xpSeen = true;
+        ledger.XpShown(controls.Text("Canvas/ObjectiveCompletePanel/TotalXpText"));
+    }
+    if (Detour()) {
+        play->Idle();
+        return;
+    }
     play->Tick();
     if (play->StepIndex() != playStep) {
         playStep = play->StepIndex();
         lastProgress = elapsed;
     }
+}
+
+bool AutoplayBot::Detour() {
+    const auto current = ledger.Current();
+    if (eggsFailed || !current || current->chore != kEggChore) {
+        return false;
+    }
+    if (Shown(kFailed)) {
+        if (Press(kFailed + "/TryAgain")) {
+            eggsFailed = true;
+            say("detour: the eggs' clock ran out; trying farm chore 7 again");
+        }
+        return true;
+    }
+    if (!Shown(kClock)) {
+        return false;  // the clock has not started yet: work on until it does
+    }
+    lastProgress = elapsed;  // waiting for the clock is the plan, not a stall
+    return true;
 }
 
 bool AutoplayBot::Press(std::string_view path, int pointerId) {

@@ -34,6 +34,8 @@ class AutoplayBot {
     // Boots the start scene and plays until the campaign is complete, maxPlays plays have been
     // completed, or nothing moves on for kStallSeconds of game time.
     Result Run(int maxPlays = std::numeric_limits<int>::max());
+    const PlayLedger::Sums& Seen() const { return ledger.Seen(); }
+    int CampaignPlaysDone() const { return ledger.PlaysDone(); }
 
     static constexpr float kFrame = 1.0f / 64.0f;
     static constexpr float kStallSeconds = 120.0f;
@@ -52,6 +54,16 @@ class AutoplayBot {
     void Hub();
     void Gameplay();
     bool PressFarmerShopItem();
+    // Once a campaign, when the rent is short and the XP on offer covers it, converts the XP.
+    bool ConvertXp();
+    // Once a run, from the main menu: buys and equips a tractor skin when the wallet allows it.
+    // True while the garage holds the menu.
+    bool Garage();
+    // Once a campaign: lets the egg chore's clock run out and plays the chore again. True while
+    // the detour holds the play.
+    bool Detour();
+    // Notes in the ledger what the panel behind a pressed control told the player.
+    void Account(std::string_view pressed);
 
     // Presses the control when it shows and the last press has had time to end.
     bool Press(std::string_view path, int pointerId = 0);
@@ -71,6 +83,12 @@ class AutoplayBot {
     std::optional<float> playDone;  // game time the play took, once its completion key is stored
     float lastProgress = 0.0f;
     std::size_t playStep = 0;
+    bool machineRentSeen = false;  // this play's machine rent and XP are read off once each
+    bool xpSeen = false;
+    bool convertOffered = false;  // this hub visit's XP offer was looked at
+    bool xpConverted = false;
+    bool eggsFailed = false;
+    int garageStep = 0;  // open, pick a skin, buy, equip, back
     int cooldown[2] = {0, 0};
 };
 

@@ -65,6 +65,12 @@ AutoplayPlay::AutoplayPlay(HeadlessGame& game, ControlDriver& controls, PlayLedg
     AddFinish();
 }
 
+void AutoplayPlay::Idle() {
+    if (vehicle) {
+        game.SetVehicleInputs(vehicle->Path(), 0.0f, 1.0f, 0.0f);
+    }
+}
+
 const std::string& AutoplayPlay::StepName() const {
     return steps[std::min(at, steps.size() - 1)].name;
 }

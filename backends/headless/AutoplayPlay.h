@@ -27,6 +27,8 @@ class AutoplayPlay {
     // Works the current step for one frame (inputs and presses for the frame about to run) and
     // moves on when the step is done.
     void Tick();
+    // Brakes and lets go of the wheel for one frame: the player stops working and waits.
+    void Idle();
     const std::string& StepName() const;
     std::size_t StepIndex() const { return at; }
     // The step and where the vehicle is, for a report of a stuck play.

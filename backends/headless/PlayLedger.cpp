@@ -1,5 +1,6 @@
 #include "backends/headless/PlayLedger.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +14,7 @@ namespace fw {
 namespace {
 
 constexpr int kMissions = 5;
+constexpr std::int64_t kMaxAmount = std::int64_t{1} << 40;  // beyond any wallet; no overflow
 constexpr std::array<const char*, 7> kLevelWork{"plough", "seed",    "fertilize", "water",
                                                 "spray",  "harvest", "sell"};
 
@@ -33,9 +35,9 @@ bool PlayLedger::Completed(const Play& play) const {
                                    : StringData::LevelCompletionKey(play.mission, play.level));
 }
 
-std::optional<PlayLedger::Play> PlayLedger::NextPlay() const {
+std::vector<PlayLedger::Play> PlayLedger::Order() {
+    std::vector<Play> order;
     for (int m = 1; m <= kMissions; ++m) {
-        std::vector<Play> order;
         for (int n = 1; n <= 5; ++n) {
             order.push_back({m, n, 0});
         }
@@ -43,13 +45,23 @@ std::optional<PlayLedger::Play> PlayLedger::NextPlay() const {
         order.push_back({m, 0, 2 * m});
         order.push_back({m, 6, 0});
         order.push_back({m, 7, 0});
-        for (const Play& play : order) {
-            if (!Completed(play)) {
-                return play;
-            }
+    }
+    return order;
+}
+
+std::optional<PlayLedger::Play> PlayLedger::NextPlay() const {
+    for (const Play& play : Order()) {
+        if (!Completed(play)) {
+            return play;
         }
     }
     return std::nullopt;
+}
+
+int PlayLedger::PlaysDone() const {
+    const std::vector<Play> order = Order();
+    return static_cast<int>(std::count_if(order.begin(), order.end(),
+                                          [this](const Play& play) { return Completed(play); }));
 }
 
 std::string PlayLedger::Describe(const Play& play) {
@@ -69,7 +81,7 @@ void PlayLedger::Finish(float seconds) {
     if (!current) {
         return;
     }
-    const std::string line = Describe(*current) + ": completed, " + Clock(seconds) +
+    const std::string line = Describe(*current) + std::string(kCompleted) + Clock(seconds) +
                              " of game time, +" + std::to_string(Xp() - xpAtStart) +
                              " XP, wallet " + std::to_string(Wallet());
     lines.push_back(line);
@@ -83,6 +95,42 @@ std::string PlayLedger::Summary(float totalSeconds) const {
            " of game time; XP " + std::to_string(Xp()) + ", wallet " + std::to_string(Wallet()) +
            ", loan " + std::to_string(prefs.GetInt("BankLoan")) + "; " +
            (next ? "next: " + Describe(*next) : std::string("campaign complete"));
+}
+
+void PlayLedger::Paid(const std::string& text) {
+    seen.coins -= AmountIn(text);
+}
+
+void PlayLedger::Lent(const std::string& text) {
+    const std::int64_t amount = AmountIn(text);
+    seen.coins += amount;
+    seen.loans += amount;
+}
+
+void PlayLedger::Converted(const std::string& offerText) {
+    seen.coins += AmountIn(offerText);
+    ++seen.conversions;
+    say("converted XP: " + offerText);
+}
+
+void PlayLedger::XpShown(const std::string& totalText) {
+    seen.xp = AmountIn(totalText);
+}
+
+std::int64_t PlayLedger::AmountIn(const std::string& text) {
+    const std::size_t last = text.find_last_of("0123456789");
+    if (last == std::string::npos) {
+        return 0;
+    }
+    const std::size_t first = text.find_last_not_of("0123456789", last);
+    const std::size_t start = first == std::string::npos ? 0 : first + 1;
+    const bool negative = start > 0 && text[start - 1] == '-';
+    std::int64_t amount = 0;
+    for (std::size_t at = start; at <= last && amount < kMaxAmount; ++at) {
+        amount = amount * 10 + (text[at] - '0');
+    }
+    amount = std::min(amount, kMaxAmount);
+    return negative ? -amount : amount;
 }
 
 std::int64_t PlayLedger::Xp() const {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fw {
@@ -19,12 +20,22 @@ class PlayLedger {
         int level = 0;  // 1..7, or 0 for a farm chore
         int chore = 0;  // 1..10, or 0 for a mission level
     };
+    // The wallet and XP as the screens showed them to the player since this ledger began.
+    struct Sums {
+        std::int64_t coins = 0;  // loans in, rents, goods and machine rents out
+        std::int64_t loans = 0;
+        std::int64_t xp = 0;
+        int conversions = 0;  // XP turned into coins
+    };
 
     PlayLedger(PreferenceStore& prefs, std::function<void(const std::string&)> say);
 
     // The first play of the campaign order whose completion key is missing: levels 1..5 of a
     // mission, its two chores, then levels 6 and 7; nothing once the campaign is complete.
     std::optional<Play> NextPlay() const;
+    int PlaysDone() const;
+    static constexpr int kCampaignPlays = 45;
+    static constexpr std::string_view kCompleted = ": completed, ";  // marks a play's line
     bool Completed(const Play& play) const;
     static std::string Describe(const Play& play);
 
@@ -35,7 +46,17 @@ class PlayLedger {
     int PlaysCompleted() const { return static_cast<int>(lines.size()); }
     std::string Summary(float totalSeconds) const;
 
+    // A screen told the player of coins paid or lent; the completion panel showed the total XP.
+    void Paid(const std::string& text);
+    void Lent(const std::string& text);
+    void Converted(const std::string& offerText);
+    void XpShown(const std::string& totalText);
+    const Sums& Seen() const { return seen; }
+    // The last whole number in a text, as the player reads an amount off a panel.
+    static std::int64_t AmountIn(const std::string& text);
+
   private:
+    static std::vector<Play> Order();
     std::int64_t Xp() const;
     std::int64_t Wallet() const;
 
@@ -43,6 +64,7 @@ class PlayLedger {
     std::function<void(const std::string&)> say;
     std::optional<Play> current;
     std::int64_t xpAtStart = 0;
+    Sums seen;
     std::vector<std::string> lines;
 };
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Program.h"
@@ -26,7 +28,9 @@ class AutoplayTest : public ::testing::Test {
         Splash::FirstLaunch = false;
         HeadlessGame game(scenes, {.prefs = &store});
         AutoplayBot bot(game, [this](const std::string& line) { lines.push_back(line); });
-        return bot.Run(plays);
+        const AutoplayBot::Result result = bot.Run(plays);
+        seen = bot.Seen();
+        return result;
     }
     // Every completion key of the campaign that the store lacks.
     static std::vector<std::string> Missing(const PreferenceStore& prefs) {
@@ -51,6 +55,7 @@ class AutoplayTest : public ::testing::Test {
     SceneRegistry scenes;
     MemoryPreferenceStore store;
     std::vector<std::string> lines;
+    PlayLedger::Sums seen;
 };
 
 TEST_F(AutoplayTest, FreshStorePlaysTheFirstLevelThroughEveryScene) {
@@ -75,6 +80,7 @@ TEST_F(AutoplayTest, ARestartedBotCarriesOnToTheEndOfTheCampaign) {
     EXPECT_TRUE(store.HasKey(StringData::LevelCompletionKey(1, 6)));
     EXPECT_TRUE(store.HasKey(StringData::ChoreCompletionKey(2)));
     EXPECT_FALSE(store.HasKey(StringData::LevelCompletionKey(1, 7)));
+    const PlayLedger::Sums before = seen;
     lines.clear();
 
     const AutoplayBot::Result rest = Launch();
@@ -82,9 +88,50 @@ TEST_F(AutoplayTest, ARestartedBotCarriesOnToTheEndOfTheCampaign) {
     EXPECT_TRUE(rest.campaignComplete);
     EXPECT_EQ(rest.playsCompleted, 45 - 8);
     EXPECT_TRUE(Missing(store).empty()) << Missing(store).front();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_TRUE(lines.front().starts_with("mission 1 level 7 sell: completed")) << lines.front();
+    // The restart began in the main menu with a wallet that buys a skin: the garage first.
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "detour: bought tractor skin 2 for 5000 Coins");
+    EXPECT_TRUE(lines[1].starts_with("detour: equipped tractor skin 2")) << lines[1];
+    EXPECT_EQ(store.GetInt("TSkin"), 2);
+    EXPECT_TRUE(lines[2].starts_with("mission 1 level 7 sell: completed")) << lines[2];
     EXPECT_NE(lines.back().find("campaign complete"), std::string::npos) << lines.back();
+    // Both runs' ledgers together account for the whole wallet; XP is the last total shown.
+    EXPECT_EQ(store.GetInt("TotalCoins"), before.coins + seen.coins);
+    EXPECT_EQ(store.GetInt("BankLoan"), before.loans + seen.loans);
+    EXPECT_EQ(store.GetInt("TotalXP"), seen.xp);
+}
+
+TEST_F(AutoplayTest, AFreshCampaignEndsWithTheWalletAndXpTheScreensShowed) {
+    const AutoplayBot::Result result = Launch();
+    ASSERT_FALSE(result.stalled) << result.stall;
+    ASSERT_TRUE(result.campaignComplete);
+    EXPECT_EQ(store.GetInt("TotalCoins"), seen.coins);
+    EXPECT_EQ(store.GetInt("TotalXP"), seen.xp);
+    EXPECT_EQ(store.GetInt("BankLoan"), seen.loans);
+    EXPECT_GT(seen.loans, 0);
+    EXPECT_LT(seen.coins, seen.loans);  // rents were read off as well as loans
+    EXPECT_GT(seen.xp, 0);
+    EXPECT_EQ(seen.conversions, 1);
+    const auto said = [this](const std::string& text) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&text](const std::string& line) { return line.starts_with(text); });
+    };
+    EXPECT_EQ(said("detour: the eggs' clock ran out"), 1);
+    EXPECT_EQ(said("farm chore 7: completed"), 1);
+}
+
+TEST(PlayLedgerTest, AnAmountIsTheLastNumberThePanelShows) {
+    const std::pair<const char*, std::int64_t> cases[] = {
+        {"The bank has lent you 10000 coins.", 10000},
+        {"You have purchased Seeds 2 of 400 coins", 400},
+        {"-250", -250},
+        {"no amount", 0},
+        {"", 0},
+        {"99999999999999999999999999", std::int64_t{1} << 40},
+    };
+    for (const auto& [text, amount] : cases) {
+        EXPECT_EQ(PlayLedger::AmountIn(text), amount) << text;
+    }
 }
 
 TEST(AutoplayProgramTest, HeadlessAutoplayFinishesTheCampaignFromTheStoredProgress) {

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "state/StringData.h"
+
+extern char** environ;
+
+namespace fw {
+namespace {
+
+// One run of the real program on a store file, its stdout read line by line through a pipe.
+class AutoplayProcess {
+  public:
+    explicit AutoplayProcess(const std::filesystem::path& prefs) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) {
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        std::vector<std::string> args{FURROWICK_BINARY, "--headless", "--autoplay", "--prefs",
+                                      prefs.string()};
+        std::vector<char*> argv;
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid, FURROWICK_BINARY, &actions, nullptr, argv.data(), environ) != 0) {
+            pid = -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        out = ends[0];
+    }
+    ~AutoplayProcess() {
+        Kill();
+        close(out);
+    }
+    AutoplayProcess(const AutoplayProcess&) = delete;
+    AutoplayProcess& operator=(const AutoplayProcess&) = delete;
+
+    bool Started() const { return pid > 0 && out >= 0; }
+
+    // The next whole line the program printed; nothing once its stdout has closed.
+    std::optional<std::string> ReadLine() {
+        for (;;) {
+            if (const auto end = pending.find('\n'); end != std::string::npos) {
+                std::string line = pending.substr(0, end);
+                pending.erase(0, end + 1);
+                return line;
+            }
+            char chunk[4096];
+            const ssize_t got = read(out, chunk, sizeof chunk);
+            if (got <= 0) {
+                return std::nullopt;
+            }
+            pending.append(chunk, static_cast<std::size_t>(got));
+        }
+    }
+
+    // Kills the program the way a phone's system does: no chance to tidy up.
+    void Kill() {
+        if (pid <= 0) {
+            return;
+        }
+        kill(pid, SIGKILL);
+        Wait();
+    }
+    // The exit status once the program has ended; -1 when it did not exit by itself.
+    int Wait() {
+        if (pid <= 0) {
+            return status;
+        }
+        int raw = 0;
+        if (waitpid(pid, &raw, 0) == pid && WIFEXITED(raw)) {
+            status = WEXITSTATUS(raw);
+        }
+        pid = -1;
+        return status;
+    }
+
+  private:
+    pid_t pid = -1;
+    int out = -1;
+    int status = -1;
+    std::string pending;
+};
+
+bool IsPlayLine(const std::string& line) {
+    return line.find(": completed, ") != std::string::npos;
+}
+
+std::string PlayOf(const std::string& line) {
+    return line.substr(0, line.find(": completed, "));
+}
+
+TEST(AutoplayRestartTest, KilledTwiceMidCampaignTheRestartedProgramFinishesOnAConsistentStore) {
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / "furrowick-autoplay-restart";
+    std::filesystem::remove_all(folder);
+    const std::filesystem::path path = folder / "prefs.db";
+    // The kill moments come from the progress printed, chosen by a fixed seed: the same run
+    // every time, yet neither at a play's start nor at the campaign's edges.
+    std::mt19937 seed(20261223);
+    std::vector<std::string> played;
+    for (int run = 0; run < 2; ++run) {
+        const int plays = 2 + static_cast<int>(seed() % 12);
+        AutoplayProcess program(path);
+        ASSERT_TRUE(program.Started());
+        for (int seen = 0; seen < plays;) {
+            const auto line = program.ReadLine();
+            ASSERT_TRUE(line.has_value()) << "the program ended before being killed";
+            if (IsPlayLine(*line)) {
+                played.push_back(PlayOf(*line));
+                ++seen;
+            }
+        }
+        program.Kill();
+    }
+
+    AutoplayProcess last(path);
+    ASSERT_TRUE(last.Started());
+    std::string summary;
+    while (const auto line = last.ReadLine()) {
+        if (IsPlayLine(*line)) {
+            played.push_back(PlayOf(*line));
+        }
+        summary = *line;
+    }
+    EXPECT_EQ(last.Wait(), 0);
+    EXPECT_NE(summary.find("campaign complete"), std::string::npos) << summary;
+    // A play whose line was printed had its completion stored, so no restart plays it again.
+    EXPECT_EQ(std::set<std::string>(played.begin(), played.end()).size(), played.size());
+    EXPECT_GE(played.size(), 44u);
+
+    std::string error;
+    const auto prefs = SqlitePreferenceStore::Open(path, {}, error);
+    ASSERT_NE(prefs, nullptr) << error;
+    for (int m = 1; m <= 5; ++m) {
+        for (int n = 1; n <= 7; ++n) {
+            EXPECT_EQ(prefs->GetInt(StringData::LevelCompletionKey(m, n)), 10 * m + n)
+                << StringData::LevelCompletionKey(m, n);
+        }
+    }
+    for (int n = 1; n <= 10; ++n) {
+        EXPECT_EQ(prefs->GetInt(StringData::ChoreCompletionKey(n)), n)
+            << StringData::ChoreCompletionKey(n);
+    }
+    EXPECT_FALSE(prefs->HasKey("FC"));
+    // No kill left the file unreadable: the store was never set aside for a fresh one.
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().string().find(".unreadable"), std::string::npos) << entry.path();
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace fw
