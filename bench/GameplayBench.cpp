@@ -1,6 +1,7 @@
 // The "gameplay" scene headless: loading it, and one frame with the tractor driving.
 #include <benchmark/benchmark.h>
 
+#include "backends/headless/Autopilot.h"
 #include "backends/headless/HeadlessGame.h"
 #include "backends/headless/ScriptedAdSdk.h"
 #include "gameplay/GameController.h"
@@ -30,18 +31,26 @@ void BM_GameplayFrameDriving(benchmark::State& state) {
     game.Boot("gameplay");
     game.Step(2);
     auto* tractor = GameController::instance->realTractor->GetComponent<VehicleController>();
-    float steer = 0.3f;
-    int frame = 0;
+    // Up and down the track between the yard and the fields, clear of the buildings.
+    const glm::vec3 ends[] = {{0.0f, 0.0f, 12.0f}, {0.0f, 0.0f, 38.0f}};
+    Autopilot autopilot(*tractor);
+    std::size_t leg = 1;
+    int trips = 0;
+    autopilot.DriveTo(ends[leg]);
     for (auto _ : state) {
-        // Circle round the yard so the tractor keeps moving without leaving the farm.
-        if (++frame % 600 == 0) {
-            steer = -steer;
+        if (autopilot.Arrived()) {
+            leg = 1 - leg;
+            ++trips;
+            autopilot.DriveTo(ends[leg]);
         }
-        tractor->SetInputs(1.0f, 0.0f, steer);
+        autopilot.Steer();
         game.Step();
     }
+    state.counters["speed_m_s"] = tractor->Speed();
+    state.counters["trips"] = static_cast<double>(trips);
 }
-BENCHMARK(BM_GameplayFrameDriving)->Unit(benchmark::kMicrosecond);
+// Under three minutes of game time, so the level clock never ends the play mid-run.
+BENCHMARK(BM_GameplayFrameDriving)->Unit(benchmark::kMicrosecond)->Iterations(11000);
 
 }  // namespace
 }  // namespace fw
