@@ -35,14 +35,9 @@ void FuelRefilling::RefuelButtonDown() {
 }
 
 void FuelRefilling::StartRefilling() {
-    if (!isMouseDown) {
-        return;
+    if (HoldToFill::StillHeld(isMouseDown, GetEngine().GetInput())) {
+        Progress();
     }
-    if (GetEngine().GetInput().PrimaryPointerReleasedThisFrame()) {
-        isMouseDown = false;
-        return;
-    }
-    Progress();
 }
 
 std::string FuelRefilling::FuelReading(float fill) {

@@ -56,14 +56,9 @@ void MilkTheCows::MilkingButtonDown() {
 }
 
 void MilkTheCows::StartMilking() {
-    if (!isMouseDown) {
-        return;
+    if (HoldToFill::StillHeld(isMouseDown, GetEngine().GetInput())) {
+        Progress();
     }
-    if (GetEngine().GetInput().PrimaryPointerReleasedThisFrame()) {
-        isMouseDown = false;
-        return;
-    }
-    Progress();
 }
 
 void MilkTheCows::Progress() {

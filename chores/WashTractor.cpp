@@ -30,14 +30,9 @@ void WashTractor::WashButtonDown() {
 }
 
 void WashTractor::StartWashing() {
-    if (!isMouseDown) {
-        return;
+    if (HoldToFill::StillHeld(isMouseDown, GetEngine().GetInput())) {
+        Progress();
     }
-    if (GetEngine().GetInput().PrimaryPointerReleasedThisFrame()) {
-        isMouseDown = false;
-        return;
-    }
-    Progress();
 }
 
 void WashTractor::Progress() {
