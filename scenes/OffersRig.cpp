@@ -32,6 +32,15 @@ struct OfferParts {
     Text* timer;
     Text* progress = nullptr;
     Text* progressDeactive = nullptr;
+
+    // Hands the offer's button, greyed-out copy and cool-down ring and text to its fields.
+    void Into(GameObject*& toButton, GameObject*& toDeactive, Image*& toRing,
+              Text*& toTimer) const {
+        toButton = button;
+        toDeactive = deactive;
+        toRing = ring;
+        toTimer = timer;
+    }
 };
 
 OfferParts BuildOffer(GameObject& parent, const std::string& name, const UiKit::Box& box,
@@ -89,48 +98,36 @@ void OffersRig::AddCoinOffers(GameObject& content, WatchAds& offers) {
     WatchAds* w = &offers;
     const OfferParts o500 =
         BuildOffer(content, "Offer500", Slot(0), "500 Coins", nullptr, [w] { w->RewardedAd1(); });
-    offers.button500 = o500.button;
-    offers.button500_Deactive = o500.deactive;
-    offers.timerFill500 = o500.ring;
-    offers.timerText500 = o500.timer;
+    o500.Into(offers.button500, offers.button500_Deactive, offers.timerFill500,
+              offers.timerText500);
     const OfferParts o1000 = BuildOffer(content, "Offer1000", Slot(1), "1000 Coins", kTwoAdsStart,
                                         [w] { w->RewardedAd2(); });
-    offers.button1000 = o1000.button;
-    offers.button1000_Deactive = o1000.deactive;
-    offers.timerFill1000 = o1000.ring;
-    offers.timerText1000 = o1000.timer;
+    o1000.Into(offers.button1000, offers.button1000_Deactive, offers.timerFill1000,
+               offers.timerText1000);
     offers.twoAds = o1000.progress;
     offers.twoAds_Deactive = o1000.progressDeactive;
     const OfferParts o2000 = BuildOffer(content, "Offer2000", Slot(2), "2000 Coins", kThreeAdsStart,
                                         [w] { w->RewardedAd3(); });
-    offers.button2000 = o2000.button;
-    offers.button2000_Deactive = o2000.deactive;
-    offers.timerFill2000 = o2000.ring;
-    offers.timerText2000 = o2000.timer;
+    o2000.Into(offers.button2000, offers.button2000_Deactive, offers.timerFill2000,
+               offers.timerText2000);
     offers.threeAds = o2000.progress;
     offers.threeAds_Deactive = o2000.progressDeactive;
     const OfferParts coins =
         BuildOffer(content, "OfferCoins", Slot(3), "500 Coins", nullptr, [w] { w->RewardedAd4(); });
-    offers.buttonCoins = coins.button;
-    offers.buttonCoins_Deactive = coins.deactive;
-    offers.timerFillCoins = coins.ring;
-    offers.timerTextCoins = coins.timer;
+    coins.Into(offers.buttonCoins, offers.buttonCoins_Deactive, offers.timerFillCoins,
+               offers.timerTextCoins);
     const OfferParts coins2 = BuildOffer(content, "OfferCoins2", Slot(4), "500 Coins", nullptr,
                                          [w] { w->RewardedAd5(); });
-    offers.buttonCoins2 = coins2.button;
-    offers.buttonCoins2_Deactive = coins2.deactive;
-    offers.timerFillCoins2 = coins2.ring;
-    offers.timerTextCoins2 = coins2.timer;
+    coins2.Into(offers.buttonCoins2, offers.buttonCoins2_Deactive, offers.timerFillCoins2,
+                offers.timerTextCoins2);
 }
 
 GameObject& OffersRig::AddReviveOffer(GameObject& parent, WatchAds& offers, float x, float y) {
     WatchAds* w = &offers;
     const OfferParts parts =
         BuildOffer(parent, "ReviveOffer", At(x, y), "Revive", nullptr, [w] { w->RewardedAd6(); });
-    offers.reviveButton = parts.button;
-    offers.reviveButton_Deactive = parts.deactive;
-    offers.timerFillRevive = parts.ring;
-    offers.timerTextRevive = parts.timer;
+    parts.Into(offers.reviveButton, offers.reviveButton_Deactive, offers.timerFillRevive,
+               offers.timerTextRevive);
     return *parts.button->Parent();
 }
 
@@ -138,10 +135,7 @@ GameObject& OffersRig::AddXpOffer(GameObject& parent, WatchAds& offers, float x,
     WatchAds* w = &offers;
     const OfferParts parts =
         BuildOffer(parent, "XpOffer", At(x, y), "3x XP", nullptr, [w] { w->RewardedAd8(); });
-    offers.xpButton = parts.button;
-    offers.xpButton_Deactive = parts.deactive;
-    offers.timerFillXp = parts.ring;
-    offers.timerTextXp = parts.timer;
+    parts.Into(offers.xpButton, offers.xpButton_Deactive, offers.timerFillXp, offers.timerTextXp);
     return *parts.button->Parent();
 }
 
@@ -149,10 +143,8 @@ GameObject& OffersRig::AddRentOffer(GameObject& parent, WatchAds& offers, float 
     WatchAds* w = &offers;
     const OfferParts parts =
         BuildOffer(parent, "RentOffer", At(x, y), "100 Coins", nullptr, [w] { w->RewardedAd7(); });
-    offers.buttonToGainCoins = parts.button;
-    offers.buttonToGainCoins_Deactive = parts.deactive;
-    offers.timerFillToGainCoins = parts.ring;
-    offers.timerTextToGainCoins = parts.timer;
+    parts.Into(offers.buttonToGainCoins, offers.buttonToGainCoins_Deactive,
+               offers.timerFillToGainCoins, offers.timerTextToGainCoins);
     return *parts.button->Parent();
 }
 
