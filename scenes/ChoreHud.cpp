@@ -16,9 +16,6 @@ namespace fw {
 namespace {
 using Box = UiKit::Box;
 
-constexpr glm::vec2 kBottom{0.5f, 0.0f};
-constexpr glm::vec2 kTop{0.5f, 1.0f};
-
 constexpr glm::vec4 kGaugeBack{0.10f, 0.10f, 0.10f, 0.8f};
 constexpr glm::vec4 kMilkWhite{0.95f, 0.95f, 0.92f, 1.0f};
 constexpr glm::vec4 kWashBlue{0.35f, 0.65f, 0.95f, 1.0f};
@@ -36,14 +33,14 @@ const char* const kRefuelLabel = "REFUEL";
 const char* const kWashText = "Hold to wash the tractor";
 const char* const kWashLabel = "WASH";
 
-constexpr Box kPromptBox{kBottom, {0, 260}, {1000, 300}};
-constexpr Box kHoldPanelBox{kBottom, {0, 200}, {900, 330}};
-constexpr Box kBarBox{kTop, {0, -90}, {800, 50}};
-constexpr Box kCaptionBox{kTop, {0, -20}, {860, 60}};
-constexpr Box kHoldButtonBox{kBottom, {0, 30}, {320, 130}};
-constexpr Box kHandBox{kBottom, {150, 0}, {90, 90}};
-constexpr Box kGaugeBox{kTop, {0, -40}, {600, 170}};
-constexpr Box kWashPanelBox{kBottom, {0, 160}, {900, 380}};
+constexpr Box kPromptBox{UiKit::kBottom, {0, 260}, {1000, 300}};
+constexpr Box kHoldPanelBox{UiKit::kBottom, {0, 200}, {900, 330}};
+constexpr Box kBarBox{UiKit::kTop, {0, -90}, {800, 50}};
+constexpr Box kCaptionBox{UiKit::kTop, {0, -20}, {860, 60}};
+constexpr Box kHoldButtonBox{UiKit::kBottom, {0, 30}, {320, 130}};
+constexpr Box kHandBox{UiKit::kBottom, {150, 0}, {90, 90}};
+constexpr Box kGaugeBox{UiKit::kTop, {0, -40}, {600, 170}};
+constexpr Box kWashPanelBox{UiKit::kBottom, {0, 160}, {900, 380}};
 
 Button& HoldButton(GameObject& panel, const std::string& name, const std::string& label) {
     return UiKit::AddButton(panel, name, kHoldButtonBox, label, nullptr);
@@ -99,7 +96,8 @@ void ChoreHud::BuildFuel(GameObject& canvas, UIManager& hud, FuelRefilling& fuel
     for (int i = 0; i < 3; ++i) {
         const float x = -190.0f + 190.0f * static_cast<float>(i);
         GameObject& band =
-            UiKit::AddImage(gauge, names[i], {kBottom, {x, 12}, {170, 28}}, colours[i]).Owner();
+            UiKit::AddImage(gauge, names[i], {UiKit::kBottom, {x, 12}, {170, 28}}, colours[i])
+                .Owner();
         band.SetActive(false);
         *bands[i] = &band;
     }

@@ -26,13 +26,6 @@ const char* const kSelectionScene = "LevelSelection";
 const char* const kMainMenuScene = "mainmenu";
 const char* const kHubScene = "VehicleSelection";
 
-constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
-constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
-constexpr glm::vec2 kTopRight{1.0f, 1.0f};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kTop{0.5f, 1.0f};
-
 constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr glm::vec4 kPedalGreen{0.35f, 0.80f, 0.30f, 0.9f};
 constexpr glm::vec4 kPedalRed{0.90f, 0.30f, 0.25f, 0.9f};
@@ -85,7 +78,7 @@ GameObject& GameplayHud::Build(Scene& scene, GameController& game, UIManager& hu
     fade.GetComponent<Image>()->raycastTarget = false;
     hud.ScreenFade = &fade;
     GameObject& loading = UiKit::FullPanel(canvas, "LoadingPanel", kLoadingBack);
-    UiKit::AddText(loading, "Caption", {kCentre, {0, 0}, {900, 120}}, "Loading...", 64.0f);
+    UiKit::AddText(loading, "Caption", {UiKit::kCentre, {0, 0}, {900, 120}}, "Loading...", 64.0f);
     loading.SetActive(false);
     hud.loadingPanel = &loading;
     game.loadingPanel = &loading;
@@ -100,28 +93,33 @@ void GameplayHud::BuildDriving(GameObject& canvas, GameController& game, UIManag
     hud.vehicleControls = &controls;
     DriveControls& drive = controls.AddComponent<DriveControls>();
 
-    GameObject& wheel =
-        UiKit::Panel(controls, "SteerWheel", {kBottomLeft, {60, 60}, {340, 340}}, kSteerGrey);
+    GameObject& wheel = UiKit::Panel(controls, "SteerWheel",
+                                     {UiKit::kBottomLeft, {60, 60}, {340, 340}}, kSteerGrey);
     wheel.GetComponent<Image>()->sprite = "wheel";
     drive.steerWheel = &wheel.AddComponent<SteeringWheel>();
     hud.steerWheel = &wheel;
-    drive.leftButton = &UiKit::AddButton(
-        controls, "LeftButton", {kBottomLeft, {60, 60}, {180, 180}}, "<", nullptr, kSteerGrey);
-    drive.rightButton = &UiKit::AddButton(
-        controls, "RightButton", {kBottomLeft, {280, 60}, {180, 180}}, ">", nullptr, kSteerGrey);
+    drive.leftButton =
+        &UiKit::AddButton(controls, "LeftButton", {UiKit::kBottomLeft, {60, 60}, {180, 180}}, "<",
+                          nullptr, kSteerGrey);
+    drive.rightButton =
+        &UiKit::AddButton(controls, "RightButton", {UiKit::kBottomLeft, {280, 60}, {180, 180}}, ">",
+                          nullptr, kSteerGrey);
     hud.leftButton = &drive.leftButton->Owner();
     hud.rightButton = &drive.rightButton->Owner();
     hud.leftButton->SetActive(false);
     hud.rightButton->SetActive(false);
-    drive.accelerator = &UiKit::AddButton(
-        controls, "Accelerator", {kBottomRight, {-60, 60}, {200, 300}}, "GO", nullptr, kPedalGreen);
-    drive.brake = &UiKit::AddButton(controls, "Brake", {kBottomRight, {-300, 60}, {200, 200}},
-                                    "BRAKE", nullptr, kPedalRed);
+    drive.accelerator =
+        &UiKit::AddButton(controls, "Accelerator", {UiKit::kBottomRight, {-60, 60}, {200, 300}},
+                          "GO", nullptr, kPedalGreen);
+    drive.brake =
+        &UiKit::AddButton(controls, "Brake", {UiKit::kBottomRight, {-300, 60}, {200, 200}}, "BRAKE",
+                          nullptr, kPedalRed);
 
-    Button& pause = UiKit::AddButton(panel, "PauseButton", {kTopRight, {-40, -40}, {140, 140}},
-                                     "II", [&game] { game.OnClickPauseButton(); });
+    Button& pause =
+        UiKit::AddButton(panel, "PauseButton", {UiKit::kTopRight, {-40, -40}, {140, 140}}, "II",
+                         [&game] { game.OnClickPauseButton(); });
     hud.pauseButton = &pause.Owner();
-    UiKit::AddButton(panel, "CameraButton", {kTopRight, {-200, -40}, {140, 140}}, "CAM",
+    UiKit::AddButton(panel, "CameraButton", {UiKit::kTopRight, {-200, -40}, {140, 140}}, "CAM",
                      [&game] { game.CameraPosition(); });
     BuildClock(panel, hud);
     BuildWorkControls(panel, game, hud);
@@ -130,25 +128,26 @@ void GameplayHud::BuildDriving(GameObject& canvas, GameController& game, UIManag
 void GameplayHud::BuildClock(GameObject& panel, UIManager& hud) {
     GameObject& clock = UiKit::Fill(panel, "TimerStartPanel");
     hud.TimerStartPanel = &clock;
-    GameObject& face = UiKit::Panel(clock, "TimerPanel", {kTop, {0, -40}, {300, 110}}, kTimerBack);
+    GameObject& face =
+        UiKit::Panel(clock, "TimerPanel", {UiKit::kTop, {0, -40}, {300, 110}}, kTimerBack);
     Animation& pulse = face.AddComponent<Animation>();
     pulse.SetPulse(kPulseAmount, kPulsePeriod);
     pulse.SetEnabled(false);
     hud.timerPanel = &face;
-    hud.timerText =
-        &UiKit::AddText(face, "TimerText", {kCentre, {0, 0}, {280, 100}}, kTimerStartText, 64.0f);
+    hud.timerText = &UiKit::AddText(face, "TimerText", {UiKit::kCentre, {0, 0}, {280, 100}},
+                                    kTimerStartText, 64.0f);
     clock.SetActive(false);
 }
 
 void GameplayHud::BuildWorkControls(GameObject& panel, GameController& game, UIManager& hud) {
     // The machine lever: up until pulled, then down until pushed back.
     GameObject& lever =
-        UiKit::Panel(panel, "TractorHandle", {kBottomRight, {-560, 60}, {200, 200}}, kClear);
+        UiKit::Panel(panel, "TractorHandle", {UiKit::kBottomRight, {-560, 60}, {200, 200}}, kClear);
     game.tractorHandle = &lever;
-    Button& down = UiKit::AddButton(lever, "LeverDown", {kCentre, {0, 0}, {200, 200}}, "LIFT",
-                                    nullptr, kLeverBlue);
-    Button& up = UiKit::AddButton(lever, "LeverUp", {kCentre, {0, 0}, {200, 200}}, "LOWER", nullptr,
-                                  kLeverBlue);
+    Button& down = UiKit::AddButton(lever, "LeverDown", {UiKit::kCentre, {0, 0}, {200, 200}},
+                                    "LIFT", nullptr, kLeverBlue);
+    Button& up = UiKit::AddButton(lever, "LeverUp", {UiKit::kCentre, {0, 0}, {200, 200}}, "LOWER",
+                                  nullptr, kLeverBlue);
     up.onClick.AddListener([&game, &up, &down] {
         up.Owner().SetActive(false);
         down.Owner().SetActive(true);
@@ -161,7 +160,7 @@ void GameplayHud::BuildWorkControls(GameObject& panel, GameController& game, UIM
         game.MAchineFuncStop();
     });
     down.Owner().SetActive(false);
-    GameObject& hand = UiKit::Panel(lever, "Hand", {kTop, {0, 90}, {90, 90}}, kHandSkin);
+    GameObject& hand = UiKit::Panel(lever, "Hand", {UiKit::kTop, {0, 90}, {90, 90}}, kHandSkin);
     hand.GetComponent<Image>()->sprite = "hand";
     hand.GetComponent<Image>()->raycastTarget = false;
     hand.SetActive(false);
@@ -170,13 +169,13 @@ void GameplayHud::BuildWorkControls(GameObject& panel, GameController& game, UIM
     hint.hand = &hand;
     lever.SetActive(false);
 
-    GameObject& ignition =
-        UiKit::Panel(panel, "HarvestorIgnition", {kBottomRight, {-560, 60}, {200, 200}}, kClear);
+    GameObject& ignition = UiKit::Panel(panel, "HarvestorIgnition",
+                                        {UiKit::kBottomRight, {-560, 60}, {200, 200}}, kClear);
     game.harvestorIgnition = &ignition;
-    Button& on = UiKit::AddButton(ignition, "IgnitionOn", {kCentre, {0, 0}, {200, 200}}, "STOP",
-                                  nullptr, kPedalRed);
-    Button& off = UiKit::AddButton(ignition, "IgnitionOff", {kCentre, {0, 0}, {200, 200}}, "START",
-                                   nullptr, kPedalGreen);
+    Button& on = UiKit::AddButton(ignition, "IgnitionOn", {UiKit::kCentre, {0, 0}, {200, 200}},
+                                  "STOP", nullptr, kPedalRed);
+    Button& off = UiKit::AddButton(ignition, "IgnitionOff", {UiKit::kCentre, {0, 0}, {200, 200}},
+                                   "START", nullptr, kPedalGreen);
     off.onClick.AddListener([&game, &on, &off] {
         off.Owner().SetActive(false);
         on.Owner().SetActive(true);
@@ -192,11 +191,12 @@ void GameplayHud::BuildWorkControls(GameObject& panel, GameController& game, UIM
     ignition.SetActive(false);
 
     GameObject& progress =
-        UiKit::Panel(panel, "ProgressBar", {kTop, {0, -64}, {720, 100}}, kGaugeBack);
+        UiKit::Panel(panel, "ProgressBar", {UiKit::kTop, {0, -64}, {720, 100}}, kGaugeBack);
     hud.progressBar = &progress;
-    hud.progressFill = &UiKit::AddBar(progress, "ProgressFill", {kCentre, {0, -18}, {680, 40}},
-                                      kGaugeBack, kProgressGreen);
-    hud.progressText = &UiKit::AddText(progress, "ProgressText", {kTop, {0, -4}, {680, 44}},
+    hud.progressFill =
+        &UiKit::AddBar(progress, "ProgressFill", {UiKit::kCentre, {0, -18}, {680, 40}}, kGaugeBack,
+                       kProgressGreen);
+    hud.progressText = &UiKit::AddText(progress, "ProgressText", {UiKit::kTop, {0, -4}, {680, 44}},
                                        kProgressStartText, 34.0f);
     progress.AddComponent<FieldProgressBar>().progressbar = &progress;
     progress.SetActive(false);
@@ -205,42 +205,43 @@ void GameplayHud::BuildWorkControls(GameObject& panel, GameController& game, UIM
 void GameplayHud::BuildFieldPanels(GameObject& canvas, GameController& game, UIManager& hud) {
     GameObject& attach = UiKit::FullPanel(canvas, "AttachMachinePanel");
     hud.attachMachinePanel = &attach;
-    game.attachMachineText =
-        &UiKit::AddText(attach, "AttachMachineText", {kTop, {0, -120}, {1500, 200}}, "", 52.0f);
-    UiKit::AddText(attach, "RentLabel", {kCentre, {-200, -120}, {500, 70}}, kAttachRentLabel,
+    game.attachMachineText = &UiKit::AddText(attach, "AttachMachineText",
+                                             {UiKit::kTop, {0, -120}, {1500, 200}}, "", 52.0f);
+    UiKit::AddText(attach, "RentLabel", {UiKit::kCentre, {-200, -120}, {500, 70}}, kAttachRentLabel,
                    40.0f);
-    hud.attachMachineRent =
-        &UiKit::AddText(attach, "AttachMachineRent", {kCentre, {200, -120}, {300, 70}}, "0", 44.0f);
+    hud.attachMachineRent = &UiKit::AddText(attach, "AttachMachineRent",
+                                            {UiKit::kCentre, {200, -120}, {300, 70}}, "0", 44.0f);
     GameObject** gifs[] = {&game.plough_Gif, &game.seeder_Gif, &game.fertilizer_Gif,
                            &game.canon_Gif, &game.sprayer_Gif};
     for (int i = 0; i < 5; ++i) {
         GameObject& gif =
-            UiKit::Panel(attach, kGifNames[i], {kCentre, {0, 90}, {420, 240}}, kGifBack);
+            UiKit::Panel(attach, kGifNames[i], {UiKit::kCentre, {0, 90}, {420, 240}}, kGifBack);
         gif.GetComponent<Image>()->sprite = kGifNames[i];
         gif.AddComponent<Animation>().SetBob({0.0f, 14.0f, 0.0f}, 1.2f);
         gif.SetActive(false);
         *gifs[i] = &gif;
     }
-    UiKit::AddButton(attach, "Close", {kCentre, {0, -300}, {420, 120}}, "OK",
+    UiKit::AddButton(attach, "Close", {UiKit::kCentre, {0, -300}, {420, 120}}, "OK",
                      [&game] { game.AttachMachineHelpClose(); });
     attach.SetActive(false);
 
     GameObject& guidelines = UiKit::FullPanel(canvas, "FieldGuidelinesPanel");
     hud.fieldGuidelinesPanel = &guidelines;
-    hud.fieldEnterText =
-        &UiKit::AddText(guidelines, "FieldEnterText", {kCentre, {0, 0}, {1500, 300}}, "", 56.0f);
+    hud.fieldEnterText = &UiKit::AddText(guidelines, "FieldEnterText",
+                                         {UiKit::kCentre, {0, 0}, {1500, 300}}, "", 56.0f);
     guidelines.SetActive(false);
 
     GameObject& next = UiKit::FullPanel(canvas, "NextGuidelinesPanel");
     hud.NextGuidelinesPanel = &next;
-    UiKit::AddText(next, "Text", {kCentre, {0, 80}, {1500, 240}}, kNextGuidelinesText, 52.0f);
-    UiKit::AddButton(next, "Close", {kCentre, {0, -220}, {420, 120}}, "OK",
+    UiKit::AddText(next, "Text", {UiKit::kCentre, {0, 80}, {1500, 240}}, kNextGuidelinesText,
+                   52.0f);
+    UiKit::AddButton(next, "Close", {UiKit::kCentre, {0, -220}, {420, 120}}, "OK",
                      [&game] { game.FieldGuidelinesPanelClose(); });
     next.SetActive(false);
 
-    GameObject& alert =
-        UiKit::Panel(canvas, "NotSuitableAlert", {kCentre, {0, 200}, {1200, 120}}, kAlertRed);
-    UiKit::AddText(alert, "Text", {kCentre, {0, 0}, {1160, 110}}, kNotSuitableText, 46.0f);
+    GameObject& alert = UiKit::Panel(canvas, "NotSuitableAlert",
+                                     {UiKit::kCentre, {0, 200}, {1200, 120}}, kAlertRed);
+    UiKit::AddText(alert, "Text", {UiKit::kCentre, {0, 0}, {1160, 110}}, kNotSuitableText, 46.0f);
     alert.GetComponent<Image>()->raycastTarget = false;
     alert.SetActive(false);
 }
@@ -248,14 +249,15 @@ void GameplayHud::BuildFieldPanels(GameObject& canvas, GameController& game, UIM
 void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManager& hud) {
     GameObject& revive = UiKit::FullPanel(canvas, "RevivePanel");
     hud.revivePanel = &revive;
-    UiKit::AddText(revive, "Title", {kTop, {0, -120}, {1200, 120}}, kReviveTitle, 80.0f,
+    UiKit::AddText(revive, "Title", {UiKit::kTop, {0, -120}, {1200, 120}}, kReviveTitle, 80.0f,
                    kFailedRed);
-    UiKit::AddText(revive, "Offer", {kCentre, {-120, 140}, {900, 80}}, kReviveOffer, 48.0f);
-    hud.reviveCoinsText = &UiKit::AddText(revive, "ReviveCoinsText",
-                                          {kCentre, {420, 140}, {240, 80}}, "0", 56.0f, kCoinGold);
-    Button& coins = UiKit::AddButton(revive, "CoinsButton", {kCentre, {-260, -40}, {460, 130}},
-                                     "REVIVE WITH COINS", [&game] { game.OnClickReviveCoins(); });
-    Button& noThanks = UiKit::AddButton(revive, "NoThanks", {kCentre, {0, -220}, {420, 110}},
+    UiKit::AddText(revive, "Offer", {UiKit::kCentre, {-120, 140}, {900, 80}}, kReviveOffer, 48.0f);
+    hud.reviveCoinsText = &UiKit::AddText(
+        revive, "ReviveCoinsText", {UiKit::kCentre, {420, 140}, {240, 80}}, "0", 56.0f, kCoinGold);
+    Button& coins =
+        UiKit::AddButton(revive, "CoinsButton", {UiKit::kCentre, {-260, -40}, {460, 130}},
+                         "REVIVE WITH COINS", [&game] { game.OnClickReviveCoins(); });
+    Button& noThanks = UiKit::AddButton(revive, "NoThanks", {UiKit::kCentre, {0, -220}, {420, 110}},
                                         "NO THANKS", [&game, &revive] {
                                             revive.SetActive(false);
                                             game.MissionFailedFun();
@@ -267,9 +269,9 @@ void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManage
 
     GameObject& shortOfCoins = UiKit::FullPanel(canvas, "NotEnoughCoins");
     hud.notEnoughCoins = &shortOfCoins;
-    UiKit::AddText(shortOfCoins, "Text", {kCentre, {0, 100}, {1200, 120}}, kNotEnoughCoinsText,
-                   60.0f);
-    UiKit::AddButton(shortOfCoins, "Back", {kCentre, {0, -100}, {420, 120}}, "BACK",
+    UiKit::AddText(shortOfCoins, "Text", {UiKit::kCentre, {0, 100}, {1200, 120}},
+                   kNotEnoughCoinsText, 60.0f);
+    UiKit::AddButton(shortOfCoins, "Back", {UiKit::kCentre, {0, -100}, {420, 120}}, "BACK",
                      [&shortOfCoins, &revive] {
                          shortOfCoins.SetActive(false);
                          revive.SetActive(true);
@@ -278,48 +280,52 @@ void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManage
 
     GameObject& failed = UiKit::FullPanel(canvas, "FailedPanel");
     hud.failedPanel = &failed;
-    UiKit::AddText(failed, "Title", {kCentre, {0, 140}, {1200, 140}}, kFailedTitle, 84.0f,
+    UiKit::AddText(failed, "Title", {UiKit::kCentre, {0, 140}, {1200, 140}}, kFailedTitle, 84.0f,
                    kFailedRed);
-    UiKit::AddButton(failed, "TryAgain", {kCentre, {-260, -100}, {460, 120}}, "TRY AGAIN",
+    UiKit::AddButton(failed, "TryAgain", {UiKit::kCentre, {-260, -100}, {460, 120}}, "TRY AGAIN",
                      [&game] { game.OnClickTryAgain(kHubScene); });
-    UiKit::AddButton(failed, "MainMenu", {kCentre, {260, -100}, {460, 120}}, "MAIN MENU",
+    UiKit::AddButton(failed, "MainMenu", {UiKit::kCentre, {260, -100}, {460, 120}}, "MAIN MENU",
                      [&game] { game.OnClickMainMenu(kMainMenuScene); });
     failed.SetActive(false);
 }
 
 void GameplayHud::BuildWallet(GameObject& canvas, UIManager& hud) {
     GameObject& wallet =
-        UiKit::Panel(canvas, "WalletPanel", {kTopLeft, {40, -40}, {620, 150}}, kWalletBack);
+        UiKit::Panel(canvas, "WalletPanel", {UiKit::kTopLeft, {40, -40}, {620, 150}}, kWalletBack);
     hud.walletPanel = &wallet;
-    hud.totalCoinsText =
-        &UiKit::AddText(wallet, "TotalCoinsText", {kTopLeft, {20, -10}, {300, 60}}, "0", 44.0f);
-    hud.walletBankLoan =
-        &UiKit::AddText(wallet, "WalletBankLoan", {kTopLeft, {20, -80}, {300, 60}}, "0", 36.0f);
-    UiKit::AddButton(wallet, "CoinsButton", {kTopRight, {-20, -15}, {260, 56}}, "COINS",
+    hud.totalCoinsText = &UiKit::AddText(wallet, "TotalCoinsText",
+                                         {UiKit::kTopLeft, {20, -10}, {300, 60}}, "0", 44.0f);
+    hud.walletBankLoan = &UiKit::AddText(wallet, "WalletBankLoan",
+                                         {UiKit::kTopLeft, {20, -80}, {300, 60}}, "0", 36.0f);
+    UiKit::AddButton(wallet, "CoinsButton", {UiKit::kTopRight, {-20, -15}, {260, 56}}, "COINS",
                      [&hud] { hud.OnClickCoinsPanel(); });
-    Button& xp =
-        UiKit::AddButton(wallet, "XpButton", {kTopRight, {-20, -80}, {260, 56}}, "XP", nullptr);
-    Button& payOff = UiKit::AddButton(canvas, "PayOffButton", {kTopLeft, {40, -210}, {300, 70}},
-                                      "PAY LOAN", [&hud] { hud.BankLoanPayOff(); });
+    Button& xp = UiKit::AddButton(wallet, "XpButton", {UiKit::kTopRight, {-20, -80}, {260, 56}},
+                                  "XP", nullptr);
+    Button& payOff =
+        UiKit::AddButton(canvas, "PayOffButton", {UiKit::kTopLeft, {40, -210}, {300, 70}},
+                         "PAY LOAN", [&hud] { hud.BankLoanPayOff(); });
     hud.payOffButton = &payOff.Owner();
     hud.payOffButton->SetActive(false);
-    Text& notEnough = UiKit::AddText(canvas, "NotEnoughText", {kTopLeft, {360, -210}, {520, 70}},
-                                     "Not enough coins", 36.0f);
+    Text& notEnough =
+        UiKit::AddText(canvas, "NotEnoughText", {UiKit::kTopLeft, {360, -210}, {520, 70}},
+                       "Not enough coins", 36.0f);
     hud.notEnoughText = &notEnough.Owner();
     hud.notEnoughText->SetActive(false);
 
-    GameObject& convert = UiKit::Panel(canvas, "XpConvertPanel", {kCentre, {0, 0}, {1100, 520}});
+    GameObject& convert =
+        UiKit::Panel(canvas, "XpConvertPanel", {UiKit::kCentre, {0, 0}, {1100, 520}});
     hud.xpConvertPanel = &convert;
-    hud.convertXpPanelText =
-        &UiKit::AddText(convert, "ConvertXpPanelText", {kTop, {0, -60}, {1000, 200}}, "", 44.0f);
+    hud.convertXpPanelText = &UiKit::AddText(convert, "ConvertXpPanelText",
+                                             {UiKit::kTop, {0, -60}, {1000, 200}}, "", 44.0f);
     CoinSpawning& coins = convert.AddComponent<CoinSpawning>();
-    Button& convertButton = UiKit::AddButton(
-        convert, "ConvertXpButton", {kCentre, {0, -80}, {420, 110}}, "CONVERT", [&hud, &coins] {
-            hud.ConvertXP();
-            coins.InstantiateCoins();
-        });
+    Button& convertButton =
+        UiKit::AddButton(convert, "ConvertXpButton", {UiKit::kCentre, {0, -80}, {420, 110}},
+                         "CONVERT", [&hud, &coins] {
+                             hud.ConvertXP();
+                             coins.InstantiateCoins();
+                         });
     hud.convertXpButton = &convertButton.Owner();
-    GameObject& coin = UiKit::Panel(convert, "Coin", {kCentre, {0, 0}, {90, 90}}, kCoinGold);
+    GameObject& coin = UiKit::Panel(convert, "Coin", {UiKit::kCentre, {0, 0}, {90, 90}}, kCoinGold);
     coin.GetComponent<Image>()->sprite = "coin";
     coin.GetComponent<Image>()->raycastTarget = false;
     coin.AddComponent<Animation>().SetBob({0.0f, 40.0f, 0.0f}, 1.1f);
@@ -327,7 +333,7 @@ void GameplayHud::BuildWallet(GameObject& canvas, UIManager& hud) {
     coins.coin = &coin;
     coins.convertXpPanel = &convert;
     coins.convertButton = &convertButton.Owner();
-    UiKit::AddButton(convert, "Close", {kTopRight, {-20, -20}, {90, 90}}, "X",
+    UiKit::AddButton(convert, "Close", {UiKit::kTopRight, {-20, -20}, {90, 90}}, "X",
                      [&convert] { convert.SetActive(false); });
     convert.SetActive(false);
     xp.onClick.AddListener([&hud, &convert] {
@@ -339,12 +345,12 @@ void GameplayHud::BuildWallet(GameObject& canvas, UIManager& hud) {
 void GameplayHud::BuildPause(GameObject& canvas, GameController& game, UIManager& hud) {
     GameObject& pause = UiKit::FullPanel(canvas, "PausePanel");
     hud.pausePanel = &pause;
-    UiKit::AddText(pause, "Title", {kTop, {0, -120}, {800, 120}}, "PAUSED", 80.0f);
-    UiKit::AddButton(pause, "Continue", {kCentre, {0, 120}, {520, 120}}, "CONTINUE",
+    UiKit::AddText(pause, "Title", {UiKit::kTop, {0, -120}, {800, 120}}, "PAUSED", 80.0f);
+    UiKit::AddButton(pause, "Continue", {UiKit::kCentre, {0, 120}, {520, 120}}, "CONTINUE",
                      [&game] { game.OnClickContinue(); });
-    UiKit::AddButton(pause, "TryAgain", {kCentre, {0, -30}, {520, 120}}, "TRY AGAIN",
+    UiKit::AddButton(pause, "TryAgain", {UiKit::kCentre, {0, -30}, {520, 120}}, "TRY AGAIN",
                      [&game] { game.OnClickTryAgain(kHubScene); });
-    UiKit::AddButton(pause, "MainMenu", {kCentre, {0, -180}, {520, 120}}, "MAIN MENU",
+    UiKit::AddButton(pause, "MainMenu", {UiKit::kCentre, {0, -180}, {520, 120}}, "MAIN MENU",
                      [&game] { game.OnClickMainMenu(kMainMenuScene); });
     pause.SetActive(false);
 }
@@ -352,16 +358,16 @@ void GameplayHud::BuildPause(GameObject& canvas, GameController& game, UIManager
 void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIManager& hud) {
     GameObject& done = UiKit::FullPanel(canvas, "ObjectiveCompletePanel");
     hud.objectiveCompletePanel = &done;
-    UiKit::AddText(done, "Title", {kTop, {0, -90}, {1200, 120}}, "OBJECTIVE COMPLETED", 76.0f,
-                   kGoodGreen);
+    UiKit::AddText(done, "Title", {UiKit::kTop, {0, -90}, {1200, 120}}, "OBJECTIVE COMPLETED",
+                   76.0f, kGoodGreen);
     const char* const rows[] = {"XP gained", "Rent paid", "Loan taken", "Total XP", "Coins"};
     Text* values[5] = {};
     for (int i = 0; i < 5; ++i) {
         const float y = 200.0f - 80.0f * static_cast<float>(i);
-        UiKit::AddText(done, std::string(rows[i]) + "Label", {kCentre, {-220, y}, {440, 70}},
+        UiKit::AddText(done, std::string(rows[i]) + "Label", {UiKit::kCentre, {-220, y}, {440, 70}},
                        rows[i], 44.0f);
         values[i] = &UiKit::AddText(done, std::string(rows[i]) + "Value",
-                                    {kCentre, {220, y}, {440, 70}}, "0", 44.0f);
+                                    {UiKit::kCentre, {220, y}, {440, 70}}, "0", 44.0f);
     }
     hud.xpGainedText = values[0];
     hud.rentPaidText = values[1];
@@ -373,48 +379,50 @@ void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIMa
     values[2]->Owner().SetName("LoanTakenText");
     values[3]->Owner().SetName("TotalXpText");
     values[4]->Owner().SetName("CoinsTotalInWallet");
-    Button& next = UiKit::AddButton(done, "Next", {kCentre, {220, -260}, {400, 120}}, "NEXT",
+    Button& next = UiKit::AddButton(done, "Next", {UiKit::kCentre, {220, -260}, {400, 120}}, "NEXT",
                                     [&game] { game.OnClickNextLevel(kSelectionScene); });
-    Button& menu = UiKit::AddButton(done, "MainMenu", {kCentre, {-220, -260}, {400, 120}}, "MENU",
-                                    [&game] { game.OnClickMainMenu(kMainMenuScene); });
+    Button& menu = UiKit::AddButton(done, "MainMenu", {UiKit::kCentre, {-220, -260}, {400, 120}},
+                                    "MENU", [&game] { game.OnClickMainMenu(kMainMenuScene); });
     ObjectiveCompletedPanel& delay = done.AddComponent<ObjectiveCompletedPanel>();
     delay.continueButton = &next.Owner();
     delay.mainMenuButton = &menu.Owner();
     done.SetActive(false);
 
     GameObject& mission = UiKit::FullPanel(canvas, "MissionCompletedPanel");
-    UiKit::AddText(mission, "Title", {kCentre, {0, 120}, {1400, 140}}, "MISSION COMPLETED", 84.0f,
-                   kGoodGreen);
-    UiKit::AddButton(mission, "Missions", {kCentre, {0, -120}, {520, 120}}, "MISSIONS",
+    UiKit::AddText(mission, "Title", {UiKit::kCentre, {0, 120}, {1400, 140}}, "MISSION COMPLETED",
+                   84.0f, kGoodGreen);
+    UiKit::AddButton(mission, "Missions", {UiKit::kCentre, {0, -120}, {520, 120}}, "MISSIONS",
                      [&game] { game.LoadScene(kSelectionScene); });
     mission.SetActive(false);
     hud.missionCompletedPanel = &mission;
 
     GameObject& all = UiKit::FullPanel(canvas, "AllMissionCompleted");
-    UiKit::AddText(all, "Title", {kCentre, {0, 140}, {1600, 140}}, "ALL MISSIONS COMPLETED", 84.0f,
-                   kGoodGreen);
-    UiKit::AddText(all, "Subtitle", {kCentre, {0, 20}, {1400, 90}},
+    UiKit::AddText(all, "Title", {UiKit::kCentre, {0, 140}, {1600, 140}}, "ALL MISSIONS COMPLETED",
+                   84.0f, kGoodGreen);
+    UiKit::AddText(all, "Subtitle", {UiKit::kCentre, {0, 20}, {1400, 90}},
                    "The whole farm is in order. Well done, farmer!", 48.0f);
-    UiKit::AddButton(all, "MainMenu", {kCentre, {0, -140}, {520, 120}}, "MAIN MENU",
+    UiKit::AddButton(all, "MainMenu", {UiKit::kCentre, {0, -140}, {520, 120}}, "MAIN MENU",
                      [&game] { game.OnClickMainMenu(kMainMenuScene); });
     all.SetActive(false);
     hud.allMissionCompleted = &all;
 }
 
 void GameplayHud::BuildChorePanels(GameObject& canvas, UIManager& hud) {
-    GameObject& fuel = UiKit::Panel(canvas, "FuelTank", {kTop, {0, -40}, {600, 110}}, kGaugeBack);
-    hud.fuelBarFill =
-        &UiKit::AddBar(fuel, "FuelBar", {kCentre, {0, -15}, {560, 40}}, kGaugeBack, kFuelGreen);
-    hud.fuelText = &UiKit::AddText(fuel, "FuelText", {kTop, {0, -5}, {560, 40}}, "Fuel", 32.0f);
+    GameObject& fuel =
+        UiKit::Panel(canvas, "FuelTank", {UiKit::kTop, {0, -40}, {600, 110}}, kGaugeBack);
+    hud.fuelBarFill = &UiKit::AddBar(fuel, "FuelBar", {UiKit::kCentre, {0, -15}, {560, 40}},
+                                     kGaugeBack, kFuelGreen);
+    hud.fuelText =
+        &UiKit::AddText(fuel, "FuelText", {UiKit::kTop, {0, -5}, {560, 40}}, "Fuel", 32.0f);
     fuel.SetActive(false);
     hud.fuelTank = &fuel;
 
     GameObject& wash =
-        UiKit::Panel(canvas, "WashTractor", {kTop, {0, -40}, {600, 110}}, kGaugeBack);
-    hud.washBarFill = &UiKit::AddBar(wash, "WashProgressBar", {kCentre, {0, -15}, {560, 40}},
+        UiKit::Panel(canvas, "WashTractor", {UiKit::kTop, {0, -40}, {600, 110}}, kGaugeBack);
+    hud.washBarFill = &UiKit::AddBar(wash, "WashProgressBar", {UiKit::kCentre, {0, -15}, {560, 40}},
                                      kGaugeBack, kWashBlue);
     hud.washProgressBar = hud.washBarFill->Owner().Parent();
-    UiKit::AddText(wash, "Caption", {kTop, {0, -5}, {560, 40}}, "Wash the tractor", 32.0f);
+    UiKit::AddText(wash, "Caption", {UiKit::kTop, {0, -5}, {560, 40}}, "Wash the tractor", 32.0f);
     wash.SetActive(false);
     hud.washTractor = &wash;
 }

@@ -22,11 +22,6 @@ const char* const kGotoShop = "Go to the vehicle shop to rent your vehicle.";
 const char* const kPlantsSoon = "Saplings arrive next season.";
 const char* const kPaused = "PAUSED";
 
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kTop{0.5f, 1.0f};
-constexpr glm::vec2 kBottom{0.5f, 0.0f};
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
-constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 constexpr glm::vec2 kDialog{1200.0f, 620.0f};
 constexpr glm::vec2 kDialogButton{420.0f, 110.0f};
 constexpr glm::vec2 kTab{380.0f, 90.0f};
@@ -39,18 +34,18 @@ constexpr glm::vec4 kLoadingBack{0.08f, 0.12f, 0.08f, 1.0f};
 constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
 GameObject& Dialog(GameObject& canvas, const std::string& name) {
-    GameObject& panel = UiKit::Panel(canvas, name, {kCentre, {0, -40}, kDialog});
+    GameObject& panel = UiKit::Panel(canvas, name, {UiKit::kCentre, {0, -40}, kDialog});
     panel.SetActive(false);
     return panel;
 }
 
 Text& DialogText(GameObject& panel, const std::string& name, const std::string& text) {
-    return UiKit::AddText(panel, name, {kTop, {0, -60}, {1100, 300}}, text, 44.0f);
+    return UiKit::AddText(panel, name, {UiKit::kTop, {0, -60}, {1100, 300}}, text, 44.0f);
 }
 
 Button& DialogButton(GameObject& panel, const std::string& name, const std::string& label,
                      std::function<void()> onClick, float x = 0.0f) {
-    return UiKit::AddButton(panel, name, {kBottom, {x, 50}, kDialogButton}, label,
+    return UiKit::AddButton(panel, name, {UiKit::kBottom, {x, 50}, kDialogButton}, label,
                             std::move(onClick));
 }
 
@@ -71,22 +66,24 @@ class Builder {
 
   private:
     void BuildWallet() {
-        GameObject& wallet =
-            UiKit::Panel(canvas, "WalletPanel", {kTopLeft, {40, -130}, {620, 150}}, kWalletBack);
+        GameObject& wallet = UiKit::Panel(canvas, "WalletPanel",
+                                          {UiKit::kTopLeft, {40, -130}, {620, 150}}, kWalletBack);
         wallet.SetActive(false);
         hud.walletPanel = &wallet;
-        hud.totalCoinsText =
-            &UiKit::AddText(wallet, "TotalCoinsText", {kTopLeft, {20, -10}, {300, 60}}, "0", 44.0f);
-        hud.walletBankLoan =
-            &UiKit::AddText(wallet, "WalletBankLoan", {kTopLeft, {20, -80}, {300, 60}}, "0", 36.0f);
-        UiKit::AddButton(wallet, "CoinsButton", {kTopRight, {-20, -45}, {260, 60}}, "COINS",
+        hud.totalCoinsText = &UiKit::AddText(wallet, "TotalCoinsText",
+                                             {UiKit::kTopLeft, {20, -10}, {300, 60}}, "0", 44.0f);
+        hud.walletBankLoan = &UiKit::AddText(wallet, "WalletBankLoan",
+                                             {UiKit::kTopLeft, {20, -80}, {300, 60}}, "0", 36.0f);
+        UiKit::AddButton(wallet, "CoinsButton", {UiKit::kTopRight, {-20, -45}, {260, 60}}, "COINS",
                          [&hud = hud] { hud.OnClickCoinsPanel(); });
-        Button& payOff = UiKit::AddButton(wallet, "PayOffButton", {kTopLeft, {0, -160}, {300, 70}},
-                                          "PAY LOAN", [&hud = hud] { hud.BankLoanPayOff(); });
+        Button& payOff =
+            UiKit::AddButton(wallet, "PayOffButton", {UiKit::kTopLeft, {0, -160}, {300, 70}},
+                             "PAY LOAN", [&hud = hud] { hud.BankLoanPayOff(); });
         payOff.Owner().SetActive(false);
         hud.payOffButton = &payOff.Owner();
-        Text& notEnough = UiKit::AddText(
-            wallet, "NotEnoughText", {kTopLeft, {320, -160}, {520, 70}}, "Not enough coins", 36.0f);
+        Text& notEnough =
+            UiKit::AddText(wallet, "NotEnoughText", {UiKit::kTopLeft, {320, -160}, {520, 70}},
+                           "Not enough coins", 36.0f);
         notEnough.Owner().SetActive(false);
         hud.notEnoughText = &notEnough.Owner();
     }
@@ -94,9 +91,9 @@ class Builder {
     void BuildObjective() {
         GameObject& panel = Dialog(canvas, "LevelObjectivePanel");
         hud.levelObjectivePanel = &panel;
-        UiKit::AddText(panel, "Title", {kTop, {0, -30}, {1000, 90}}, kObjectiveTitle, 60.0f);
-        hub.levelObjectiveText =
-            &UiKit::AddText(panel, "LevelObjectiveText", {kTop, {0, -140}, {1100, 260}}, "", 44.0f);
+        UiKit::AddText(panel, "Title", {UiKit::kTop, {0, -30}, {1000, 90}}, kObjectiveTitle, 60.0f);
+        hub.levelObjectiveText = &UiKit::AddText(panel, "LevelObjectiveText",
+                                                 {UiKit::kTop, {0, -140}, {1100, 260}}, "", 44.0f);
         DialogButton(panel, "Close", "OK", [&hub = hub, &hud = hud, &panel] {
             panel.SetActive(false);
             hud.walletPanel->SetActive(true);
@@ -117,7 +114,7 @@ class Builder {
             },
             -440.0f);
         GameObject& convert =
-            UiKit::Panel(canvas, "XpConvertPanel", {kCentre, {0, 0}, {1100, 520}});
+            UiKit::Panel(canvas, "XpConvertPanel", {UiKit::kCentre, {0, 0}, {1100, 520}});
         convert.SetActive(false);
         hud.xpConvertPanel = &convert;
         DialogButton(
@@ -128,15 +125,16 @@ class Builder {
             },
             0.0f);
         hud.convertXpPanelText = &UiKit::AddText(convert, "ConvertXpPanelText",
-                                                 {kTop, {0, -60}, {1000, 200}}, "", 44.0f);
-        Button& convertButton = UiKit::AddButton(
-            convert, "ConvertXpButton", {kCentre, {0, -80}, {420, 110}}, "CONVERT", [&hud = hud] {
-                hud.ConvertXP();
-                hud.OnClickCoinsPanel();
-                hud.GetCoinsByXp();
-            });
+                                                 {UiKit::kTop, {0, -60}, {1000, 200}}, "", 44.0f);
+        Button& convertButton =
+            UiKit::AddButton(convert, "ConvertXpButton", {UiKit::kCentre, {0, -80}, {420, 110}},
+                             "CONVERT", [&hud = hud] {
+                                 hud.ConvertXP();
+                                 hud.OnClickCoinsPanel();
+                                 hud.GetCoinsByXp();
+                             });
         hud.convertXpButton = &convertButton.Owner();
-        UiKit::AddButton(convert, "Close", {kTopRight, {-20, -20}, {90, 90}}, "X",
+        UiKit::AddButton(convert, "Close", {UiKit::kTopRight, {-20, -20}, {90, 90}}, "X",
                          [&convert] { convert.SetActive(false); });
 
         GameObject& received = Dialog(canvas, "BankLoanReceivedPanel");
@@ -161,9 +159,10 @@ class Builder {
         GameObject& shop = UiKit::FullPanel(canvas, "FarmerShopPanel");
         shop.SetActive(false);
         hud.farmerShopPanel = &shop;
-        UiKit::AddText(shop, "Title", {kTop, {0, -140}, {1000, 90}}, "FARMER SHOP", 64.0f);
+        UiKit::AddText(shop, "Title", {UiKit::kTop, {0, -140}, {1000, 90}}, "FARMER SHOP", 64.0f);
         const Tabs tabs = BuildTabs(shop);
-        UiKit::AddText(*tabs.pages[3], "Soon", {kCentre, {0, -60}, {1000, 90}}, kPlantsSoon, 48.0f);
+        UiKit::AddText(*tabs.pages[3], "Soon", {UiKit::kCentre, {0, -60}, {1000, 90}}, kPlantsSoon,
+                       48.0f);
         BuildItems(tabs);
 
         GameObject& bought = Dialog(canvas, "BoughtFromFShopPanel");
@@ -190,12 +189,12 @@ class Builder {
             const std::string name = names[t];
             tabs.pages[t] = &UiKit::Fill(shop, name + "Panel");
             tabs.pages[t]->SetActive(false);
-            buttons[t] =
-                &UiKit::AddButton(shop, name + "Button",
-                                  {kTop, {-630.0f + 420.0f * static_cast<float>(t), -250}, kTab},
-                                  name, nullptr, kTabColor);
-            Image& active =
-                UiKit::AddImage(buttons[t]->Owner(), "Active", {kCentre, {0, 0}, kTab}, kTabActive);
+            buttons[t] = &UiKit::AddButton(
+                shop, name + "Button",
+                {UiKit::kTop, {-630.0f + 420.0f * static_cast<float>(t), -250}, kTab}, name,
+                nullptr, kTabColor);
+            Image& active = UiKit::AddImage(buttons[t]->Owner(), "Active",
+                                            {UiKit::kCentre, {0, 0}, kTab}, kTabActive);
             active.raycastTarget = false;
             active.Owner().SetActive(false);
             tabs.highlights[t] = &active.Owner();
@@ -238,11 +237,13 @@ class Builder {
 
     GameObject& Item(GameObject& page, const HubHud::Goods& goods, int mission) {
         const std::string& name = goods.names[static_cast<std::size_t>(mission - 1)];
-        GameObject& item = UiKit::Panel(page, name, {kCentre, {0, -90}, {700, 420}}, kItemColor);
-        UiKit::AddText(item, "Name", {kTop, {0, -40}, {660, 80}}, name, 52.0f, UiKit::kDarkText);
-        UiKit::AddText(item, "Price", {kCentre, {0, 20}, {660, 70}},
+        GameObject& item =
+            UiKit::Panel(page, name, {UiKit::kCentre, {0, -90}, {700, 420}}, kItemColor);
+        UiKit::AddText(item, "Name", {UiKit::kTop, {0, -40}, {660, 80}}, name, 52.0f,
+                       UiKit::kDarkText);
+        UiKit::AddText(item, "Price", {UiKit::kCentre, {0, 20}, {660, 70}},
                        std::to_string(goods.price * mission) + " coins", 44.0f, UiKit::kDarkText);
-        UiKit::AddButton(item, "Buy", {kBottom, {0, 40}, {320, 100}}, "BUY",
+        UiKit::AddButton(item, "Buy", {UiKit::kBottom, {0, 40}, {320, 100}}, "BUY",
                          [&hub = hub] { hub.BoughtFromFShop(); });
         item.SetActive(false);
         return item;
@@ -257,14 +258,14 @@ class Builder {
             hub.GotoShop();
         });
 
-        GameObject& shop = UiKit::Panel(canvas, "ShopUI", {kBottom, {0, 40}, {1200, 260}});
+        GameObject& shop = UiKit::Panel(canvas, "ShopUI", {UiKit::kBottom, {0, 40}, {1200, 260}});
         shop.SetActive(false);
         hud.ShopUI = &shop;
-        UiKit::AddText(shop, "Caption", {kTop, {-250, -30}, {600, 70}},
+        UiKit::AddText(shop, "Caption", {UiKit::kTop, {-250, -30}, {600, 70}},
                        "Rent for this play:", 40.0f);
-        hud.vehicleRentFees =
-            &UiKit::AddText(shop, "VehicleRentFees", {kTop, {250, -30}, {300, 70}}, "0", 48.0f);
-        UiKit::AddButton(shop, "Rent", {kBottom, {0, 30}, {420, 110}}, "RENT",
+        hud.vehicleRentFees = &UiKit::AddText(shop, "VehicleRentFees",
+                                              {UiKit::kTop, {250, -30}, {300, 70}}, "0", 48.0f);
+        UiKit::AddButton(shop, "Rent", {UiKit::kBottom, {0, 30}, {420, 110}}, "RENT",
                          [&hub = hub, &hud = hud, &shop] {
                              hub.SelectVehicle();
                              shop.SetActive(false);
@@ -283,7 +284,7 @@ class Builder {
     }
 
     void BuildPause() {
-        UiKit::AddButton(canvas, "PauseButton", {kTopRight, {-40, -130}, {140, 140}}, "II",
+        UiKit::AddButton(canvas, "PauseButton", {UiKit::kTopRight, {-40, -130}, {140, 140}}, "II",
                          [&hub = hub] {
                              hub.Ads();
                              hub.OnClickPauseButton();
@@ -292,18 +293,18 @@ class Builder {
         GameObject& pause = UiKit::FullPanel(canvas, "PausePanel");
         pause.SetActive(false);
         hud.pausePanel = &pause;
-        UiKit::AddText(pause, "Title", {kTop, {0, -160}, {800, 120}}, kPaused, 80.0f);
-        UiKit::AddButton(pause, "Continue", {kCentre, {0, 120}, {520, 120}}, "CONTINUE",
+        UiKit::AddText(pause, "Title", {UiKit::kTop, {0, -160}, {800, 120}}, kPaused, 80.0f);
+        UiKit::AddButton(pause, "Continue", {UiKit::kCentre, {0, 120}, {520, 120}}, "CONTINUE",
                          [&hub = hub, &pause] {
                              hub.TimeScale1();
                              pause.SetActive(false);
                          });
-        UiKit::AddButton(pause, "TryAgain", {kCentre, {0, -30}, {520, 120}}, "TRY AGAIN",
+        UiKit::AddButton(pause, "TryAgain", {UiKit::kCentre, {0, -30}, {520, 120}}, "TRY AGAIN",
                          [&hub = hub] {
                              hub.TimeScale1();
                              hub.OnClickTryAgain();
                          });
-        UiKit::AddButton(pause, "MainMenu", {kCentre, {0, -180}, {520, 120}}, "MAIN MENU",
+        UiKit::AddButton(pause, "MainMenu", {UiKit::kCentre, {0, -180}, {520, 120}}, "MAIN MENU",
                          [&hub = hub] {
                              hub.TimeScale1();
                              hub.OnClickMainMenu();
@@ -312,7 +313,8 @@ class Builder {
 
     void BuildLoading() {
         GameObject& loading = UiKit::FullPanel(canvas, "LoadingPanel", kLoadingBack);
-        UiKit::AddText(loading, "Caption", {kCentre, {0, 0}, {900, 120}}, "Loading...", 64.0f);
+        UiKit::AddText(loading, "Caption", {UiKit::kCentre, {0, 0}, {900, 120}}, "Loading...",
+                       64.0f);
         loading.SetActive(false);
         hud.loadingPanel = &loading;
         GameObject& fade = UiKit::FullPanel(canvas, "ScreenFade", kClear);

@@ -42,11 +42,6 @@ const char* const kLevelsHint = "Pick a level, then press PLAY.";
 constexpr int kChoresOnPageOne = 6;
 constexpr float kNoProgress = 0.0f;
 
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kTop{0.5f, 1.0f};
-constexpr glm::vec2 kBottom{0.5f, 0.0f};
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
-constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
 constexpr glm::vec2 kMissionCard{320.0f, 420.0f};
 constexpr float kMissionSpacing = 360.0f;
 constexpr glm::vec2 kLevelSlot{220.0f, 220.0f};
@@ -104,21 +99,21 @@ class Builder {
   private:
     void BuildHome() {
         GameObject& home = *selection.missionSelectionPanel;
-        UiKit::AddText(home, "Title", {kTop, {0, -150}, {1200, 100}}, kTitle, 72.0f);
-        UiKit::AddButton(home, "BackButton", {kTopLeft, {40, -130}, {220, 100}}, "BACK",
+        UiKit::AddText(home, "Title", {UiKit::kTop, {0, -150}, {1200, 100}}, kTitle, 72.0f);
+        UiKit::AddButton(home, "BackButton", {UiKit::kTopLeft, {40, -130}, {220, 100}}, "BACK",
                          [&selection = selection] { selection.LoadScene(); });
         GameObject& missions = UiKit::Fill(home, "MissionsSection");
         GameObject& chores = UiKit::Fill(home, "FarmChoresSection");
         chores.SetActive(false);
         selection.missionsSection = &missions;
         selection.farmChoresSection = &chores;
-        UiKit::AddButton(home, "MissionsTab", {kBottom, {-260, 60}, {460, 110}}, "MISSIONS",
+        UiKit::AddButton(home, "MissionsTab", {UiKit::kBottom, {-260, 60}, {460, 110}}, "MISSIONS",
                          [&missions, &chores] {
                              missions.SetActive(true);
                              chores.SetActive(false);
                          });
-        UiKit::AddButton(home, "FarmChoresTab", {kBottom, {260, 60}, {460, 110}}, "FARM CHORES",
-                         [&missions, &chores] {
+        UiKit::AddButton(home, "FarmChoresTab", {UiKit::kBottom, {260, 60}, {460, 110}},
+                         "FARM CHORES", [&missions, &chores] {
                              missions.SetActive(false);
                              chores.SetActive(true);
                          });
@@ -141,14 +136,14 @@ class Builder {
             const auto i = static_cast<std::size_t>(m - 1);
             const std::string name = kMissionNames[i];
             GameObject& slot = UiKit::Fill(section, name);
-            const Box card{kCentre, {Column(m - 1, 5, kMissionSpacing), 20}, kMissionCard};
+            const Box card{UiKit::kCentre, {Column(m - 1, 5, kMissionSpacing), 20}, kMissionCard};
             UiKit::AddButton(slot, "Locked", card, "LOCKED", nullptr, kLockedColor);
             Button& open = UiKit::AddButton(
                 slot, "Active", card, name,
                 [&selection = selection, &hints = hints, m] { OpenMission(selection, hints, m); },
                 kCardColor);
-            GameObject& highlight =
-                Overlay(open.Owner(), "Selected", {kCentre, {0, 0}, kMissionCard}, kHighlightColor);
+            GameObject& highlight = Overlay(
+                open.Owner(), "Selected", {UiKit::kCentre, {0, 0}, kMissionCard}, kHighlightColor);
             highlight.SetActive(m == 1);
             *active[i] = &open.Owner();
             *selected[i] = &highlight;
@@ -179,11 +174,11 @@ class Builder {
     }
 
     void BuildChores(GameObject& section) {
-        Text& notice =
-            UiKit::AddText(section, "Notice", {kCentre, {0, 0}, {1400, 120}}, kChoresNotice, 48.0f);
+        Text& notice = UiKit::AddText(section, "Notice", {UiKit::kCentre, {0, 0}, {1400, 120}},
+                                      kChoresNotice, 48.0f);
         notice.Owner().SetActive(false);
         selection.farmChoresNotice = &notice.Owner();
-        Text& opened = UiKit::AddText(section, "Opened", {kTop, {0, -260}, {1200, 80}},
+        Text& opened = UiKit::AddText(section, "Opened", {UiKit::kTop, {0, -260}, {1200, 80}},
                                       kChoresOpened, 48.0f, kHighlightColor);
         opened.Owner().SetActive(false);
         selection.farmChoresOpened = &opened.Owner();
@@ -192,12 +187,12 @@ class Builder {
         page2.SetActive(false);
         selection.farmChoresPage1 = &page1;
         selection.farmChoresPage2 = &page2;
-        UiKit::AddButton(page1, "NextPage", {kBottomRight, {-60, 200}, {200, 100}}, ">",
+        UiKit::AddButton(page1, "NextPage", {UiKit::kBottomRight, {-60, 200}, {200, 100}}, ">",
                          [&page1, &page2] {
                              page1.SetActive(false);
                              page2.SetActive(true);
                          });
-        UiKit::AddButton(page2, "PreviousPage", {kBottomRight, {-60, 200}, {200, 100}}, "<",
+        UiKit::AddButton(page2, "PreviousPage", {UiKit::kBottomRight, {-60, 200}, {200, 100}}, "<",
                          [&page1, &page2] {
                              page1.SetActive(true);
                              page2.SetActive(false);
@@ -221,7 +216,7 @@ class Builder {
             const int place = first ? n - 1 : n - 1 - kChoresOnPageOne;
             const int perRow = first ? 3 : 2;
             const Box box{
-                kCentre,
+                UiKit::kCentre,
                 {Column(place % perRow, perRow, 480.0f), 120.0f - 300.0f * (place / perRow)},
                 kChoreCard};
             GameObject& slot = UiKit::Fill(first ? page1 : page2, "FC" + std::to_string(n));
@@ -234,8 +229,8 @@ class Builder {
                     selection.LoadVehicleScene();
                 },
                 kCardColor);
-            GameObject& highlight =
-                Overlay(card.Owner(), "Selected", {kCentre, {0, 0}, kChoreCard}, kHighlightColor);
+            GameObject& highlight = Overlay(card.Owner(), "Selected",
+                                            {UiKit::kCentre, {0, 0}, kChoreCard}, kHighlightColor);
             highlight.SetActive(false);
             card.Owner().SetActive(false);
             *cards[i] = &card.Owner();
@@ -249,18 +244,18 @@ class Builder {
         list.SetActive(false);
         selection.levelSelectionPanel = &list;
         selection.currentMissionName =
-            &UiKit::AddText(list, "MissionName", {kTop, {0, -150}, {1000, 100}}, "", 72.0f);
+            &UiKit::AddText(list, "MissionName", {UiKit::kTop, {0, -150}, {1000, 100}}, "", 72.0f);
         selection.currentLevelName =
-            &UiKit::AddText(list, "LevelName", {kCentre, {0, -220}, {1000, 80}}, "", 52.0f);
+            &UiKit::AddText(list, "LevelName", {UiKit::kCentre, {0, -220}, {1000, 80}}, "", 52.0f);
         Slider& progress =
-            UiKit::AddSlider(list, "ProgressBar", {kTop, {0, -270}, {900, 40}}, nullptr);
+            UiKit::AddSlider(list, "ProgressBar", {UiKit::kTop, {0, -270}, {900, 40}}, nullptr);
         progress.SetInteractable(false);
         selection.progressBar = &progress;
-        selection.progressText = &UiKit::AddText(list, "ProgressText", {kTop, {0, -320}, {600, 60}},
-                                                 "0% Completed", 40.0f);
-        UiKit::AddButton(list, "BackButton", {kTopLeft, {40, -130}, {220, 100}}, "BACK",
+        selection.progressText = &UiKit::AddText(
+            list, "ProgressText", {UiKit::kTop, {0, -320}, {600, 60}}, "0% Completed", 40.0f);
+        UiKit::AddButton(list, "BackButton", {UiKit::kTopLeft, {40, -130}, {220, 100}}, "BACK",
                          [&list] { list.SetActive(false); });
-        UiKit::AddButton(list, "PlayButton", {kBottom, {0, 80}, {460, 130}}, "PLAY",
+        UiKit::AddButton(list, "PlayButton", {UiKit::kBottom, {0, 80}, {460, 130}}, "PLAY",
                          [&selection = selection] {
                              PlayOk();
                              selection.ChooseLevelToPlay();
@@ -275,7 +270,7 @@ class Builder {
     void BuildLevelSlot(GameObject& levels, int n) {
         const auto i = static_cast<std::size_t>(n - 1);
         GameObject& slot = UiKit::Fill(levels, "Level" + std::to_string(n));
-        const Box box{kCentre, {Column(n - 1, 7, kLevelSpacing), 40}, kLevelSlot};
+        const Box box{UiKit::kCentre, {Column(n - 1, 7, kLevelSpacing), 40}, kLevelSlot};
         UiKit::AddButton(
             slot, "Button", box, std::to_string(n),
             [&selection = selection, n] {
@@ -287,15 +282,15 @@ class Builder {
         GameObject& small = Tick(completed, "SmallTick", {60, 60});
         GameObject& highlight = Overlay(slot, "Active", box, kHighlightColor);
         GameObject& large = Tick(slot, "CompletedTick", {110, 110});
-        UiKit::Place(large, {kCentre,
+        UiKit::Place(large, {UiKit::kCentre,
                              Column(n - 1, 7, kLevelSpacing) * glm::vec2(1, 0) + glm::vec2(0, 40),
                              {110, 110}});
         Button& locked = UiKit::AddButton(slot, "Deactive", box, "LOCKED", nullptr, kLockedColor);
         completed.SetActive(false);
         highlight.SetActive(n == 1);
         locked.Owner().SetActive(n != 1);
-        UiKit::AddText(slot, "Name", {kCentre, {box.offset.x, -110}, {250, 60}}, kLevelNames[i],
-                       30.0f);
+        UiKit::AddText(slot, "Name", {UiKit::kCentre, {box.offset.x, -110}, {250, 60}},
+                       kLevelNames[i], 30.0f);
         GameObject** actives[] = {&selection.levelButton1_Active, &selection.levelButton2_Active,
                                   &selection.levelButton3_Active, &selection.levelButton4_Active,
                                   &selection.levelButton5_Active, &selection.levelButton6_Active,
@@ -328,9 +323,10 @@ class Builder {
 
     GameObject& Hint(const std::string& name, const char* text, std::function<void()> close) {
         GameObject& hint =
-            UiKit::Panel(canvas, name, {kCentre, {0, -320}, {1000, 220}}, kHintColor);
-        UiKit::AddText(hint, "Text", {kTop, {0, -30}, {940, 90}}, text, 44.0f, UiKit::kDarkText);
-        UiKit::AddButton(hint, "OK", {kBottom, {0, 20}, {240, 80}}, "OK", std::move(close));
+            UiKit::Panel(canvas, name, {UiKit::kCentre, {0, -320}, {1000, 220}}, kHintColor);
+        UiKit::AddText(hint, "Text", {UiKit::kTop, {0, -30}, {940, 90}}, text, 44.0f,
+                       UiKit::kDarkText);
+        UiKit::AddButton(hint, "OK", {UiKit::kBottom, {0, 20}, {240, 80}}, "OK", std::move(close));
         hint.SetActive(false);
         return hint;
     }
@@ -350,13 +346,13 @@ class Builder {
     void BuildLoading() {
         GameObject& loading = UiKit::FullPanel(canvas, "LoadingPanel", kLoadingBack);
         selection.loadingFill = &UiKit::AddBar(
-            loading, "LoadingBar", {kCentre, {0, -120}, {900, 50}}, kBarBack, kLoadingFill);
-        selection.text1 = &UiKit::AddText(loading, "Text1", {kCentre, {0, 40}, {1000, 100}},
+            loading, "LoadingBar", {UiKit::kCentre, {0, -120}, {900, 50}}, kBarBack, kLoadingFill);
+        selection.text1 = &UiKit::AddText(loading, "Text1", {UiKit::kCentre, {0, 40}, {1000, 100}},
                                           kLoadingCaption, 64.0f)
                                .Owner();
-        selection.text2 =
-            &UiKit::AddText(loading, "Text2", {kCentre, {0, 40}, {1000, 100}}, kPlayCaption, 64.0f)
-                 .Owner();
+        selection.text2 = &UiKit::AddText(loading, "Text2", {UiKit::kCentre, {0, 40}, {1000, 100}},
+                                          kPlayCaption, 64.0f)
+                               .Owner();
         selection.text2->SetActive(false);
         loading.SetActive(false);
         selection.loadingPanel = &loading;

@@ -26,6 +26,17 @@ class UiKit {
         glm::vec2 size{100.0f};
     };
 
+    // Anchor points of a parent's rectangle.
+    static constexpr glm::vec2 kCentre{0.5f, 0.5f};
+    static constexpr glm::vec2 kTop{0.5f, 1.0f};
+    static constexpr glm::vec2 kBottom{0.5f, 0.0f};
+    static constexpr glm::vec2 kLeft{0.0f, 0.5f};
+    static constexpr glm::vec2 kRight{1.0f, 0.5f};
+    static constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+    static constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+    static constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
+    static constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
+
     static constexpr glm::vec4 kPanelColor{0.10f, 0.13f, 0.10f, 0.86f};
     static constexpr glm::vec4 kButtonColor{0.96f, 0.73f, 0.20f, 1.0f};
     static constexpr glm::vec4 kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
