@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayBot.h"
+#include "app/AutoplayProgress.h"
 #include "app/CommandLine.h"
-#include "backends/headless/AutoplayBot.h"
-#include "backends/headless/AutoplayProgress.h"
+#include "app/PlayLedger.h"
 #include "backends/headless/HeadlessGame.h"
-#include "backends/headless/PlayLedger.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/prefs/PreferenceStorePath.h"
 #include "platform/prefs/SqlitePreferenceStore.h"

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "platform/vehicle/VehicleController.h"
-
 namespace fw {
 
 HeadlessGame::HeadlessGame(const SceneRegistry& scenes, Options options)
@@ -30,19 +28,8 @@ void HeadlessGame::StepSeconds(float seconds, float delta) {
     Step(static_cast<int>(std::ceil(seconds / delta - 1e-4f)), delta);
 }
 
-bool HeadlessGame::IsActive(std::string_view path) const {
-    const GameObject* object = engine->Find(path);
-    return object && object->ActiveInHierarchy();
-}
-
-bool HeadlessGame::SetVehicleInputs(std::string_view path, float throttle, float brake,
-                                    float steering) {
-    GameObject* object = engine->Find(path);
-    auto* vehicle = object ? object->GetComponent<VehicleController>() : nullptr;
-    if (!vehicle) {
-        return false;
-    }
-    vehicle->SetInputs(throttle, brake, steering);
+bool HeadlessGame::Advance(float delta) {
+    engine->Step(delta);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "backends/headless/HeadlessApplication.h"
 #include "backends/headless/HeadlessDevice.h"
+#include "backends/headless/PlayedGame.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -13,7 +14,7 @@ namespace fw {
 
 // The game without a window: a deterministic engine stepped with a chosen delta. Tests and bots
 // boot a scene on it with a fresh in-memory store or one they hand in.
-class HeadlessGame {
+class HeadlessGame : public PlayedGame {
   public:
     struct Options {
         PreferenceStore* prefs = nullptr;  // null: a fresh in-memory store
@@ -25,19 +26,16 @@ class HeadlessGame {
     HeadlessGame(const SceneRegistry& scenes, Options options);
     explicit HeadlessGame(const SceneRegistry& scenes) : HeadlessGame(scenes, Options{}) {}
 
-    bool Boot(std::string_view sceneName) { return engine->Boot(sceneName); }
+    bool Boot(std::string_view sceneName) override { return engine->Boot(sceneName); }
+    bool Advance(float delta) override;
     void Step(int frames = 1, float delta = kDefaultDelta);
     // Steps whole frames of delta until at least seconds of real time have passed.
     void StepSeconds(float seconds, float delta = kDefaultDelta);
 
-    Engine& GetEngine() { return *engine; }
-    PreferenceStore& Prefs() { return *prefs; }
+    Engine& GetEngine() const override { return *engine; }
+    PreferenceStore& Prefs() override { return *prefs; }
     HeadlessDevice& Device() { return device; }
     HeadlessApplication& App() { return application; }
-    GameObject* Find(std::string_view path) const { return engine->Find(path); }
-    bool IsActive(std::string_view path) const;
-    // Drives the vehicle at path as its pedals and wheel would; false when it has no controller.
-    bool SetVehicleInputs(std::string_view path, float throttle, float brake, float steering);
 
     static constexpr float kDefaultDelta = 1.0f / 64.0f;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/AutoplayProgress.h"
+#include "app/AutoplayProgress.h"
 
 namespace fw {
 namespace {

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/AutoplayBot.h"
 #include "app/Program.h"
-#include "backends/headless/AutoplayBot.h"
 #include "backends/headless/HeadlessGame.h"
 #include "frontend/Splash.h"
 #include "platform/prefs/MemoryPreferenceStore.h"

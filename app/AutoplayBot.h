@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "backends/headless/AutoplayPlay.h"
+#include "app/AutoplayPlay.h"
+#include "app/PlayLedger.h"
 #include "backends/headless/ControlDriver.h"
-#include "backends/headless/PlayLedger.h"
 
 namespace fw {
 
-class HeadlessGame;
+class PlayedGame;
 
 // Plays the campaign as a person would, from the start scene on: presses the real controls of
 // each scene by their paths and drives the real vehicles through their inputs, one fixed frame
@@ -24,12 +24,13 @@ class AutoplayBot {
     struct Result {
         bool campaignComplete = false;
         bool stalled = false;
-        std::string stall;  // the scene, the play and the last step when no progress was made
+        bool closed = false;  // the game ended first: its window was closed
+        std::string stall;    // the scene, the play and the last step when no progress was made
         int playsCompleted = 0;
         float gameSeconds = 0.0f;
     };
 
-    AutoplayBot(HeadlessGame& game, std::function<void(const std::string&)> say);
+    AutoplayBot(PlayedGame& game, std::function<void(const std::string&)> say);
 
     // Boots the start scene and plays until the campaign is complete, maxPlays plays have been
     // completed, or nothing moves on for kStallSeconds of game time.
@@ -43,7 +44,8 @@ class AutoplayBot {
   private:
     using Handler = void (AutoplayBot::*)();
 
-    void Frame();
+    // False once the game has ended under the bot.
+    bool Frame();
     void EnterScene(const std::string& scene);
     void CloseHints();
     void StartScreen();
@@ -70,7 +72,7 @@ class AutoplayBot {
     bool Shown(std::string_view path) const;
     std::string Where() const;
 
-    HeadlessGame& game;
+    PlayedGame& game;
     ControlDriver controls;
     PlayLedger ledger;
     std::function<void(const std::string&)> say;

@@ -1,4 +1,4 @@
-#include "backends/headless/PlayLedger.h"
+#include "app/PlayLedger.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
-#include "backends/headless/AutoplayBot.h"
+#include "app/AutoplayBot.h"
 
 #include <array>
 #include <utility>
 
-#include "backends/headless/HeadlessGame.h"
+#include "backends/headless/PlayedGame.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -29,7 +29,7 @@ const std::string kControls = "Canvas/SafeArea/ControlsPanel";
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(HeadlessGame& game, std::function<void(const std::string&)> say)
+AutoplayBot::AutoplayBot(PlayedGame& game, std::function<void(const std::string&)> say)
     : game(game), controls(game.GetEngine()), ledger(game.Prefs(), say), say(std::move(say)) {
     handlers = {{"Start", &AutoplayBot::StartScreen},
                 {"mainmenu", &AutoplayBot::MainMenu},
@@ -53,7 +53,10 @@ AutoplayBot::Result AutoplayBot::Run(int maxPlays) {
             }
             break;
         }
-        Frame();
+        if (!Frame()) {
+            result.closed = true;
+            break;
+        }
         if (elapsed - lastProgress > kStallSeconds) {
             result.stalled = true;
             result.stall = Where();
@@ -66,7 +69,7 @@ AutoplayBot::Result AutoplayBot::Run(int maxPlays) {
     return result;
 }
 
-void AutoplayBot::Frame() {
+bool AutoplayBot::Frame() {
     const std::string& loaded = game.GetEngine().LoadedSceneName();
     if (loaded != scene) {
         EnterScene(loaded);
@@ -78,13 +81,16 @@ void AutoplayBot::Frame() {
     if (const auto handler = handlers.find(scene); handler != handlers.end()) {
         (this->*handler->second)();
     }
-    game.Step(1, kFrame);
+    if (!game.Advance(kFrame)) {
+        return false;
+    }
     elapsed += kFrame;
     playSeconds += kFrame;
     if (play && !playDone && ledger.Current() && ledger.Completed(*ledger.Current())) {
         playDone = playSeconds;
         lastProgress = elapsed;
     }
+    return true;
 }
 
 void AutoplayBot::EnterScene(const std::string& name) {

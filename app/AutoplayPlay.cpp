@@ -1,4 +1,4 @@
-#include "backends/headless/AutoplayPlay.h"
+#include "app/AutoplayPlay.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "backends/headless/ControlDriver.h"
-#include "backends/headless/HeadlessGame.h"
+#include "backends/headless/PlayedGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
@@ -46,7 +46,7 @@ const char* const kCompletePanel = "Canvas/ObjectiveCompletePanel";
 
 }  // namespace
 
-AutoplayPlay::AutoplayPlay(HeadlessGame& game, ControlDriver& controls, PlayLedger::Play play)
+AutoplayPlay::AutoplayPlay(PlayedGame& game, ControlDriver& controls, PlayLedger::Play play)
     : game(game), controls(controls), play(play) {
     if (play.chore == kWashChore) {
         AddHold("wash the tractor", "Canvas/WashTractor/WashProgress",

@@ -8,21 +8,21 @@
 #include <string_view>
 #include <vector>
 
+#include "app/PlayLedger.h"
 #include "backends/headless/Autopilot.h"
-#include "backends/headless/PlayLedger.h"
 
 namespace fw {
 
 class ControlDriver;
 class GameObject;
-class HeadlessGame;
+class PlayedGame;
 
 // One play of the "gameplay" scene as a player plays it: a list of steps, each driving the real
 // vehicle with the autopilot or pressing the HUD's own controls, and each done when the scene
 // shows what the player waits for. Made when the scene has loaded; dies with it.
 class AutoplayPlay {
   public:
-    AutoplayPlay(HeadlessGame& game, ControlDriver& controls, PlayLedger::Play play);
+    AutoplayPlay(PlayedGame& game, ControlDriver& controls, PlayLedger::Play play);
 
     // Works the current step for one frame (inputs and presses for the frame about to run) and
     // moves on when the step is done.
@@ -63,7 +63,7 @@ class AutoplayPlay {
     std::vector<glm::vec3> RouteMarkers(const std::string& route) const;
     std::vector<glm::vec3> ActiveChildren(const std::string& path) const;
 
-    HeadlessGame& game;
+    PlayedGame& game;
     ControlDriver& controls;
     PlayLedger::Play play;
     GameObject* vehicle = nullptr;

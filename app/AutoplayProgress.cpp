@@ -1,8 +1,8 @@
-#include "backends/headless/AutoplayProgress.h"
+#include "app/AutoplayProgress.h"
 
 #include <algorithm>
 
-#include "backends/headless/PlayLedger.h"
+#include "app/PlayLedger.h"
 
 namespace fw {
 
