@@ -3,10 +3,12 @@
 #include <array>
 #include <utility>
 
+#include <cstdio>
 #include "backends/headless/PlayedGame.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/EventSystem.h"
 
 namespace fw {
 
@@ -21,7 +23,14 @@ const std::string kTerms = "Canvas/SafeArea/TermsPanel";
 const std::string kShortage = "Canvas/BankLoanPanel";
 const std::string kClock = "Canvas/GameplayPanel/TimerStartPanel";
 const std::string kFailed = "Canvas/FailedPanel";
+const std::string kRevive = "Canvas/RevivePanel";
+const std::string kShortOfCoins = "Canvas/NotEnoughCoins";
 constexpr int kEggChore = 7;
+// The plays whose clock the bot lets run out, to revive once with coins and once after an ad.
+constexpr PlayLedger::Play kCoinsRevivePlay{2, 1, 0};
+constexpr PlayLedger::Play kAdRevivePlay{2, 2, 0};
+// A rewarded offer pays a moment after its ad starts; the bot waits this long before going on.
+constexpr float kOfferWait = 3.0f;
 const std::string kGarage = "Canvas/SafeArea/GaragePanel";
 const std::string kWallet = "Canvas/SafeArea/Header/Coins/Amount";
 constexpr int kGarageDone = 4;
@@ -71,14 +80,17 @@ AutoplayBot::Result AutoplayBot::Run(int maxPlays) {
 
 bool AutoplayBot::Frame() {
     const std::string& loaded = game.GetEngine().LoadedSceneName();
-    if (loaded != scene) {
+    // A scene that has just loaded is not on screen yet: its first frame is for looking.
+    const bool arrived = loaded != scene;
+    if (arrived) {
         EnterScene(loaded);
     }
     for (int& gap : cooldown) {
         gap = gap > 0 ? gap - 1 : 0;
     }
-    CloseHints();
-    if (const auto handler = handlers.find(scene); handler != handlers.end()) {
+    const auto handler = handlers.find(scene);
+    if (!arrived && handler != handlers.end()) {
+        CloseHints();
         (this->*handler->second)();
     }
     if (!game.Advance(kFrame)) {
@@ -95,15 +107,16 @@ bool AutoplayBot::Frame() {
 
 void AutoplayBot::EnterScene(const std::string& name) {
     scene = name;
-    lastProgress = elapsed;
     play.reset();
     if (playDone) {
         ledger.Finish(*playDone);
         playDone.reset();
     }
+    // Going round the menus is no progress of itself: a play starting is.
     if (scene != "gameplay") {
         return;
     }
+    lastProgress = elapsed;
     const PreferenceStore& prefs = game.Prefs();
     PlayLedger::Play current{std::max(1, prefs.GetInt("Mission")),
                              std::max(1, prefs.GetInt("Level")), 0};
@@ -117,6 +130,8 @@ void AutoplayBot::EnterScene(const std::string& name) {
     machineRentSeen = false;
     xpSeen = false;
     convertOffered = false;
+    revivePressedAt.reset();
+    coinsShort = false;
 }
 
 void AutoplayBot::CloseHints() {
@@ -148,10 +163,17 @@ bool AutoplayBot::Garage() {
     if (garageStep == kGarageDone) {
         return false;
     }
+    if (Shown(kWallet)) {
+        walletSeen = PlayLedger::AmountIn(controls.Text(kWallet));
+    }
     const std::string equip = kGarage + "/Equip";
     if (!Shown(kGarage)) {
         if (garageStep != 0) {
             garageStep = kGarageDone;  // the garage closed on its own: play on
+            return false;
+        }
+        // A first look at the price, then back only once the wallet covers it.
+        if (skinPrice > 0 && walletSeen < skinPrice) {
             return false;
         }
         Press("Canvas/SafeArea/Menu/Garage");
@@ -160,23 +182,32 @@ bool AutoplayBot::Garage() {
     if (garageStep == 0 && Press(kGarage + "/TractorSkins/Skin2")) {
         garageStep = 1;
     } else if (garageStep == 1) {
-        // The label of a locked skin's button is its price; the wallet is in the menu's header.
+        // The label of a locked skin's button is its price.
         const std::string price = controls.Text(equip);
-        const std::int64_t wallet = PlayLedger::AmountIn(controls.Text(kWallet));
         const std::int64_t cost = PlayLedger::AmountIn(price);
-        if (cost == 0 || wallet < cost) {
-            garageStep = Press(kGarage + "/Back") ? kGarageDone : 1;
+        if (cost == 0 || walletSeen < cost) {
+            skinPrice = cost;
+            // Owned already, or not yet affordable: come back when the wallet has grown.
+            garageStep = Press(kGarage + "/Back") ? (cost == 0 ? kGarageDone : 0) : 1;
         } else if (Press(equip)) {
             ledger.Paid(price);
             say("detour: bought tractor skin 2 for " + price);
             garageStep = 2;
         }
     } else if (garageStep == 2 && Press(equip)) {
-        say("detour: equipped tractor skin 2: " + controls.Text(equip));
+        say("detour: equipped tractor skin 2");
         garageStep = 3;
     } else if (garageStep == 3 && Press(kGarage + "/Back")) {
         garageStep = kGarageDone;
     }
+    return true;
+}
+
+bool AutoplayBot::BackToGarage() {
+    if (garageStep == kGarageDone || skinPrice == 0 || walletSeen < skinPrice) {
+        return false;
+    }
+    Press(Shown(kList) ? kList + "/BackButton" : kHome + "/BackButton");
     return true;
 }
 
@@ -185,7 +216,7 @@ void AutoplayBot::Selection() {
         return;
     }
     const auto next = ledger.NextPlay();
-    if (!next) {
+    if (!next || BackToGarage()) {
         return;
     }
     if (next->chore) {
@@ -235,7 +266,10 @@ void AutoplayBot::SelectChore(const PlayLedger::Play& next) {
 }
 
 void AutoplayBot::Hub() {
-    if (ConvertXp()) {
+    if (Shown("Canvas/WalletPanel/TotalCoinsText")) {
+        walletSeen = PlayLedger::AmountIn(controls.Text("Canvas/WalletPanel/TotalCoinsText"));
+    }
+    if (ConvertXp() || WatchRentOffer()) {
         return;
     }
     for (const char* path : {"Canvas/LevelObjectivePanel/Close", "Canvas/BankLoanPanel/TakeLoan",
@@ -288,6 +322,21 @@ bool AutoplayBot::ConvertXp() {
     return true;
 }
 
+bool AutoplayBot::WatchRentOffer() {
+    if (rentOfferAt) {
+        return elapsed - *rentOfferAt < kOfferWait;  // the offer pays a moment after the ad
+    }
+    const std::string offer = kShortage + "/RentOffer/Button";
+    if (!Shown(offer) || !Press(offer)) {
+        return false;
+    }
+    rentOfferAt = elapsed;
+    const std::string reward = controls.Text(offer + "/Label");
+    ledger.Rewarded(reward);
+    say("detour: watched the rent offer's ad for " + reward);
+    return true;
+}
+
 bool AutoplayBot::PressFarmerShopItem() {
     const std::string shop = "Canvas/FarmerShopPanel";
     if (!Shown(shop)) {
@@ -335,7 +384,13 @@ void AutoplayBot::Gameplay() {
 
 bool AutoplayBot::Detour() {
     const auto current = ledger.Current();
-    if (eggsFailed || !current || current->chore != kEggChore) {
+    if (!current) {
+        return false;
+    }
+    if (*current == kCoinsRevivePlay || *current == kAdRevivePlay) {
+        return Revive(*current == kCoinsRevivePlay);
+    }
+    if (eggsFailed || current->chore != kEggChore) {
         return false;
     }
     if (Shown(kFailed)) {
@@ -350,6 +405,42 @@ bool AutoplayBot::Detour() {
     }
     lastProgress = elapsed;  // waiting for the clock is the plan, not a stall
     return true;
+}
+
+bool AutoplayBot::Revive(bool withCoins) {
+    bool& revived = withCoins ? revivedWithCoins : revivedAfterAd;
+    if (revived) {
+        return false;
+    }
+    if (Shown(kShortOfCoins)) {
+        coinsShort = Press(kShortOfCoins + "/Back") || coinsShort;  // the ad it is, then
+        return true;
+    }
+    const bool byCoins = withCoins && !coinsShort;
+    if (Shown(kRevive)) {
+        // A press on a panel that has only just opened may miss; press again after a while.
+        if (!revivePressedAt || elapsed - *revivePressedAt >= kOfferWait) {
+            const std::string button = kRevive + (byCoins ? "/CoinsButton" : "/ReviveOffer/Button");
+            revivePrice = controls.Text(kRevive + "/ReviveCoinsText");
+            revivePressedAt = Press(button) ? std::optional(elapsed) : revivePressedAt;
+        }
+        return true;
+    }
+    if (!revivePressedAt) {
+        if (!Shown(kClock)) {
+            return false;  // the clock has not started yet: work on until it does
+        }
+        lastProgress = elapsed;  // waiting for the clock is the plan, not a stall
+        return true;
+    }
+    revived = true;
+    if (byCoins) {
+        ledger.Paid(revivePrice);
+        say("detour: the clock ran out; revived for " + revivePrice + " coins");
+    } else {
+        say("detour: the clock ran out; revived after a rewarded ad");
+    }
+    return false;
 }
 
 bool AutoplayBot::Press(std::string_view path, int pointerId) {
@@ -371,6 +462,8 @@ std::string AutoplayBot::Where() const {
                         " s of game time in scene '" + scene + "'";
     if (const auto current = ledger.Current()) {
         where += ", play " + PlayLedger::Describe(*current);
+    } else if (const auto next = ledger.NextPlay()) {
+        where += ", on the way to " + PlayLedger::Describe(*next);
     }
     if (play) {
         where += ", " + play->Describe();

@@ -56,14 +56,23 @@ class AutoplayBot {
     void Hub();
     void Gameplay();
     bool PressFarmerShopItem();
+    // Once a run, when short of the rent: watches the rent offer's ad. True while it pays out.
+    bool WatchRentOffer();
     // Once a campaign, when the rent is short and the XP on offer covers it, converts the XP.
     bool ConvertXp();
-    // Once a run, from the main menu: buys and equips a tractor skin when the wallet allows it.
+    // Once a run, from the main menu: looks at a tractor skin's price, and buys and equips it
+    // when the wallet allows.
     // True while the garage holds the menu.
     bool Garage();
+    // From the selection screen, back to the menu once the wallet the hub showed covers the
+    // skin's price. True while on the way.
+    bool BackToGarage();
     // Once a campaign: lets the egg chore's clock run out and plays the chore again. True while
     // the detour holds the play.
     bool Detour();
+    // Once a run each, on two set plays: lets the clock run out, then revives with coins or
+    // after a rewarded ad. True while the detour holds the play.
+    bool Revive(bool withCoins);
     // Notes in the ledger what the panel behind a pressed control told the player.
     void Account(std::string_view pressed);
 
@@ -90,7 +99,16 @@ class AutoplayBot {
     bool convertOffered = false;  // this hub visit's XP offer was looked at
     bool xpConverted = false;
     bool eggsFailed = false;
-    int garageStep = 0;  // open, pick a skin, buy, equip, back
+    bool revivedWithCoins = false;
+    bool revivedAfterAd = false;
+    std::optional<float> revivePressedAt;  // this play's last press on the revive panel
+    std::string revivePrice;
+    bool coinsShort = false;
+    std::optional<float> rentOfferAt;  // when the rent offer was watched
+    std::int64_t walletSeen = 0;  // the wallet as the hub or menu last showed it  // this play's
+                                  // wallet did not cover the revive
+    int garageStep = 0;           // open, pick a skin, buy, equip, back
+    std::int64_t skinPrice = 0;   // as the garage showed it; 0 before a look
     int cooldown[2] = {0, 0};
 };
 

@@ -82,8 +82,8 @@ void PlayLedger::Finish(float seconds) {
         return;
     }
     const std::string line = Describe(*current) + std::string(kCompleted) + Clock(seconds) +
-                             " of game time, +" + std::to_string(Xp() - xpAtStart) +
-                             " XP, wallet " + std::to_string(Wallet());
+                             " of game time, +" + Grouped(Xp() - xpAtStart) + " XP, wallet " +
+                             Grouped(Wallet());
     lines.push_back(line);
     say(line);
     current.reset();
@@ -91,9 +91,9 @@ void PlayLedger::Finish(float seconds) {
 
 std::string PlayLedger::Summary(float totalSeconds) const {
     const auto next = NextPlay();
-    return std::to_string(lines.size()) + " plays completed in " + Clock(totalSeconds) +
-           " of game time; XP " + std::to_string(Xp()) + ", wallet " + std::to_string(Wallet()) +
-           ", loan " + std::to_string(prefs.GetInt("BankLoan")) + "; " +
+    return std::to_string(lines.size()) + (lines.size() == 1 ? " play" : " plays") +
+           " completed in " + Clock(totalSeconds) + " of game time; XP " + Grouped(Xp()) +
+           ", wallet " + Grouped(Wallet()) + ", loan " + Grouped(prefs.GetInt("BankLoan")) + "; " +
            (next ? "next: " + Describe(*next) : std::string("campaign complete"));
 }
 
@@ -108,9 +108,17 @@ void PlayLedger::Lent(const std::string& text) {
 }
 
 void PlayLedger::Converted(const std::string& offerText) {
+    // "You can convert your 14130 XP into 2826 coins": the XP goes, the coins come.
+    seen.xp -= AmountIn(offerText.substr(0, offerText.find(" XP")));
     seen.coins += AmountIn(offerText);
     ++seen.conversions;
     say("converted XP: " + offerText);
+}
+
+void PlayLedger::Rewarded(const std::string& text) {
+    const std::int64_t amount = AmountIn(text);
+    seen.coins += amount;
+    seen.rewards += amount;
 }
 
 void PlayLedger::XpShown(const std::string& totalText) {
@@ -131,6 +139,21 @@ std::int64_t PlayLedger::AmountIn(const std::string& text) {
     }
     amount = std::min(amount, kMaxAmount);
     return negative ? -amount : amount;
+}
+
+std::string PlayLedger::Grouped(std::int64_t amount) {
+    // Unsigned, so that the most negative amount has a magnitude too.
+    const auto magnitude =
+        amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
+    const std::string digits = std::to_string(magnitude);
+    std::string text = amount < 0 ? "-" : "";
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        if (at > 0 && (digits.size() - at) % 3 == 0) {
+            text += ',';
+        }
+        text += digits[at];
+    }
+    return text;
 }
 
 std::int64_t PlayLedger::Xp() const {

@@ -19,11 +19,13 @@ class PlayLedger {
         int mission = 1;
         int level = 0;  // 1..7, or 0 for a farm chore
         int chore = 0;  // 1..10, or 0 for a mission level
+        bool operator==(const Play&) const = default;
     };
     // The wallet and XP as the screens showed them to the player since this ledger began.
     struct Sums {
         std::int64_t coins = 0;  // loans in, rents, goods and machine rents out
         std::int64_t loans = 0;
+        std::int64_t rewards = 0;  // coins the rewarded ads paid
         std::int64_t xp = 0;
         int conversions = 0;  // XP turned into coins
     };
@@ -50,10 +52,13 @@ class PlayLedger {
     void Paid(const std::string& text);
     void Lent(const std::string& text);
     void Converted(const std::string& offerText);
+    void Rewarded(const std::string& text);
     void XpShown(const std::string& totalText);
     const Sums& Seen() const { return seen; }
     // The last whole number in a text, as the player reads an amount off a panel.
     static std::int64_t AmountIn(const std::string& text);
+    // An amount as the lines print it, in groups of three digits: "8,340".
+    static std::string Grouped(std::int64_t amount);
 
   private:
     static std::vector<Play> Order();

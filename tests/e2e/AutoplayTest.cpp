@@ -64,13 +64,16 @@ TEST_F(AutoplayTest, FreshStorePlaysTheFirstLevelThroughEveryScene) {
     EXPECT_EQ(result.playsCompleted, 1);
     EXPECT_EQ(store.GetInt(StringData::LevelCompletionKey(1, 1)),
               StringData::LevelCompletionValue(1, 1));
-    // A new wallet is empty: the first rent was paid with the loan.
-    EXPECT_EQ(store.GetInt("BankLoan"), 10000);
+    // A new wallet is empty: the rent offer's ad paid the first rent, so no loan yet.
+    EXPECT_EQ(store.GetInt("BankLoan"), 0);
+    EXPECT_EQ(seen.rewards, 100);
+    EXPECT_EQ(store.GetInt("TotalCoins"), seen.coins);
     EXPECT_TRUE(store.HasKey("ControlSet"));
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(lines[0].starts_with("mission 1 level 1 plough: completed, ")) << lines[0];
-    EXPECT_NE(lines[0].find(" of game time, +120 XP, wallet "), std::string::npos) << lines[0];
-    EXPECT_NE(lines[1].find("next: mission 1 level 2 seed"), std::string::npos) << lines[1];
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "detour: watched the rent offer's ad for 100 Coins");
+    EXPECT_TRUE(lines[1].starts_with("mission 1 level 1 plough: completed, ")) << lines[1];
+    EXPECT_NE(lines[1].find(" of game time, +120 XP, wallet "), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("next: mission 1 level 2 seed"), std::string::npos) << lines[2];
 }
 
 TEST_F(AutoplayTest, ARestartedBotCarriesOnToTheEndOfTheCampaign) {
@@ -88,12 +91,10 @@ TEST_F(AutoplayTest, ARestartedBotCarriesOnToTheEndOfTheCampaign) {
     EXPECT_TRUE(rest.campaignComplete);
     EXPECT_EQ(rest.playsCompleted, 45 - 8);
     EXPECT_TRUE(Missing(store).empty()) << Missing(store).front();
-    // The restart began in the main menu with a wallet that buys a skin: the garage first.
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "detour: bought tractor skin 2 for 5000 Coins");
-    EXPECT_TRUE(lines[1].starts_with("detour: equipped tractor skin 2")) << lines[1];
+    // The first run bought the skin; the restart finds it owned and plays on.
+    ASSERT_GE(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("mission 1 level 7 sell: completed")) << lines[0];
     EXPECT_EQ(store.GetInt("TSkin"), 2);
-    EXPECT_TRUE(lines[2].starts_with("mission 1 level 7 sell: completed")) << lines[2];
     EXPECT_NE(lines.back().find("campaign complete"), std::string::npos) << lines.back();
     // Both runs' ledgers together account for the whole wallet; XP is the last total shown.
     EXPECT_EQ(store.GetInt("TotalCoins"), before.coins + seen.coins);
@@ -105,19 +106,55 @@ TEST_F(AutoplayTest, AFreshCampaignEndsWithTheWalletAndXpTheScreensShowed) {
     const AutoplayBot::Result result = Launch();
     ASSERT_FALSE(result.stalled) << result.stall;
     ASSERT_TRUE(result.campaignComplete);
+    EXPECT_EQ(result.playsCompleted, 45);
+    EXPECT_TRUE(Missing(store).empty()) << Missing(store).front();
+    EXPECT_FALSE(store.HasKey("FC"));
     EXPECT_EQ(store.GetInt("TotalCoins"), seen.coins);
     EXPECT_EQ(store.GetInt("TotalXP"), seen.xp);
     EXPECT_EQ(store.GetInt("BankLoan"), seen.loans);
     EXPECT_GT(seen.loans, 0);
-    EXPECT_LT(seen.coins, seen.loans);  // rents were read off as well as loans
+    EXPECT_EQ(seen.rewards, 100);
     EXPECT_GT(seen.xp, 0);
     EXPECT_EQ(seen.conversions, 1);
+    EXPECT_EQ(store.GetInt("TSkin"), 2);
     const auto said = [this](const std::string& text) {
         return std::count_if(lines.begin(), lines.end(),
                              [&text](const std::string& line) { return line.starts_with(text); });
     };
-    EXPECT_EQ(said("detour: the eggs' clock ran out"), 1);
-    EXPECT_EQ(said("farm chore 7: completed"), 1);
+    const std::pair<const char*, int> detours[] = {
+        {"detour: watched the rent offer's ad for 100 Coins", 1},
+        {"detour: bought tractor skin 2 for 5000 Coins", 1},
+        {"detour: equipped tractor skin 2", 1},
+        {"detour: the clock ran out; revived for 300 coins", 1},
+        {"detour: the clock ran out; revived after a rewarded ad", 1},
+        {"detour: the eggs' clock ran out", 1},
+        {"farm chore 7: completed", 1},
+        {"converted XP: ", 1},
+    };
+    for (const auto& [text, times] : detours) {
+        EXPECT_EQ(said(text), times) << text;
+    }
+    // The revived plays outlasted their clocks.
+    for (const char* play :
+         {"mission 2 level 1 plough: completed, ", "mission 2 level 2 seed: completed, "}) {
+        ASSERT_EQ(said(play), 1) << play;
+        const auto line = std::find_if(lines.begin(), lines.end(), [play](const std::string& l) {
+            return l.starts_with(play);
+        });
+        EXPECT_GT(line->substr(std::string(play).size(), 1), "2") << *line;
+    }
+}
+
+TEST_F(AutoplayTest, AHubWithNothingToPressStallsWithTheSceneThePlayAndTheLastStep) {
+    scenes.Register("VehicleSelection", [](Scene&) {});
+    const AutoplayBot::Result result = Launch();
+    EXPECT_TRUE(result.stalled);
+    EXPECT_FALSE(result.campaignComplete);
+    EXPECT_LT(result.gameSeconds, 2 * AutoplayBot::kStallSeconds);
+    for (const char* part : {"scene 'VehicleSelection'", "mission 1 level 1 plough",
+                             "last pressed Canvas/LevelSelectionPanel/PlayButton"}) {
+        EXPECT_NE(result.stall.find(part), std::string::npos) << result.stall;
+    }
 }
 
 TEST(PlayLedgerTest, AnAmountIsTheLastNumberThePanelShows) {
@@ -131,6 +168,21 @@ TEST(PlayLedgerTest, AnAmountIsTheLastNumberThePanelShows) {
     };
     for (const auto& [text, amount] : cases) {
         EXPECT_EQ(PlayLedger::AmountIn(text), amount) << text;
+    }
+}
+
+TEST(PlayLedgerTest, LinesGroupTheDigitsOfAnAmount) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {8340, "8,340"},
+        {-250, "-250"},
+        {-1234567, "-1,234,567"},
+        {2147483647, "2,147,483,647"},
+    };
+    for (const auto& [amount, text] : cases) {
+        EXPECT_EQ(PlayLedger::Grouped(amount), text);
     }
 }
 
