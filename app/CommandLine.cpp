@@ -119,8 +119,8 @@ std::string CommandLine::Usage() {
            "  --fullscreen          fill the screen\n"
            "  --screenshot PATH     save the last frame as a PNG picture\n"
            "  --safe-area L,T,R,B   screen cut-outs in pixels from each edge, like 0,44,0,34\n"
-           "  --autoplay            let the game play itself (with --headless: the whole\n"
-           "                        campaign from the store's progress on)\n"
+           "  --autoplay            let the game play the whole campaign itself from the\n"
+           "                        store's progress on, in the window or with --headless\n"
            "  --help                show this help\n";
 }
 

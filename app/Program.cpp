@@ -19,6 +19,7 @@
 #include "scenes/StartScene.h"
 
 #ifdef FURROWICK_HAS_DESKTOP
+#include "app/WindowedGame.h"
 #include "backends/sdl/DesktopRunner.h"
 #endif
 
@@ -123,6 +124,33 @@ std::unique_ptr<SqlitePreferenceStore> Program::OpenStore(const CommandLine& lin
 }
 
 #ifdef FURROWICK_HAS_DESKTOP
+namespace {
+
+// The bot plays the campaign in a window at the game's own speed until it is complete, the
+// person closes the window, or the bot stalls.
+int AutoplayInWindow(const SceneRegistry& scenes, PreferenceStore& store, const CommandLine& line) {
+    WindowedGame::Options options;
+    options.windowSize = line.window.value_or(options.windowSize);
+    options.fullscreen = line.fullscreen;
+    options.safeInsets = line.safeArea.value_or(options.safeInsets);
+    WindowedGame game(scenes, store, options);
+    if (game.Open() != DesktopSession::Status::Ok) {
+        std::fprintf(stderr, "%s\n", game.Describe().c_str());
+        return game.ExitCode();
+    }
+    AutoplayProgress progress(stdout, isatty(STDOUT_FILENO) == 1);
+    AutoplayBot bot(game, [&progress](const std::string& text) { progress.Say(text); });
+    progress.Start(bot.CampaignPlaysDone(), PlayLedger::kCampaignPlays);
+    const AutoplayBot::Result result = bot.Run();
+    if (result.stalled) {
+        Say(result.stall);
+        return Program::kAutoplayStalled;
+    }
+    return 0;
+}
+
+}  // namespace
+
 int Program::RunDesktop(const CommandLine& line) {
     SceneRegistry scenes;
     RegisterAllScenes(scenes);
@@ -134,6 +162,9 @@ int Program::RunDesktop(const CommandLine& line) {
     const auto store = OpenStore(line, error);
     if (!store) {
         return Fail(error);
+    }
+    if (line.autoplay) {
+        return AutoplayInWindow(scenes, *store, line);
     }
     DesktopRunner::Options options;
     options.scene = scene;

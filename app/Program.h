@@ -16,13 +16,15 @@ class Program {
     static int Run(int argc, char** argv);
 
     static constexpr int kCannotRun = 2;
-    static constexpr int kAutoplayStalled = 3;
+    // Apart from the windowed run's own codes (3 to 5), so a stall is never taken for them.
+    static constexpr int kAutoplayStalled = 6;
     static constexpr float kFrameDelta = 1.0f / 60.0f;
 
   private:
     static int RunHeadless(const CommandLine& line);
     static int RunDesktop(const CommandLine& line);
     // Plays the campaign headless; 0 once it is complete, kAutoplayStalled when stuck.
+    // (In a window the same, and 0 as well when the person closes the window.)
     static int RunAutoplay(const CommandLine& line);
     static int Fail(std::string_view message);
     // The store at --prefs or the default place; null with the reason when it cannot be used.

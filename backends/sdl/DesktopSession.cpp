@@ -17,6 +17,17 @@ DesktopSession::DesktopSession(const SceneRegistry& scenes, Config config)
 DesktopSession::~DesktopSession() = default;
 
 DesktopSession::Status DesktopSession::Open(std::string_view sceneName) {
+    if (const Status status = Open(); status != Status::Ok) {
+        return status;
+    }
+    if (!Boot(sceneName)) {
+        error = "no scene named " + std::string(sceneName);
+        return Status::UnknownScene;
+    }
+    return Status::Ok;
+}
+
+DesktopSession::Status DesktopSession::Open() {
     switch (window.Open(config.title, config.windowSize, config.fullscreen)) {
         case DesktopWindow::Status::Ok:
             break;
@@ -42,7 +53,7 @@ DesktopSession::Status DesktopSession::Open(std::string_view sceneName) {
         application.Log("furrowick: no sound device; playing silently");
     }
 
-    if (!config.ads) {
+    if (!config.ads && !config.noAds) {
         ownAds = std::make_unique<LocalAdNetwork>(device);
         config.ads = ownAds.get();
     }
@@ -56,11 +67,11 @@ DesktopSession::Status DesktopSession::Open(std::string_view sceneName) {
     if (AudioSystem* sound = engine->System<AudioSystem>()) {
         sound->SetOutput(audio.get());
     }
-    if (!engine->Boot(sceneName)) {
-        error = "no scene named " + std::string(sceneName);
-        return Status::UnknownScene;
-    }
     return Status::Ok;
+}
+
+bool DesktopSession::Boot(std::string_view sceneName) {
+    return engine->Boot(sceneName);
 }
 
 bool DesktopSession::PumpEvents() {

@@ -37,6 +37,9 @@ class DesktopSession {
         glm::vec4 safeInsets{0.0f};  // left, top, right, bottom, in pixels
         PreferenceStore* prefs = nullptr;
         AdSdk* ads = nullptr;
+        // No ad network at all, so every ad is simply not ready: for a bot that cannot close
+        // an ad. Otherwise, without ads handed in, the game serves its own local ones.
+        bool noAds = false;
         std::string title = "Furrowick";
     };
 
@@ -47,6 +50,9 @@ class DesktopSession {
 
     // Opens the window and boots the scene.
     Status Open(std::string_view sceneName);
+    // Opens the window and makes the engine, with no scene yet; Boot loads one.
+    Status Open();
+    bool Boot(std::string_view sceneName);
     const std::string& Error() const { return error; }
 
     // Handles the window's pending events; false once the window should close (closed by the

@@ -1,0 +1,96 @@
+#include "app/WindowedGame.h"
+
+#ifdef FURROWICK_HAS_DESKTOP
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "backends/sdl/DesktopRunner.h"
+
+namespace fw {
+
+namespace {
+
+DesktopRunner::Result ResultOf(DesktopSession::Status status) {
+    switch (status) {
+        case DesktopSession::Status::Ok:
+            return DesktopRunner::Result::Ok;
+        case DesktopSession::Status::NoDisplay:
+            return DesktopRunner::Result::NoDisplay;
+        case DesktopSession::Status::NoOpenGL:
+            return DesktopRunner::Result::NoOpenGL;
+        case DesktopSession::Status::UnknownScene:
+            return DesktopRunner::Result::UnknownScene;
+    }
+    return DesktopRunner::Result::NoOpenGL;
+}
+
+DesktopSession::Config SessionConfig(PreferenceStore& prefs, const WindowedGame::Options& options) {
+    DesktopSession::Config config;
+    config.windowSize = options.windowSize;
+    config.fullscreen = options.fullscreen;
+    config.safeInsets = options.safeInsets;
+    config.prefs = &prefs;
+    config.noAds = true;
+    return config;
+}
+
+}  // namespace
+
+WindowedGame::WindowedGame(const SceneRegistry& scenes, PreferenceStore& prefs, Options options)
+    : prefs(prefs), session(scenes, SessionConfig(prefs, options)), realTime(options.realTime) {}
+
+DesktopSession::Status WindowedGame::Open() {
+    status = session.Open();
+    if (status == DesktopSession::Status::Ok) {
+        engine = &session.GetEngine();
+    } else if (status != DesktopSession::Status::NoDisplay) {
+        session.App().Log("furrowick: " + session.Error());
+    }
+    return status;
+}
+
+int WindowedGame::ExitCode() const {
+    return DesktopRunner::ExitCode(ResultOf(status));
+}
+
+std::string WindowedGame::Describe() const {
+    return DesktopRunner::Describe(ResultOf(status));
+}
+
+bool WindowedGame::Boot(std::string_view sceneName) {
+    return engine && session.Boot(sceneName);
+}
+
+bool WindowedGame::Advance(float delta) {
+    if (!session.PumpEvents()) {
+        return false;
+    }
+    session.Step(delta);
+    session.Present();
+    if (realTime) {
+        Pace(delta);
+    }
+    return true;
+}
+
+// Each frame ends delta after the one before, so a short oversleep is made up in the next
+// frame. Time spent in Present (vsync) counts, so nothing waits twice; a frame that ran late
+// starts the count afresh rather than hurrying the frames after it.
+void WindowedGame::Pace(float delta) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    due = (due == 0 ? now : due) + static_cast<Uint64>(delta * frequency);
+    if (now >= due) {
+        due = now;
+        return;
+    }
+    std::this_thread::sleep_for(
+        std::chrono::duration<double>(static_cast<double>(due - now) / frequency));
+}
+
+}  // namespace fw
+
+#endif
