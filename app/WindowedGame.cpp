@@ -13,20 +13,6 @@ namespace fw {
 
 namespace {
 
-DesktopRunner::Result ResultOf(DesktopSession::Status status) {
-    switch (status) {
-        case DesktopSession::Status::Ok:
-            return DesktopRunner::Result::Ok;
-        case DesktopSession::Status::NoDisplay:
-            return DesktopRunner::Result::NoDisplay;
-        case DesktopSession::Status::NoOpenGL:
-            return DesktopRunner::Result::NoOpenGL;
-        case DesktopSession::Status::UnknownScene:
-            return DesktopRunner::Result::UnknownScene;
-    }
-    return DesktopRunner::Result::NoOpenGL;
-}
-
 DesktopSession::Config SessionConfig(PreferenceStore& prefs, const WindowedGame::Options& options) {
     DesktopSession::Config config;
     config.windowSize = options.windowSize;
@@ -53,11 +39,11 @@ DesktopSession::Status WindowedGame::Open() {
 }
 
 int WindowedGame::ExitCode() const {
-    return DesktopRunner::ExitCode(ResultOf(status));
+    return DesktopRunner::ExitCode(DesktopRunner::ResultOf(status));
 }
 
 std::string WindowedGame::Describe() const {
-    return DesktopRunner::Describe(ResultOf(status));
+    return DesktopRunner::Describe(DesktopRunner::ResultOf(status));
 }
 
 bool WindowedGame::Boot(std::string_view sceneName) {

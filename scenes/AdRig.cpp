@@ -36,8 +36,10 @@ GameObject& AdRig::AddBannerBackground(Scene& scene, GameObject& canvas) {
     rect.sizeDelta = {0.0f, kBannerBackgroundHeight};
     Image& image = strip.AddComponent<Image>();
     image.color = kBannerBackgroundColor;
-    // Presses on the strip belong to the banner above it, not to the game.
+    // Presses on the strip belong to the banner above it, not to the game, and the strip lies
+    // behind the canvas's controls, which stay readable with no banner over them.
     image.raycastTarget = false;
+    strip.GetTransform().SetAsFirstSibling();
 
     scene.CreateObject(kBannerAdName).AddComponent<BannerAd>().bannerAdBackground = &strip;
     return strip;

@@ -34,20 +34,6 @@ bool ParseNumber(std::string_view text, int& value) {
     return ec == std::errc() && ptr == end;
 }
 
-DesktopRunner::Result ResultOf(DesktopSession::Status status) {
-    switch (status) {
-        case DesktopSession::Status::Ok:
-            return DesktopRunner::Result::Ok;
-        case DesktopSession::Status::NoDisplay:
-            return DesktopRunner::Result::NoDisplay;
-        case DesktopSession::Status::NoOpenGL:
-            return DesktopRunner::Result::NoOpenGL;
-        case DesktopSession::Status::UnknownScene:
-            return DesktopRunner::Result::UnknownScene;
-    }
-    return DesktopRunner::Result::NoOpenGL;
-}
-
 }  // namespace
 
 DesktopRunner::Result DesktopRunner::Run(const SceneRegistry& scenes, PreferenceStore& prefs,
@@ -91,6 +77,20 @@ DesktopRunner::Result DesktopRunner::Run(const SceneRegistry& scenes, Preference
         return Result::ScreenshotFailed;
     }
     return Result::Ok;
+}
+
+DesktopRunner::Result DesktopRunner::ResultOf(DesktopSession::Status status) {
+    switch (status) {
+        case DesktopSession::Status::Ok:
+            return DesktopRunner::Result::Ok;
+        case DesktopSession::Status::NoDisplay:
+            return DesktopRunner::Result::NoDisplay;
+        case DesktopSession::Status::NoOpenGL:
+            return DesktopRunner::Result::NoOpenGL;
+        case DesktopSession::Status::UnknownScene:
+            return DesktopRunner::Result::UnknownScene;
+    }
+    return DesktopRunner::Result::NoOpenGL;
 }
 
 int DesktopRunner::ExitCode(Result result) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "backends/sdl/DesktopSession.h"
+
 namespace fw {
 
 class AdSdk;
@@ -30,6 +32,7 @@ class DesktopRunner {
 
     static Result Run(const SceneRegistry& scenes, PreferenceStore& prefs, const Options& options);
 
+    static Result ResultOf(DesktopSession::Status status);
     // The process exit status for a result: 0, then 3 (no display), 4, 2 (unknown scene), 5.
     static int ExitCode(Result result);
     // One line for the console; the no-display line points at --headless.

@@ -7,6 +7,15 @@
 
 namespace fw {
 
+void Transform::SetAsFirstSibling() {
+    if (!parent) {
+        return;
+    }
+    auto& siblings = parent->children;
+    const auto at = std::find(siblings.begin(), siblings.end(), this);
+    std::rotate(siblings.begin(), at, at + 1);
+}
+
 std::size_t Transform::SiblingIndex() const {
     if (!parent) {
         return 0;

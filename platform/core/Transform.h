@@ -23,6 +23,8 @@ class Transform {
     const std::vector<Transform*>& Children() const { return children; }
     Transform* Child(std::size_t index) const { return children.at(index); }
     std::size_t SiblingIndex() const;
+    // Moves to the front of its parent's children, so that a canvas draws it behind them.
+    void SetAsFirstSibling();
 
     // Re-parents; with keepWorld the object stays where it is in the world.
     void SetParent(Transform* newParent, bool keepWorld = true);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
+#include <string>
+#include <vector>
 
 #include "backends/headless/HeadlessGame.h"
 #include "platform/core/GameObject.h"
@@ -61,6 +63,26 @@ TEST(Transform, WorldAndLocalFollowTheParent) {
     game.Find("Tractor")->SetActive(false);
     EXPECT_FALSE(plough.ActiveInHierarchy());
     EXPECT_TRUE(plough.ActiveSelf());
+}
+
+TEST(Transform, TheFirstSiblingIsDrawnFirstAndTheOthersKeepTheirOrder) {
+    SceneRegistry scenes;
+    scenes.Register("s", [](Scene& scene) {
+        GameObject& canvas = scene.CreateObject("Canvas");
+        for (const char* name : {"Wallet", "Clock", "Pause", "Strip"}) {
+            scene.CreateObject(name, &canvas);
+        }
+    });
+    HeadlessGame game(scenes);
+    ASSERT_TRUE(game.Boot("s"));
+    game.Find("Canvas/Strip")->GetTransform().SetAsFirstSibling();
+    game.Find("Canvas")->GetTransform().SetAsFirstSibling();  // no parent: nothing to move
+    std::vector<std::string> order;
+    for (const GameObject* child : game.Find("Canvas")->Children()) {
+        order.push_back(child->Name());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Strip", "Wallet", "Clock", "Pause"}));
+    EXPECT_EQ(game.Find("Canvas/Clock")->GetTransform().SiblingIndex(), 2u);
 }
 
 }  // namespace
