@@ -108,8 +108,9 @@ void BuildMilkingShed(Scene& scene, MilkTheCows& milking, CameraManager& cameras
                                      stalls.TransformPoint(kDoneViewOffset), stalls.Position());
 }
 
-void BuildFuelStation(Scene& scene, FuelRefilling& fuel) {
-    GameObject& station = *scene.Find("ChoreLoads/FuelStation");
+// The station stands where the hauling set-up put the refuelling chore's loader, on its route.
+void BuildFuelStation(Scene& scene, const GameController& game, FuelRefilling& fuel) {
+    GameObject& station = *game.FC8_waypoints->Find("FuelStation");
     WorldKit::Part(scene, station, "Pump", PrimitiveMesh::Box, Material::Make("Pump", kPumpRed),
                    {kPumpAside + glm::vec3(0, 1.0f, 0), {0.9f, 2.0f, 0.7f}});
     WorldKit::Part(scene, station, "Canopy", PrimitiveMesh::Box, Material::Make("Canopy", kPumpRed),
@@ -147,7 +148,7 @@ void ChoreSetUp::Build(Scene& scene, GameController& game, UIManager& hud, Camer
     WashTractor& wash = chores.AddComponent<WashTractor>();
     FuelRefilling& fuel = chores.AddComponent<FuelRefilling>();
     BuildMilkingShed(scene, milking, cameras, *game.realTrolley->GetComponent<tractorCon>());
-    BuildFuelStation(scene, fuel);
+    BuildFuelStation(scene, game, fuel);
     ChoreHud::Build(canvas, hud, milking, wash, fuel);
     BuildWashBay(scene, game, wash, *hud.washProgressBar);
 }

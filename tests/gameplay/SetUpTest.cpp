@@ -1,9 +1,12 @@
+#include <glm/geometric.hpp>
+
 #include "ads/YandexInterstitial.h"
 #include "gameplay/GameplayFixture.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/FollowCamera.h"
+#include "scenes/HaulingSetUp.h"
 #include "sound/SoundManager.h"
 
 namespace fw {
@@ -69,6 +72,18 @@ TEST_F(SetUpTest, ChoreSetUps) {
         EXPECT_EQ(g.tyre3->SharedMaterial() == g.dirtMaterial, c.chore == 10);
         EXPECT_TRUE(local.IsActive("Routes/FC" + std::to_string(c.chore) + "Waypoints"));
     }
+}
+
+TEST_F(SetUpTest, ThePumpStandsAtTheRefuellingChoresLoader) {
+    SceneRegistry registry;
+    RegisterAllScenes(registry);
+    HeadlessGame local(registry, {.ads = &ads});
+    ASSERT_TRUE(local.Boot("gameplay"));
+    const GameObject* pump = local.Find("Routes/FC8Waypoints/FuelStation/Pump");
+    ASSERT_NE(pump, nullptr);
+    EXPECT_LT(glm::distance(pump->GetTransform().Position(), HaulingSetUp::ChoreLoaderSpot(8)),
+              5.0f);
+    EXPECT_EQ(local.Find("Pump"), nullptr);  // nothing of the station is left at the origin
 }
 
 TEST_F(SetUpTest, SellingTheCropShowsTheSellRouteOnly) {
