@@ -47,6 +47,11 @@ class OnBoardingTest : public ::testing::Test {
     }
 
     // A fresh visit of the bench on the same store, at the given level.
+    // Through a plain pointer: GCC's vptr check misreads a member-pointer call on a field.
+    void Call(void (OnBoarding::*operation)()) {
+        OnBoarding* const target = hints;
+        (target->*operation)();
+    }
     void Visit(int level = 1) {
         game = std::make_unique<HeadlessGame>(scenes, HeadlessGame::Options{.prefs = &store});
         ASSERT_TRUE(game->Boot("HintBench"));
@@ -106,14 +111,14 @@ TEST_F(OnBoardingTest, EachHintOpensOnceThroughItsCheckOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hint);
         Visit();
-        (hints->*c.open)();
+        Call(c.open);
         EXPECT_FALSE(Shown(c.hint));
         EXPECT_FALSE(store.HasKey(c.key));
-        (hints->*c.check)();
+        Call(c.check);
         EXPECT_TRUE(Shown(c.hint));
         EXPECT_TRUE(Shown("ScreenFade"));
         EXPECT_EQ(store.GetInt(c.key), 1);
-        (hints->*c.close)();
+        Call(c.close);
         EXPECT_FALSE(Shown(c.hint));
         EXPECT_EQ(Shown("ScreenFade"), c.next != nullptr);
         if (c.next) {
@@ -123,7 +128,7 @@ TEST_F(OnBoardingTest, EachHintOpensOnceThroughItsCheckOnly) {
             EXPECT_FALSE(Shown("ScreenFade"));
         }
         Visit();
-        (hints->*c.check)();
+        Call(c.check);
         EXPECT_FALSE(Shown(c.hint));
         EXPECT_FALSE(Shown("ScreenFade"));
     }
