@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,18 +61,48 @@ class AutoplayProcess {
     // The next whole line the program printed; nothing once its stdout has closed.
     std::optional<std::string> ReadLine() {
         for (;;) {
-            if (const auto end = pending.find('\n'); end != std::string::npos) {
-                std::string line = pending.substr(0, end);
-                pending.erase(0, end + 1);
+            if (auto line = TakeLine()) {
                 return line;
             }
-            char chunk[4096];
-            const ssize_t got = read(out, chunk, sizeof chunk);
-            if (got <= 0) {
+            if (!ReadChunk()) {
                 return std::nullopt;
             }
-            pending.append(chunk, static_cast<std::size_t>(got));
         }
+    }
+    // A whole line already read, if there is one.
+    std::optional<std::string> TakeLine() {
+        const auto end = pending.find('\n');
+        if (end == std::string::npos) {
+            return std::nullopt;
+        }
+        std::string line = pending.substr(0, end);
+        pending.erase(0, end + 1);
+        return line;
+    }
+
+    // Blocks until the store's write-ahead log has been written to `writes` more times, so that
+    // a kill lands in the middle of the game's own writes; false when the program ended first.
+    // Its output meanwhile is kept for TakeLine.
+    bool AwaitStoreWrites(const std::filesystem::path& folder, int writes) {
+        const int watch = inotify_init1(IN_CLOEXEC);
+        if (watch < 0 || inotify_add_watch(watch, folder.c_str(), IN_MODIFY) < 0) {
+            return false;
+        }
+        bool running = true;
+        while (running && writes > 0) {
+            pollfd ends[2] = {{watch, POLLIN, 0}, {out, POLLIN, 0}};
+            if (poll(ends, 2, -1) < 0) {
+                break;
+            }
+            if (ends[0].revents & POLLIN) {
+                writes -= LogWrites(watch);
+            }
+            if (ends[1].revents & (POLLIN | POLLHUP)) {
+                running = ReadChunk();
+            }
+        }
+        close(watch);
+        return running && writes <= 0;
     }
 
     // Kills the program the way a phone's system does: no chance to tidy up.
@@ -95,6 +127,30 @@ class AutoplayProcess {
     }
 
   private:
+    bool ReadChunk() {
+        char chunk[4096];
+        const ssize_t got = read(out, chunk, sizeof chunk);
+        if (got <= 0) {
+            return false;
+        }
+        pending.append(chunk, static_cast<std::size_t>(got));
+        return true;
+    }
+    // How many of the pending change events are writes to the write-ahead log.
+    static int LogWrites(int watch) {
+        alignas(inotify_event) char events[4096];
+        const ssize_t got = read(watch, events, sizeof events);
+        int writes = 0;
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->len > 0 && std::string(event->name).ends_with("-wal")) {
+                ++writes;
+            }
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+        return writes;
+    }
+
     pid_t pid = -1;
     int out = -1;
     int status = -1;
@@ -114,32 +170,40 @@ TEST(AutoplayRestartTest, KilledTwiceMidCampaignTheRestartedProgramFinishesOnACo
         std::filesystem::path(::testing::TempDir()) / "furrowick-autoplay-restart";
     std::filesystem::remove_all(folder);
     const std::filesystem::path path = folder / "prefs.db";
-    // The kill moments come from the progress printed, chosen by a fixed seed: the same run
-    // every time, yet neither at a play's start nor at the campaign's edges.
+    // The kill moments are chosen by a fixed seed, the same every time: after a number of plays,
+    // then in the middle of the store writes of the play after, neither at a play's start nor
+    // at the campaign's edges.
     std::mt19937 seed(20261223);
     std::vector<std::string> played;
+    const auto note = [&played](const std::string& line) {
+        if (IsPlayLine(line)) {
+            played.push_back(PlayOf(line));
+        }
+    };
     for (int run = 0; run < 2; ++run) {
         const int plays = 2 + static_cast<int>(seed() % 12);
+        const int writes = 1 + static_cast<int>(seed() % 40);
         AutoplayProcess program(path);
         ASSERT_TRUE(program.Started());
         for (int seen = 0; seen < plays;) {
             const auto line = program.ReadLine();
             ASSERT_TRUE(line.has_value()) << "the program ended before being killed";
-            if (IsPlayLine(*line)) {
-                played.push_back(PlayOf(*line));
-                ++seen;
-            }
+            note(*line);
+            seen += IsPlayLine(*line) ? 1 : 0;
         }
+        ASSERT_TRUE(program.AwaitStoreWrites(folder, writes))
+            << "the program ended before being killed";
         program.Kill();
+        while (const auto line = program.TakeLine()) {
+            note(*line);
+        }
     }
 
     AutoplayProcess last(path);
     ASSERT_TRUE(last.Started());
     std::string summary;
     while (const auto line = last.ReadLine()) {
-        if (IsPlayLine(*line)) {
-            played.push_back(PlayOf(*line));
-        }
+        note(*line);
         summary = *line;
     }
     EXPECT_EQ(last.Wait(), 0);
