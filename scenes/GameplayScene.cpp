@@ -1,5 +1,7 @@
 #include "scenes/GameplayScene.h"
 
+#include <array>
+
 #include "ads/WatchAds.h"
 #include "campaign/OnBoarding.h"
 #include "gameplay/AttachMachines.h"
@@ -75,6 +77,13 @@ constexpr glm::vec3 kSprayVolume{6.0f, 2.0f, 5.0f};
 // Where the spray lands: on the ground behind the cannon.
 constexpr glm::vec3 kSprayVolumeAt{0.0f, -2.1f, -2.4f};
 constexpr float kPluckerSpin = 360.0f;  // degrees per second
+
+// The panels that stop or end play cover every piece of the HUD, in this order from the bottom:
+// the chores' gauges and buttons are built later and would otherwise draw over them.
+constexpr std::array<const char*, 9> kCoveringPanels{
+    "PausePanel",  "ObjectiveCompletePanel", "MissionCompletedPanel", "AllMissionCompleted",
+    "RevivePanel", "NotEnoughCoins",         "FailedPanel",           "ScreenFade",
+    "LoadingPanel"};
 
 constexpr float kChaseDistance = 10.1f;
 constexpr float kChaseHeight = 3.7f;
@@ -394,6 +403,12 @@ void AddOffersAndPainter(Scene& scene, GameController& game, UIManager& hud) {
 
 // The play's hints; the mission controller asks for them when play starts, on the field and
 // at the fuel chore.
+void RaiseCoveringPanels(GameObject& canvas) {
+    for (const char* name : kCoveringPanels) {
+        canvas.Find(name)->GetTransform().SetAsLastSibling();
+    }
+}
+
 void BuildHints(Scene& scene) {
     OnBoarding& hints = scene.CreateObject("OnBoarding").AddComponent<OnBoarding>();
     GameObject& canvas = HintKit::Canvas(scene, hints);
@@ -443,6 +458,7 @@ void GameplayScene::Build(Scene& scene) {
     hitch.notSuitableAlert = canvas.Find("NotSuitableAlert");
     HaulingSetUp::Build(scene, game, hud, cameras);
     ChoreSetUp::Build(scene, game, hud, cameras, canvas);
+    RaiseCoveringPanels(canvas);
     hud.progressBar->GetComponent<FieldProgressBar>()->bannerAd =
         &AdRig::AddBannerBackground(scene, canvas);
     AddOffersAndPainter(scene, game, hud);

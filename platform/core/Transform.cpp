@@ -16,6 +16,15 @@ void Transform::SetAsFirstSibling() {
     std::rotate(siblings.begin(), at, at + 1);
 }
 
+void Transform::SetAsLastSibling() {
+    if (!parent) {
+        return;
+    }
+    auto& siblings = parent->children;
+    const auto at = std::find(siblings.begin(), siblings.end(), this);
+    std::rotate(at, at + 1, siblings.end());
+}
+
 std::size_t Transform::SiblingIndex() const {
     if (!parent) {
         return 0;

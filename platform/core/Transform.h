@@ -25,6 +25,8 @@ class Transform {
     std::size_t SiblingIndex() const;
     // Moves to the front of its parent's children, so that a canvas draws it behind them.
     void SetAsFirstSibling();
+    // Moves to the end of its parent's children, so that a canvas draws it over them.
+    void SetAsLastSibling();
 
     // Re-parents; with keepWorld the object stays where it is in the world.
     void SetParent(Transform* newParent, bool keepWorld = true);

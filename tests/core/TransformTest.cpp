@@ -65,7 +65,7 @@ TEST(Transform, WorldAndLocalFollowTheParent) {
     EXPECT_TRUE(plough.ActiveSelf());
 }
 
-TEST(Transform, TheFirstSiblingIsDrawnFirstAndTheOthersKeepTheirOrder) {
+TEST(Transform, MovingToEitherEndOfTheSiblingsKeepsTheOthersInOrder) {
     SceneRegistry scenes;
     scenes.Register("s", [](Scene& scene) {
         GameObject& canvas = scene.CreateObject("Canvas");
@@ -76,13 +76,15 @@ TEST(Transform, TheFirstSiblingIsDrawnFirstAndTheOthersKeepTheirOrder) {
     HeadlessGame game(scenes);
     ASSERT_TRUE(game.Boot("s"));
     game.Find("Canvas/Strip")->GetTransform().SetAsFirstSibling();
+    game.Find("Canvas/Wallet")->GetTransform().SetAsLastSibling();
     game.Find("Canvas")->GetTransform().SetAsFirstSibling();  // no parent: nothing to move
+    game.Find("Canvas")->GetTransform().SetAsLastSibling();
     std::vector<std::string> order;
     for (const GameObject* child : game.Find("Canvas")->Children()) {
         order.push_back(child->Name());
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"Strip", "Wallet", "Clock", "Pause"}));
-    EXPECT_EQ(game.Find("Canvas/Clock")->GetTransform().SiblingIndex(), 2u);
+    EXPECT_EQ(order, (std::vector<std::string>{"Strip", "Clock", "Pause", "Wallet"}));
+    EXPECT_EQ(game.Find("Canvas/Pause")->GetTransform().SiblingIndex(), 2u);
 }
 
 }  // namespace

@@ -74,6 +74,24 @@ TEST_F(SetUpTest, ChoreSetUps) {
     }
 }
 
+TEST_F(SetUpTest, PanelsThatStopPlayDrawOverEveryPartOfTheHud) {
+    SceneRegistry registry;
+    RegisterAllScenes(registry);
+    HeadlessGame local(registry, {.ads = &ads});
+    ASSERT_TRUE(local.Boot("gameplay"));
+    const auto drawn = [&local](const char* name) {
+        return local.Find(std::string("Canvas/") + name)->GetTransform().SiblingIndex();
+    };
+    for (const char* hud : {"GameplayPanel", "FuelTank", "WashTractor", "MilkingCows", "RefillFuel",
+                            "AttachMachinePanel"}) {
+        for (const char* cover : {"ObjectiveCompletePanel", "RevivePanel", "FailedPanel"}) {
+            EXPECT_LT(drawn(hud), drawn(cover)) << hud << " over " << cover;
+        }
+    }
+    EXPECT_LT(drawn("FailedPanel"), drawn("ScreenFade"));
+    EXPECT_LT(drawn("ScreenFade"), drawn("LoadingPanel"));
+}
+
 TEST_F(SetUpTest, ThePumpStandsAtTheRefuellingChoresLoader) {
     SceneRegistry registry;
     RegisterAllScenes(registry);
