@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/PlayLedger.h"
 #include "backends/headless/HeadlessGame.h"
+#include "backends/headless/PlayedGame.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/prefs/PreferenceStorePath.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
@@ -37,6 +38,20 @@ std::string Joined(const std::vector<std::string>& names) {
         text += (text.empty() ? "" : ", ") + name;
     }
     return text;
+}
+
+// The bot plays on from the store's progress, a line per play on stdout (a bar on a terminal),
+// until the campaign is complete, the game ends under it, or it stalls.
+int PlayCampaign(PlayedGame& game) {
+    AutoplayProgress progress(stdout, isatty(STDOUT_FILENO) == 1);
+    AutoplayBot bot(game, [&progress](const std::string& text) { progress.Say(text); });
+    progress.Start(bot.CampaignPlaysDone(), PlayLedger::kCampaignPlays);
+    const AutoplayBot::Result result = bot.Run();
+    if (result.stalled) {
+        Say(result.stall);
+        return Program::kAutoplayStalled;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -101,15 +116,7 @@ int Program::RunAutoplay(const CommandLine& line) {
     if (line.window) {
         game.Device().SetScreenSize(*line.window);
     }
-    AutoplayProgress progress(stdout, isatty(STDOUT_FILENO) == 1);
-    AutoplayBot bot(game, [&progress](const std::string& text) { progress.Say(text); });
-    progress.Start(bot.CampaignPlaysDone(), PlayLedger::kCampaignPlays);
-    const AutoplayBot::Result result = bot.Run();
-    if (!result.campaignComplete) {
-        Say(result.stall);
-        return kAutoplayStalled;
-    }
-    return 0;
+    return PlayCampaign(game);
 }
 
 std::unique_ptr<SqlitePreferenceStore> Program::OpenStore(const CommandLine& line,
@@ -138,15 +145,7 @@ int AutoplayInWindow(const SceneRegistry& scenes, PreferenceStore& store, const 
         std::fprintf(stderr, "%s\n", game.Describe().c_str());
         return game.ExitCode();
     }
-    AutoplayProgress progress(stdout, isatty(STDOUT_FILENO) == 1);
-    AutoplayBot bot(game, [&progress](const std::string& text) { progress.Say(text); });
-    progress.Start(bot.CampaignPlaysDone(), PlayLedger::kCampaignPlays);
-    const AutoplayBot::Result result = bot.Run();
-    if (result.stalled) {
-        Say(result.stall);
-        return Program::kAutoplayStalled;
-    }
-    return 0;
+    return PlayCampaign(game);
 }
 
 }  // namespace
