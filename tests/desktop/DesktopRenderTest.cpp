@@ -28,6 +28,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/TempFolder.h"
 
 namespace fw {
 namespace {
@@ -305,8 +306,9 @@ Picture DecodeStoredPng(const std::vector<std::uint8_t>& png) {
 }
 
 TEST_F(DesktopRenderTest, RunnerWritesTheLastFrameAsPng) {
-    const std::string path = ::testing::TempDir() + "furrowick-desktop-shot.png";
-    std::remove(path.c_str());
+    const std::filesystem::path folder = furrowick::testing::MakeTempFolder("furrowick-desktop");
+    ASSERT_FALSE(folder.empty());
+    const std::string path = (folder / "shot.png").string();
     DesktopRunner::Options options;
     options.scene = "demo";
     options.frames = 3;

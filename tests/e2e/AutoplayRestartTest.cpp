@@ -18,6 +18,7 @@
 
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "state/StringData.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 
@@ -167,8 +168,8 @@ std::string PlayOf(const std::string& line) {
 
 TEST(AutoplayRestartTest, KilledTwiceMidCampaignTheRestartedProgramFinishesOnAConsistentStore) {
     const std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) / "furrowick-autoplay-restart";
-    std::filesystem::remove_all(folder);
+        furrowick::testing::MakeTempFolder("furrowick-autoplay-restart");
+    ASSERT_FALSE(folder.empty());
     const std::filesystem::path path = folder / "prefs.db";
     // The kill moments are chosen by a fixed seed, the same every time: after a number of plays,
     // then in the middle of the store writes of the play after, neither at a play's start nor

@@ -15,6 +15,7 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "scenes/SceneCatalog.h"
 #include "state/StringData.h"
+#include "support/TempFolder.h"
 
 namespace fw {
 namespace {
@@ -187,9 +188,9 @@ TEST(PlayLedgerTest, LinesGroupTheDigitsOfAnAmount) {
 }
 
 TEST(AutoplayProgramTest, HeadlessAutoplayFinishesTheCampaignFromTheStoredProgress) {
-    const std::filesystem::path path =
-        std::filesystem::path(::testing::TempDir()) / "furrowick-autoplay-prefs.db";
-    std::filesystem::remove(path);
+    const std::filesystem::path folder = furrowick::testing::MakeTempFolder("furrowick-autoplay");
+    ASSERT_FALSE(folder.empty());
+    const std::filesystem::path path = folder / "prefs.db";
     std::string error;
     {
         const auto prefs = SqlitePreferenceStore::Open(path, {}, error);
