@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "ads/YandexBanner.h"
 #include "ads/YandexInterstitial.h"
@@ -261,9 +262,9 @@ void MainManager::CheckCameraSentivity() {
     }
     const PreferenceStore& prefs = *GetServices().prefs;
     const std::string& key = StringData::instance->cameraSensitivity;
-    const float value = prefs.HasKey(key) && sensitivityMultiplier != 0.0f
-                            ? prefs.GetFloat(key) / sensitivityMultiplier
-                            : kDefaultSensitivity;
+    const std::optional<float> stored = prefs.GetFiniteFloat(key);
+    const float value = stored && sensitivityMultiplier != 0.0f ? *stored / sensitivityMultiplier
+                                                                : kDefaultSensitivity;
     cSensitivitySlider->SetValueWithoutNotify(value);
     Hud::Write(cSensitivityText, SensitivityLabel(cSensitivitySlider->Value()));
 }

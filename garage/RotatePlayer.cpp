@@ -13,7 +13,7 @@ void RotatePlayer::OnDrag(PointerEvent& event) {
     }
     const PreferenceStore& prefs = *GetServices().prefs;
     const std::string& key = StringData::instance->cameraSensitivity;
-    cameraSens = prefs.HasKey(key) ? prefs.GetFloat(key) : defaultRotation;
+    cameraSens = prefs.GetFiniteFloat(key).value_or(defaultRotation);
     player->GetTransform().Rotate({0.0f, event.delta.x * cameraSens * GetTime().DeltaTime(), 0.0f});
 }
 

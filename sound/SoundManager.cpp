@@ -1,5 +1,6 @@
 #include "sound/SoundManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/audio/AudioSource.h"
@@ -273,10 +274,14 @@ PreferenceStore* SoundManager::VolumeStore() const {
 
 std::optional<float> SoundManager::StoredVolume(Key key) const {
     PreferenceStore* prefs = VolumeStore();
-    if (!prefs || !prefs->HasKey(StringData::instance->*key)) {
+    if (!prefs) {
         return std::nullopt;
     }
-    return prefs->GetFloat(StringData::instance->*key);
+    const std::optional<float> stored = prefs->GetFiniteFloat(StringData::instance->*key);
+    if (!stored) {
+        return std::nullopt;
+    }
+    return std::clamp(*stored, 0.0f, 1.0f);
 }
 
 void SoundManager::StoreVolume(Key key, float value) const {

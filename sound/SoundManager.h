@@ -119,6 +119,7 @@ class SoundManager : public Behaviour {
     // alone and nothing counts as stored.
     using Key = const std::string StringData::*;
     PreferenceStore* VolumeStore() const;
+    // A stored volume held to 0..1; a value that is not a number counts as not stored.
     std::optional<float> StoredVolume(Key key) const;
     void StoreVolume(Key key, float value) const;
 };

@@ -1,6 +1,7 @@
 #include "platform/prefs/PreferenceStore.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace fw {
@@ -12,6 +13,14 @@ std::int32_t PreferenceStore::AddInt(std::string_view key, std::int64_t amount) 
     const auto sum = static_cast<std::int32_t>(std::clamp(GetInt(key) + clampedAmount, low, high));
     SetInt(key, sum);
     return sum;
+}
+
+std::optional<float> PreferenceStore::GetFiniteFloat(std::string_view key) const {
+    if (!HasKey(key)) {
+        return std::nullopt;
+    }
+    const float value = GetFloat(key);
+    return std::isfinite(value) ? std::optional<float>(value) : std::nullopt;
 }
 
 }  // namespace fw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace fw {
@@ -20,6 +21,9 @@ class PreferenceStore {
 
     // Adds to a stored integer, saturating at the 32-bit limits; returns the new value.
     std::int32_t AddInt(std::string_view key, std::int64_t amount);
+    // The stored float when it is a number; nothing when the key is absent or holds a NULL, a
+    // NaN or an infinity (left by a damaged or hand-edited store), so a reader takes its default.
+    std::optional<float> GetFiniteFloat(std::string_view key) const;
 };
 
 }  // namespace fw

@@ -1,10 +1,15 @@
+#include <limits>
+#include <string>
+
 #include "frontend/ApplyQuality.h"
 #include "frontend/FrameRateSettings.h"
 #include "frontend/MainManager.h"
 #include "frontend/MenuFixture.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/ui/Dropdown.h"
+#include "sound/SoundManager.h"
 
 namespace fw {
 
@@ -87,6 +92,45 @@ TEST_F(SettingsTest, CameraSensitivitySliderLoadsAndStoresThroughTheMultiplier) 
     MainManager::shareInstance->CheckCameraSentivity();
     EXPECT_FLOAT_EQ(controls.SliderValue(Ui(kControl + "Sensitivity")), 0.75f);
     EXPECT_EQ(Text(Ui(kControl + "SensitivityText")), "75%");
+}
+
+// A damaged or hand-edited store can hold any float: what is not a number reads as the key's
+// default, and a volume outside 0..1 is held to it, so no label leaves 0..100%.
+TEST_F(SettingsTest, StoredFloatsThatAreNotNumbersReadAsTheirDefaults) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    struct Case {
+        float stored;
+        const char* sfxLabel;
+        const char* musicLabel;
+        const char* sensitivityLabel;
+    };
+    const Case cases[] = {
+        {kNaN, "80%", "50%", "70%"},       {kInfinity, "80%", "50%", "70%"},
+        {-kInfinity, "80%", "50%", "70%"}, {2.5f, "100%", "100%", "100%"},
+        {-1.0f, "0%", "0%", "0%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        HeadlessGame run{scenes, {.ads = &ads}};
+        for (const char* key : {"MusicVolume", "SFXVolume", "CameraSensitivity"}) {
+            run.Prefs().SetFloat(key, c.stored);
+        }
+        ASSERT_TRUE(run.Boot("mainmenu"));
+        run.StepSeconds(kSlideIn);
+        ControlDriver driver{run.GetEngine()};
+        ASSERT_TRUE(driver.PressAndStep(Ui("Header/Settings"), run));
+        const std::string audio = Ui(kSettings + "AudioDialogue/");
+        EXPECT_EQ(driver.Text(audio + "MusicText"), c.musicLabel);
+        EXPECT_EQ(driver.Text(audio + "SfxText"), c.sfxLabel);
+        EXPECT_EQ(driver.Text(Ui(kControl + "SensitivityText")), c.sensitivityLabel);
+        for (const char* slider : {"Music", "Sfx"}) {
+            const float value = driver.SliderValue(audio + slider);
+            EXPECT_TRUE(value >= 0.0f && value <= 1.0f) << slider << " " << value;
+        }
+        const float music = SoundManager::instance->audioSource->Volume();
+        EXPECT_TRUE(music >= 0.0f && music <= 1.0f) << music;
+    }
 }
 
 TEST_F(SettingsTest, SensitivityLabelHasTwoDigitsAndRoundsHalvesUp) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "frontend/MenuFixture.h"
@@ -194,6 +196,13 @@ TEST_F(GarageTest, DraggingTurnsTheShownModelByTheSensitivity) {
     ASSERT_TRUE(controls.DragAndStep(kGarage + "DragSurface", {-128.0f, 0.0f}, 4, game));
     EXPECT_NEAR(glm::degrees(glm::angle(glm::inverse(middle) * turntable.LocalRotation())),
                 128.0f / 64.0f, 0.5f);
+
+    // A value that is not a number turns the model by the default factor, as if none were stored.
+    game.Prefs().SetFloat("CameraSensitivity", std::numeric_limits<float>::infinity());
+    const glm::quat last = turntable.LocalRotation();
+    ASSERT_TRUE(controls.DragAndStep(kGarage + "DragSurface", {200.0f, 0.0f}, 4, game));
+    EXPECT_NEAR(glm::degrees(glm::angle(glm::inverse(last) * turntable.LocalRotation())),
+                200.0f * factor / 64.0f, 2.0f);
 }
 
 TEST_F(GarageTest, BackLeavesTheGarageAndTheFogReturns) {
