@@ -15,16 +15,14 @@ namespace {
 constexpr float kDefaultMusicVolume = 0.5f;
 constexpr float kDefaultSfxVolume = 0.8f;
 
-// Scene volumes. The effects group starts where its slider's default says it is.
-constexpr float kEffectsVolume = kDefaultSfxVolume;
-constexpr float kLanguageVolume = 0.8f;
-constexpr float kEngineVolume = 0.7f;
-constexpr float kCropCuttingVolume = 0.6f;
-constexpr float kGrainVolume = 0.5f;
-constexpr float kCountdownVolume = 0.7f;
-constexpr float kJingleVolume = 0.9f;
-constexpr float kTillVolume = 0.8f;
-constexpr float kNoCoinsVolume = 0.8f;
+// Each source's loudness beside the others at full volume. The Sounds slider scales every
+// effect, so an effect starts at its level times the slider's default; the music starts at the
+// music slider's default. The interface group plays exactly at the slider's value.
+constexpr float kFull = 1.0f;
+constexpr float kEngineLevel = 0.875f;
+constexpr float kCropCuttingLevel = 0.75f;
+constexpr float kGrainLevel = 0.625f;
+constexpr float kCountdownLevel = 0.875f;
 
 // The music starts with the scene. The three working sounds start switched off, so "switched
 // on" means "in use" for the mission controller that asks.
@@ -32,48 +30,40 @@ struct Cue {
     AudioSource* SoundManager::*field;
     const char* name;
     AudioClipPtr (*clip)();
-    float volume;
+    float level;
     bool loop;
     bool playOnAwake;
     bool startsOn;
 };
 
 const Cue kCues[] = {
-    {&SoundManager::audioSource, "audioSource", &CueClips::Music, kDefaultMusicVolume, true, true,
+    {&SoundManager::audioSource, "audioSource", &CueClips::Music, kFull, true, true, true},
+    {&SoundManager::okSound, "okSound", &CueClips::Ok, kFull, false, false, true},
+    {&SoundManager::cancel, "cancel", &CueClips::Cancel, kFull, false, false, true},
+    {&SoundManager::coinsReceived, "coinsReceived", &CueClips::CoinsReceived, kFull, false, false,
      true},
-    {&SoundManager::okSound, "okSound", &CueClips::Ok, kEffectsVolume, false, false, true},
-    {&SoundManager::cancel, "cancel", &CueClips::Cancel, kEffectsVolume, false, false, true},
-    {&SoundManager::coinsReceived, "coinsReceived", &CueClips::CoinsReceived, kEffectsVolume, false,
-     false, true},
-    {&SoundManager::selected, "selected", &CueClips::Selected, kEffectsVolume, false, false, true},
-    {&SoundManager::loanPaid, "loanPaid", &CueClips::LoanPaid, kEffectsVolume, false, false, true},
-    {&SoundManager::langSelect, "langSelect", &CueClips::LangSelect, kLanguageVolume, false, false,
+    {&SoundManager::selected, "selected", &CueClips::Selected, kFull, false, false, true},
+    {&SoundManager::loanPaid, "loanPaid", &CueClips::LoanPaid, kFull, false, false, true},
+    {&SoundManager::langSelect, "langSelect", &CueClips::LangSelect, kFull, false, false, true},
+    {&SoundManager::starClick, "starClick", &CueClips::StarClick, kFull, false, false, true},
+    {&SoundManager::skinSelect, "skinSelect", &CueClips::SkinSelect, kFull, false, false, true},
+    {&SoundManager::grainSound, "grainSound", &CueClips::Grain, kGrainLevel, true, false, false},
+    {&SoundManager::vehicleON, "vehicleON", &CueClips::VehicleOn, kEngineLevel, false, false, true},
+    {&SoundManager::vehicleOFF, "vehicleOFF", &CueClips::VehicleOff, kEngineLevel, false, false,
      true},
-    {&SoundManager::starClick, "starClick", &CueClips::StarClick, kEffectsVolume, false, false,
-     true},
-    {&SoundManager::skinSelect, "skinSelect", &CueClips::SkinSelect, kEffectsVolume, false, false,
-     true},
-    {&SoundManager::grainSound, "grainSound", &CueClips::Grain, kGrainVolume, true, false, false},
-    {&SoundManager::vehicleON, "vehicleON", &CueClips::VehicleOn, kEngineVolume, false, false,
-     true},
-    {&SoundManager::vehicleOFF, "vehicleOFF", &CueClips::VehicleOff, kEngineVolume, false, false,
-     true},
-    {&SoundManager::cropCuttingSound, "cropCuttingSound", &CueClips::CropCutting,
-     kCropCuttingVolume, true, false, false},
-    {&SoundManager::timerCountdown, "timerCountdown", &CueClips::TimerCountdown, kCountdownVolume,
+    {&SoundManager::cropCuttingSound, "cropCuttingSound", &CueClips::CropCutting, kCropCuttingLevel,
      true, false, false},
-    {&SoundManager::missionCompleted, "missionCompleted", &CueClips::MissionCompleted,
-     kJingleVolume, false, false, true},
-    {&SoundManager::objectiveCompleted, "objectiveCompleted", &CueClips::ObjectiveCompleted,
-     kJingleVolume, false, false, true},
-    {&SoundManager::failedSound, "failedSound", &CueClips::Failed, kJingleVolume, false, false,
-     true},
-    {&SoundManager::loanReceived, "loanReceived", &CueClips::LoanReceived, kTillVolume, false,
+    {&SoundManager::timerCountdown, "timerCountdown", &CueClips::TimerCountdown, kCountdownLevel,
+     true, false, false},
+    {&SoundManager::missionCompleted, "missionCompleted", &CueClips::MissionCompleted, kFull, false,
      false, true},
-    {&SoundManager::reviveSound, "reviveSound", &CueClips::Revive, kJingleVolume, false, false,
+    {&SoundManager::objectiveCompleted, "objectiveCompleted", &CueClips::ObjectiveCompleted, kFull,
+     false, false, true},
+    {&SoundManager::failedSound, "failedSound", &CueClips::Failed, kFull, false, false, true},
+    {&SoundManager::loanReceived, "loanReceived", &CueClips::LoanReceived, kFull, false, false,
      true},
-    {&SoundManager::noCoinsTune, "noCoinsTune", &CueClips::NoCoins, kNoCoinsVolume, false, false,
-     true},
+    {&SoundManager::reviveSound, "reviveSound", &CueClips::Revive, kFull, false, false, true},
+    {&SoundManager::noCoinsTune, "noCoinsTune", &CueClips::NoCoins, kFull, false, false, true},
 };
 
 void BindSlider(Slider* slider, float initial, SoundManager& manager,
@@ -100,7 +90,11 @@ SoundManager& SoundRig::Build(Scene& scene, const Settings& settings) {
     manager.defaultSfxVolume = kDefaultSfxVolume;
     for (const Cue& cue : kCues) {
         auto& source = scene.CreateObject(cue.name, &root).AddComponent<AudioSource>(cue.clip());
-        source.SetVolume(cue.volume);
+        const bool music = cue.field == &SoundManager::audioSource;
+        source.SetVolume(cue.level * (music ? kDefaultMusicVolume : kDefaultSfxVolume));
+        if (!music) {
+            manager.effectLevels[&source] = cue.level;
+        }
         source.loop = cue.loop;
         source.playOnAwake = cue.playOnAwake;
         source.SetEnabled(cue.startsOn);

@@ -151,12 +151,8 @@ void SoundManager::VehicleSoundOff() {
 void SoundManager::CheckAppliedVolume() {
     VehicleSoundOn();
     SetVolume(audioSource, StoredVolume(&StringData::musicVolume).value_or(defaultMusicVolume));
-    const std::optional<float> sfx = StoredVolume(&StringData::sfxVolume);
-    if (!sfx) {
-        return;
-    }
-    for (AudioSource* source : {okSound, cancel, coinsReceived, selected, skinSelect}) {
-        SetVolume(source, *sfx);
+    if (const std::optional<float> sfx = StoredVolume(&StringData::sfxVolume)) {
+        SetEffectsVolume(*sfx);
     }
 }
 
@@ -169,12 +165,7 @@ void SoundManager::AppliedVolumeUI() {
     }
     SetLabel(musicPercentageText, ShortPercentage(music));
 
-    const std::optional<float> storedSfx = StoredVolume(&StringData::sfxVolume);
-    if (storedSfx) {
-        SetVolume(loanPaid, *storedSfx);
-        SetVolume(starClick, *storedSfx);
-    }
-    const float sfx = storedSfx.value_or(defaultSfxVolume);
+    const float sfx = StoredVolume(&StringData::sfxVolume).value_or(defaultSfxVolume);
     if (sfxSlider) {
         sfxSlider->SetValue(sfx);
     }
@@ -257,10 +248,17 @@ void SoundManager::KeepThroughPause(AudioSource* source) {
     }
 }
 
+std::vector<AudioSource*> SoundManager::Effects() const {
+    return {okSound,     cancel,           coinsReceived,  selected,         loanPaid,
+            langSelect,  starClick,        skinSelect,     grainSound,       vehicleON,
+            vehicleOFF,  cropCuttingSound, timerCountdown, missionCompleted, objectiveCompleted,
+            failedSound, loanReceived,     reviveSound,    noCoinsTune};
+}
+
 void SoundManager::SetEffectsVolume(float volume) {
-    for (AudioSource* source :
-         {okSound, cancel, coinsReceived, selected, loanPaid, starClick, skinSelect}) {
-        SetVolume(source, volume);
+    for (AudioSource* source : Effects()) {
+        const auto level = effectLevels.find(source);
+        SetVolume(source, level == effectLevels.end() ? volume : volume * level->second);
     }
 }
 

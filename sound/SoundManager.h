@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
@@ -50,6 +52,9 @@ class SoundManager : public Behaviour {
     AudioSource* loanReceived = nullptr;
     AudioSource* reviveSound = nullptr;
     AudioSource* noCoinsTune = nullptr;
+    // How loud each effect plays, beside the others, with the Sounds slider at full; the slider
+    // scales them all. An effect not listed plays at the slider's value.
+    std::unordered_map<const AudioSource*, float> effectLevels;
 
     void Awake() override;
     // The first frame applies the stored volumes.
@@ -88,8 +93,8 @@ class SoundManager : public Behaviour {
     void VehicleSoundOn();
     void VehicleSoundOff();
 
-    // Lifts the pause, puts the music at its stored level and the stored effects volume on the
-    // five effects sources every scene uses.
+    // Lifts the pause, puts the music at its stored level and every effect at the stored
+    // Sounds volume; with nothing stored the sources keep their scene volumes.
     void CheckAppliedVolume();
     // The main menu's settings screen: sliders and labels from the stored volumes.
     void AppliedVolumeUI();
@@ -113,6 +118,8 @@ class SoundManager : public Behaviour {
     static void SetVolume(AudioSource* source, float volume);
     static void SetLabel(Text* label, const std::string& text);
     static void KeepThroughPause(AudioSource* source);
+    // Every source but the music.
+    std::vector<AudioSource*> Effects() const;
     void SetEffectsVolume(float volume);
     AudioSystem* Audio() const;
     // Keys are the catalogue's texts; without a catalogue in the scene the store is left

@@ -92,6 +92,16 @@ class SoundManagerTest : public ::testing::Test {
         return {sound.okSound,  sound.cancel,    sound.coinsReceived, sound.selected,
                 sound.loanPaid, sound.starClick, sound.skinSelect};
     }
+    // Every source but the music.
+    static std::vector<AudioSource*> AllEffects(const SoundManager& sound) {
+        std::vector<AudioSource*> all = Effects(sound);
+        all.insert(all.end(), {sound.langSelect, sound.grainSound, sound.vehicleON,
+                               sound.vehicleOFF, sound.cropCuttingSound, sound.timerCountdown,
+                               sound.missionCompleted, sound.objectiveCompleted, sound.failedSound,
+                               sound.loanReceived, sound.reviveSound, sound.noCoinsTune});
+        return all;
+    }
+    float Level(const AudioSource* source) const { return manager->effectLevels.at(source); }
 
     bool Stored(const char* key) { return game.Prefs().HasKey(key); }
     float StoredFloat(const char* key) { return game.Prefs().GetFloat(key); }
@@ -146,9 +156,8 @@ TEST_F(SoundManagerTest, MusicSliderAtZeroSwitchesTheMusicOffAndRaisedSwitchesIt
     EXPECT_FALSE(manager->audioSource->Enabled());
 }
 
-TEST_F(SoundManagerTest, EffectsSliderAtZeroSilencesTheGroupButLeavesItOn) {
+TEST_F(SoundManagerTest, EffectsSliderAtZeroSilencesEveryEffectButLeavesTheGroupOn) {
     Boot(true);
-    const float language = manager->langSelect->Volume();
     ASSERT_TRUE(driver.DragAndStep(kSfxSlider, {-800.0f, 0.0f}, 4, game));
     EXPECT_EQ(driver.Text(kSfxLabel), "0%");
     ASSERT_TRUE(Stored("SFXVolume"));
@@ -157,7 +166,10 @@ TEST_F(SoundManagerTest, EffectsSliderAtZeroSilencesTheGroupButLeavesItOn) {
         EXPECT_FLOAT_EQ(source->Volume(), 0.0f) << source->Owner().Name();
         EXPECT_TRUE(source->Enabled()) << source->Owner().Name();
     }
-    EXPECT_FLOAT_EQ(manager->langSelect->Volume(), language);
+    for (const AudioSource* source : AllEffects(*manager)) {
+        EXPECT_FLOAT_EQ(source->Volume(), 0.0f) << source->Owner().Name();
+    }
+    EXPECT_GT(manager->audioSource->Volume(), 0.0f);
     EXPECT_FALSE(Stored("MusicVolume"));
 }
 
@@ -182,17 +194,17 @@ TEST_F(SoundManagerTest, StoredVolumesLabelShortOnOpeningAndLongOnceTheSliderMov
     EXPECT_NEAR(StoredFloat("SFXVolume"), 0.05f, 1e-3f);
 }
 
-TEST_F(SoundManagerTest, OutsideTheMainMenuOnlyFiveEffectsTakeTheStoredVolume) {
+TEST_F(SoundManagerTest, OutsideTheMainMenuEveryEffectTakesTheStoredVolumeAtItsLevel) {
     game.Prefs().SetFloat("MusicVolume", 0.3f);
-    game.Prefs().SetFloat("SFXVolume", 0.05f);
+    game.Prefs().SetFloat("SFXVolume", 0.4f);
     Boot(false);
     EXPECT_FLOAT_EQ(manager->audioSource->Volume(), 0.3f);
-    for (const AudioSource* source : {manager->okSound, manager->cancel, manager->coinsReceived,
-                                      manager->selected, manager->skinSelect}) {
-        EXPECT_FLOAT_EQ(source->Volume(), 0.05f) << source->Owner().Name();
+    for (const AudioSource* source : Effects(*manager)) {
+        EXPECT_FLOAT_EQ(source->Volume(), 0.4f) << source->Owner().Name();
     }
-    EXPECT_FLOAT_EQ(manager->loanPaid->Volume(), kSceneEffectsVolume);
-    EXPECT_FLOAT_EQ(manager->starClick->Volume(), kSceneEffectsVolume);
+    for (const AudioSource* source : AllEffects(*manager)) {
+        EXPECT_FLOAT_EQ(source->Volume(), 0.4f * Level(source)) << source->Owner().Name();
+    }
 }
 
 TEST_F(SoundManagerTest, PauseHoldsBackNewCuesWhileTheMarkedSourcesPlayOn) {
