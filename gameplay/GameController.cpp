@@ -38,7 +38,6 @@ constexpr float kPresetCameraHeight = 3.7f;
 constexpr float kSellPresetCameraDistance = 15.0f;
 constexpr float kSellPresetCameraHeight = 5.0f;
 constexpr float kCompletionPanelDelay = 2.0f;
-constexpr int kChoreXpStep = 250;
 constexpr int kFuelChore = 8;
 constexpr int kWashChore = 10;
 constexpr int kEggChore = 7;
@@ -340,11 +339,21 @@ void GameController::OnClickPauseButton() {
     ShowInterstitialGuarded();
     Hud::Show(UIManager::instance ? UIManager::instance->pausePanel : nullptr, true);
     GamePlayOff();
+    paused = true;
+    ApplyTimeScale();
 }
 
 void GameController::OnClickContinue() {
     Hud::Show(UIManager::instance ? UIManager::instance->pausePanel : nullptr, false);
     GamePlayOn();
+    paused = false;
+    ApplyTimeScale();
+}
+
+// Behind the pause panel nothing that waits in scaled time moves: the clock, the delayed calls
+// and the vehicles stand still.
+void GameController::ApplyTimeScale() {
+    GetTime().SetTimeScale(paused ? 0.0f : 1.0f);
 }
 
 void GameController::ShowAd() {
@@ -436,23 +445,17 @@ void GameController::ObjectiveCompletedPanel() {
 
     PreferenceStore& prefs = *GetServices().prefs;
     const StringData& keys = *StringData::instance;
-    std::int64_t shownGain = 0;
-    std::int64_t storedGain = 0;
     // Completing level 5 opens the first chore of the pair, but the award is still the level's:
-    // only a play that began as a chore is paid as one.
-    if (isFarmChoresOpen && fcIndex >= 1) {
-        shownGain = static_cast<std::int64_t>(FC_XpGained) + kChoreXpStep * fcIndex - kChoreXpStep;
-        storedGain = static_cast<std::int64_t>(fcIndex) * FC_XpGained;
-    } else {
-        shownGain = PerLevelXp();
-        storedGain = static_cast<std::int64_t>(missionNumber) * shownGain;
-    }
-    prefs.AddInt(keys.totalXP, storedGain);
+    // only a play that began as a chore is paid as one. The panel shows what the wallet gains.
+    const std::int64_t gain = isFarmChoresOpen && fcIndex >= 1
+                                  ? static_cast<std::int64_t>(fcIndex) * FC_XpGained
+                                  : static_cast<std::int64_t>(missionNumber) * PerLevelXp();
+    prefs.AddInt(keys.totalXP, gain);
     if (Sound()) {
         Sound()->ObjectiveCompleted();
     }
     if (hud) {
-        Hud::Write(hud->xpGainedText, std::to_string(shownGain));
+        Hud::Write(hud->xpGainedText, std::to_string(gain));
         Hud::Write(hud->rentPaidText, std::to_string(rentPaid));
         Hud::Write(hud->loanTakenText, std::to_string(prefs.GetInt(keys.bankLoan)));
         Hud::Write(hud->totalXpText, std::to_string(prefs.GetInt(keys.totalXP)));
@@ -520,7 +523,7 @@ void GameController::SetTimer() {
     } else if (!isFarmChoresOpen && levelNumber <= 7 && missionNumber >= 1 && missionNumber <= 5) {
         missionTime = kMissionTime[static_cast<std::size_t>(missionNumber - 1)];
     }
-    GetTime().SetTimeScale(1.0f);
+    ApplyTimeScale();
     totalReviveCoins = reviveCoins;
     timeCounter = static_cast<float>(missionTime);
     timerCoroutine = TimerCoroutine();

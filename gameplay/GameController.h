@@ -234,8 +234,10 @@ class GameController : public Behaviour {
     void ShowHelpAnimations(bool shown);
     void SetCountdownPulse(bool on);
     void SetTrails(GameObject* machine, bool on);
+    void ApplyTimeScale();
 
     RoutineId timerRoutine = 0;
+    bool paused = false;
 };
 
 }  // namespace fw

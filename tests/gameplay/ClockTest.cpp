@@ -49,6 +49,21 @@ TEST_F(ClockTest, CountsDownAndOffersARevivePricedByTheScene) {
     EXPECT_TRUE(game.IsActive("Canvas/RevivePanel/NoThanks"));
 }
 
+TEST_F(ClockTest, PauseStopsTheClockAndContinueRestartsIt) {
+    Play({{"Mission", 2}, {"Level", 2}});
+    game.StepSeconds(5.0f);
+    ASSERT_EQ(Clock(), "02:55");
+    ASSERT_TRUE(Press("Canvas/GameplayPanel/PauseButton"));
+    game.StepSeconds(200.0f, kFast);
+    EXPECT_EQ(Clock(), "02:55");
+    EXPECT_FALSE(game.IsActive("Canvas/RevivePanel"));
+    EXPECT_TRUE(game.IsActive("Canvas/PausePanel"));
+    ASSERT_TRUE(Press("Canvas/PausePanel/Continue"));
+    game.StepSeconds(1.0f);
+    EXPECT_EQ(Clock(), "02:54");
+    EXPECT_FALSE(controller->tractorRb->IsKinematic());
+}
+
 TEST_F(ClockTest, ReviveWithExactlyThePrice) {
     RunOut(300);
     game.StepSeconds(5.1f);

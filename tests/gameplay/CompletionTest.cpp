@@ -14,8 +14,7 @@ struct Completion {
     std::vector<std::pair<std::string, int>> stored;
     std::vector<std::pair<std::string, int>> written;
     std::vector<std::string> absent;
-    int shownGain;  // in units of the scene's XP bases, worked out below
-    int storedGain;
+    int gain;             // in units of the scene's XP bases, worked out below
     std::string nextKey;  // what Next writes
     int nextValue;
 };
@@ -29,7 +28,6 @@ TEST_F(CompletionTest, EachPlayRecordsItsCompletionAwardsXpAndLeadsOn) {
          {{"Mission", 3}, {"Level", 5}},
          {{"35Completed", 35}, {"FC", 5}},
          {},
-         3 * xp,
          9 * xp,
          "FarmChoreSelection",
          1},
@@ -37,7 +35,6 @@ TEST_F(CompletionTest, EachPlayRecordsItsCompletionAwardsXpAndLeadsOn) {
          {{"Mission", 2}, {"Level", 5}, {"FC", 3}},
          {{"FC3Completed", 3}, {"FC", 4}},
          {},
-         chore + 500,
          3 * chore,
          "FarmChoreSelection",
          1},
@@ -45,7 +42,6 @@ TEST_F(CompletionTest, EachPlayRecordsItsCompletionAwardsXpAndLeadsOn) {
          {{"Mission", 2}, {"Level", 5}, {"FC", 4}},
          {{"FC4Completed", 4}, {"25Completed", 25}},
          {"FC"},
-         2 * xp,
          4 * xp,
          "LevelSelection",
          2},
@@ -53,7 +49,6 @@ TEST_F(CompletionTest, EachPlayRecordsItsCompletionAwardsXpAndLeadsOn) {
          {{"Mission", 3}, {"Level", 5}, {"FC", 5}},
          {{"FC5Completed", 5}, {"FC", 6}},
          {},
-         chore + 1000,
          5 * chore,
          "FarmChoreSelection",
          1},
@@ -61,7 +56,6 @@ TEST_F(CompletionTest, EachPlayRecordsItsCompletionAwardsXpAndLeadsOn) {
          {{"Mission", 3}, {"Level", 5}, {"FC", 6}},
          {{"FC6Completed", 6}, {"35Completed", 35}},
          {"FC"},
-         3 * xp,
          9 * xp,
          "LevelSelection",
          3},
@@ -69,7 +63,6 @@ TEST_F(CompletionTest, EachPlayRecordsItsCompletionAwardsXpAndLeadsOn) {
          {{"Mission", 2}, {"Level", 3}},
          {{"23Completed", 23}},
          {"FC"},
-         2 * xp,
          4 * xp,
          "LevelSelection",
          2},
@@ -101,11 +94,12 @@ TEST_F(CompletionTest, EachPlayRecordsItsCompletionAwardsXpAndLeadsOn) {
         }
         ControlDriver driver(local.GetEngine());
         EXPECT_TRUE(local.IsActive("Canvas/ObjectiveCompletePanel"));
+        // The panel shows the gain the wallet holds.
         EXPECT_EQ(driver.Text("Canvas/ObjectiveCompletePanel/XpGainedText"),
-                  std::to_string(c.shownGain));
-        EXPECT_EQ(local.Prefs().GetInt("TotalXP"), 7 + c.storedGain);
+                  std::to_string(c.gain));
+        EXPECT_EQ(local.Prefs().GetInt("TotalXP"), 7 + c.gain);
         EXPECT_EQ(driver.Text("Canvas/ObjectiveCompletePanel/TotalXpText"),
-                  std::to_string(7 + c.storedGain));
+                  std::to_string(7 + c.gain));
         EXPECT_FLOAT_EQ(SoundManager::instance->audioSource->Volume(), 0.0f);
         // The panel's buttons come a moment after the award.
         local.StepSeconds(1.6f);
@@ -120,7 +114,7 @@ TEST_F(CompletionTest, LastLevelOfTheLastMissionEndsTheCampaignWithoutLeaving) {
     controller->ObjectiveCompletedPanel();
     EXPECT_EQ(Stored("57Completed"), 57);
     EXPECT_EQ(controls.Text("Canvas/ObjectiveCompletePanel/XpGainedText"),
-              std::to_string(10 * controller->xpGained));
+              std::to_string(50 * controller->xpGained));
     EXPECT_EQ(controls.Text("Canvas/ObjectiveCompletePanel/RentPaidText"), "640");
     EXPECT_EQ(controls.Text("Canvas/ObjectiveCompletePanel/LoanTakenText"), "10000");
     game.StepSeconds(1.6f);
