@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "app/AutoplayBot.h"
-#include "app/AutoplayProgress.h"
 #include "app/CommandLine.h"
-#include "app/PlayLedger.h"
-#include "backends/headless/HeadlessGame.h"
-#include "backends/headless/PlayedGame.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/prefs/PreferenceStorePath.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "play/AutoplayBot.h"
+#include "play/AutoplayProgress.h"
+#include "play/HeadlessGame.h"
+#include "play/PlayLedger.h"
+#include "play/PlayedGame.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/StartScene.h"
 

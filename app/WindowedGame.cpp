@@ -2,11 +2,6 @@
 
 #ifdef FURROWICK_HAS_DESKTOP
 
-#include <SDL.h>
-
-#include <chrono>
-#include <thread>
-
 #include "backends/sdl/DesktopRunner.h"
 
 namespace fw {
@@ -56,25 +51,11 @@ bool WindowedGame::Advance(float delta) {
     }
     session.Step(delta);
     session.Present();
+    // Time spent in Present (vsync) counts, so nothing waits twice.
     if (realTime) {
-        Pace(delta);
+        pacer.Pace(delta);
     }
     return true;
-}
-
-// Each frame ends delta after the one before, so a short oversleep is made up in the next
-// frame. Time spent in Present (vsync) counts, so nothing waits twice; a frame that ran late
-// starts the count afresh rather than hurrying the frames after it.
-void WindowedGame::Pace(float delta) {
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    due = (due == 0 ? now : due) + static_cast<Uint64>(delta * frequency);
-    if (now >= due) {
-        due = now;
-        return;
-    }
-    std::this_thread::sleep_for(
-        std::chrono::duration<double>(static_cast<double>(due - now) / frequency));
 }
 
 }  // namespace fw

@@ -2,14 +2,14 @@
 
 #ifdef FURROWICK_HAS_DESKTOP
 
-#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string>
 #include <string_view>
 
-#include "backends/headless/PlayedGame.h"
 #include "backends/sdl/DesktopSession.h"
+#include "backends/sdl/FramePacer.h"
+#include "play/PlayedGame.h"
 
 namespace fw {
 
@@ -47,14 +47,12 @@ class WindowedGame : public PlayedGame {
     DesktopSession& Session() { return session; }
 
   private:
-    void Pace(float delta);
-
     PreferenceStore& prefs;
     DesktopSession session;
     bool realTime;
     DesktopSession::Status status = DesktopSession::Status::Ok;
     Engine* engine = nullptr;
-    std::uint64_t due = 0;  // performance-counter tick at which the next frame should end
+    FramePacer pacer;
 };
 
 }  // namespace fw

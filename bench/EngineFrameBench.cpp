@@ -4,12 +4,12 @@
 #include <fstream>
 #include <string>
 
-#include "backends/headless/HeadlessGame.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "play/HeadlessGame.h"
 
 namespace fw {
 namespace {

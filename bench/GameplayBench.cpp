@@ -1,11 +1,11 @@
 // The "gameplay" scene headless: loading it, and one frame with the tractor driving.
 #include <benchmark/benchmark.h>
 
-#include "backends/headless/Autopilot.h"
-#include "backends/headless/HeadlessGame.h"
 #include "backends/headless/ScriptedAdSdk.h"
 #include "gameplay/GameController.h"
 #include "platform/vehicle/VehicleController.h"
+#include "play/Autopilot.h"
+#include "play/HeadlessGame.h"
 #include "scenes/SceneCatalog.h"
 
 namespace fw {

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "backends/headless/HeadlessGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/VehicleController.h"
+#include "play/HeadlessGame.h"
 
 namespace fw {
 namespace {

@@ -1,7 +1,9 @@
 #include "backends/sdl/DesktopSession.h"
 
 #include "backends/sdl/AdOverlay.h"
+#include "backends/sdl/DesktopInput.h"
 #include "backends/sdl/DesktopRenderer.h"
+#include "backends/sdl/DesktopWindow.h"
 #include "backends/sdl/PngWriter.h"
 #include "backends/sdl/SdlAudioOutput.h"
 #include "platform/ads/LocalAdNetwork.h"
@@ -12,7 +14,11 @@
 namespace fw {
 
 DesktopSession::DesktopSession(const SceneRegistry& scenes, Config config)
-    : scenes(scenes), config(std::move(config)) {}
+    : scenes(scenes),
+      config(std::move(config)),
+      window(std::make_unique<DesktopWindow>()),
+      input(std::make_unique<DesktopInput>()),
+      pressOwners(DesktopInput::kMaxFingers, PressOwner::None) {}
 
 DesktopSession::~DesktopSession() = default;
 
@@ -28,26 +34,26 @@ DesktopSession::Status DesktopSession::Open(std::string_view sceneName) {
 }
 
 DesktopSession::Status DesktopSession::Open() {
-    switch (window.Open(config.title, config.windowSize, config.fullscreen)) {
+    switch (window->Open(config.title, config.windowSize, config.fullscreen)) {
         case DesktopWindow::Status::Ok:
             break;
         case DesktopWindow::Status::NoDisplay:
-            error = window.Error();
+            error = window->Error();
             return Status::NoDisplay;
         case DesktopWindow::Status::NoOpenGL:
-            error = window.Error();
+            error = window->Error();
             return Status::NoOpenGL;
     }
-    device.SetScreenSize(window.DrawableSize());
+    device.SetScreenSize(window->DrawableSize());
     device.SetSafeInsets(config.safeInsets);
-    device.SetDpi(window.Dpi());
+    device.SetDpi(window->Dpi());
     renderer = std::make_unique<DesktopRenderer>();
     if (const std::string problem = renderer->Error(); !problem.empty()) {
         error = problem;
         return Status::NoOpenGL;
     }
     // No controller support only means no gamepads, no sound card silence.
-    input.StartControllers();
+    input->StartControllers();
     audio = std::make_unique<SdlAudioOutput>();
     if (!audio->HasDevice()) {
         application.Log("furrowick: no sound device; playing silently");
@@ -75,8 +81,8 @@ bool DesktopSession::Boot(std::string_view sceneName) {
 }
 
 bool DesktopSession::PumpEvents() {
-    const glm::ivec2 windowSize = window.WindowSize();
-    const glm::ivec2 drawable = window.DrawableSize();
+    const glm::ivec2 windowSize = window->WindowSize();
+    const glm::ivec2 drawable = window->DrawableSize();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT ||
@@ -84,12 +90,12 @@ bool DesktopSession::PumpEvents() {
             closing = true;
             continue;
         }
-        if (const auto sample = input.Handle(event, engine->GetInput(), windowSize, drawable)) {
+        if (const auto sample = input->Handle(event, engine->GetInput(), windowSize, drawable)) {
             Route(*sample);
         }
     }
-    device.SetScreenSize(window.DrawableSize());
-    input.UpdateAxes(engine->GetInput());
+    device.SetScreenSize(window->DrawableSize());
+    input->UpdateAxes(engine->GetInput());
     return !closing && !application.QuitRequested();
 }
 
@@ -119,7 +125,7 @@ void DesktopSession::Route(const PointerSample& sample) {
 
 void DesktopSession::Step(float realDelta) {
     if (const QualitySettings* quality = engine->System<QualitySettings>()) {
-        window.SetSwapInterval(quality->VSyncCount());
+        window->SetSwapInterval(quality->VSyncCount());
     }
     engine->Step(realDelta);
 }
@@ -133,9 +139,21 @@ double DesktopSession::FrameBudget() const {
     return 1.0 / quality->TargetFrameRate();
 }
 
+void DesktopSession::Present() {
+    window->Swap();
+}
+
+std::vector<std::uint8_t> DesktopSession::ReadPixels(bool front) const {
+    return window->ReadPixels(front);
+}
+
+glm::ivec2 DesktopSession::DrawableSize() const {
+    return window->DrawableSize();
+}
+
 bool DesktopSession::SaveScreenshot(const std::string& path, bool front) const {
-    const glm::ivec2 size = window.DrawableSize();
-    return PngWriter::Write(path, size.x, size.y, window.ReadPixels(front));
+    const glm::ivec2 size = window->DrawableSize();
+    return PngWriter::Write(path, size.x, size.y, window->ReadPixels(front));
 }
 
 }  // namespace fw

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -11,15 +10,16 @@
 
 #include "backends/sdl/DesktopApplication.h"
 #include "backends/sdl/DesktopDevice.h"
-#include "backends/sdl/DesktopInput.h"
-#include "backends/sdl/DesktopWindow.h"
+#include "platform/input/Input.h"
 
 namespace fw {
 
 class LocalAdNetwork;
 
 class AdSdk;
+class DesktopInput;
 class DesktopRenderer;
+class DesktopWindow;
 class SdlAudioOutput;
 class Engine;
 class PreferenceStore;
@@ -60,18 +60,16 @@ class DesktopSession {
     bool PumpEvents();
     // Runs one frame of realDelta seconds; the frame is drawn into the back buffer.
     void Step(float realDelta);
-    void Present() { window.Swap(); }
+    void Present();
     // Seconds a frame should last when the loop paces itself (no vsync, a target frame rate);
     // 0 for no pacing.
     double FrameBudget() const;
 
     // The frame just drawn (before Present) or, with front, the one on screen: RGB rows, top
     // first, DrawableSize() pixels.
-    std::vector<std::uint8_t> ReadPixels(bool front = false) const {
-        return window.ReadPixels(front);
-    }
+    std::vector<std::uint8_t> ReadPixels(bool front = false) const;
     bool SaveScreenshot(const std::string& path, bool front = false) const;
-    glm::ivec2 DrawableSize() const { return window.DrawableSize(); }
+    glm::ivec2 DrawableSize() const;
 
     Engine& GetEngine() { return *engine; }
     DesktopRenderer& Renderer() { return *renderer; }
@@ -86,17 +84,18 @@ class DesktopSession {
     const SceneRegistry& scenes;
     Config config;
     std::string error;
-    // Declared first so that it goes last: everything below needs its GL context.
-    DesktopWindow window;
+    // Declared first so that it goes last: everything below needs its GL context. The window
+    // and the input are held by pointer so that SDL's own types stay inside the backend.
+    std::unique_ptr<DesktopWindow> window;
     DesktopDevice device;
     DesktopApplication application;
-    DesktopInput input;
+    std::unique_ptr<DesktopInput> input;
     std::unique_ptr<DesktopRenderer> renderer;
     std::unique_ptr<SdlAudioOutput> audio;
     std::unique_ptr<LocalAdNetwork> ownAds;  // the game's own ads when none were handed in
     std::unique_ptr<Engine> engine;
     enum class PressOwner { None, Game, Ad };
-    std::array<PressOwner, DesktopInput::kMaxFingers> pressOwners{};
+    std::vector<PressOwner> pressOwners;  // one per finger slot of the input
     bool closing = false;
 };
 

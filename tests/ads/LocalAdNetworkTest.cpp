@@ -1,220 +1,109 @@
-#include <gtest/gtest.h>
+#include <algorithm>
+#include <optional>
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "backends/headless/HeadlessGame.h"
-#include "platform/ads/AdSdkPump.h"
+#include "AdSceneTest.h"
 #include "platform/ads/LocalAdNetwork.h"
-#include "platform/core/Scene.h"
 
 namespace fw {
 namespace {
 
-using Journal = std::vector<std::string>;
+constexpr float kFrame = 1.0f / 64.0f;
 
-// A game on the local network, with a journal of what reached the subscribers.
+// The wrappers on the network that ships with the game, answering one frame after a load.
 class LocalAdNetworkTest : public ::testing::Test {
   protected:
-    void SetUp() override {
+    LocalAdNetworkTest() {
+        LocalAdNetwork::Options options;
+        options.latency = kFrame;
+        network.emplace(game.Device(), options);
+        game.GetEngine().GetServices().ads = &*network;
         Engine& engine = game.GetEngine();
         if (!engine.System<AdSdkPump>()) {
             engine.AddSystem(std::make_unique<AdSdkPump>(engine));
         }
-        scenes.Register("empty", [](Scene&) {});
-        ASSERT_TRUE(game.Boot("empty"));
+        scenes.Register(kMenuScene, BuildAdScene);
     }
-    Journal Take() { return std::exchange(journal, {}); }
-    void Watch(FullScreenAd& ad) {
-        ad.shown.Subscribe([this] { journal.push_back("shown"); });
-        ad.impression.Subscribe([this](const std::optional<std::string>& data) {
-            journal.push_back(data ? "impression" : "impression without data");
-        });
-        ad.failedToShow.Subscribe(
-            [this](const std::string& message) { journal.push_back("failedToShow " + message); });
-        ad.dismissed.Subscribe([this] { journal.push_back("dismissed"); });
+    void BootMenu() {
+        ASSERT_TRUE(game.Boot(kMenuScene));
+        game.Step(1, kFrame);
     }
-    std::unique_ptr<RewardedAd> LoadRewarded() {
-        std::unique_ptr<RewardedAd> ad;
-        const auto taker = rewardedLoader->loaded.Subscribe(
-            [&ad](std::unique_ptr<RewardedAd>& fresh) { ad = std::move(fresh); });
-        rewardedLoader->Load({"demo-rewarded"});
-        game.StepSeconds(0.5f);
-        rewardedLoader->loaded.Unsubscribe(taker);
-        return ad;
+    long Logged(const std::string& line) {
+        const Lines& lines = game.App().LogLines();
+        return std::count(lines.begin(), lines.end(), line);
     }
 
-    Journal journal;
+    std::optional<LocalAdNetwork> network;  // outlives the game, whose wrappers hold its ads
     SceneRegistry scenes;
-    HeadlessDevice device;
-    LocalAdNetwork network{device};
-    HeadlessGame game{scenes, {.prefs = nullptr, .ads = &network, .echoLog = false}};
-    std::unique_ptr<InterstitialLoader> loader = network.CreateInterstitialLoader();
-    std::unique_ptr<RewardedAdLoader> rewardedLoader = network.CreateRewardedAdLoader();
+    HeadlessGame game{scenes};
 };
 
-TEST_F(LocalAdNetworkTest, FillsAfterItsLatency) {
-    std::unique_ptr<Interstitial> ad;
-    loader->loaded.Subscribe([&](std::unique_ptr<Interstitial>& fresh) { ad = std::move(fresh); });
-    loader->Load({"unit"});
-    game.Step(31);
-    EXPECT_EQ(ad, nullptr);
-    game.Step();
-    ASSERT_NE(ad, nullptr);
+TEST_F(LocalAdNetworkTest, OfflineRetryStormKeepsEveryLogUnderItsCap) {
+    game.Device().SetReachability(InternetReachability::NotReachable);
+    BootMenu();
+    YandexBanner::instance->RequestBanner();
+    YandexInterstitial::instance->RequestInterstitial();
+    YandexRewarded::instance->RequestRewardedAd();
+    // Enough frames to pass every cap, and few enough for the console to keep every line.
+    constexpr int kFrames = 700;
+    game.Step(kFrames, kFrame);
 
-    Watch(*ad);
-    ad->Show();
-    EXPECT_TRUE(network.CurrentOverlay().showing);
-    EXPECT_FALSE(network.CurrentOverlay().title.empty());
-    EXPECT_TRUE(Take().empty());
-    game.Step();
-    EXPECT_EQ(Take(), (Journal{"shown", "impression"}));
-    network.CloseOverlay();
-    EXPECT_FALSE(network.CurrentOverlay().showing);
-    game.Step();
-    EXPECT_EQ(Take(), (Journal{"dismissed"}));
-
-    // An ad plays once.
-    ad->Show();
-    game.Step();
-    EXPECT_EQ(Take(), (Journal{"failedToShow The ad was already shown"}));
-}
-
-TEST_F(LocalAdNetworkTest, OfflineFailsOnALaterFrameSoReRequestingCannotRecurse) {
-    device.SetReachability(InternetReachability::NotReachable);
-    int failures = 0;
-    loader->failedToLoad.Subscribe([&](const std::string& message) {
-        EXPECT_EQ(message, LocalAdNetwork::kNoNetwork);
-        ++failures;
-        loader->Load({"unit"});
-    });
-    loader->Load({"unit"});
-    EXPECT_EQ(failures, 0);
-    game.StepSeconds(0.5f);
-    EXPECT_EQ(failures, 1);
-    game.StepSeconds(1.0f);
-    EXPECT_EQ(failures, 3);
-
-    // Back online, the request under way fills.
-    device.SetReachability(InternetReachability::ViaCarrierData);
-    bool filled = false;
-    loader->loaded.Subscribe([&](std::unique_ptr<Interstitial>&) { filled = true; });
-    game.StepSeconds(0.5f);
-    EXPECT_TRUE(filled);
-    EXPECT_EQ(failures, 3);
-}
-
-TEST_F(LocalAdNetworkTest, RewardedAdRewardsOnlyWhenWatchedLongEnough) {
-    struct Case {
-        float watched;
-        Journal expected;
-    };
-    for (const Case& c :
-         {Case{2.0f, {"rewarded 1 reward", "dismissed"}}, Case{1.984375f, {"dismissed"}}}) {
-        SCOPED_TRACE(c.watched);
-        std::unique_ptr<RewardedAd> ad = LoadRewarded();
-        ASSERT_NE(ad, nullptr);
-        ad->rewarded.Subscribe([this](const Reward& reward) {
-            journal.push_back("rewarded " + std::to_string(reward.amount) + " " + reward.type);
-        });
-        ad->dismissed.Subscribe([this] { journal.push_back("dismissed"); });
-        ad->Show();
-        EXPECT_TRUE(network.CurrentOverlay().rewarded);
-        game.StepSeconds(c.watched);
-        // The reward comes while the ad is still up.
-        EXPECT_TRUE(network.CurrentOverlay().showing);
-        EXPECT_EQ(network.CurrentOverlay().rewardGranted, c.expected.size() == 2);
-        network.CloseOverlay();
-        game.Step();
-        EXPECT_EQ(Take(), c.expected);
+    // A request every frame, without end, and the banner only once.
+    EXPECT_EQ(Logged("Interstitial is requested"), kFrames + 1);
+    EXPECT_EQ(Logged("Rewarded Ad is requested"), kFrames + 1);
+    EXPECT_EQ(Logged("Banner is requested"), 1);
+    game.Step(3000, kFrame);
+    for (const AdEventLog* log :
+         {&YandexBanner::instance->message, &YandexInterstitial::instance->message,
+          &YandexRewarded::instance->message}) {
+        EXPECT_LE(log->Text().size(), AdEventLog::kDefaultCapBytes);
     }
+    const AdEventLog& interstitialLog = YandexInterstitial::instance->message;
+    EXPECT_GT(interstitialLog.Bytes(), AdEventLog::kDefaultCapBytes - 200);
+    EXPECT_EQ(Newest(interstitialLog, 2),
+              (Lines{"Interstitial is requested",
+                     "HandleAdFailedToLoad event received with message: No network connection"}));
 }
 
-TEST_F(LocalAdNetworkTest, DestroyedAdsStaySilent) {
-    // A loader deleted with a load under way never answers.
-    bool answered = false;
-    loader->loaded.Subscribe([&](std::unique_ptr<Interstitial>&) { answered = true; });
-    loader->Load({"unit"});
-    loader.reset();
-    game.StepSeconds(1.0f);
-    EXPECT_FALSE(answered);
+TEST_F(LocalAdNetworkTest, ClosingAWatchedRewardedAdDropsTheAdLoadedAfterItsReward) {
+    BootMenu();
+    YandexRewarded& rewarded = *YandexRewarded::instance;
+    rewarded.RequestRewardedAd();
+    game.Step(1, kFrame);
+    ASSERT_NE(rewarded.HeldRewardedAd(), nullptr);
+    rewarded.ShowRewardedAd();
+    // The reward comes while the ad is still up and the next ad loads behind it.
+    game.StepSeconds(3.0f, kFrame);
+    ASSERT_TRUE(network->CurrentOverlay().RewardEarned());
+    EXPECT_EQ(Newest(rewarded.message, 4),
+              (Lines{"HandleAdLoaded event received",
+                     "HandleRewarded event received: amout = 1, type = reward",
+                     "Rewarded Ad is requested", "RewardedAd is not ready yet"}));
+    ASSERT_NE(rewarded.HeldRewardedAd(), nullptr);
 
-    // Destroyed inside its own event, an ad raises nothing further but the dismissal of the
-    // screen it left up.
-    std::unique_ptr<RewardedAd> ad = LoadRewarded();
-    ASSERT_NE(ad, nullptr);
-    Watch(*ad);
-    ad->shown.Subscribe([&] { ad->Destroy(); });
-    ad->shown.Subscribe([this] { journal.push_back("second shown handler"); });
-    ad->Show();
-    game.StepSeconds(3.0f);
-    EXPECT_EQ(Take(), (Journal{"shown"}));
-    network.CloseOverlay();
-    game.Step();
-    EXPECT_EQ(Take(), (Journal{"dismissed"}));
-
-    // A destroyed ad cannot be shown.
-    std::unique_ptr<RewardedAd> second = LoadRewarded();
-    Watch(*second);
-    second->Destroy();
-    second->Show();
-    game.StepSeconds(1.0f);
-    EXPECT_FALSE(network.CurrentOverlay().showing);
-    EXPECT_TRUE(Take().empty());
+    network->CloseOverlay();
+    game.Step(2, kFrame);
+    EXPECT_EQ(Newest(rewarded.message, 1), (Lines{"HandleAdDismissed event received"}));
+    EXPECT_EQ(rewarded.HeldRewardedAd(), nullptr);
+    EXPECT_FALSE(network->CurrentOverlay().showing);
+    game.Step(10, kFrame);
+    EXPECT_EQ(Logged("Rewarded Ad is requested"), 2);
 }
 
-TEST_F(LocalAdNetworkTest, AdLetGoOfOnTheScreenStillReportsItsDismissal) {
-    // As the rewarded wrapper does: on the reward, destroy the ad and load the next one; the
-    // player closes the first one later.
-    std::unique_ptr<RewardedAd> ad = LoadRewarded();
-    ASSERT_NE(ad, nullptr);
-    Watch(*ad);
-    ad->rewarded.Subscribe([&](const Reward&) {
-        journal.push_back("rewarded");
-        ad->Destroy();
-        ad = LoadRewarded();
-    });
-    ad->Show();
-    game.Step();
-    EXPECT_EQ(Take(), (Journal{"shown", "impression"}));
-    game.StepSeconds(2.0f);
-    EXPECT_EQ(Take(), (Journal{"rewarded"}));
-    ASSERT_NE(ad, nullptr);
-    EXPECT_TRUE(network.CurrentOverlay().showing);
-    network.CloseOverlay();
-    game.Step();
-    EXPECT_EQ(Take(), (Journal{"dismissed"}));
-}
-
-TEST_F(LocalAdNetworkTest, BannerAppearsWhenLoadedAndShown) {
-    const int width = network.PixelsToDp(static_cast<int>(device.SafeArea().z));
-    EXPECT_EQ(width, 1280);
-    const BannerSize size = network.StickySize(width);
-    EXPECT_EQ(size, (BannerSize{1280, 90}));
-    std::unique_ptr<BannerView> banner =
-        network.CreateBannerView("banner-unit", size, BannerPosition::TopCenter);
-    banner->loaded.Subscribe([&] {
-        journal.push_back("loaded");
-        banner->Show();
-    });
-    banner->impression.Subscribe([this](const std::optional<std::string>& data) {
-        journal.push_back(data && data->find("banner-unit") != std::string::npos
-                              ? "impression"
-                              : "impression without unit");
-    });
-    banner->Load({});
-    EXPECT_TRUE(network.VisibleBanners().empty());
-    game.StepSeconds(0.5f);
-    ASSERT_EQ(network.VisibleBanners().size(), 1u);
-    EXPECT_EQ(network.VisibleBanners()[0].size, size);
-    game.Step();
-    EXPECT_EQ(Take(), (Journal{"loaded", "impression"}));
-    banner->Hide();
-    EXPECT_TRUE(network.VisibleBanners().empty());
-    banner->Show();
-    banner->Destroy();
-    EXPECT_TRUE(network.VisibleBanners().empty());
+TEST_F(LocalAdNetworkTest, ClosedInterstitialIsReplacedByTheNextLoad) {
+    BootMenu();
+    YandexInterstitial& interstitial = *YandexInterstitial::instance;
+    interstitial.RequestInterstitial();
+    game.Step(1, kFrame);
+    interstitial.ShowInterstitial();
+    game.Step(1, kFrame);
+    ASSERT_TRUE(network->CurrentOverlay().showing);
+    network->CloseOverlay();
+    game.Step(1, kFrame);
+    EXPECT_EQ(Newest(interstitial.message, 2),
+              (Lines{"Interstitial is requested", "HandleAdDismissed event received"}));
+    EXPECT_EQ(interstitial.HeldInterstitial(), nullptr);
+    game.Step(1, kFrame);
+    EXPECT_NE(interstitial.HeldInterstitial(), nullptr);
 }
 
 }  // namespace

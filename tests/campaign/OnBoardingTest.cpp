@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "backends/headless/ControlDriver.h"
-#include "backends/headless/HeadlessGame.h"
 #include "campaign/OnBoarding.h"
 #include "gameplay/GameController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "play/ControlDriver.h"
+#include "play/HeadlessGame.h"
 #include "scenes/SceneCatalog.h"
 #include "state/StringData.h"
 

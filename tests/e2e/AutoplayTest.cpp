@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/AutoplayBot.h"
 #include "app/Program.h"
-#include "backends/headless/HeadlessGame.h"
 #include "frontend/Splash.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "play/AutoplayBot.h"
+#include "play/HeadlessGame.h"
 #include "scenes/SceneCatalog.h"
 #include "state/StringData.h"
 #include "support/TempFolder.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Autopilot.h"
 #include "gameplay/GameplayFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/vehicle/VehicleController.h"
+#include "play/Autopilot.h"
 #include "scenes/FarmWorld.h"
 
 namespace fw {

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "backends/headless/ControlDriver.h"
-#include "backends/headless/HeadlessGame.h"
 #include "backends/headless/ScriptedAdSdk.h"
 #include "gameplay/CameraManager.h"
 #include "gameplay/GameController.h"
 #include "gameplay/UIManager.h"
+#include "play/ControlDriver.h"
+#include "play/HeadlessGame.h"
 #include "scenes/SceneCatalog.h"
 
 namespace fw {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "backends/headless/HeadlessGame.h"
 #include "garage/FarmingEquipements.h"
 #include "platform/core/Engine.h"
 #include "platform/render/MeshRenderer.h"
+#include "play/HeadlessGame.h"
 #include "scenes/GarageSetUp.h"
 #include "scenes/VehicleKit.h"
 #include "state/StringData.h"

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "backends/headless/ControlDriver.h"
-#include "backends/headless/HeadlessGame.h"
 #include "backends/headless/ScriptedAdSdk.h"
 #include "hub/GameManager.h"
 #include "platform/core/GameObject.h"
+#include "play/ControlDriver.h"
+#include "play/HeadlessGame.h"
 #include "scenes/SceneCatalog.h"
 
 namespace fw {

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/ControlDriver.h"
-#include "backends/headless/HeadlessGame.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
@@ -14,6 +12,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "play/ControlDriver.h"
+#include "play/HeadlessGame.h"
 #include "scenes/SoundRig.h"
 #include "sound/SoundManager.h"
 #include "state/StringData.h"

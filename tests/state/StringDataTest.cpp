@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/HeadlessGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "play/HeadlessGame.h"
 #include "state/StringData.h"
 
 namespace fw {

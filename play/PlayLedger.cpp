@@ -1,0 +1,167 @@
+#include "play/PlayLedger.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "platform/prefs/PreferenceStore.h"
+#include "state/StringData.h"
+
+namespace fw {
+
+namespace {
+
+constexpr int kMissions = 5;
+constexpr std::int64_t kMaxAmount = std::int64_t{1} << 40;  // beyond any wallet; no overflow
+constexpr std::array<const char*, 7> kLevelWork{"plough", "seed",    "fertilize", "water",
+                                                "spray",  "harvest", "sell"};
+
+std::string Clock(float seconds) {
+    const int whole = static_cast<int>(std::lround(seconds));
+    char text[32];
+    std::snprintf(text, sizeof text, "%d:%02d", whole / 60, whole % 60);
+    return text;
+}
+
+}  // namespace
+
+PlayLedger::PlayLedger(PreferenceStore& prefs, std::function<void(const std::string&)> say)
+    : prefs(prefs), say(std::move(say)) {}
+
+bool PlayLedger::Completed(const Play& play) const {
+    return prefs.HasKey(play.chore ? StringData::ChoreCompletionKey(play.chore)
+                                   : StringData::LevelCompletionKey(play.mission, play.level));
+}
+
+std::vector<PlayLedger::Play> PlayLedger::Order() {
+    std::vector<Play> order;
+    for (int m = 1; m <= kMissions; ++m) {
+        for (int n = 1; n <= 5; ++n) {
+            order.push_back({m, n, 0});
+        }
+        order.push_back({m, 0, 2 * m - 1});
+        order.push_back({m, 0, 2 * m});
+        order.push_back({m, 6, 0});
+        order.push_back({m, 7, 0});
+    }
+    return order;
+}
+
+std::optional<PlayLedger::Play> PlayLedger::NextPlay() const {
+    for (const Play& play : Order()) {
+        if (!Completed(play)) {
+            return play;
+        }
+    }
+    return std::nullopt;
+}
+
+int PlayLedger::PlaysDone() const {
+    const std::vector<Play> order = Order();
+    return static_cast<int>(std::count_if(order.begin(), order.end(),
+                                          [this](const Play& play) { return Completed(play); }));
+}
+
+std::string PlayLedger::Describe(const Play& play) {
+    if (play.chore) {
+        return "farm chore " + std::to_string(play.chore);
+    }
+    return "mission " + std::to_string(play.mission) + " level " + std::to_string(play.level) +
+           " " + kLevelWork[static_cast<std::size_t>(play.level - 1)];
+}
+
+void PlayLedger::Begin(const Play& play) {
+    current = play;
+    xpAtStart = Xp();
+}
+
+void PlayLedger::Finish(float seconds) {
+    if (!current) {
+        return;
+    }
+    const std::string line = Describe(*current) + std::string(kCompleted) + Clock(seconds) +
+                             " of game time, +" + Grouped(Xp() - xpAtStart) + " XP, wallet " +
+                             Grouped(Wallet());
+    lines.push_back(line);
+    say(line);
+    current.reset();
+}
+
+std::string PlayLedger::Summary(float totalSeconds) const {
+    const auto next = NextPlay();
+    return std::to_string(lines.size()) + (lines.size() == 1 ? " play" : " plays") +
+           " completed in " + Clock(totalSeconds) + " of game time; XP " + Grouped(Xp()) +
+           ", wallet " + Grouped(Wallet()) + ", loan " + Grouped(prefs.GetInt("BankLoan")) + "; " +
+           (next ? "next: " + Describe(*next) : std::string("campaign complete"));
+}
+
+void PlayLedger::Paid(const std::string& text) {
+    seen.coins -= AmountIn(text);
+}
+
+void PlayLedger::Lent(const std::string& text) {
+    const std::int64_t amount = AmountIn(text);
+    seen.coins += amount;
+    seen.loans += amount;
+}
+
+void PlayLedger::Converted(const std::string& offerText) {
+    // "You can convert your 14130 XP into 2826 coins": the XP goes, the coins come.
+    seen.xp -= AmountIn(offerText.substr(0, offerText.find(" XP")));
+    seen.coins += AmountIn(offerText);
+    ++seen.conversions;
+    say("converted XP: " + offerText);
+}
+
+void PlayLedger::Rewarded(const std::string& text) {
+    const std::int64_t amount = AmountIn(text);
+    seen.coins += amount;
+    seen.rewards += amount;
+}
+
+void PlayLedger::XpShown(const std::string& totalText) {
+    seen.xp = AmountIn(totalText);
+}
+
+std::int64_t PlayLedger::AmountIn(const std::string& text) {
+    const std::size_t last = text.find_last_of("0123456789");
+    if (last == std::string::npos) {
+        return 0;
+    }
+    const std::size_t first = text.find_last_not_of("0123456789", last);
+    const std::size_t start = first == std::string::npos ? 0 : first + 1;
+    const bool negative = start > 0 && text[start - 1] == '-';
+    std::int64_t amount = 0;
+    for (std::size_t at = start; at <= last && amount < kMaxAmount; ++at) {
+        amount = amount * 10 + (text[at] - '0');
+    }
+    amount = std::min(amount, kMaxAmount);
+    return negative ? -amount : amount;
+}
+
+std::string PlayLedger::Grouped(std::int64_t amount) {
+    // Unsigned, so that the most negative amount has a magnitude too.
+    const auto magnitude =
+        amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
+    const std::string digits = std::to_string(magnitude);
+    std::string text = amount < 0 ? "-" : "";
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        if (at > 0 && (digits.size() - at) % 3 == 0) {
+            text += ',';
+        }
+        text += digits[at];
+    }
+    return text;
+}
+
+std::int64_t PlayLedger::Xp() const {
+    return prefs.GetInt("TotalXP");
+}
+
+std::int64_t PlayLedger::Wallet() const {
+    return prefs.GetInt("TotalCoins");
+}
+
+}  // namespace fw

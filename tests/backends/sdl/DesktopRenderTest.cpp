@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <fstream>
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/DesktopRenderer.h"
+#include "backends/sdl/DesktopRunner.h"
+#include "backends/sdl/DesktopSession.h"
+#include "backends/sdl/GlProgram.h"
+#include "backends/sdl/ShaderSources.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "support/ScreenEnvironment.h"
+#include "support/TempFolder.h"
+
+namespace fw {
+namespace {
+
+constexpr glm::ivec2 kWindow{640, 360};
+const glm::vec3 kSky{0.53f, 0.75f, 0.92f};
+const glm::vec3 kGround{0.30f, 0.62f, 0.24f};
+const glm::vec3 kBox{0.85f, 0.20f, 0.15f};
+const glm::vec3 kEye{6.0f, 4.0f, -10.0f};
+const glm::vec3 kTarget{0.0f, 1.0f, 0.0f};
+const glm::vec3 kSunAngles{50.0f, 30.0f, 0.0f};
+// The title's rectangle in window pixels from the top-left corner.
+const glm::ivec4 kTitle{16, 16, 300, 60};
+// A patch of ground the box shades when the sun casts shadows.
+const glm::vec3 kShadedGround{1.2f, 0.0f, 1.6f};
+// Colour error allowed at a sampled pixel: rounding and antialiasing at edges nearby.
+constexpr float kTolerance = 0.035f;
+
+void BuildDemo(Scene& scene) {
+    GameObject& camera = scene.CreateObject("Camera");
+    camera.GetTransform().SetPosition(kEye);
+    camera.GetTransform().LookAt(kTarget);
+    camera.AddComponent<Camera>().clearColor = glm::vec4(kSky, 1.0f);
+
+    scene.CreateObject("Sun").GetTransform().SetLocalEulerAngles(kSunAngles);
+    scene.Find("Sun")->AddComponent<Light>();
+
+    GameObject& ground = scene.CreateObject("Ground");
+    ground.GetTransform().SetLocalScale({60.0f, 1.0f, 60.0f});
+    ground.AddComponent<MeshRenderer>(PrimitiveMesh::Plane,
+                                      Material::Make("Grass", glm::vec4(kGround, 1.0f)));
+
+    GameObject& box = scene.CreateObject("Box");
+    box.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+    box.GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
+    box.AddComponent<MeshRenderer>(PrimitiveMesh::Box,
+                                   Material::Make("Barn", glm::vec4(kBox, 1.0f)));
+
+    GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>().referenceResolution = glm::vec2(kWindow);
+    GameObject& title = scene.CreateObject("Title", &canvas);
+    auto& rect = title.AddComponent<RectTransform>();
+    rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    rect.pivot = {0.0f, 1.0f};
+    rect.anchoredPosition = {static_cast<float>(kTitle.x), -static_cast<float>(kTitle.y)};
+    rect.sizeDelta = {static_cast<float>(kTitle.z), static_cast<float>(kTitle.w)};
+    auto& text = title.AddComponent<Text>();
+    text.text = "FURROWICK";
+    text.fontSize = 40.0f;
+    text.bold = true;
+    text.color = {0.0f, 0.0f, 0.0f, 1.0f};
+    text.alignment = TextAlignment::UpperLeft;
+}
+
+struct Picture {
+    glm::ivec2 size{0};
+    std::vector<std::uint8_t> rgb;  // top row first
+
+    glm::vec3 At(int x, int yFromTop) const {
+        const std::size_t i =
+            (static_cast<std::size_t>(yFromTop) * static_cast<std::size_t>(size.x) +
+             static_cast<std::size_t>(x)) *
+            3;
+        return glm::vec3(rgb[i], rgb[i + 1], rgb[i + 2]) / 255.0f;
+    }
+    glm::vec3 At(glm::ivec2 p) const { return At(p.x, p.y); }
+};
+
+// Where a world point lands in the window (pixels from the top-left), worked out with glm's
+// own left-handed camera rather than the renderer's matrices.
+glm::ivec2 ToPixel(glm::vec3 world) {
+    const float aspect = static_cast<float>(kWindow.x) / static_cast<float>(kWindow.y);
+    const glm::mat4 view = glm::lookAtLH(kEye, kTarget, glm::vec3(0, 1, 0));
+    const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(60.0f), aspect, 0.3f, 1000.0f);
+    const glm::vec4 clip = projection * view * glm::vec4(world, 1.0f);
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return {static_cast<int>((ndc.x * 0.5f + 0.5f) * static_cast<float>(kWindow.x)),
+            static_cast<int>((0.5f - ndc.y * 0.5f) * static_cast<float>(kWindow.y))};
+}
+
+// Lambert and ambient with the scene's defaults, as the sun of kSunAngles lights a surface.
+glm::vec3 Lit(glm::vec3 albedo, glm::vec3 normal, bool inShadow = false) {
+    const Environment env;
+    const Light light;
+    const glm::vec3 toLight = -(Transform::QuatFromEuler(kSunAngles) * glm::vec3(0, 0, 1));
+    const float diffuse = inShadow ? 0.0f : std::max(glm::dot(normal, toLight), 0.0f);
+    return glm::min(albedo * (env.ambientColor + light.color * light.intensity * diffuse),
+                    glm::vec3(1.0f));
+}
+
+void ExpectColor(const Picture& picture, glm::ivec2 at, glm::vec3 expected, const char* what) {
+    ASSERT_TRUE(at.x >= 0 && at.y >= 0 && at.x < picture.size.x && at.y < picture.size.y) << what;
+    const glm::vec3 got = picture.At(at);
+    EXPECT_LT(glm::length(got - expected), kTolerance)
+        << what << " at " << at.x << "," << at.y << ": got " << got.r << " " << got.g << " "
+        << got.b << ", expected " << expected.r << " " << expected.g << " " << expected.b;
+}
+
+bool Dark(glm::vec3 c) {
+    return c.r < 0.25f && c.g < 0.25f && c.b < 0.25f;
+}
+
+float Brightness(glm::vec3 c) {
+    return c.r + c.g + c.b;
+}
+
+// Sets (or with null, removes) an environment variable for its lifetime.
+class EnvironmentOverride {
+  public:
+    EnvironmentOverride(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) {
+            saved = old;
+        }
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~EnvironmentOverride() {
+        if (saved) {
+            setenv(name, saved->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    EnvironmentOverride(const EnvironmentOverride&) = delete;
+    EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
+
+  private:
+    const char* name;
+    std::optional<std::string> saved;
+};
+
+class DesktopRenderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        FW_REQUIRE_SCREEN();
+        scenes.Register("demo", BuildDemo);
+    }
+
+    // Opens a window on the demo, draws two frames at the given quality and reads the second.
+    Picture Render(int quality) {
+        DesktopSession::Config config;
+        config.windowSize = kWindow;
+        config.prefs = &prefs;
+        DesktopSession session(scenes, config);
+        EXPECT_EQ(session.Open("demo"), DesktopSession::Status::Ok) << session.Error();
+        if (HasFailure()) {
+            return {};
+        }
+        session.GetEngine().System<QualitySettings>()->SetQualityLevel(quality);
+        for (int frame = 0; frame < 2; ++frame) {
+            session.PumpEvents();
+            session.Step(1.0f / 64.0f);
+        }
+        Picture picture{session.DrawableSize(), session.ReadPixels()};
+        session.Present();
+        return picture;
+    }
+
+    SceneRegistry scenes;
+    MemoryPreferenceStore prefs;
+};
+
+TEST_F(DesktopRenderTest, DrawsSkyGroundLitBoxAndTitle) {
+    const Picture picture = Render(QualitySettings::Medium);
+    ASSERT_EQ(picture.size, kWindow);
+
+    ExpectColor(picture, {kWindow.x - 10, 10}, kSky, "sky");
+    ExpectColor(picture, ToPixel({-5.0f, 0.0f, -3.0f}), Lit(kGround, {0, 1, 0}), "ground");
+    const glm::vec3 top = picture.At(ToPixel({0.0f, 2.0f, 0.0f}));
+    const glm::vec3 front = picture.At(ToPixel({0.0f, 1.0f, -1.0f}));
+    const glm::vec3 side = picture.At(ToPixel({1.0f, 1.0f, 0.0f}));
+    ExpectColor(picture, ToPixel({0.0f, 2.0f, 0.0f}), Lit(kBox, {0, 1, 0}), "box top");
+    ExpectColor(picture, ToPixel({0.0f, 1.0f, -1.0f}), Lit(kBox, {0, 0, -1}), "box front");
+    ExpectColor(picture, ToPixel({1.0f, 1.0f, 0.0f}), Lit(kBox, {1, 0, 0}),
+                "box side away from the sun");
+    EXPECT_GT(Brightness(top), Brightness(front));
+    EXPECT_GT(Brightness(front), Brightness(side) + 0.2f);
+
+    // The title is dark ink on the sky, in its rectangle at the top-left and nowhere else.
+    int inkInside = 0;
+    int inkOutside = 0;
+    for (int y = 0; y < picture.size.y; ++y) {
+        for (int x = 0; x < picture.size.x; ++x) {
+            if (!Dark(picture.At(x, y))) {
+                continue;
+            }
+            const bool inside = x >= kTitle.x && x < kTitle.x + kTitle.z && y >= kTitle.y &&
+                                y < kTitle.y + kTitle.w;
+            ++(inside ? inkInside : inkOutside);
+        }
+    }
+    EXPECT_GT(inkInside, 800);
+    EXPECT_EQ(inkOutside, 0);
+    ExpectColor(picture, {kTitle.x + kTitle.z - 4, kTitle.y + kTitle.w - 4}, kSky,
+                "sky past the title's end");
+}
+
+TEST_F(DesktopRenderTest, OnlyHighQualityCastsTheBoxShadow) {
+    const glm::ivec2 shaded = ToPixel(kShadedGround);
+    ExpectColor(Render(QualitySettings::Medium), shaded, Lit(kGround, {0, 1, 0}), "sunlit ground");
+    ExpectColor(Render(QualitySettings::High), shaded, Lit(kGround, {0, 1, 0}, true),
+                "shaded ground");
+}
+
+TEST_F(DesktopRenderTest, EveryShaderAlsoCompilesForOpenGlEs) {
+    DesktopSession::Config config;
+    config.windowSize = {64, 64};
+    config.prefs = &prefs;
+    DesktopSession session(scenes, config);
+    ASSERT_EQ(session.Open("demo"), DesktopSession::Status::Ok) << session.Error();
+    if (!epoxy_has_gl_extension("GL_ARB_ES3_compatibility")) {
+        GTEST_SKIP() << "this driver compiles no OpenGL ES shaders";
+    }
+    const struct {
+        const char* vertex;
+        const char* fragment;
+        const char* defines;
+    } programs[] = {
+        {ShaderSources::kMeshVertex, ShaderSources::kMeshFragment, ""},
+        {ShaderSources::kMeshVertex, ShaderSources::kMeshFragment, "#define SHADOWS 1"},
+        {ShaderSources::kDepthVertex, ShaderSources::kDepthFragment, ""},
+        {ShaderSources::kColorVertex, ShaderSources::kColorFragment, ""},
+        {ShaderSources::kPointVertex, ShaderSources::kPointFragment, ""},
+        {ShaderSources::kSpriteVertex, ShaderSources::kSpriteFragment, ""},
+    };
+    for (const auto& p : programs) {
+        GlProgram program;
+        EXPECT_TRUE(program.Build(p.vertex, p.fragment, p.defines, GlProgram::Dialect::Embedded))
+            << program.Error();
+    }
+}
+
+// Reads back the pixels of a PNG as PngWriter stores them (uncompressed deflate blocks).
+Picture DecodeStoredPng(const std::vector<std::uint8_t>& png) {
+    const auto big32 = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(png[at]) << 24 |
+               static_cast<std::uint32_t>(png[at + 1]) << 16 |
+               static_cast<std::uint32_t>(png[at + 2]) << 8 | png[at + 3];
+    };
+    Picture picture;
+    std::vector<std::uint8_t> zlib;
+    for (std::size_t at = 8; at + 8 <= png.size();) {
+        const std::uint32_t length = big32(at);
+        const std::string type(png.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                               png.begin() + static_cast<std::ptrdiff_t>(at + 8));
+        const auto body = png.begin() + static_cast<std::ptrdiff_t>(at + 8);
+        if (type == "IHDR") {
+            picture.size = {static_cast<int>(big32(at + 8)), static_cast<int>(big32(at + 12))};
+        } else if (type == "IDAT") {
+            zlib.insert(zlib.end(), body, body + length);
+        }
+        at += 12 + length;
+    }
+    std::vector<std::uint8_t> raw;
+    for (std::size_t at = 2; at + 5 <= zlib.size();) {
+        const std::size_t length = zlib[at + 1] | static_cast<std::size_t>(zlib[at + 2]) << 8;
+        raw.insert(raw.end(), zlib.begin() + static_cast<std::ptrdiff_t>(at + 5),
+                   zlib.begin() + static_cast<std::ptrdiff_t>(at + 5 + length));
+        const bool last = zlib[at] & 1;
+        at += 5 + length;
+        if (last) {
+            break;
+        }
+    }
+    const std::size_t stride = static_cast<std::size_t>(picture.size.x) * 3;
+    for (int y = 0; y < picture.size.y; ++y) {
+        const auto row = raw.begin() + static_cast<std::ptrdiff_t>(
+                                           static_cast<std::size_t>(y) * (stride + 1) + 1);
+        picture.rgb.insert(picture.rgb.end(), row, row + static_cast<std::ptrdiff_t>(stride));
+    }
+    return picture;
+}
+
+TEST_F(DesktopRenderTest, RunnerWritesTheLastFrameAsPng) {
+    const std::filesystem::path folder = furrowick::testing::MakeTempFolder("furrowick-desktop");
+    ASSERT_FALSE(folder.empty());
+    const std::string path = (folder / "shot.png").string();
+    DesktopRunner::Options options;
+    options.scene = "demo";
+    options.frames = 3;
+    options.screenshotPath = path;
+    options.windowSize = kWindow;
+    ASSERT_EQ(DesktopRunner::Run(scenes, prefs, options), DesktopRunner::Result::Ok);
+
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_GT(png.size(), 8u);
+    const Picture picture = DecodeStoredPng(png);
+    ASSERT_EQ(picture.size, kWindow);
+    // Rows run top to bottom: sky above, ground below.
+    ExpectColor(picture, {kWindow.x - 10, 10}, kSky, "sky in the file");
+    ExpectColor(picture, ToPixel({-5.0f, 0.0f, -3.0f}), Lit(kGround, {0, 1, 0}),
+                "ground in the file");
+}
+
+TEST_F(DesktopRenderTest, RunnerReportsUnknownScenesAndMissingDisplays) {
+    DesktopRunner::Options options;
+    options.scene = "nowhere";
+    options.frames = 1;
+    EXPECT_EQ(DesktopRunner::Run(scenes, prefs, options), DesktopRunner::Result::UnknownScene);
+
+    // No display at all, and a display that does not answer.
+    options.scene = "demo";
+    DesktopRunner::Result unset;
+    DesktopRunner::Result silent;
+    {
+        const EnvironmentOverride noDriver("SDL_VIDEODRIVER", nullptr);
+        const EnvironmentOverride noWayland("WAYLAND_DISPLAY", nullptr);
+        {
+            const EnvironmentOverride noDisplay("DISPLAY", nullptr);
+            unset = DesktopRunner::Run(scenes, prefs, options);
+        }
+        const EnvironmentOverride deadDisplay("DISPLAY", ":4095");
+        silent = DesktopRunner::Run(scenes, prefs, options);
+    }
+    EXPECT_EQ(unset, DesktopRunner::Result::NoDisplay);
+    EXPECT_EQ(silent, DesktopRunner::Result::NoDisplay);
+    EXPECT_NE(DesktopRunner::Describe(unset).find("--headless"), std::string::npos);
+}
+}  // namespace
+}  // namespace fw

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "play/HeadlessGame.h"
+
+namespace fw {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// Writes every hook it receives, with its object's name, to a shared journal.
+class Recorder : public Cloneable<Recorder, Behaviour> {
+  public:
+    explicit Recorder(Journal& journal) : journal(&journal) {}
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+  private:
+    void Note(const char* hook) { journal->push_back(Owner().Name() + "." + hook); }
+    Journal* journal;
+};
+
+class LifecycleTest : public ::testing::Test {
+  protected:
+    void Boot(SceneRegistry::Builder builder) {
+        scenes.Register("s", std::move(builder));
+        ASSERT_TRUE(game.Boot("s"));
+    }
+    Journal Take() { return std::exchange(journal, {}); }
+
+    Journal journal;
+    SceneRegistry scenes;
+    HeadlessGame game{scenes};
+};
+
+TEST_F(LifecycleTest, HooksRunInFrameOrder) {
+    Boot([&](Scene& scene) {
+        scene.CreateObject("a").AddComponent<Recorder>(journal);
+        scene.CreateObject("b").AddComponent<Recorder>(journal);
+    });
+    EXPECT_EQ(Take(), (Journal{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    game.Step();
+    EXPECT_EQ(Take(), (Journal{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate",
+                               "b.LateUpdate"}));
+    game.Find("a")->SetActive(false);
+    game.Find("a")->SetActive(true);
+    game.GetEngine().Destroy(*game.Find("b"));
+    EXPECT_EQ(Take(), (Journal{"a.OnDisable", "a.OnEnable"}));
+    // A destroyed object takes no further part; it goes at the end of the frame.
+    game.Step();
+    EXPECT_EQ(Take(), (Journal{"a.Update", "a.LateUpdate", "b.OnDisable", "b.OnDestroy"}));
+    EXPECT_EQ(game.Find("b"), nullptr);
+}
+
+TEST_F(LifecycleTest, HiddenPanelWakesWhenShownAndStartsNextFrame) {
+    Boot([&](Scene& scene) {
+        GameObject& canvas = scene.CreateObject("Canvas");
+        GameObject& panel = scene.CreateObject("Panel", &canvas);
+        panel.AddComponent<Recorder>(journal);
+        panel.SetActive(false);
+    });
+    game.Step(3);
+    EXPECT_TRUE(Take().empty());
+    game.Find("Canvas/Panel")->SetActive(true);
+    EXPECT_EQ(Take(), (Journal{"Panel.Awake", "Panel.OnEnable"}));
+    game.Step();
+    EXPECT_EQ(Take(), (Journal{"Panel.Start", "Panel.Update", "Panel.LateUpdate"}));
+    // Hiding the parent hides the panel in the scene; Awake and Start never run twice.
+    game.Find("Canvas")->SetActive(false);
+    EXPECT_FALSE(game.IsActive("Canvas/Panel"));
+    game.Find("Canvas")->SetActive(true);
+    game.Step();
+    EXPECT_EQ(Take(),
+              (Journal{"Panel.OnDisable", "Panel.OnEnable", "Panel.Update", "Panel.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourWakesButWaitsForEnableToStart) {
+    Boot([&](Scene& scene) {
+        scene.CreateObject("a").AddComponent<Recorder>(journal).SetEnabled(false);
+    });
+    game.Step();
+    EXPECT_EQ(Take(), (Journal{"a.Awake"}));
+    game.Find("a")->GetComponent<Recorder>()->SetEnabled(true);
+    game.Step();
+    EXPECT_EQ(Take(), (Journal{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+// Creates a copy of a template during Update, as a coin effect would.
+class Spawner : public Behaviour {
+  public:
+    void Update() override {
+        if (!spawned) {
+            spawned = &GetEngine().Instantiate(*templateObject);
+        }
+    }
+    GameObject* templateObject = nullptr;
+    GameObject* spawned = nullptr;
+};
+
+TEST_F(LifecycleTest, CopyMadeDuringAFrameUpdatesFromTheNext) {
+    Boot([&](Scene& scene) {
+        GameObject& coin = scene.CreateObject("Coin");
+        coin.AddComponent<Recorder>(journal);
+        scene.CreateObject("Child", &coin).SetTag("Sparkle");
+        coin.SetActive(false);
+        scene.CreateObject("Spawner").AddComponent<Spawner>().templateObject = &coin;
+    });
+    game.Step();
+    EXPECT_EQ(Take(), (Journal{}));
+    // The template was hidden, so its copy is too; showing it wakes the copy alone.
+    GameObject* copy = game.Find("Spawner")->GetComponent<Spawner>()->spawned;
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->Find("Child"), nullptr);
+    EXPECT_EQ(copy->Find("Child")->Tag(), "Sparkle");
+    copy->SetActive(true);
+    EXPECT_EQ(Take(), (Journal{"Coin.Awake", "Coin.OnEnable"}));
+    game.Step();
+    EXPECT_EQ(Take(), (Journal{"Coin.Start", "Coin.Update", "Coin.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsScaledTime) {
+    Boot([&](Scene& scene) { scene.CreateObject("a").AddComponent<Recorder>(journal); });
+    game.GetEngine().Destroy(*game.Find("a"), 1.0f);
+    game.GetEngine().GetTime().SetTimeScale(0.0f);
+    game.StepSeconds(3.0f);
+    EXPECT_NE(game.Find("a"), nullptr);
+    game.GetEngine().GetTime().SetTimeScale(1.0f);
+    game.StepSeconds(0.9f);
+    EXPECT_NE(game.Find("a"), nullptr);
+    game.StepSeconds(0.2f);
+    EXPECT_EQ(game.Find("a"), nullptr);
+}
+
+}  // namespace
+}  // namespace fw

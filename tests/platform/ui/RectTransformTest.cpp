@@ -1,0 +1,153 @@
+#include <cmath>
+
+#include "UiTest.h"
+
+namespace fw {
+namespace {
+
+class RectTransformTest : public UiTest {};
+
+void ExpectRect(const Rect& actual, const Rect& expected) {
+    EXPECT_NEAR(actual.min.x, expected.min.x, 1e-3f);
+    EXPECT_NEAR(actual.min.y, expected.min.y, 1e-3f);
+    EXPECT_NEAR(actual.size.x, expected.size.x, 1e-3f);
+    EXPECT_NEAR(actual.size.y, expected.size.y, 1e-3f);
+}
+
+TEST_F(RectTransformTest, CanvasScalesItsReferenceResolutionToTheScreen) {
+    struct Case {
+        float match;
+        glm::ivec2 screen;
+        float scale;
+    };
+    Boot([](Scene& scene) { MakeCanvas(scene); });
+    Canvas& canvas = *game.Find("Canvas")->GetComponent<Canvas>();
+    for (const Case& c : {Case{0.5f, {1920, 1080}, 1.0f}, Case{0.0f, {960, 540}, 0.5f},
+                          Case{1.0f, {2400, 1080}, 1.0f}, Case{0.0f, {3840, 1080}, 2.0f},
+                          Case{0.5f, {3840, 1080}, std::sqrt(2.0f)}}) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);
+        canvas.matchWidthOrHeight = c.match;
+        game.Device().SetScreenSize(c.screen);
+        EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-5f);
+        ExpectRect(canvas.PixelRect(), Rect{{0, 0}, glm::vec2(c.screen)});
+    }
+}
+
+// Each rectangle at 1920x1080 and at a wider 2400x1080 screen; the canvas matches height, so
+// one unit is one pixel on both and only the canvas width changes.
+TEST_F(RectTransformTest, AnchorsPivotAndOffsetsPlaceTheRectangle) {
+    struct Case {
+        const char* name;
+        glm::vec2 anchorMin, anchorMax, pivot, position, size;
+        Rect narrow, wide;
+    };
+    const Case cases[] = {
+        {"centred",
+         {.5f, .5f},
+         {.5f, .5f},
+         {.5f, .5f},
+         {0, 0},
+         {200, 100},
+         {{860, 490}, {200, 100}},
+         {{1100, 490}, {200, 100}}},
+        {"bottom-left",
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {10, 20},
+         {300, 50},
+         {{10, 20}, {300, 50}},
+         {{10, 20}, {300, 50}}},
+        {"top-right",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-10, -10},
+         {100, 100},
+         {{1810, 970}, {100, 100}},
+         {{2290, 970}, {100, 100}}},
+        {"stretched, inset",
+         {0, 0},
+         {1, 1},
+         {.5f, .5f},
+         {0, 0},
+         {-40, -40},
+         {{20, 20}, {1880, 1040}},
+         {{20, 20}, {2360, 1040}}},
+        {"bottom bar",
+         {0, 0},
+         {1, 0},
+         {.5f, 0},
+         {0, 0},
+         {0, 120},
+         {{0, 0}, {1920, 120}},
+         {{0, 0}, {2400, 120}}},
+        {"pivot top-left",
+         {.5f, .5f},
+         {.5f, .5f},
+         {0, 1},
+         {100, -50},
+         {200, 100},
+         {{1060, 390}, {200, 100}},
+         {{1300, 390}, {200, 100}}},
+        {"right column",
+         {.75f, 0},
+         {1, 1},
+         {0, 0},
+         {5, 0},
+         {-10, 0},
+         {{1445, 0}, {470, 1080}},
+         {{1805, 0}, {590, 1080}}},
+    };
+    Boot([](Scene& scene) {
+        MakeCanvas(scene);
+        scene.CreateObject("Box", scene.Find("Canvas")).AddComponent<RectTransform>();
+    });
+    game.Find("Canvas")->GetComponent<Canvas>()->matchWidthOrHeight = 1.0f;
+    RectTransform& rect = *game.Find("Canvas/Box")->GetComponent<RectTransform>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rect.SetAnchors(c.anchorMin, c.anchorMax);
+        rect.pivot = c.pivot;
+        rect.anchoredPosition = c.position;
+        rect.sizeDelta = c.size;
+        game.Device().SetScreenSize({1920, 1080});
+        ExpectRect(rect.ScreenRect(), c.narrow);
+        game.Device().SetScreenSize({2400, 1080});
+        ExpectRect(rect.ScreenRect(), c.wide);
+    }
+}
+
+TEST_F(RectTransformTest, NestedRectanglesScaleWithTheCanvasAndTheirParents) {
+    Boot([](Scene& scene) {
+        GameObject& canvas = MakeCanvas(scene);
+        GameObject& panel = scene.CreateObject("Panel", &canvas);
+        auto& panelRect = panel.AddComponent<RectTransform>();
+        panelRect.sizeDelta = {800, 400};
+        // An object without a rectangle covers its parent's.
+        GameObject& group = scene.CreateObject("Group", &panel);
+        GameObject& bar = scene.CreateObject("Bar", &group);
+        auto& barRect = bar.AddComponent<RectTransform>();
+        barRect.SetAnchors({0, 0}, {1, 0});
+        barRect.pivot = {0.5f, 0};
+        barRect.anchoredPosition = {0, 10};
+        barRect.sizeDelta = {-20, 50};
+    });
+    // Half the reference size: a unit is half a pixel.
+    game.Device().SetScreenSize({960, 540});
+    ExpectRect(RectTransform::FrameOf(*game.Find("Canvas/Panel/Group")).rect,
+               Rect{{280, 170}, {400, 200}});
+    RectTransform& bar = *game.Find("Canvas/Panel/Group/Bar")->GetComponent<RectTransform>();
+    ExpectRect(bar.ScreenRect(), Rect{{285, 175}, {390, 25}});
+    EXPECT_FLOAT_EQ(bar.RectSize().x, 780.0f);
+    bar.SetSizeWithCurrentAnchors(RectAxis::Horizontal, 400.0f);
+    EXPECT_FLOAT_EQ(bar.sizeDelta.x, -400.0f);
+    ExpectRect(bar.ScreenRect(), Rect{{380, 175}, {200, 25}});
+
+    // Scaling the panel about its pivot scales everything inside it.
+    game.Find("Canvas/Panel")->GetTransform().SetLocalScale({2, 2, 1});
+    ExpectRect(bar.ScreenRect(), Rect{{280, 80}, {400, 50}});
+}
+
+}  // namespace
+}  // namespace fw
