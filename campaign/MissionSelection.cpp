@@ -1,7 +1,6 @@
 #include "campaign/MissionSelection.h"
 
 #include <cmath>
-#include <cstdint>
 
 #include "ads/YandexInterstitial.h"
 #include "campaign/OnBoarding.h"
@@ -242,20 +241,20 @@ void MissionSelection::ShowProgress(int completedLevels) {
     Hud::Write(progressText, std::to_string(std::lround(shown * 100.0f)) + "% " + "Completed");
 }
 
+// Level 6 waits for both chores of its mission, whatever "FC" holds now, so starting another
+// level cannot lift the gate. A level 6 the player has already completed stays open.
 void MissionSelection::ChoreGate(int m) {
-    const std::int64_t open = GetServices().prefs->GetInt(Keys().FC);
-    const std::int64_t second = 2 * static_cast<std::int64_t>(m);
-    if (open != second - 1 && open != second) {
+    if (m < 1 || m > kMissions || !HasKey(StringData::LevelCompletionKey(m, 5)) ||
+        HasKey(StringData::LevelCompletionKey(m, 6))) {
+        return;
+    }
+    if (HasKey(StringData::ChoreCompletionKey(2 * m - 1)) &&
+        HasKey(StringData::ChoreCompletionKey(2 * m))) {
         return;
     }
     Hud::Show(levelButton6_Active, false);
     Hud::Show(levelButton6_Deactive, true);
     NameLevel(5);
-    if (HasKey(Keys().FC + std::to_string(second) + Keys().completed)) {
-        Hud::Show(levelButton6_Active, true);
-        Hud::Show(levelButton6_Deactive, false);
-        NameLevel(6);
-    }
 }
 
 void MissionSelection::DeactiveLevels() {
@@ -295,7 +294,12 @@ void MissionSelection::MissionName(int missionNumber) {
 }
 
 void MissionSelection::OnClickFarmChores(int farmChoreNumber) {
-    GetServices().prefs->SetInt(Keys().FC, farmChoreNumber);
+    PreferenceStore& prefs = *GetServices().prefs;
+    prefs.SetInt(Keys().FC, farmChoreNumber);
+    // The hub and the play read the chore's mission, not the last mission card tapped.
+    if (farmChoreNumber >= 1 && farmChoreNumber <= 2 * kChorePairs) {
+        prefs.SetInt(Keys().mission, StringData::ChoreMission(farmChoreNumber));
+    }
 }
 
 // ---- launching ---------------------------------------------------------------------------

@@ -41,6 +41,7 @@ constexpr float kCompletionPanelDelay = 2.0f;
 constexpr int kFuelChore = 8;
 constexpr int kWashChore = 10;
 constexpr int kEggChore = 7;
+constexpr int kChores = 10;
 
 // Seconds allowed for a play.
 constexpr int kChoreTime = 200;
@@ -119,6 +120,10 @@ void GameController::AssignValues() {
     isFarmChoresOpen = prefs.HasKey(keys.FC);
     if (isFarmChoresOpen) {
         fcIndex = prefs.GetInt(keys.FC);
+    }
+    // A chore belongs to its own mission, whichever mission the player looked at last.
+    if (isFarmChoresOpen && fcIndex >= 1 && fcIndex <= kChores) {
+        missionNumber = StringData::ChoreMission(fcIndex);
     }
 }
 

@@ -15,6 +15,15 @@ bool PressWhenShown(HeadlessGame& game, ControlDriver& controls, const std::stri
     return controls.PressAndStep(path, game);
 }
 
+// The hub's last steps: to the vehicle shop, rent, and on to the play.
+void RentTheVehicleAndDriveOff(HeadlessGame& game, ControlDriver& controls) {
+    ASSERT_TRUE(controls.PressAndStep("Canvas/GotoShopPanel/Go", game));
+    ASSERT_TRUE(PressWhenShown(game, controls, "Canvas/ShopUI/Rent", 2.0f));
+    ASSERT_TRUE(controls.PressAndStep("Canvas/VehicleRentedOutPanel/OK", game));
+    game.StepSeconds(0.6f);
+    game.Step(2);
+}
+
 TEST_F(CampaignRunTest, FirstLevelRunsFromTheSelectionThroughTheHubToThePlayAndBack) {
     Open({});
     ASSERT_TRUE(Press(std::string(kMissions) + "Wheat/Active"));
@@ -26,11 +35,7 @@ TEST_F(CampaignRunTest, FirstLevelRunsFromTheSelectionThroughTheHubToThePlayAndB
     ASSERT_TRUE(PressWhenShown(game, controls, "Canvas/LevelObjectivePanel/Close", 1.0f));
     ASSERT_TRUE(Press("Canvas/BankLoanPanel/TakeLoan"));
     ASSERT_TRUE(PressWhenShown(game, controls, "Canvas/BankLoanReceivedPanel/OK", 12.0f));
-    ASSERT_TRUE(Press("Canvas/GotoShopPanel/Go"));
-    ASSERT_TRUE(PressWhenShown(game, controls, "Canvas/ShopUI/Rent", 2.0f));
-    ASSERT_TRUE(Press("Canvas/VehicleRentedOutPanel/OK"));
-    game.StepSeconds(0.6f);
-    game.Step(2);
+    RentTheVehicleAndDriveOff(game, controls);
     ASSERT_EQ(Loaded(), "gameplay");
     EXPECT_EQ(Stored("Rent"), 90);
     EXPECT_EQ(Stored("MachineRent"), 40);
@@ -48,6 +53,37 @@ TEST_F(CampaignRunTest, FirstLevelRunsFromTheSelectionThroughTheHubToThePlayAndB
     EXPECT_TRUE(game.IsActive("Canvas/LevelSelectionPanel"));
     EXPECT_EQ(Text("Canvas/LevelSelectionPanel/LevelName"), "Seeding");
     EXPECT_TRUE(game.Find(Level(1, "CompletedTick"))->ActiveSelf());
+}
+
+// Wheat is done and rice was the last card tapped; replaying wheat's second chore credits wheat
+// and leads back to wheat's list, and rice's spraying level stays unplayed.
+TEST_F(CampaignRunTest, ChoreReplayedAfterTappingAnotherMissionCreditsItsOwnMission) {
+    std::vector<std::pair<std::string, int>> stored = LevelsDone(1, 7);
+    stored.insert(stored.end(), {{"FC1Completed", 1}, {"FC2Completed", 2}, {"TotalCoins", 5000}});
+    Open(stored);
+    ASSERT_TRUE(Press(std::string(kMissions) + "Rice/Active"));
+    ASSERT_EQ(Stored("Mission"), 2);
+    ASSERT_TRUE(Press("Canvas/LevelSelectionPanel/BackButton"));
+    ASSERT_TRUE(Press(std::string(kHome) + "/FarmChoresTab"));
+    ASSERT_TRUE(Press(Chore(2)));
+    EXPECT_EQ(Stored("FC"), 2);
+    EXPECT_EQ(Stored("Mission"), 1);
+    game.StepSeconds(3.6f);
+    ASSERT_EQ(Loaded(), "VehicleSelection");
+
+    ASSERT_TRUE(PressWhenShown(game, controls, "Canvas/LevelObjectivePanel/Close", 1.0f));
+    RentTheVehicleAndDriveOff(game, controls);
+    ASSERT_EQ(Loaded(), "gameplay");
+
+    GameController::instance->LevelCompleted();
+    EXPECT_FALSE(Has("25Completed"));
+    EXPECT_EQ(Stored("15Completed"), 15);
+    EXPECT_EQ(Stored("FC2Completed"), 2);
+    game.StepSeconds(2.1f);
+    ASSERT_TRUE(PressWhenShown(game, controls, "Canvas/ObjectiveCompletePanel/Next", 2.0f));
+    game.Step(2);
+    ASSERT_EQ(Loaded(), "LevelSelection");
+    EXPECT_EQ(Text("Canvas/LevelSelectionPanel/MissionName"), "Wheat");
 }
 
 }  // namespace

@@ -6,6 +6,35 @@ namespace {
 
 using UnlockTest = SelectionFixture;
 
+SceneRegistry AllScenes() {
+    SceneRegistry registry;
+    RegisterAllScenes(registry);
+    return registry;
+}
+
+// A selection screen of its own for one case of a table, the hints already seen.
+struct Screen {
+    Screen(ScriptedAdSdk& ads, const std::vector<std::pair<std::string, int>>& stored)
+        : game(registry, {.ads = &ads}) {
+        for (const char* key : {"StartBoarding", "MissionsBoarding", "LevelsBoarding"}) {
+            game.Prefs().SetInt(key, 1);
+        }
+        for (const auto& [key, value] : stored) {
+            game.Prefs().SetInt(key, value);
+        }
+        booted = game.Boot("LevelSelection");
+        game.Step(2);
+    }
+    bool Shown(const std::string& path) {
+        const GameObject* object = game.Find(path);
+        return object && object->ActiveSelf();
+    }
+
+    SceneRegistry registry = AllScenes();
+    HeadlessGame game;
+    bool booted = false;
+};
+
 std::vector<std::pair<std::string, int>> With(
     std::vector<std::pair<std::string, int>> keys,
     const std::vector<std::pair<std::string, int>>& more) {
@@ -108,25 +137,16 @@ TEST_F(UnlockTest, OpenChoreLocksLevelSixUntilThePairIsDone) {
          {},
          {1, 2},
          true},
-        {"chore seven open", With(done, {{"FC", 7}}), true, true, true, {1, 7}, {1, 7}, {}, true},
+        // Another mission's open chore does not lift wheat's gate either.
+        {"chore seven open", With(done, {{"FC", 7}}), true, true, true, {1, 7}, {1, 7}, {}, false},
+        {"no chore open, pair not done", done, false, false, false, {1}, {1}, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SceneRegistry registry;
-        RegisterAllScenes(registry);
-        HeadlessGame local(registry, {.ads = &ads});
-        for (const char* key : {"StartBoarding", "MissionsBoarding", "LevelsBoarding"}) {
-            local.Prefs().SetInt(key, 1);
-        }
-        for (const auto& [key, value] : c.stored) {
-            local.Prefs().SetInt(key, value);
-        }
-        ASSERT_TRUE(local.Boot("LevelSelection"));
-        local.Step(2);
-        const auto shown = [&local](const std::string& path) {
-            const GameObject* object = local.Find(path);
-            return object && object->ActiveSelf();
-        };
+        Screen screen(ads, c.stored);
+        ASSERT_TRUE(screen.booted);
+        HeadlessGame& local = screen.game;
+        const auto shown = [&screen](const std::string& path) { return screen.Shown(path); };
         EXPECT_EQ(local.IsActive(std::string(kChores) + "Page1"), c.choresInFront && !c.page2);
         EXPECT_EQ(local.IsActive(std::string(kChores) + "Page2"), c.choresInFront && c.page2);
         EXPECT_EQ(local.IsActive(std::string(kMissions) + "Wheat"), !c.choresInFront);
@@ -150,6 +170,102 @@ TEST_F(UnlockTest, OpenChoreLocksLevelSixUntilThePairIsDone) {
         EXPECT_EQ(driver.Text("Canvas/LevelSelectionPanel/LevelName"),
                   c.levelSixOpen ? "Harvesting" : "Spraying");
     }
+}
+
+// Rice's steps one at a time, with wheat behind the player: each completion opens exactly the
+// next step, and the chores wait for the spraying level.
+TEST_F(UnlockTest, EachUnlockBoundaryOpensExactlyTheNextStep) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, int>> stored;
+        int openLevel;                // the highest open level, the one named
+        int highlighted;              // 0 when the named level is a completed one
+        std::vector<int> openChores;  // of rice's pair and sunflower's
+        bool sunflowerOpen;
+    };
+    const auto wheat = With(LevelsDone(1, 7), {{"FC1Completed", 1}, {"FC2Completed", 2}});
+    const auto sprayed = With(wheat, LevelsDone(2, 5));
+    const std::vector<std::pair<std::string, int>> pair{{"FC3Completed", 3}, {"FC4Completed", 4}};
+    const Case cases[] = {
+        {"nothing of rice done", wheat, 1, 1, {}, false},
+        {"level 3 done", With(wheat, LevelsDone(2, 3)), 4, 4, {}, false},
+        {"level 4 done: chores still hidden", With(wheat, LevelsDone(2, 4)), 5, 5, {}, false},
+        {"level 5 done: first chore, level 6 locked", sprayed, 5, 0, {3}, false},
+        {"first chore done: second chore, level 6 still locked",
+         With(sprayed, {{"FC3Completed", 3}}),
+         5,
+         0,
+         {3, 4},
+         false},
+        {"both chores done: level 6", With(sprayed, pair), 6, 6, {3, 4}, false},
+        {"level 6 done", With(With(wheat, LevelsDone(2, 6)), pair), 7, 7, {3, 4}, false},
+        {"rice done: sunflower, its chores hidden",
+         With(With(wheat, LevelsDone(2, 7)), pair),
+         7,
+         0,
+         {3, 4},
+         true},
+    };
+    const char* const names[] = {"Ploughing", "Seeding",    "Fertilizing",     "Watering",
+                                 "Spraying",  "Harvesting", "Selling the crop"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen screen(ads, c.stored);
+        ASSERT_TRUE(screen.booted);
+        HeadlessGame& local = screen.game;
+        const auto shown = [&screen](const std::string& path) { return screen.Shown(path); };
+        EXPECT_EQ(shown(std::string(kMissions) + "Sunflower/Active"), c.sunflowerOpen);
+        for (int n = 3; n <= 6; ++n) {
+            const bool open =
+                std::find(c.openChores.begin(), c.openChores.end(), n) != c.openChores.end();
+            EXPECT_EQ(shown(Chore(n)), open) << "chore " << n;
+        }
+        ControlDriver driver(local.GetEngine());
+        ASSERT_TRUE(driver.PressAndStep(std::string(kMissions) + "Rice/Active", local));
+        for (int n = 1; n <= 7; ++n) {
+            EXPECT_EQ(shown(Level(n, "Active")), n == c.highlighted) << "level " << n;
+            EXPECT_EQ(shown(Level(n, "Deactive")), n > c.openLevel) << "level " << n;
+        }
+        EXPECT_EQ(driver.Text("Canvas/LevelSelectionPanel/LevelName"), names[c.openLevel - 1]);
+    }
+}
+
+// The gate is kept by the completion keys alone: starting another level and backing out of the
+// hub to the menu leaves level 6 locked while wheat's chores are not both done.
+TEST_F(UnlockTest, StartingALevelAndComingBackKeepsLevelSixLocked) {
+    Open(With(LevelsDone(1, 5), {{"FC", 1}, {"TotalCoins", 5000}}));
+    ASSERT_TRUE(Press(std::string(kHome) + "/MissionsTab"));
+    ASSERT_TRUE(Press(std::string(kMissions) + "Wheat/Active"));
+    ASSERT_TRUE(Press(Level(3, "Button")));
+    ASSERT_TRUE(Press("Canvas/LevelSelectionPanel/PlayButton"));
+    game.StepSeconds(3.6f);
+    ASSERT_EQ(Loaded(), "VehicleSelection");
+    EXPECT_FALSE(Has("FC"));
+    ASSERT_TRUE(Press("Canvas/PauseButton"));
+    ASSERT_TRUE(Press("Canvas/PausePanel/MainMenu"));
+    game.StepSeconds(0.7f);
+    ASSERT_EQ(Loaded(), "mainmenu");
+    game.Step(2);
+    ASSERT_TRUE(Press("Canvas/SafeArea/Menu/Play"));
+    game.StepSeconds(1.6f);
+    ASSERT_EQ(Loaded(), "LevelSelection");
+    game.Step(2);
+    ASSERT_TRUE(Press(std::string(kMissions) + "Wheat/Active"));
+    EXPECT_TRUE(Shown(Level(6, "Deactive")));
+    EXPECT_FALSE(Shown(Level(6, "Active")));
+    EXPECT_EQ(Text("Canvas/LevelSelectionPanel/LevelName"), "Spraying");
+    // The open chore is still there to play.
+    EXPECT_TRUE(Shown(Chore(1)));
+}
+
+// A level 6 played before its chores were done stays open: the player keeps that progress.
+TEST_F(UnlockTest, ALevelSixAlreadyCompletedStaysOpen) {
+    Open(LevelsDone(1, 6));
+    ASSERT_TRUE(Press(std::string(kMissions) + "Wheat/Active"));
+    EXPECT_TRUE(Shown(Level(6, "Completed")));
+    EXPECT_FALSE(Shown(Level(6, "Deactive")));
+    EXPECT_TRUE(Shown(Level(7, "Active")));
+    EXPECT_EQ(Text("Canvas/LevelSelectionPanel/LevelName"), "Selling the crop");
 }
 
 TEST_F(UnlockTest, NextLevelRequestOpensThatMissionsListAndIsForgotten) {
