@@ -288,6 +288,7 @@ void GameController::GamePlayOn() {
     }
     Hud::Show(hud ? hud->gameplayPanel : nullptr, true);
     KinematicsFalse();
+    playOn = true;
     if (!Sound()) {
         return;
     }
@@ -304,6 +305,7 @@ void GameController::GamePlayOff() {
     }
     Hud::Show(hud ? hud->gameplayPanel : nullptr, false);
     KinematicsTrue();
+    playOn = false;
     if (!Sound()) {
         return;
     }

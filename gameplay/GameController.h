@@ -29,6 +29,7 @@ class GameController : public Behaviour {
     void ActivateVehicles();
     void GamePlayOn();
     void GamePlayOff();
+    bool IsPlayOn() const { return playOn; }
     void KinematicsTrue();
     void KinematicsFalse();
     void LevelsWaypoints();
@@ -238,6 +239,7 @@ class GameController : public Behaviour {
 
     RoutineId timerRoutine = 0;
     bool paused = false;
+    bool playOn = false;
 };
 
 }  // namespace fw

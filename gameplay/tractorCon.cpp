@@ -113,6 +113,11 @@ void tractorCon::OnTriggerEnter(Collider& other) {
 }
 
 void tractorCon::ReachLoader() {
+    // The loading place loads once a play: driving back into it would load again over the load.
+    if (loaded) {
+        return;
+    }
+    loaded = true;
     Kinematices();
     FadeScreen();
     if (IsChore()) {
@@ -128,6 +133,11 @@ void tractorCon::ReachDropPoint(GameObject& place) {
     place.SetActive(false);
     Hud::Show(HudOf() ? HudOf()->gameplayPanel : nullptr, false);
     if (IsChore()) {
+        // A load set down in the clock's last moments still counts; the milk cans hand over to
+        // the milking, which the clock still times.
+        if (fcIndex != kEmptyMilk) {
+            StopClock();
+        }
         MissionComplete();
         return;
     }
@@ -148,7 +158,9 @@ void tractorCon::Kinematices() {
 
 void tractorCon::KinematicesFalse() {
     GameController* game = GameController::instance;
-    if (game && game->trolleyRb) {
+    // Play switched off since the contact (the drop, the fuel station, a pause) keeps the trolley
+    // frozen.
+    if (game && game->trolleyRb && game->IsPlayOn()) {
         game->trolleyRb->SetKinematic(false);
     }
 }
@@ -316,13 +328,11 @@ void tractorCon::FarmchoreCompleted() {
         default:
             break;
     }
-    StopClock();
     Invoke("ObjectCompletedPanel", kChorePanelDelay);
 }
 
 void tractorCon::CompleteAtOnce() {
     Hud::Show(CameraManager::instance ? CameraManager::instance->chaseCamera : nullptr, false);
-    StopClock();
     if (GameController::instance) {
         GameController::instance->SetKeyOnLevelCompleted();
         GameController::instance->ObjectiveCompletedPanel();

@@ -81,6 +81,8 @@ class tractorCon : public Behaviour {
     GameObject* gameplayPanel = nullptr;
 
     int fcIndex = 0;
+    // The trolley has been to the loading place (run time).
+    bool loaded = false;
 
   private:
     bool IsChore() const;

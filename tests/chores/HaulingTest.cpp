@@ -9,6 +9,8 @@ namespace {
 
 using HaulingTest = ChoreFixture;
 
+const char* const kClock = "Canvas/GameplayPanel/TimerStartPanel/TimerPanel/TimerText";
+
 float Heading(const Transform& pose) {
     const glm::vec3 forward = pose.Forward();
     return glm::degrees(std::atan2(forward.x, forward.z));
@@ -65,6 +67,7 @@ TEST_F(HaulingTest, SellingTheCropLoadsAtTheFieldAndUnloadsAtTheMarket) {
     StepTo(game, t, 10.55f);
     EXPECT_TRUE(game.IsActive("Canvas/ObjectiveCompletePanel"));
     EXPECT_FALSE(game.IsActive("CropDropCamera"));
+    EXPECT_TRUE(Frozen());
     EXPECT_EQ(Stored("37Completed"), 37);
     // The sale ended the play: its clock stood still from the drop on.
     EXPECT_EQ(controller->timeCounter, clock);
@@ -108,6 +111,8 @@ TEST_P(ChoreHaulTest, LoadsAtTheLoaderAndCompletesAtTheDropPlaceOnTime) {
     EXPECT_FALSE(game.IsActive("ChaseCamera"));
     StepTo(game, t, c.panelAfter + 2.0f);
     EXPECT_EQ(controller->timeCounter, clock);
+    // The drop switched play off for good: the trolley stays where it set the load down.
+    EXPECT_TRUE(Frozen());
 }
 
 INSTANTIATE_TEST_SUITE_P(DropTable, ChoreHaulTest,
@@ -140,6 +145,40 @@ TEST_F(HaulingTest, TheGrainSiloFillsTheTrolleyBehindItsOwnViewAndTurnsItForHome
     EXPECT_TRUE(game.IsActive("Canvas/GameplayPanel/PauseButton"));
     EXPECT_NEAR(std::remainder(Heading(TrolleyPose()) - 335.0f, 360.0f), 0.0f, 1e-2f);
     EXPECT_TRUE(hauling.choreDropPoints[2]->ActiveSelf());
+}
+
+TEST_F(HaulingTest, TheGrainSiloLoadsOnce) {
+    Play({{"Mission", 2}, {"Level", 5}, {"FC", 3}});
+    const glm::vec3 silo = HaulingSetUp::ChoreLoaderSpot(3);
+    ASSERT_TRUE(DriveIntoContact(silo));
+    game.StepSeconds(11.2f);
+    ASSERT_TRUE(Hauling().grainsLoaded->ActiveInHierarchy());
+    const auto near = [this, silo] { return glm::distance(TrolleyPose().Position(), silo) < 2.0f; };
+    ASSERT_TRUE(DriveUntil(silo, false, near));
+    game.StepSeconds(1.0f);
+    EXPECT_FALSE(game.IsActive("GrainCamera"));
+    EXPECT_TRUE(game.IsActive("Canvas/GameplayPanel/PauseButton"));
+    EXPECT_FALSE(Frozen());
+}
+
+TEST_F(HaulingTest, ALoadDroppedInTheClocksLastHalfSecondCompletesTheChore) {
+    Play({{"Mission", 1}, {"Level", 5}, {"FC", 1}});
+    ASSERT_TRUE(DriveIntoContact(HaulingSetUp::ChoreLoaderSpot(1)));
+    while (controls.Text(kClock) != "00:01") {
+        game.Step();
+    }
+    game.StepSeconds(0.6f);
+    // The trolley rolls into the drop place with 0.4 seconds left on the clock.
+    Transform& trolley = TrolleyPose();
+    const glm::vec3 drop = HaulingSetUp::ChoreDropSpot(1);
+    trolley.SetPosition({drop.x, trolley.Position().y, drop.z});
+    game.Step();
+    ASSERT_TRUE(Frozen());
+    game.StepSeconds(4.0f);
+    EXPECT_FALSE(game.IsActive("Canvas/RevivePanel"));
+    EXPECT_TRUE(game.IsActive("Canvas/ObjectiveCompletePanel"));
+    EXPECT_EQ(Stored("FC1Completed"), 1);
+    EXPECT_EQ(controls.Text(kClock), "00:01");
 }
 
 TEST_F(HaulingTest, RouteMarkersAreCollectedAndFieldCheckpointsLeftAlone) {
