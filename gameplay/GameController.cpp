@@ -378,9 +378,8 @@ void GameController::CameraPosition() {
 }
 
 void GameController::ChangeTractorMaterial() {
-    Highlight(tractorMesh, tractorMaterial);
-    for (MeshRenderer* tyre : {tyre1, tyre2, tyre3, tyre4}) {
-        Highlight(tyre, tyreMaterial);
+    if (paintWashedTractor) {
+        paintWashedTractor();
     }
 }
 

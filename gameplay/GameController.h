@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/core/Behaviour.h"
@@ -143,9 +144,11 @@ class GameController : public Behaviour {
     MeshRenderer* tyre2 = nullptr;
     MeshRenderer* tyre3 = nullptr;
     MeshRenderer* tyre4 = nullptr;
-    MaterialRef tractorMaterial;
     MaterialRef tyreMaterial;
     MaterialRef dirtMaterial;
+    // Cleans the washed tractor: bound by the scene to the skin painter, which knows the skin
+    // the player equipped.
+    std::function<void()> paintWashedTractor;
 
     // Controls in the world.
     GameObject* tractorHandle = nullptr;

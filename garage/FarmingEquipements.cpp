@@ -369,7 +369,9 @@ void FarmingEquipements::TractorSkinWashed() {
     if (sceneNumber != kGameplay) {
         return;
     }
-    SetBody(realTractorMesh, tMaterial1);
+    // Washing takes the dirt off and leaves the skin the player equipped.
+    const int skin = GetServices().prefs->GetInt(StringData::instance->tractorSkin);
+    SetBody(realTractorMesh, InRange(skin) ? TractorSide().gameplay[Slot(skin)] : tMaterial1);
     for (MeshRenderer* tyre : {tractorTyre1, tractorTyre2, tractorTyre3, tractorTyre4}) {
         SetBody(tyre, tractorTyreMaterial);
     }
@@ -396,10 +398,10 @@ void FarmingEquipements::DisplayTractor() {
         return;
     }
     const int skin = prefs.GetInt(*tractor.skinKey);
+    FaceEquipped(tractor, skin);
     if (!InRange(skin)) {
         return;
     }
-    SetEquippedLook();
     MarkSkin(tractor, skin);
     SetSelectionFocus(tractor.buttons[Slot(skin)]);
     SetBody(displayTractorMesh, tractor.display[Slot(skin)]);
@@ -413,13 +415,20 @@ void FarmingEquipements::DisplayHarvester() {
         return;
     }
     const int skin = prefs.GetInt(*harvester.skinKey);
-    SetEquippedLook();
+    FaceEquipped(harvester, skin);
     if (InRange(skin)) {
         MarkSkin(harvester, skin);
         SetSelectionFocus(harvester.buttons[Slot(skin)]);
         WriteSlots(DisplayCopy(), harvester.display[Slot(skin)]);
     }
     Assign(DisplayCopy());
+}
+
+// A page shows the equipped skin, so the equip button acts on that skin until another is
+// previewed: a skin previewed on an earlier visit or page is never bought unseen.
+void FarmingEquipements::FaceEquipped(const Vehicle& vehicle, int skin) {
+    GetServices().prefs->SetInt(*vehicle.pressedKey, skin);
+    SetEquippedLook();
 }
 
 void FarmingEquipements::DisplayNextVehicle() {

@@ -240,6 +240,7 @@ class FarmingEquipements : public Behaviour {
     void ApplyStoredHarvester(bool marks);
     void ShowPage(const Vehicle& shown, const Vehicle& hidden, bool tractorPage);
     void Preview(const Vehicle& vehicle, int skin);
+    void FaceEquipped(const Vehicle& vehicle, int skin);
     void SetEquippedLook();
     void SetLook(const std::string& label, glm::vec4 color, const std::string& sprite);
     void SetSelectionFocus(GameObject* button);

@@ -285,7 +285,6 @@ void BuildVehicles(Scene& scene, GameController& game) {
     game.tyre2 = tractor.tyres[1];
     game.tyre3 = tractor.tyres[2];
     game.tyre4 = tractor.tyres[3];
-    game.tractorMaterial = tractorPaint.body;
     game.tyreMaterial = tyre;
     game.dirtMaterial = Material::Make("Dirt", kDirt);
     EquipWorkingVehicles(tractor, harvester, game);
@@ -396,9 +395,11 @@ void AddOffersAndPainter(Scene& scene, GameController& game, UIManager& hud) {
     OffersRig::AddReviveOffer(*hud.revivePanel, offers, kReviveOfferSpot.x, kReviveOfferSpot.y);
     OffersRig::AddXpOffer(*hud.objectiveCompletePanel, offers, kXpOfferSpot.x, kXpOfferSpot.y);
     // One dirt look for the wash chore, whichever of the two painters gets to the tractor last.
-    GarageSetUp::AddGameplayPainter(scene, *game.realTractor, *game.fakeTractor,
-                                    *game.realHarvester, *game.fakeHarvester, game.tyreMaterial)
-        .dirtSkinMaterial = game.dirtMaterial;
+    FarmingEquipements& painter = GarageSetUp::AddGameplayPainter(
+        scene, *game.realTractor, *game.fakeTractor, *game.realHarvester, *game.fakeHarvester,
+        game.tyreMaterial);
+    painter.dirtSkinMaterial = game.dirtMaterial;
+    game.paintWashedTractor = [&painter] { painter.TractorSkinWashed(); };
 }
 
 // The play's hints; the mission controller asks for them when play starts, on the field and

@@ -96,8 +96,8 @@ TEST_F(ChoreTaskTest, ALongFrameFillsTheBarToExactlyOneAndFinishesTheStep) {
     EXPECT_FALSE(game.IsActive("Canvas/WashTractor/WashProgress"));
 }
 
-TEST_F(ChoreTaskTest, WashingPutsTheCleanPaintBackAndCompletes) {
-    Play({{"Mission", 5}, {"Level", 5}, {"FC", 10}});
+TEST_F(ChoreTaskTest, WashingTakesOffTheDirtKeepsTheEquippedSkinAndCompletes) {
+    Play({{"Mission", 5}, {"Level", 5}, {"FC", 10}, {"TSkin", 5}, {"TSkin5_Bought", 5}});
     EXPECT_TRUE(game.IsActive("Canvas/WashTractor"));
     EXPECT_FALSE(game.IsActive("Canvas/WashTractor/WashProgress"));
     DriveIntoWashBay();
@@ -111,7 +111,11 @@ TEST_F(ChoreTaskTest, WashingPutsTheCleanPaintBackAndCompletes) {
     EXPECT_FALSE(game.IsActive("Canvas/WashTractor/WashProgress"));
     const float clock = controller->timeCounter;
     game.StepSeconds(0.55f);
-    EXPECT_EQ(controller->tractorMesh->SharedMaterial(), controller->tractorMaterial);
+    EXPECT_EQ(controller->tractorMesh->SharedMaterial()->name, "tMaterial5");
+    for (const MeshRenderer* tyre :
+         {controller->tyre1, controller->tyre2, controller->tyre3, controller->tyre4}) {
+        EXPECT_EQ(tyre->SharedMaterial(), controller->tyreMaterial);
+    }
     game.StepSeconds(2.9f);
     EXPECT_FALSE(game.IsActive("Canvas/ObjectiveCompletePanel"));
     game.StepSeconds(0.1f);

@@ -65,7 +65,7 @@ TEST_F(GameplayPainterTest, BothCopiesWearTheEquippedSkins) {
     EXPECT_EQ(Paint(painter.tractorTyre1), "Tyre") << "tyres only get dirty for the wash";
 }
 
-TEST_F(GameplayPainterTest, WashingChoreTractorIsDirtyUntilWashedToTheFirstSkin) {
+TEST_F(GameplayPainterTest, WashingChoreTractorIsDirtyUntilWashedBackToItsSkin) {
     FarmingEquipements& painter = Play({{"TSkin", 5}, {"FC", 10}});
     EXPECT_EQ(Paint(painter.realTractorMesh), "Dirt");
     for (const MeshRenderer* tyre :
@@ -74,7 +74,7 @@ TEST_F(GameplayPainterTest, WashingChoreTractorIsDirtyUntilWashedToTheFirstSkin)
     }
     EXPECT_EQ(Paint(painter.fakeTractorMesh), "tMaterial5");
     painter.TractorSkinWashed();
-    EXPECT_EQ(Paint(painter.realTractorMesh), "tMaterial1");
+    EXPECT_EQ(Paint(painter.realTractorMesh), "tMaterial5");
     EXPECT_EQ(Paint(painter.tractorTyre4), "Tyre");
 }
 

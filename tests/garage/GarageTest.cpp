@@ -111,13 +111,44 @@ TEST_F(GarageTest, OneCoinShortBuysNothing) {
     EXPECT_TRUE(LockShown("TractorSkins", 4));
 }
 
-TEST_F(GarageTest, EquipActsOnTheSkinPreviewedOnAnEarlierVisit) {
-    OpenGarage({{"TotalCoins", 6000}, {"TSkin", 1}, {"TPressed", 6}, {"TSkin1_Bought", 1}});
+// The button acts on the skin on screen: a skin previewed on an earlier visit, or on the other
+// vehicle's page before a flip, is never bought while the button reads "Equipped".
+TEST_F(GarageTest, EquipActsOnTheSkinOnScreenAndOnlyTheBuyLookBuys) {
+    OpenGarage({{"TotalCoins", 6000},
+                {"TSkin", 1},
+                {"TPressed", 6},
+                {"TSkin1_Bought", 1},
+                {"HSkin", 1},
+                {"HPressed", 1},
+                {"HSkin1_Bought", 1}});
     EXPECT_EQ(EquipLabel(), "Equipped");
     EXPECT_EQ(TractorPaint(), "tMaterial1_Standard");
     ASSERT_TRUE(Press(kGarage + "Equip"));
+    EXPECT_FALSE(Has("TSkin6_Bought"));
+    EXPECT_EQ(Stored("TotalCoins"), 6000);
+    EXPECT_EQ(Stored("TSkin"), 1);
+
+    ASSERT_TRUE(Press(kGarage + "RightArrow"));
+    ASSERT_TRUE(Press(Skin("HarvesterSkins", 3)));
+    EXPECT_EQ(EquipLabel(), "5000 Coins");
+    ASSERT_TRUE(Press(kGarage + "LeftArrow"));
+    ASSERT_TRUE(Press(kGarage + "RightArrow"));
+    EXPECT_EQ(EquipLabel(), "Equipped");
+    ASSERT_TRUE(Press(kGarage + "Equip"));
+    EXPECT_FALSE(Has("HSkin3_Bought"));
+    EXPECT_EQ(Stored("TotalCoins"), 6000);
+
+    ASSERT_TRUE(Press(kGarage + "LeftArrow"));
+    ASSERT_TRUE(Press(Skin("TractorSkins", 6)));
+    EXPECT_EQ(EquipLabel(), "5000 Coins");
+    ASSERT_TRUE(Press(kGarage + "Equip"));
     EXPECT_EQ(Stored("TSkin6_Bought"), 6);
     EXPECT_EQ(Stored("TotalCoins"), 1000);
+    EXPECT_EQ(EquipLabel(), "Equip");
+    EXPECT_EQ(Stored("TSkin"), 1) << "a purchase does not equip";
+    ASSERT_TRUE(Press(kGarage + "Equip"));
+    EXPECT_EQ(Stored("TSkin"), 6);
+    EXPECT_EQ(EquipLabel(), "Equipped");
 }
 
 TEST_F(GarageTest, PreviewLooksFollowEquippedOwnedAndUnowned) {
