@@ -5,22 +5,18 @@
 #include <string>
 
 #include "ads/YandexRewarded.h"
-#include "frontend/MainManager.h"
 #include "gameplay/GameController.h"
 #include "gameplay/Hud.h"
 #include "gameplay/UIManager.h"
 #include "platform/core/Engine.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "sound/SoundManager.h"
-#include "state/StringData.h"
+#include "state/Wallet.h"
 
 namespace fw {
 
 namespace {
-constexpr std::int32_t kMainMenuScene = 1;
-constexpr std::int32_t kGameplayScene = 2;
 
 std::string Seconds(std::int32_t left) {
     char label[16];
@@ -113,14 +109,9 @@ void WatchAds::Grant(std::int32_t type) {
 }
 
 void WatchAds::UpdateCoins(std::int32_t newCoins) {
-    PreferenceStore& prefs = *GetServices().prefs;
-    const StringData& keys = *StringData::instance;
-    prefs.AddInt(keys.totalCoins, newCoins);
-    const std::int32_t scene = prefs.GetInt(keys.scene);
-    if (scene == kMainMenuScene && MainManager::shareInstance) {
-        MainManager::shareInstance->UpdateCurrentCoins();
-    } else if (scene == kGameplayScene && UIManager::instance) {
-        UIManager::instance->UpdateCurrentCoins();
+    // The wallet's change notice redraws whichever wallet this scene shows.
+    if (Wallet::instance) {
+        Wallet::instance->Earn(newCoins);
     }
     PlayCoinsCue();
 }
@@ -163,8 +154,7 @@ void WatchAds::WatchAdToGainCoins() {
     if (!requiredRent || !levelAfterWatchAdsOrXp) {
         throw std::runtime_error("no hub to pay the rent to");
     }
-    const std::int32_t coins = GetServices().prefs->GetInt(StringData::instance->totalCoins);
-    if (coins < requiredRent()) {
+    if (!Wallet::instance || !Wallet::instance->Covers(requiredRent())) {
         return;
     }
     if (!UIManager::instance) {
@@ -180,12 +170,14 @@ void WatchAds::XpMultiplier() {
     }
     const std::int64_t gained =
         static_cast<std::int64_t>(kXpFactor) * GameController::instance->PerLevelXp();
-    const std::int32_t total = GetServices().prefs->AddInt(StringData::instance->totalXP, gained);
+    if (!Wallet::instance) {
+        throw std::runtime_error("no wallet to add the XP to");
+    }
+    Wallet::instance->EarnXp(gained);
     if (!UIManager::instance) {
         throw std::runtime_error("no HUD to show the XP");
     }
     Hud::Write(UIManager::instance->xpGainedText, std::to_string(gained));
-    Hud::Write(UIManager::instance->totalXpText, std::to_string(total));
     PlayCoinsCue();
     StartCoolDown(Offer::Xp);
 }

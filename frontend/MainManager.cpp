@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "sound/SoundManager.h"
 #include "state/StringData.h"
+#include "state/Wallet.h"
 
 namespace fw {
 
@@ -44,6 +45,12 @@ void MainManager::Start() {
     if (SoundManager::instance) {
         SoundManager::instance->AppliedVolumeUI();
     }
+    if (Wallet::instance) {
+        walletListener = Wallet::instance->Listen([this] {
+            UpdateCurrentCoins();
+            UpdateCurrentXP();
+        });
+    }
     UpdateCurrentCoins();
     UpdateCurrentXP();
     CheckAppliedControls();
@@ -60,24 +67,31 @@ void MainManager::Start() {
 }
 
 void MainManager::OnDestroy() {
+    if (Wallet::instance) {
+        Wallet::instance->StopListening(walletListener);
+    }
     if (shareInstance == this) {
         shareInstance = nullptr;
     }
 }
 
 void MainManager::UpdateCurrentCoins() {
-    const PreferenceStore& prefs = *GetServices().prefs;
-    const std::string coins = std::to_string(prefs.GetInt(StringData::instance->totalCoins));
+    const Wallet* wallet = Wallet::instance;
+    if (!wallet) {
+        return;
+    }
+    const std::string coins = std::to_string(wallet->Coins());
     Hud::Write(currentCoinsText, coins);
     Hud::Write(totalCoinsText, coins);
-    totalBankLoan = prefs.GetInt(StringData::instance->bankLoan);
+    totalBankLoan = wallet->Loan();
     Hud::Write(bankLoanText, std::to_string(totalBankLoan));
     Hud::Show(payOffButton, totalBankLoan > 0);
 }
 
 void MainManager::UpdateCurrentXP() {
-    Hud::Write(currentXpText,
-               std::to_string(GetServices().prefs->GetInt(StringData::instance->totalXP)));
+    if (Wallet::instance) {
+        Hud::Write(currentXpText, std::to_string(Wallet::instance->Xp()));
+    }
 }
 
 void MainManager::OnClickCoins() {
@@ -99,28 +113,25 @@ void MainManager::OnClickXpPanel() {
         Hud::Show(panel, false);
     }
     Hud::Show(convertXpPanel, true);
-    const std::int32_t xp = GetServices().prefs->GetInt(StringData::instance->totalXP);
-    if (xp < kMinimumConvertibleXp) {
+    const Wallet* wallet = Wallet::instance;
+    if (!wallet) {
+        return;
+    }
+    const std::int32_t xp = wallet->Xp();
+    if (!wallet->CanConvertXp()) {
         Hud::Write(convertXpPanelText, kNoXpText);
         Hud::Show(convertXpButton, false);
         return;
     }
     Hud::Write(convertXpPanelText, "You can convert your " + std::to_string(xp) + " XP into " +
-                                       std::to_string(xp / kXpPerCoin) + " coins");
+                                       std::to_string(xp / Wallet::kXpPerCoin) + " coins");
     Hud::Show(convertXpButton, true);
 }
 
 void MainManager::ConvertXP() {
-    PreferenceStore& prefs = *GetServices().prefs;
-    const StringData& keys = *StringData::instance;
-    xpCount = prefs.GetInt(keys.totalXP);
-    oldCoins = prefs.GetInt(keys.totalCoins);
-    newCoins = xpCount / kXpPerCoin;
-    remainingXP = xpCount % kXpPerCoin;
-    totalCoinsAfterConvert = prefs.AddInt(keys.totalCoins, newCoins);
-    Hud::Write(currentCoinsText, std::to_string(totalCoinsAfterConvert));
-    prefs.SetInt(keys.totalXP, remainingXP);
-    Hud::Write(currentXpText, std::to_string(remainingXP));
+    if (Wallet::instance) {
+        Wallet::instance->ConvertXp();
+    }
     Hud::Write(convertXpPanelText, kConvertedText);
     ConvertXPAnimationON();
     Hud::Show(convertXpButton, false);
@@ -132,23 +143,13 @@ void MainManager::ConvertXPAnimationON() {
 }
 
 void MainManager::BankLoanPayOff() {
-    PreferenceStore& prefs = *GetServices().prefs;
-    const StringData& keys = *StringData::instance;
-    totalBankLoan = prefs.GetInt(keys.bankLoan);
-    oldCoins = prefs.GetInt(keys.totalCoins);
-    if (oldCoins < totalBankLoan || totalBankLoan == 0) {
+    if (!Wallet::instance || !Wallet::instance->PayOffLoan()) {
         ShowText(notEnoughText, true);
         return;
     }
-    coinsAfterPayoff = prefs.AddInt(keys.totalCoins, -static_cast<std::int64_t>(totalBankLoan));
-    Hud::Write(currentCoinsText, std::to_string(coinsAfterPayoff));
-    Hud::Write(totalCoinsText, std::to_string(coinsAfterPayoff));
     if (SoundManager::instance) {
         SoundManager::instance->LoanPaid();
     }
-    totalBankLoan = 0;
-    Hud::Write(bankLoanText, "0");
-    prefs.SetInt(keys.bankLoan, 0);
     Hud::Show(loanCoinsAnimation, true);
     Hud::Show(loanCoinsAnimation, false);
     Hud::Show(payOffButton, false);

@@ -66,13 +66,7 @@ class MainManager : public Behaviour {
     GameObject* xpCoinsAnimation = nullptr;
     GameObject* loanCoinsAnimation = nullptr;
 
-    std::int32_t xpCount = 0;
-    std::int32_t remainingXP = 0;
-    std::int32_t oldCoins = 0;
-    std::int32_t newCoins = 0;
-    std::int32_t totalCoinsAfterConvert = 0;
     std::int32_t totalBankLoan = 0;
-    std::int32_t coinsAfterPayoff = 0;
 
     std::string rateUsLink;
     std::string termsLink;
@@ -85,7 +79,7 @@ class MainManager : public Behaviour {
     void Start() override;
     void OnDestroy() override;
 
-    // Wallet.
+    // Wallet. The two redraws run on every change of the wallet.
     void UpdateCurrentCoins();
     void UpdateCurrentXP();
     void OnClickCoins();
@@ -119,8 +113,6 @@ class MainManager : public Behaviour {
     // "0#%", with "00%" written as "0%".
     static std::string SensitivityLabel(float value);
 
-    static constexpr int kXpPerCoin = 5;
-    static constexpr int kMinimumConvertibleXp = 6;
     static constexpr float kDefaultSensitivity = 0.7f;
     static constexpr float kLoadDelay = 1.5f;
     static constexpr const char* kLevelSelectionScene = "LevelSelection";
@@ -128,6 +120,9 @@ class MainManager : public Behaviour {
         "You have no enough xp in your wallet to convert into coins";
     static constexpr const char* kConvertedText = "Convert Succesfully";
     static constexpr const char* kFeedbackSubject = "Game Feedback: <Furrowick> Star Received: ";
+
+  private:
+    std::uint64_t walletListener = 0;
 };
 
 }  // namespace fw

@@ -25,6 +25,7 @@
 #include "platform/vehicle/FollowCamera.h"
 #include "sound/SoundManager.h"
 #include "state/StringData.h"
+#include "state/Wallet.h"
 
 namespace fw {
 
@@ -449,23 +450,20 @@ void GameController::ObjectiveCompletedPanel() {
         Sound()->BackgroundMusicOff();
     }
 
-    PreferenceStore& prefs = *GetServices().prefs;
-    const StringData& keys = *StringData::instance;
     // Completing level 5 opens the first chore of the pair, but the award is still the level's:
     // only a play that began as a chore is paid as one. The panel shows what the wallet gains.
     const std::int64_t gain = isFarmChoresOpen && fcIndex >= 1
                                   ? static_cast<std::int64_t>(fcIndex) * FC_XpGained
                                   : static_cast<std::int64_t>(missionNumber) * PerLevelXp();
-    prefs.AddInt(keys.totalXP, gain);
+    if (Wallet::instance) {
+        Wallet::instance->EarnXp(gain);
+    }
     if (Sound()) {
         Sound()->ObjectiveCompleted();
     }
     if (hud) {
         Hud::Write(hud->xpGainedText, std::to_string(gain));
         Hud::Write(hud->rentPaidText, std::to_string(rentPaid));
-        Hud::Write(hud->loanTakenText, std::to_string(prefs.GetInt(keys.bankLoan)));
-        Hud::Write(hud->totalXpText, std::to_string(prefs.GetInt(keys.totalXP)));
-        Hud::Write(hud->coinsTotalInWallet, std::to_string(prefs.GetInt(keys.totalCoins)));
     }
     ShowAd();
 }
@@ -634,11 +632,9 @@ void GameController::MissionFailedFun() {
 
 void GameController::OnClickReviveCoins() {
     UIManager* hud = UIManager::instance;
-    PreferenceStore& prefs = *GetServices().prefs;
-    const StringData& keys = *StringData::instance;
-    const int coins = prefs.GetInt(keys.totalCoins);
     Hud::Show(hud ? hud->revivePanel : nullptr, false);
-    if (coins < totalReviveCoins) {
+    reviveRefused = !Wallet::instance || !Wallet::instance->Spend(totalReviveCoins);
+    if (reviveRefused) {
         Hud::Show(hud ? hud->notEnoughCoins : nullptr, true);
         if (Sound()) {
             Sound()->NoCoins();
@@ -646,12 +642,17 @@ void GameController::OnClickReviveCoins() {
         return;
     }
     GamePlayOn();
-    prefs.AddInt(keys.totalCoins, -static_cast<std::int64_t>(totalReviveCoins));
-    if (hud) {
-        hud->UpdateCurrentCoins();
-    }
     if (Sound()) {
         Sound()->LoanReceived();
+    }
+}
+
+void GameController::CloseNotEnoughCoins() {
+    UIManager* hud = UIManager::instance;
+    Hud::Show(hud ? hud->notEnoughCoins : nullptr, false);
+    if (reviveRefused) {
+        reviveRefused = false;
+        Hud::Show(hud ? hud->revivePanel : nullptr, true);
     }
 }
 
@@ -689,8 +690,14 @@ void GameController::AttachMachineHelp() {
         return;
     }
     const int rent = prefs.GetInt(keys.machineRent);
-    prefs.AddInt(keys.totalCoins, -static_cast<std::int64_t>(rent));
     Hud::Write(hud ? hud->attachMachineRent : nullptr, std::to_string(rent));
+    if (!Wallet::instance || !Wallet::instance->Spend(rent)) {
+        // The machine is lent all the same: play goes on, and the wallet stays at what it holds.
+        Hud::Show(hud ? hud->notEnoughCoins : nullptr, true);
+        if (Sound()) {
+            Sound()->NoCoins();
+        }
+    }
 }
 
 void GameController::ShowHelpAnimations(bool shown) {

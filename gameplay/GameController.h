@@ -62,6 +62,8 @@ class GameController : public Behaviour {
     void MissionFailedFun();
     void OnClickReviveCoins();
     void OnclickReviveAds();
+    // Back from the shortage panel: to the revive offer when that is what the wallet refused.
+    void CloseNotEnoughCoins();
     void StartTimerCoroutine();
     void StopTimerCoroutine();
 
@@ -223,6 +225,8 @@ class GameController : public Behaviour {
     Behaviour* canvasAudioListener = nullptr;
 
   private:
+    bool reviveRefused = false;
+
     GameObject* MissionRoute() const;
     GameObject* SellCropRoute() const;
     GameObject* YoungCrop() const;

@@ -9,12 +9,11 @@
 #include "platform/vehicle/VehicleController.h"
 #include "sound/SoundManager.h"
 #include "state/StringData.h"
+#include "state/Wallet.h"
 
 namespace fw {
 
 namespace {
-constexpr int kMinimumConvertibleXp = 6;
-constexpr int kXpPerCoin = 5;
 constexpr int kWheelControls = 1;
 constexpr int kButtonControls = 2;
 constexpr float kBackToHubDelay = 0.5f;
@@ -29,11 +28,16 @@ void UIManager::Awake() {
 }
 
 void UIManager::Start() {
-    UpdateCurrentCoins();
-    UpdateCurrentXP();
+    if (Wallet::instance) {
+        walletListener = Wallet::instance->Listen([this] { ShowWallet(); });
+    }
+    ShowWallet();
 }
 
 void UIManager::OnDestroy() {
+    if (Wallet::instance) {
+        Wallet::instance->StopListening(walletListener);
+    }
     if (instance == this) {
         instance = nullptr;
     }
@@ -56,12 +60,20 @@ void UIManager::PlayScreenFade() {
     Hud::Show(ScreenFade, true);
 }
 
-void UIManager::UpdateCurrentCoins() {
-    currentCoinsBalance = GetServices().prefs->GetInt(StringData::instance->totalCoins);
-}
-
-void UIManager::UpdateCurrentXP() {
-    currentTotalXP = GetServices().prefs->GetInt(StringData::instance->totalXP);
+void UIManager::ShowWallet() {
+    const Wallet* wallet = Wallet::instance;
+    if (!wallet) {
+        return;
+    }
+    totalBankLoan = wallet->Loan();
+    Hud::Write(totalCoinsText, std::to_string(wallet->Coins()));
+    Hud::Write(walletBankLoan, std::to_string(totalBankLoan));
+    Hud::Write(coinsTotalInWallet, std::to_string(wallet->Coins()));
+    Hud::Write(loanTakenText, std::to_string(totalBankLoan));
+    Hud::Write(totalXpText, std::to_string(wallet->Xp()));
+    if (totalBankLoan <= 0) {
+        Hud::Show(payOffButton, false);
+    }
 }
 
 void UIManager::ZeroTimeScale() {
@@ -73,33 +85,31 @@ void UIManager::OneTimeScale() {
 }
 
 void UIManager::OnClickCoinsPanel() {
-    const PreferenceStore& prefs = *GetServices().prefs;
-    const StringData& keys = *StringData::instance;
-    totalBankLoan = prefs.GetInt(keys.bankLoan);
-    Hud::Write(totalCoinsText, std::to_string(prefs.GetInt(keys.totalCoins)));
-    Hud::Write(walletBankLoan, std::to_string(totalBankLoan));
+    ShowWallet();
     Hud::Show(payOffButton, totalBankLoan > 0);
 }
 
 void UIManager::OnClickXpPanel() {
-    const int xp = GetServices().prefs->GetInt(StringData::instance->totalXP);
-    if (xp < kMinimumConvertibleXp) {
+    const Wallet* wallet = Wallet::instance;
+    if (!wallet) {
+        return;
+    }
+    const int xp = wallet->Xp();
+    if (!wallet->CanConvertXp()) {
         Hud::Write(convertXpPanelText,
                    "You have no enough xp in your wallet to convert into coins");
         Hud::Show(convertXpButton, false);
         return;
     }
     Hud::Write(convertXpPanelText, "You can convert your " + std::to_string(xp) + " XP into " +
-                                       std::to_string(xp / kXpPerCoin) + " coins");
+                                       std::to_string(xp / Wallet::kXpPerCoin) + " coins");
     Hud::Show(convertXpButton, true);
 }
 
 void UIManager::ConvertXP() {
-    PreferenceStore& prefs = *GetServices().prefs;
-    const StringData& keys = *StringData::instance;
-    const int xp = prefs.GetInt(keys.totalXP);
-    prefs.AddInt(keys.totalCoins, xp / kXpPerCoin);
-    prefs.SetInt(keys.totalXP, xp % kXpPerCoin);
+    if (Wallet::instance) {
+        Wallet::instance->ConvertXp();
+    }
     Hud::Write(convertXpPanelText, "Convert Succesfully");
     Hud::Show(convertXpButton, false);
 }
@@ -110,7 +120,7 @@ void UIManager::GetCoinsByXp() {
 
 void UIManager::XpPanel() {
     GameManager* hub = GameManager::instance;
-    if (!hub || GetServices().prefs->GetInt(StringData::instance->totalCoins) < hub->requiredRent) {
+    if (!hub || !Wallet::instance || !Wallet::instance->Covers(hub->RentDue())) {
         return;
     }
     Hud::Show(xpConvertPanel, false);
@@ -119,20 +129,10 @@ void UIManager::XpPanel() {
 }
 
 void UIManager::BankLoanPayOff() {
-    PreferenceStore& prefs = *GetServices().prefs;
-    const StringData& keys = *StringData::instance;
-    const int loan = prefs.GetInt(keys.bankLoan);
-    const int coins = prefs.GetInt(keys.totalCoins);
-    totalBankLoan = loan;
-    if (coins < loan || loan == 0) {
+    if (!Wallet::instance || !Wallet::instance->PayOffLoan()) {
         Hud::Show(notEnoughText, true);
         return;
     }
-    Hud::Write(totalCoinsText, std::to_string(coins - loan));
-    prefs.SetInt(keys.totalCoins, coins - loan);
-    totalBankLoan = 0;
-    Hud::Write(walletBankLoan, "0");
-    prefs.SetInt(keys.bankLoan, 0);
     if (SoundManager::instance) {
         SoundManager::instance->LoanPaid();
     }

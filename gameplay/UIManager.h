@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Behaviour.h"
 
 namespace fw {
@@ -24,8 +26,8 @@ class UIManager : public Behaviour {
     void SwitchControls();
     // Replays the fade from its start.
     void PlayScreenFade();
-    void UpdateCurrentCoins();
-    void UpdateCurrentXP();
+    // Redraws the wallet texts from the wallet; runs on every change of it.
+    void ShowWallet();
 
     // Bound to controls.
     void ZeroTimeScale();
@@ -38,8 +40,6 @@ class UIManager : public Behaviour {
     void GetCoinsByXp();
     void XpPanel();
 
-    int currentCoinsBalance = 0;
-    int currentTotalXP = 0;
     int totalBankLoan = 0;
 
     // The hub's panels.
@@ -118,6 +118,9 @@ class UIManager : public Behaviour {
     GameObject* xpConvertPanel = nullptr;
     Text* convertXpPanelText = nullptr;
     GameObject* convertXpButton = nullptr;
+
+  private:
+    std::uint64_t walletListener = 0;
 };
 
 }  // namespace fw

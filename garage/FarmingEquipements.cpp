@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "frontend/MainManager.h"
 #include "gameplay/Hud.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "sound/SoundManager.h"
 #include "state/StringData.h"
+#include "state/Wallet.h"
 
 namespace fw {
 
@@ -505,22 +505,14 @@ void FarmingEquipements::OnClickEquiButton() {
         }
         return;
     }
-    if (skin == 1 || prefs.GetInt(StringData::instance->totalCoins) < kSkinPrice) {
+    if (skin == 1 || !Wallet::instance || !Wallet::instance->Spend(kSkinPrice)) {
         return;
     }
     prefs.SetInt(ownedKey, skin);
     Hud::Write(equipButtonText, equipString);
     *vehicle.owned[Slot(skin)] = true;
-    UpdateCoins();
-}
-
-void FarmingEquipements::UpdateCoins() {
     if (SoundManager::instance) {
         SoundManager::instance->CoinsReceived();
-    }
-    GetServices().prefs->AddInt(StringData::instance->totalCoins, -kSkinPrice);
-    if (MainManager::shareInstance) {
-        MainManager::shareInstance->UpdateCurrentCoins();
     }
 }
 

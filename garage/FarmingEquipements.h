@@ -208,7 +208,6 @@ class FarmingEquipements : public Behaviour {
     void OnClickTractorSkinsButton(int skinNumber);
     void OnClickHarvestorSkinsButton(int skinNumber);
     void OnClickEquiButton();
-    void UpdateCoins();
     void FogEnable();
     void FogDisable();
 

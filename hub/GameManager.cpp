@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "sound/SoundManager.h"
 #include "state/StringData.h"
+#include "state/Wallet.h"
 
 namespace fw {
 
@@ -176,9 +177,8 @@ int GameManager::RentCalculation() {
 
 void GameManager::CloseLevelObjective() {
     RentCalculation();
-    const int coins = GetServices().prefs->GetInt(StringData::instance->totalCoins);
     const int rent = RentCalculation();
-    if (coins < rent) {
+    if (!Wallet::instance || !Wallet::instance->Covers(rent)) {
         BankLoanOrXpPanel();
         return;
     }
@@ -189,8 +189,12 @@ void GameManager::CloseLevelObjective() {
     GotoCurrentLevel();
 }
 
+int GameManager::RentDue() const {
+    return goodsBought ? Clamp32(std::int64_t{requiredRent} - fshopRent) : requiredRent;
+}
+
 void GameManager::GotoCurrentLevel() {
-    if (!NeedsGoods(levelNumber)) {
+    if (!NeedsGoods(levelNumber) || goodsBought) {
         Hud::Show(Ui() ? Ui()->gotoShopPanel : nullptr, true);
         return;
     }
@@ -226,8 +230,9 @@ void GameManager::BankLoanOrXpPanel() {
         return;
     }
     Hud::Show(Ui()->bankLoanPanel, true);
+    RentCalculation();
     Hud::Write(Ui()->bankLoanOrXpText,
-               "For this level, you must have " + std::to_string(RentCalculation()) +
+               "For this level, you must have " + std::to_string(RentDue()) +
                    " coins in your wallet to rent out the equipements. Use the following "
                    "options to gain coins.");
 }
@@ -239,15 +244,10 @@ void GameManager::TakeLoan() {
 }
 
 void GameManager::LoanReceived() {
-    PreferenceStore& prefs = *GetServices().prefs;
-    const StringData& keys = *StringData::instance;
-    currentCoinsBalance = prefs.AddInt(keys.totalCoins, loanAmount);
-    Hud::Show(Ui() ? Ui()->BankLoanReceivedPanel : nullptr, true);
-    if (prefs.HasKey(keys.bankLoan)) {
-        totalBankLoan = prefs.GetInt(keys.bankLoan);
+    if (Wallet::instance) {
+        Wallet::instance->TakeLoan();
     }
-    totalBankLoan = Clamp32(static_cast<std::int64_t>(totalBankLoan) + loanAmount);
-    prefs.SetInt(keys.bankLoan, totalBankLoan);
+    Hud::Show(Ui() ? Ui()->BankLoanReceivedPanel : nullptr, true);
     if (SoundManager::instance) {
         SoundManager::instance->LoanReceived();
     }
@@ -261,6 +261,10 @@ void GameManager::LoanReceived() {
 void GameManager::LevelAfterBankLoan() {
     if (isFarmChoresOpen || levelNumber == 1 || levelNumber == 4 || levelNumber == 6 ||
         levelNumber == 7) {
+        Hud::Show(Ui() ? Ui()->gotoShopPanel : nullptr, true);
+        return;
+    }
+    if (goodsBought) {
         Hud::Show(Ui() ? Ui()->gotoShopPanel : nullptr, true);
         return;
     }
@@ -332,17 +336,24 @@ void GameManager::ActivateFShopItems() {
     Hud::Show(items[static_cast<std::size_t>((missionNumber - 1) * 3 + goods)], true);
 }
 
-void GameManager::SpendCoins(int amount) {
-    currentCoinsBalance =
-        GetServices().prefs->AddInt(StringData::instance->totalCoins, -std::int64_t{amount});
+bool GameManager::SpendCoins(int amount) {
+    if (Wallet::instance && Wallet::instance->Spend(amount)) {
+        return true;
+    }
+    BankLoanOrXpPanel();
+    return false;
 }
 
 void GameManager::BoughtFromFShop() {
+    if (!SpendCoins(fshopRent)) {
+        Hud::Show(Ui() ? Ui()->farmerShopPanel : nullptr, false);
+        return;
+    }
+    goodsBought = true;
     if (Ui()) {
         Hud::Write(Ui()->farmerShopText, "You have purchased " + GoodsName() + " of " +
                                              std::to_string(fshopRent) + " coins");
     }
-    SpendCoins(fshopRent);
     Hud::Show(Ui() ? Ui()->farmerShopPanel : nullptr, false);
     Hud::Show(Ui() ? Ui()->boughtFromFShopPanel : nullptr, true);
     if (playerController) {
@@ -411,15 +422,13 @@ GameObject* GameManager::ShopVehicleView() const {
     return levelNumber == 7 ? cameras->trolley_Cam : cameras->tractor_Cam;
 }
 
-void GameManager::SelectVehicle() {
-    UIManager* hud = Ui();
-    if (isFarmChoresOpen) {
-        Hud::Write(hud ? hud->vehicleRentedOutText : nullptr, WithRent(requiredRent));
-        GetServices().prefs->AddInt(StringData::instance->totalCoins, -std::int64_t{requiredRent});
-        return;
+bool GameManager::SelectVehicle() {
+    const int rent = isFarmChoresOpen ? requiredRent : vehicleRent;
+    if (!SpendCoins(rent)) {
+        return false;
     }
-    Hud::Write(hud ? hud->vehicleRentedOutText : nullptr, WithRent(vehicleRent));
-    SpendCoins(vehicleRent);
+    Hud::Write(Ui() ? Ui()->vehicleRentedOutText : nullptr, WithRent(rent));
+    return true;
 }
 
 void GameManager::VehicleRentedOutButton() {

@@ -28,14 +28,19 @@ class GameManager : public Behaviour {
     void SetLevelObjective();
     // What this play costs; stores "Rent" (and "MachineRent" for a level). Returns the rent.
     int RentCalculation();
+    // What the wallet must still cover in this visit: the rent less the goods already bought.
+    int RentDue() const;
 
     // Bound to the hub's controls.
     void CloseLevelObjective();
     void TakeLoan();
     void GotoFShop();
+    // Takes the goods' price; when the wallet cannot cover it, opens the shortage panel.
     void BoughtFromFShop();
     void GotoShop();
-    void SelectVehicle();
+    // Takes the vehicle rent; when the wallet cannot cover it, opens the shortage panel and
+    // answers false.
+    bool SelectVehicle();
     void VehicleRentedOutButton();
     void LevelAfterBankLoan();
     void OnClickPauseButton();
@@ -67,7 +72,6 @@ class GameManager : public Behaviour {
     GameObject* farmerFShopPosition = nullptr;
     GameObject* farmerFShopRotation = nullptr;
     Behaviour* canvasAudioListener = nullptr;
-    int currentCoinsBalance = 0;
     int missionNumber = 0;
     int levelNumber = 0;
     int fcIndex = 0;
@@ -145,9 +149,8 @@ class GameManager : public Behaviour {
     GameObject* farmerShopWaypoints = nullptr;
     GameObject* bankToFarmerShopWaypoints = nullptr;
     bool isFarmChoresOpen = false;
-    const int loanAmount = 10000;
     bool loanTaken = false;
-    int totalBankLoan = 0;
+    bool goodsBought = false;
     int vehicleRent = 0;
     int fshopRent = 0;
     int requiredRent = 0;
@@ -162,7 +165,7 @@ class GameManager : public Behaviour {
     std::string GoodsName() const;
     // M x price, held inside the 32-bit range.
     int ForMission(int price) const;
-    void SpendCoins(int amount);
+    bool SpendCoins(int amount);
     // The shop camera that shows this play's vehicle.
     GameObject* ShopVehicleView() const;
 };

@@ -272,10 +272,7 @@ void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManage
     UiKit::AddText(shortOfCoins, "Text", {UiKit::kCentre, {0, 100}, {1200, 120}},
                    kNotEnoughCoinsText, 60.0f);
     UiKit::AddButton(shortOfCoins, "Back", {UiKit::kCentre, {0, -100}, {420, 120}}, "BACK",
-                     [&shortOfCoins, &revive] {
-                         shortOfCoins.SetActive(false);
-                         revive.SetActive(true);
-                     });
+                     [&game] { game.CloseNotEnoughCoins(); });
     shortOfCoins.SetActive(false);
 
     GameObject& failed = UiKit::FullPanel(canvas, "FailedPanel");

@@ -38,6 +38,7 @@
 #include "scenes/VehicleKit.h"
 #include "scenes/WorldKit.h"
 #include "state/StringData.h"
+#include "state/Wallet.h"
 
 namespace fw {
 
@@ -434,6 +435,7 @@ void BuildHints(Scene& scene) {
 
 void GameplayScene::Build(Scene& scene) {
     scene.CreateObject("StringData").AddComponent<StringData>();
+    scene.CreateObject("Wallet").AddComponent<Wallet>();
     // The sound manager applies the stored volumes on its first frame, before play turns the
     // music down.
     SoundRig::Build(scene, {});

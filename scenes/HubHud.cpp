@@ -267,10 +267,11 @@ class Builder {
                                               {UiKit::kTop, {250, -30}, {300, 70}}, "0", 48.0f);
         UiKit::AddButton(shop, "Rent", {UiKit::kBottom, {0, 30}, {420, 110}}, "RENT",
                          [&hub = hub, &hud = hud, &shop] {
-                             hub.SelectVehicle();
                              shop.SetActive(false);
                              hud.OnClickCoinsPanel();
-                             hud.vehicleRentedOutPanel->SetActive(true);
+                             if (hub.SelectVehicle()) {
+                                 hud.vehicleRentedOutPanel->SetActive(true);
+                             }
                          });
 
         GameObject& rented = Dialog(canvas, "VehicleRentedOutPanel");

@@ -23,6 +23,7 @@
 #include "scenes/SoundRig.h"
 #include "scenes/WorldKit.h"
 #include "state/StringData.h"
+#include "state/Wallet.h"
 #include "ui/Rotation.h"
 
 namespace fw {
@@ -97,6 +98,7 @@ void BuildHints(Scene& scene, GameObject& safeArea) {
 
 void MainMenuScene::Build(Scene& scene) {
     scene.CreateObject("StringData").AddComponent<StringData>();
+    scene.CreateObject("Wallet").AddComponent<Wallet>();
     SoundManager& sound = SoundRig::Build(scene, {});
     scene.CreateObject("ApplyQuality").AddComponent<ApplyQuality>();
     AdRig::AddAdWrappers(scene);

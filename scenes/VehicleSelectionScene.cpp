@@ -14,6 +14,7 @@
 #include "scenes/OffersRig.h"
 #include "scenes/SoundRig.h"
 #include "state/StringData.h"
+#include "state/Wallet.h"
 
 namespace fw {
 
@@ -118,7 +119,7 @@ namespace {
 void AddRentOffer(UIManager& hud) {
     WatchAds& offers = OffersRig::AddWatchAds(hud.bankLoanPanel->GetScene());
     offers.requiredRent = [] {
-        return GameManager::instance ? GameManager::instance->requiredRent : 0;
+        return GameManager::instance ? GameManager::instance->RentDue() : 0;
     };
     offers.levelAfterWatchAdsOrXp = [] {
         if (GameManager::instance) {
@@ -131,6 +132,7 @@ void AddRentOffer(UIManager& hud) {
 
 void VehicleSelectionScene::Build(Scene& scene) {
     scene.CreateObject("StringData").AddComponent<StringData>();
+    scene.CreateObject("Wallet").AddComponent<Wallet>();
     SoundRig::Build(scene, {});
     AdRig::AddAdWrappers(scene);
     GameObject& managers = scene.CreateObject("Managers");

@@ -15,6 +15,11 @@ class StringData : public Behaviour {
   public:
     static inline StringData* instance = nullptr;
 
+    // The wallet's keys, for code that has no scene object at hand.
+    static constexpr std::string_view kTotalCoins = "TotalCoins";
+    static constexpr std::string_view kTotalXP = "TotalXP";
+    static constexpr std::string_view kBankLoan = "BankLoan";
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -32,9 +37,9 @@ class StringData : public Behaviour {
     // Fixed at construction, in the order the game has always declared them.
     const std::string controlSet = "ControlSet";
     const std::string cameraSensitivity = "CameraSensitivity";
-    const std::string totalCoins = "TotalCoins";
-    const std::string totalXP = "TotalXP";
-    const std::string bankLoan = "BankLoan";
+    const std::string totalCoins{kTotalCoins};
+    const std::string totalXP{kTotalXP};
+    const std::string bankLoan{kBankLoan};
     const std::string rent = "Rent";
     const std::string machineRent = "MachineRent";
     const std::string crop = "Crop";  // object tag of harvestable crop pieces

@@ -11,6 +11,7 @@
 #include "scenes/SoundRig.h"
 #include "scenes/UiKit.h"
 #include "state/StringData.h"
+#include "state/Wallet.h"
 
 namespace fw {
 
@@ -25,6 +26,7 @@ class SceneOffersTest : public ::testing::Test {
 
     void Build(Scene& scene, bool linked) {
         scene.CreateObject("StringData").AddComponent<StringData>();
+        scene.CreateObject("Wallet").AddComponent<Wallet>();
         SoundRig::Build(scene, {});
         GameObject& managers = scene.CreateObject("Managers");
         if (linked) {
@@ -42,6 +44,8 @@ class SceneOffersTest : public ::testing::Test {
             &UiKit::AddText(canvas, "XpGained", {{0.0f, 1.0f}, {0, -200}, {200, 60}}, "");
         hud.totalXpText =
             &UiKit::AddText(canvas, "TotalXp", {{1.0f, 1.0f}, {0, -200}, {200, 60}}, "");
+        hud.totalCoinsText =
+            &UiKit::AddText(canvas, "TotalCoins", {{1.0f, 1.0f}, {0, -300}, {200, 60}}, "");
         WatchAds& offers = OffersRig::AddWatchAds(scene);
         OffersRig::AddReviveOffer(canvas, offers, -400, 0);
         OffersRig::AddXpOffer(canvas, offers, 0, 0);
@@ -128,11 +132,14 @@ TEST_F(SceneOffersTest, RentTopUpMovesTheHubOnOnlyWhenTheRentIsCovered) {
     }
 }
 
-TEST_F(SceneOffersTest, AMarkerNamingAnAbsentWalletStillGrants) {
+TEST_F(SceneOffersTest, AStaleSceneMarkerStillRedrawsThisScenesWallet) {
+    // The stored marker names the main menu; the grant redraws the wallet this scene shows.
     requiredRent = 100;
     Boot("offers", 1);
+    EXPECT_EQ(controls.Text("Canvas/TotalCoins"), "0");
     PressAndGrant("RentOffer");
     EXPECT_EQ(game.Prefs().GetInt("TotalCoins"), 100);
+    EXPECT_EQ(controls.Text("Canvas/TotalCoins"), "100");
     EXPECT_TRUE(Cooling("RentOffer"));
     EXPECT_EQ(hubSteps, 1);
 }

@@ -69,7 +69,7 @@ TEST_F(ClockTest, ReviveWithExactlyThePrice) {
     game.StepSeconds(5.1f);
     ASSERT_TRUE(Press("Canvas/RevivePanel/CoinsButton"));
     EXPECT_EQ(Stored("TotalCoins"), 0);
-    EXPECT_EQ(hud->currentCoinsBalance, 0);
+    EXPECT_EQ(controls.Text("Canvas/WalletPanel/TotalCoinsText"), "0");
     EXPECT_FALSE(game.IsActive("Canvas/RevivePanel"));
     EXPECT_TRUE(game.IsActive("Canvas/GameplayPanel"));
     EXPECT_FALSE(controller->tractorRb->IsKinematic());

@@ -19,6 +19,23 @@ namespace {
 
 using FieldWorkTest = FieldDriver;
 
+TEST_F(FieldWorkTest, AMachineRentTheWalletCannotCoverIsRefusedWithTheShortagePanel) {
+    for (const int coins : {50, 49}) {
+        SCOPED_TRACE(coins);
+        Play({{"MachineRent", 50}, {"TotalCoins", coins}});
+        ASSERT_TRUE(DriveIntoMachine(FarmWorld::kPloughSpot));
+        const bool paid = coins >= 50;
+        EXPECT_EQ(Stored("TotalCoins"), paid ? 0 : coins);
+        EXPECT_EQ(controls.Text("Canvas/WalletPanel/TotalCoinsText"), paid ? "0" : "49");
+        EXPECT_EQ(game.IsActive("Canvas/NotEnoughCoins"), !paid);
+        if (!paid) {
+            ASSERT_TRUE(Press("Canvas/NotEnoughCoins/Back"));
+            EXPECT_FALSE(game.IsActive("Canvas/RevivePanel")) << "back to the machine's help";
+            EXPECT_TRUE(game.IsActive("Canvas/AttachMachinePanel"));
+        }
+    }
+}
+
 TEST_F(FieldWorkTest, PloughingFromTheYardToTheLastCheckpoint) {
     Play({{"MachineRent", 50}, {"TotalCoins", 1000}});
     ASSERT_TRUE(DriveIntoMachine(FarmWorld::kPloughSpot));

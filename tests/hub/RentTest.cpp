@@ -128,7 +128,7 @@ TEST_F(RentTest, VehicleShopShowsThePlaysVehicle) {
     }
 }
 
-TEST_F(RentTest, ALoanThatDoesNotCoverTheRentStillLetsThePlayGoOn) {
+TEST_F(RentTest, ARentTheLoanDoesNotCoverOpensTheShortageAgain) {
     // A stored mission far past the campaign makes harvesting cost 100 x 120.
     Enter({{"Mission", 100}, {"Level", 6}});
     ASSERT_TRUE(Press(kObjectiveOk));
@@ -140,9 +140,10 @@ TEST_F(RentTest, ALoanThatDoesNotCoverTheRentStillLetsThePlayGoOn) {
     ASSERT_TRUE(Press("Canvas/GotoShopPanel/Go"));
     game.StepSeconds(1.0f);
     ASSERT_TRUE(Press("Canvas/ShopUI/Rent"));
-    EXPECT_EQ(Stored("TotalCoins"), 10000 - 12000);
-    EXPECT_EQ(Text("Canvas/VehicleRentedOutPanel/VehicleRentedOutText"),
-              "You have succefully rented out vehicle for 12000 coins");
+    EXPECT_EQ(Stored("TotalCoins"), 10000);
+    EXPECT_TRUE(Shown("Canvas/BankLoanPanel"));
+    EXPECT_FALSE(Shown("Canvas/VehicleRentedOutPanel"));
+    EXPECT_FALSE(Shown("Canvas/ShopUI"));
 }
 
 }  // namespace
