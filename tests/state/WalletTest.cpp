@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/ControlDriver.h"
-#include "backends/headless/HeadlessGame.h"
 #include "backends/headless/ScriptedAdSdk.h"
 #include "frontend/Splash.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "play/ControlDriver.h"
+#include "play/HeadlessGame.h"
 #include "scenes/SceneCatalog.h"
 
 namespace fw {
