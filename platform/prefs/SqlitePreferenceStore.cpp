@@ -272,9 +272,9 @@ int SqlitePreferenceStore::ReadRows(sqlite3* database, MemoryPreferenceStore& in
     return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
-// NORMAL is enough in WAL mode: a commit is written to the log before the call returns, so it
-// survives the process being killed; the log is synced only at checkpoints, which keeps a write
-// well under a millisecond.
+// FULL syncs the log at every commit, so a write survives a power cut as well as a killed
+// process (NORMAL would sync only at checkpoints and lose the last completions when a phone's
+// battery dies). Writes are rare, and a synced append to the log stays well under a millisecond.
 bool SqlitePreferenceStore::SetUp(sqlite3* database, bool fresh, std::string& problem) {
     std::string mode;
     if (QueryText(database, "PRAGMA journal_mode = WAL", mode) != SQLITE_OK) {
@@ -285,7 +285,7 @@ bool SqlitePreferenceStore::SetUp(sqlite3* database, bool fresh, std::string& pr
         problem = "it cannot be switched to write-ahead logging (journal mode " + mode + ")";
         return false;
     }
-    if (!Execute(database, "PRAGMA synchronous = NORMAL", problem)) {
+    if (!Execute(database, "PRAGMA synchronous = FULL", problem)) {
         return false;
     }
     if (!fresh) {

@@ -14,9 +14,9 @@ struct sqlite3_stmt;
 
 namespace fw {
 
-// The desktop store: one SQLite file in WAL mode. Each write is its own transaction, in the log
-// file when the call returns, so killing the process at any later moment loses nothing. Reads
-// come from a copy loaded at open and never touch the file.
+// The desktop store: one SQLite file in WAL mode. Each write is its own transaction, synced to
+// the log file when the call returns, so neither a killed process nor a power cut at any later
+// moment loses it. Reads come from a copy loaded at open and never touch the file.
 class SqlitePreferenceStore : public PreferenceStore {
   public:
     using LogFunction = std::function<void(std::string_view)>;

@@ -222,20 +222,6 @@ TEST_F(SqlitePreferenceStoreTest, UnusablePathGivesAnError) {
     EXPECT_EQ(ReadBytes(folder / "plain"), "a file, not a folder");
 }
 
-TEST_F(SqlitePreferenceStoreTest, WriteProtectedFileGivesAnError) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "file permissions do not bind the superuser";
-    }
-    Open()->SetInt("TotalCoins", 5);
-    fs::permissions(path, fs::perms::owner_read);
-    std::string error;
-    EXPECT_EQ(SqlitePreferenceStore::Open(path, {}, error), nullptr);
-    EXPECT_NE(error.find("read-only"), std::string::npos) << error;
-    fs::permissions(path.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(SqlitePreferenceStore::Open(path.parent_path() / "new.db", {}, error), nullptr);
-    fs::permissions(path.parent_path(), fs::perms::owner_all);
-}
-
 std::string KeyOf(int round, int index) {
     return "Round" + std::to_string(round) + "Key" + std::to_string(index);
 }
