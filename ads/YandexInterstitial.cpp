@@ -3,6 +3,7 @@
 #include "platform/ads/AdSdk.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
+#include "platform/core/Time.h"
 
 namespace fw {
 
@@ -22,7 +23,7 @@ void YandexInterstitial::Awake() {
 }
 
 void YandexInterstitial::Update() {
-    if (requestAgain) {
+    if (retry.Due(GetTime().UnscaledDeltaTime())) {
         RequestInterstitial();
     }
 }
@@ -36,7 +37,7 @@ void YandexInterstitial::OnDestroy() {
 }
 
 void YandexInterstitial::RequestInterstitial() {
-    requestAgain = false;
+    retry.Cancel();
     AdSdk* const ads = GetServices().ads;
     if (!ads || !interstitialAdLoader) {
         GetEngine().Log("YandexInterstitial: no ad SDK, so no interstitial is requested");
@@ -86,12 +87,13 @@ void YandexInterstitial::DisplayMessage(std::string_view text) {
 
 void YandexInterstitial::HandleAdLoaded(std::unique_ptr<Interstitial>& loaded) {
     DisplayMessage("HandleAdLoaded event received");
+    retry.Filled();
     DestroyInterstitial();
     interstitial = std::move(loaded);
 }
 
 void YandexInterstitial::HandleAdFailedToLoad(const std::string& error) {
-    requestAgain = true;
+    retry.Failed();
     DisplayMessage("HandleAdFailedToLoad event received with message: " + error);
 }
 

@@ -7,6 +7,7 @@
 
 #include "ads/AdEventLog.h"
 #include "ads/AdHandlerGuard.h"
+#include "ads/AdRetry.h"
 #include "platform/ads/AdLoader.h"
 #include "platform/ads/AdRequestConfiguration.h"
 #include "platform/core/Behaviour.h"
@@ -14,7 +15,8 @@
 namespace fw {
 
 // Full-screen ads at breaks in play. The first copy survives every scene load; later copies
-// remove themselves. After a dismissal or a failed load it asks for the next ad by itself.
+// remove themselves. After a dismissal it asks for the next ad by itself, and after a failed
+// load too, backing off (AdRetry).
 class YandexInterstitial : public Behaviour {
   public:
     static inline YandexInterstitial* instance = nullptr;
@@ -56,8 +58,8 @@ class YandexInterstitial : public Behaviour {
     std::unique_ptr<Interstitial> interstitial;
     // Whether the held interstitial's events already reach the handlers.
     bool interstitialSubscribed = false;
-    // A failed load asks again from the next Update, never from inside the SDK's own call.
-    bool requestAgain = false;
+    // A failed load asks again from a later Update, never from inside the SDK's own call.
+    AdRetry retry;
     // Silences the handlers once the wrapper is gone.
     AdHandlerGuard guard;
 };

@@ -3,6 +3,7 @@
 #include "platform/ads/AdSdk.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
+#include "platform/core/Time.h"
 
 namespace fw {
 
@@ -22,7 +23,7 @@ void YandexRewarded::Awake() {
 }
 
 void YandexRewarded::Update() {
-    if (requestAgain) {
+    if (retry.Due(GetTime().UnscaledDeltaTime())) {
         RequestRewardedAd();
     }
 }
@@ -36,7 +37,7 @@ void YandexRewarded::OnDestroy() {
 }
 
 void YandexRewarded::RequestRewardedAd() {
-    requestAgain = false;
+    retry.Cancel();
     AdSdk* const ads = GetServices().ads;
     if (!ads || !rewardedAdLoader) {
         GetEngine().Log("YandexRewarded: no ad SDK, so no rewarded ad is requested");
@@ -45,6 +46,8 @@ void YandexRewarded::RequestRewardedAd() {
     DisplayMessage("RewardedAd is not ready yet");
     ads->SetAgeRestrictedUser(true);
     DestroyRewardedAd();
+    // Set first: a loader may answer from inside Load.
+    loading = true;
     rewardedAdLoader->Load(CreateAdRequest(kRewardedAdUnitId));
     DisplayMessage("Rewarded Ad is requested");
 }
@@ -55,6 +58,7 @@ void YandexRewarded::ShowRewardedAd() {
         return;
     }
     SubscribeRewardedAd();
+    rewardedAdShown = true;
     rewardedAd->Show();
 }
 
@@ -78,6 +82,7 @@ void YandexRewarded::DestroyRewardedAd() {
     rewardedAd->Destroy();
     rewardedAd.reset();
     rewardedAdSubscribed = false;
+    rewardedAdShown = false;
 }
 
 void YandexRewarded::DisplayMessage(std::string_view text) {
@@ -87,12 +92,15 @@ void YandexRewarded::DisplayMessage(std::string_view text) {
 
 void YandexRewarded::HandleAdLoaded(std::unique_ptr<RewardedAd>& loaded) {
     DisplayMessage("HandleAdLoaded event received");
+    retry.Filled();
+    loading = false;
     DestroyRewardedAd();
     rewardedAd = std::move(loaded);
 }
 
 void YandexRewarded::HandleAdFailedToLoad(const std::string& error) {
-    requestAgain = true;
+    retry.Failed();
+    loading = false;
     DisplayMessage("HandleAdFailedToLoad event received with message: " + error);
 }
 
@@ -106,7 +114,12 @@ void YandexRewarded::HandleAdShown() {
 
 void YandexRewarded::HandleAdDismissed() {
     DisplayMessage("HandleAdDismissed event received");
-    DestroyRewardedAd();
+    if (rewardedAdShown) {
+        DestroyRewardedAd();
+    }
+    if (!rewardedAd && !loading && !retry.Waiting()) {
+        RequestRewardedAd();
+    }
 }
 
 void YandexRewarded::HandleImpression(const std::optional<std::string>& data) {

@@ -7,6 +7,7 @@
 
 #include "ads/AdEventLog.h"
 #include "ads/AdHandlerGuard.h"
+#include "ads/AdRetry.h"
 #include "platform/ads/AdLoader.h"
 #include "platform/ads/AdRequestConfiguration.h"
 #include "platform/core/Behaviour.h"
@@ -14,8 +15,10 @@
 namespace fw {
 
 // Rewarded video ads. The first copy survives every scene load; later copies remove
-// themselves. It asks for nothing until RequestRewardedAd is called; after a reward or a failed
-// load it asks for the next ad by itself, and a dismissal releases whatever ad is held then.
+// themselves. It asks for nothing until RequestRewardedAd is called; after that it keeps the
+// next ad coming by itself: after a reward, after a closed ad and, backing off, after a failed
+// load. Closing an ad releases that ad only, so an ad that loaded behind it waits for the next
+// offer.
 class YandexRewarded : public Behaviour {
   public:
     static inline YandexRewarded* instance = nullptr;
@@ -57,8 +60,12 @@ class YandexRewarded : public Behaviour {
     std::unique_ptr<RewardedAd> rewardedAd;
     // Whether the held ad's events already reach the handlers.
     bool rewardedAdSubscribed = false;
-    // A failed load asks again from the next Update, never from inside the SDK's own call.
-    bool requestAgain = false;
+    // Whether the held ad has been put on the screen.
+    bool rewardedAdShown = false;
+    // A load is under way.
+    bool loading = false;
+    // A failed load asks again from a later Update, never from inside the SDK's own call.
+    AdRetry retry;
     // Silences the handlers once the wrapper is gone.
     AdHandlerGuard guard;
 };

@@ -71,6 +71,17 @@ class AdSceneTest : public ::testing::Test {
         game.Step(2);
     }
 
+    // Steps until the SDK is asked for something, at most limit frames; returns the frames.
+    int FramesUntilACall(int limit) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            game.Step();
+            if (!sdk.Calls().empty()) {
+                return frame;
+            }
+        }
+        return limit + 1;
+    }
+
     static YandexBanner& Banner() { return *YandexBanner::instance; }
     static YandexInterstitial& Interstitial() { return *YandexInterstitial::instance; }
     static YandexRewarded& Rewarded() { return *YandexRewarded::instance; }

@@ -7,7 +7,18 @@
 namespace fw {
 namespace {
 
-using InterstitialTest = AdSceneTest<ScriptedAdSdk>;
+class InterstitialTest : public AdSceneTest<ScriptedAdSdk> {
+  protected:
+    // The requested interstitial loads, shows and is closed; forgets the calls.
+    void FillShowAndDismiss() {
+        sdk.QueueInterstitialLoaded();
+        game.Step();
+        Interstitial().ShowInterstitial();
+        sdk.QueueInterstitialDismissed();
+        game.Step();
+        sdk.TakeCalls();
+    }
+};
 
 TEST_F(InterstitialTest, ShowBeforeTheFirstLoadLogsNotReadyAndLeavesTheLoadAlone) {
     BootMenu();
@@ -62,12 +73,7 @@ TEST_F(InterstitialTest, LogsEveryEventAndAsksAgainOnlyAfterTheDismissal) {
 TEST_F(InterstitialTest, AfterADismissalNothingIsReadyUntilTheNextLoad) {
     BootMenu();
     Interstitial().RequestInterstitial();
-    sdk.QueueInterstitialLoaded();
-    game.Step();
-    Interstitial().ShowInterstitial();
-    sdk.QueueInterstitialDismissed();
-    game.Step();
-    sdk.TakeCalls();
+    FillShowAndDismiss();
 
     for (int i = 0; i < 3; ++i) {
         Interstitial().ShowInterstitial();
@@ -82,22 +88,30 @@ TEST_F(InterstitialTest, AfterADismissalNothingIsReadyUntilTheNextLoad) {
     EXPECT_EQ(sdk.TakeCalls(), (Lines{"Interstitial.Show()"}));
 }
 
-TEST_F(InterstitialTest, EveryFailedLoadIsFollowedByANewRequest) {
+// The waits after each failure in a row, in frames of 1/64 s counted from the frame that brings
+// the failure: 1 s doubling to a minute.
+const int kRetryFrames[] = {64, 128, 256, 512, 1024, 2048, 3840, 3840};
+
+TEST_F(InterstitialTest, FailedLoadsAskAgainAfterWaitsThatDoubleToAMinuteUntilAFill) {
     BootMenu();
     Interstitial().RequestInterstitial();
     sdk.TakeCalls();
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    for (const int wait : kRetryFrames) {
         sdk.QueueInterstitialFailed(kNoNetwork);
         game.Step();
-        EXPECT_EQ(sdk.TakeCalls(), (Lines{kAgeRestricted, kInterstitialLoad})) << attempt;
-        // The failure is written when it arrives, the new request from the next Update.
-        EXPECT_EQ(Newest(Interstitial().message, 2),
-                  (Lines{"Interstitial is requested",
-                         "HandleAdFailedToLoad event received with message: No network "
-                         "connection"}))
-            << attempt;
+        EXPECT_EQ(Newest(Interstitial().message, 1),
+                  (Lines{"HandleAdFailedToLoad event received with message: No network "
+                         "connection"}));
+        EXPECT_EQ(1 + FramesUntilACall(4000), wait);
+        EXPECT_EQ(sdk.TakeCalls(), (Lines{kAgeRestricted, kInterstitialLoad})) << wait;
+        EXPECT_EQ(Newest(Interstitial().message, 1), (Lines{"Interstitial is requested"}));
     }
-    EXPECT_EQ(Interstitial().message.Entries().size(), 11u);
+
+    // A fill, then the next failure waits the shortest time again.
+    FillShowAndDismiss();
+    sdk.QueueInterstitialFailed(kNoNetwork);
+    game.Step();
+    EXPECT_EQ(1 + FramesUntilACall(4000), kRetryFrames[0]);
 }
 
 // Loaders that fail inside Load itself, as a careless SDK might.
@@ -128,19 +142,22 @@ class FailingAdSdk : public ScriptedAdSdk {
 
 using SynchronousFailureTest = AdSceneTest<FailingAdSdk>;
 
-TEST_F(SynchronousFailureTest, AFailureInsideLoadAsksAgainOncePerFrameWithoutRecursing) {
+TEST_F(SynchronousFailureTest, AFailureInsideLoadWaitsItsTurnWithoutRecursing) {
     BootMenu();
     Interstitial().RequestInterstitial();
     Rewarded().RequestRewardedAd();
     EXPECT_EQ(sdk.interstitialLoads, 1);
     EXPECT_EQ(sdk.rewardedLoads, 1);
 
+    game.Step(63);
+    EXPECT_EQ(sdk.interstitialLoads, 1);
+    EXPECT_EQ(sdk.rewardedLoads, 1);
     game.Step();
     EXPECT_EQ(sdk.interstitialLoads, 2);
     EXPECT_EQ(sdk.rewardedLoads, 2);
-    game.Step(98);
-    EXPECT_EQ(sdk.interstitialLoads, 100);
-    EXPECT_EQ(sdk.rewardedLoads, 100);
+    game.Step(128);
+    EXPECT_EQ(sdk.interstitialLoads, 3);
+    EXPECT_EQ(sdk.rewardedLoads, 3);
     EXPECT_EQ(Newest(Interstitial().message, 2),
               (Lines{"Interstitial is requested",
                      "HandleAdFailedToLoad event received with message: No network connection"}));

@@ -37,34 +37,30 @@ class LocalAdNetworkTest : public ::testing::Test {
     HeadlessGame game{scenes};
 };
 
-TEST_F(LocalAdNetworkTest, OfflineRetryStormKeepsEveryLogUnderItsCap) {
+TEST_F(LocalAdNetworkTest, OfflineRetriesBackOffToAMinuteAndTheBannerAsksOnce) {
     game.Device().SetReachability(InternetReachability::NotReachable);
     BootMenu();
     YandexBanner::instance->RequestBanner();
     YandexInterstitial::instance->RequestInterstitial();
     YandexRewarded::instance->RequestRewardedAd();
-    // Enough frames to pass every cap, and few enough for the console to keep every line.
-    constexpr int kFrames = 700;
-    game.Step(kFrames, kFrame);
-
-    // A request every frame, without end, and the banner only once.
-    EXPECT_EQ(Logged("Interstitial is requested"), kFrames + 1);
-    EXPECT_EQ(Logged("Rewarded Ad is requested"), kFrames + 1);
+    // Each answer takes a frame; the waits after it are 1, 2, 4, 8, 16, 32 and 60 s, so ten
+    // minutes hold the first request and 14 more.
+    game.StepSeconds(600.0f, kFrame);
+    EXPECT_EQ(Logged("Interstitial is requested"), 15);
+    EXPECT_EQ(Logged("Rewarded Ad is requested"), 15);
     EXPECT_EQ(Logged("Banner is requested"), 1);
-    game.Step(3000, kFrame);
-    for (const AdEventLog* log :
-         {&YandexBanner::instance->message, &YandexInterstitial::instance->message,
-          &YandexRewarded::instance->message}) {
-        EXPECT_LE(log->Text().size(), AdEventLog::kDefaultCapBytes);
-    }
-    const AdEventLog& interstitialLog = YandexInterstitial::instance->message;
-    EXPECT_GT(interstitialLog.Bytes(), AdEventLog::kDefaultCapBytes - 200);
-    EXPECT_EQ(Newest(interstitialLog, 2),
-              (Lines{"Interstitial is requested",
-                     "HandleAdFailedToLoad event received with message: No network connection"}));
+
+    // Back online: the next attempt fills and the requests stop.
+    game.Device().SetReachability(InternetReachability::ViaLocalAreaNetwork);
+    game.StepSeconds(61.0f, kFrame);
+    EXPECT_EQ(Logged("Interstitial is requested"), 16);
+    EXPECT_NE(YandexInterstitial::instance->HeldInterstitial(), nullptr);
+    EXPECT_NE(YandexRewarded::instance->HeldRewardedAd(), nullptr);
+    game.StepSeconds(120.0f, kFrame);
+    EXPECT_EQ(Logged("Rewarded Ad is requested"), 16);
 }
 
-TEST_F(LocalAdNetworkTest, ClosingAWatchedRewardedAdDropsTheAdLoadedAfterItsReward) {
+TEST_F(LocalAdNetworkTest, ClosingAWatchedRewardedAdKeepsTheAdLoadedAfterItsReward) {
     BootMenu();
     YandexRewarded& rewarded = *YandexRewarded::instance;
     rewarded.RequestRewardedAd();
@@ -83,10 +79,13 @@ TEST_F(LocalAdNetworkTest, ClosingAWatchedRewardedAdDropsTheAdLoadedAfterItsRewa
     network->CloseOverlay();
     game.Step(2, kFrame);
     EXPECT_EQ(Newest(rewarded.message, 1), (Lines{"HandleAdDismissed event received"}));
-    EXPECT_EQ(rewarded.HeldRewardedAd(), nullptr);
     EXPECT_FALSE(network->CurrentOverlay().showing);
     game.Step(10, kFrame);
     EXPECT_EQ(Logged("Rewarded Ad is requested"), 2);
+    ASSERT_NE(rewarded.HeldRewardedAd(), nullptr);
+    rewarded.ShowRewardedAd();
+    game.Step(1, kFrame);
+    EXPECT_TRUE(network->CurrentOverlay().showing);
 }
 
 TEST_F(LocalAdNetworkTest, ClosedInterstitialIsReplacedByTheNextLoad) {

@@ -32,15 +32,17 @@ TEST_F(RewardedTest, RequestLogsNotReadyFirstAndAsksForTheDemoUnit) {
               "RewardedAd is not ready yet\n--------\n"
               "RewardedAd is not ready yet");
 
+    // The failure waits a second before the next request.
     sdk.QueueRewardedFailed(kNoNetwork);
     game.Step();
+    EXPECT_EQ(1 + FramesUntilACall(200), 64);
     EXPECT_EQ(sdk.TakeCalls(), (Lines{kAgeRestricted, kRewardedLoad}));
     EXPECT_EQ(Newest(Rewarded().message, 3),
               (Lines{"Rewarded Ad is requested", "RewardedAd is not ready yet",
                      "HandleAdFailedToLoad event received with message: No network connection"}));
 }
 
-TEST_F(RewardedTest, AdLoadedBetweenTheRewardAndTheDismissalGoesWithTheDismissal) {
+TEST_F(RewardedTest, AdLoadedBetweenTheRewardAndTheDismissalWaitsForTheNextShow) {
     BootMenu();
     ShowALoadedAd();
     sdk.QueueRewardedImpression(std::nullopt);
@@ -58,22 +60,33 @@ TEST_F(RewardedTest, AdLoadedBetweenTheRewardAndTheDismissalGoesWithTheDismissal
     game.Step();
     EXPECT_EQ(Newest(Rewarded().message, 2),
               (Lines{"HandleAdDismissed event received", "HandleAdLoaded event received"}));
-    EXPECT_EQ(Rewarded().HeldRewardedAd(), nullptr);
-    EXPECT_EQ(sdk.TakeCalls(), (Lines{"Rewarded.Destroy()"}));
+    ASSERT_NE(Rewarded().HeldRewardedAd(), nullptr);
     game.Step(10);
     EXPECT_TRUE(sdk.TakeCalls().empty());
+    Rewarded().ShowRewardedAd();
+    EXPECT_EQ(sdk.TakeCalls(), (Lines{"Rewarded.Show()"}));
 }
 
-TEST_F(RewardedTest, DismissalWithoutARewardReleasesTheAdAndAsksForNothing) {
+TEST_F(RewardedTest, DismissalReleasesTheClosedAdAndAsksForTheNextOnce) {
     BootMenu();
     ShowALoadedAd();
     sdk.QueueRewardedDismissed();
     game.Step(10);
-    EXPECT_EQ(sdk.TakeCalls(), (Lines{"Rewarded.Destroy()"}));
+    EXPECT_EQ(sdk.TakeCalls(), (Lines{"Rewarded.Destroy()", kAgeRestricted, kRewardedLoad}));
+    EXPECT_EQ(Newest(Rewarded().message, 3),
+              (Lines{"Rewarded Ad is requested", "RewardedAd is not ready yet",
+                     "HandleAdDismissed event received"}));
     EXPECT_EQ(Rewarded().HeldRewardedAd(), nullptr);
+
+    // A reward whose ad is closed before the next one loads: one request between them.
+    sdk.QueueRewardedLoaded();
+    game.Step();
     Rewarded().ShowRewardedAd();
-    EXPECT_EQ(Newest(Rewarded().message, 2),
-              (Lines{"RewardedAd is not ready yet", "HandleAdDismissed event received"}));
+    sdk.QueueRewarded({1, "coins"});
+    sdk.QueueRewardedDismissed();
+    game.Step(10);
+    EXPECT_EQ(sdk.TakeCalls(),
+              (Lines{"Rewarded.Show()", kAgeRestricted, "Rewarded.Destroy()", kRewardedLoad}));
 }
 
 }  // namespace
