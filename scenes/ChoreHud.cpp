@@ -16,6 +16,7 @@ namespace fw {
 namespace {
 using Box = UiKit::Box;
 
+constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr glm::vec4 kGaugeBack{0.10f, 0.10f, 0.10f, 0.8f};
 constexpr glm::vec4 kMilkWhite{0.95f, 0.95f, 0.92f, 1.0f};
 constexpr glm::vec4 kWashBlue{0.35f, 0.65f, 0.95f, 1.0f};
@@ -116,13 +117,17 @@ void ChoreHud::BuildWash(UIManager& hud, WashTractor& wash) {
     // A richer wash panel than the plain bar: caption, bar and hold button, with a hint hand.
     GameObject& panel = *hud.washTractor;
     UiKit::Place(panel, kWashPanelBox);
-    // The panel stays up over the completion panel's buttons once the wash is done: only its
-    // hold button may take presses.
-    panel.GetComponent<Image>()->raycastTarget = false;
+    // The panel is up from the start of the chore but draws nothing until the bay shows its
+    // controls, and it stays up over the completion panel's buttons once the wash is done: only
+    // its hold button may take presses.
+    Image& frame = *panel.GetComponent<Image>();
+    frame.color = kClear;
+    frame.raycastTarget = false;
     for (GameObject* old : panel.Children()) {
         old->SetActive(false);
     }
     GameObject& progress = UiKit::Fill(panel, "WashProgress");
+    progress.AddComponent<Image>().color = kGaugeBack;
     UiKit::AddText(progress, "Caption", kCaptionBox, kWashText, 40.0f);
     hud.washBarFill = &UiKit::AddBar(progress, "WashBar", kBarBox, kGaugeBack, kWashBlue);
     HoldButton(progress, "WashButton", kWashLabel).onPointerDown.AddListener([&wash] {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "chores/ChoreFixture.h"
@@ -8,6 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "scenes/FarmWorld.h"
 #include "scenes/HaulingSetUp.h"
 
@@ -22,6 +24,19 @@ class ChoreTaskTest : public ChoreFixture {
                                [this] { return controller->tractorRb->IsKinematic(); }));
     }
 };
+
+// True when a shown part of the object's tree puts colour on the screen.
+bool Draws(const GameObject& object) {
+    const auto images = object.GetComponentsInChildren<Image>();
+    const auto texts = object.GetComponentsInChildren<Text>();
+    return std::any_of(images.begin(), images.end(),
+                       [](const Image* i) {
+                           return i->Owner().ActiveInHierarchy() && i->color.a > 0.0f;
+                       }) ||
+           std::any_of(texts.begin(), texts.end(), [](const Text* t) {
+               return t->Owner().ActiveInHierarchy() && !t->text.empty();
+           });
+}
 
 constexpr const char* kRefuel = "Canvas/RefillFuel/RefuelButton";
 constexpr const char* kWash = "Canvas/WashTractor/WashProgress/WashButton";
@@ -100,8 +115,12 @@ TEST_F(ChoreTaskTest, WashingTakesOffTheDirtKeepsTheEquippedSkinAndCompletes) {
     Play({{"Mission", 5}, {"Level", 5}, {"FC", 10}, {"TSkin", 5}, {"TSkin5_Bought", 5}});
     EXPECT_TRUE(game.IsActive("Canvas/WashTractor"));
     EXPECT_FALSE(game.IsActive("Canvas/WashTractor/WashProgress"));
+    // On the way to the bay the wash panel covers nothing.
+    game.StepSeconds(1.0f);
+    EXPECT_FALSE(Draws(*hud->washTractor));
     DriveIntoWashBay();
     ASSERT_TRUE(game.IsActive("Canvas/WashTractor/WashProgress"));
+    EXPECT_TRUE(Draws(*hud->washTractor));
     EXPECT_FALSE(game.IsActive("Canvas/GameplayPanel"));
     EXPECT_EQ(controller->tractorMesh->SharedMaterial(), controller->dirtMaterial);
     HoldFor(controls, game, kWash, kSecond);
