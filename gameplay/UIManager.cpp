@@ -17,10 +17,28 @@ namespace {
 constexpr int kWheelControls = 1;
 constexpr int kButtonControls = 2;
 constexpr float kBackToHubDelay = 0.5f;
+// The loan offer and the refusal are answers to a press; they go once the player has read them.
+constexpr float kPayOffOfferTime = 5.0f;
+constexpr float kNotEnoughTime = 3.0f;
 }  // namespace
 
 UIManager::UIManager() {
     Invokable("XpPanel", &UIManager::XpPanel);
+    Invokable("HidePayOff", &UIManager::HidePayOff);
+    Invokable("HideNotEnough", &UIManager::HideNotEnough);
+}
+
+void UIManager::HidePayOff() {
+    Hud::Show(payOffButton, false);
+}
+
+void UIManager::HideNotEnough() {
+    Hud::Show(notEnoughText, false);
+}
+
+void UIManager::HideLater(std::string_view hide, float seconds) {
+    CancelInvoke(hide);
+    Invoke(hide, seconds);
 }
 
 void UIManager::Awake() {
@@ -87,6 +105,7 @@ void UIManager::OneTimeScale() {
 void UIManager::OnClickCoinsPanel() {
     ShowWallet();
     Hud::Show(payOffButton, totalBankLoan > 0);
+    HideLater("HidePayOff", kPayOffOfferTime);
 }
 
 void UIManager::OnClickXpPanel() {
@@ -131,6 +150,8 @@ void UIManager::XpPanel() {
 void UIManager::BankLoanPayOff() {
     if (!Wallet::instance || !Wallet::instance->PayOffLoan()) {
         Hud::Show(notEnoughText, true);
+        HideLater("HideNotEnough", kNotEnoughTime);
+        HideLater("HidePayOff", kPayOffOfferTime);
         return;
     }
     if (SoundManager::instance) {

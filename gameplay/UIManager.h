@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/core/Behaviour.h"
 
@@ -39,6 +40,9 @@ class UIManager : public Behaviour {
     // In the hub: after a conversion, goes on with the rent step once the wallet covers it.
     void GetCoinsByXp();
     void XpPanel();
+    // Delayed-call targets: the loan offer and the refusal go once their moment has passed.
+    void HidePayOff();
+    void HideNotEnough();
 
     int totalBankLoan = 0;
 
@@ -120,6 +124,9 @@ class UIManager : public Behaviour {
     GameObject* convertXpButton = nullptr;
 
   private:
+    // Hides by the named delayed call that many seconds from now, however often it is asked.
+    void HideLater(std::string_view hide, float seconds);
+
     std::uint64_t walletListener = 0;
 };
 

@@ -64,6 +64,14 @@ TEST_F(WalletTest, LoanIsPaidOffInFullOrNotAtAll) {
         EXPECT_EQ(local.IsActive("Canvas/PayOffButton"), !paid);
         EXPECT_EQ(driver.Text("Canvas/WalletPanel/TotalCoinsText"),
                   paid ? "0" : std::to_string(coins));
+        // The refusal and the offer go once their moment has passed.
+        local.StepSeconds(2.9f);
+        EXPECT_EQ(local.IsActive("Canvas/NotEnoughText"), !paid);
+        local.StepSeconds(0.2f);
+        EXPECT_FALSE(local.IsActive("Canvas/NotEnoughText"));
+        EXPECT_EQ(local.IsActive("Canvas/PayOffButton"), !paid);
+        local.StepSeconds(2.0f);
+        EXPECT_FALSE(local.IsActive("Canvas/PayOffButton"));
     }
 }
 
