@@ -6,9 +6,9 @@
 
 #include "ads/YandexRewarded.h"
 #include "gameplay/GameController.h"
-#include "gameplay/Hud.h"
 #include "gameplay/UIManager.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Hud.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "sound/SoundManager.h"

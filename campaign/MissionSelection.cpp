@@ -4,10 +4,10 @@
 
 #include "ads/YandexInterstitial.h"
 #include "campaign/OnBoarding.h"
-#include "gameplay/Hud.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Hud.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "state/StringData.h"

@@ -1,9 +1,9 @@
 #include "campaign/OnBoarding.h"
 
 #include "gameplay/GameController.h"
-#include "gameplay/Hud.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Hud.h"
 #include "state/StringData.h"
 
 namespace fw {

@@ -1,9 +1,9 @@
 #include "chores/DropEggsDetection.h"
 
 #include "gameplay/GameController.h"
-#include "gameplay/Hud.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collision.h"
+#include "platform/ui/Hud.h"
 
 namespace fw {
 

@@ -1,9 +1,9 @@
 #include "chores/WashBay.h"
 
 #include "gameplay/GameController.h"
-#include "gameplay/Hud.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/Hud.h"
 
 namespace fw {
 

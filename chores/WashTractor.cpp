@@ -3,10 +3,10 @@
 #include "chores/HoldToFill.h"
 #include "gameplay/CameraManager.h"
 #include "gameplay/GameController.h"
-#include "gameplay/Hud.h"
 #include "gameplay/UIManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Hud.h"
 #include "platform/ui/Image.h"
 
 namespace fw {

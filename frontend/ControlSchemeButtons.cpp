@@ -1,6 +1,6 @@
 #include "frontend/ControlSchemeButtons.h"
 
-#include "gameplay/Hud.h"
+#include "platform/ui/Hud.h"
 
 namespace fw {
 

@@ -1,10 +1,10 @@
 #include "frontend/LoadingScreen.h"
 
 #include "frontend/ControlSchemeButtons.h"
-#include "gameplay/Hud.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Application.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Hud.h"
 #include "state/StringData.h"
 
 namespace fw {

@@ -1,11 +1,11 @@
 #include "gameplay/AttachMachines.h"
 
 #include "gameplay/GameController.h"
-#include "gameplay/Hud.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Hud.h"
 #include "sound/SoundManager.h"
 
 namespace fw {

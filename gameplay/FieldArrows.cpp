@@ -5,10 +5,10 @@
 #include <string>
 
 #include "gameplay/GameController.h"
-#include "gameplay/Hud.h"
 #include "gameplay/UIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/Hud.h"
 #include "platform/ui/Image.h"
 #include "state/StringData.h"
 

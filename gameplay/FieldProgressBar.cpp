@@ -1,7 +1,7 @@
 #include "gameplay/FieldProgressBar.h"
 
-#include "gameplay/Hud.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Hud.h"
 #include "platform/ui/RectTransform.h"
 
 namespace fw {

@@ -6,11 +6,9 @@
 #include <exception>
 
 #include "ads/YandexInterstitial.h"
-#include "campaign/OnBoarding.h"
 #include "gameplay/CameraManager.h"
 #include "gameplay/CheckpointHelper.h"
 #include "gameplay/HarvesterCutterRotation.h"
-#include "gameplay/Hud.h"
 #include "gameplay/StartMachine.h"
 #include "gameplay/TrailManager.h"
 #include "gameplay/UIManager.h"
@@ -21,6 +19,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Hud.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "sound/SoundManager.h"
@@ -91,9 +90,8 @@ void GameController::Start() {
     // The clock runs from the moment the player can drive.
     SetTimer();
     // The driving hints point at the HUD's controls.
-    if (OnBoarding::instance && UIManager::instance) {
-        OnBoarding::instance->CheckJoystickBoarding();
-        OnBoarding::instance->CheckControlsBoarding();
+    if (onDrivingShown && UIManager::instance) {
+        onDrivingShown();
     }
 }
 
@@ -149,8 +147,8 @@ void GameController::ActivateVehicles() {
         SetCamera(kTrolleyCameraDistance, kTrolleyCameraHeight);
         if (fcIndex == kFuelChore) {
             Hud::Show(hud ? hud->fuelTank : nullptr, true);
-            if (OnBoarding::instance) {
-                OnBoarding::instance->CheckFuelBorading();
+            if (onFuelChore) {
+                onFuelChore();
             }
         }
         return;
@@ -768,9 +766,8 @@ Routine GameController::loads() {
     }
     KinematicsFalse();
     Hud::Show(levelNumber == kHarvestLevel ? harvestorIgnition : tractorHandle, true);
-    if (OnBoarding::instance) {
-        OnBoarding::instance->CheckHarvestorSwitchBorading();
-        OnBoarding::instance->CheckFieldBoarding();
+    if (onMachineReady) {
+        onMachineReady();
     }
 }
 

@@ -41,6 +41,12 @@ class GameController : public Behaviour {
     int PerLevelXp() const;
     void ChangeTractorMaterial();
 
+    // The moments the play's hints wait for, bound by the scene: the driving controls are up,
+    // the fuel chore has begun, the machine is ready to start.
+    std::function<void()> onDrivingShown;
+    std::function<void()> onFuelChore;
+    std::function<void()> onMachineReady;
+
     // Bound to controls.
     void OnClickPauseButton();
     void OnClickContinue();

@@ -1,9 +1,9 @@
 #include "gameplay/GameplayOff.h"
 
 #include "gameplay/GameController.h"
-#include "gameplay/Hud.h"
 #include "gameplay/UIManager.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Hud.h"
 #include "sound/SoundManager.h"
 
 namespace fw {

@@ -1,6 +1,6 @@
 #include "gameplay/GetOffAnimation.h"
 
-#include "gameplay/Hud.h"
+#include "platform/ui/Hud.h"
 
 namespace fw {
 

@@ -1,9 +1,9 @@
 #include "gameplay/HandleAnimation.h"
 
-#include "gameplay/Hud.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Services.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Hud.h"
 #include "state/StringData.h"
 
 namespace fw {

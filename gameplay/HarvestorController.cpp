@@ -4,11 +4,11 @@
 #include <string>
 
 #include "gameplay/GameController.h"
-#include "gameplay/Hud.h"
 #include "gameplay/UIManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/Hud.h"
 #include "platform/ui/Image.h"
 #include "sound/SoundManager.h"
 #include "state/StringData.h"

@@ -1,6 +1,6 @@
 #include "gameplay/ObjectiveCompletedPanel.h"
 
-#include "gameplay/Hud.h"
+#include "platform/ui/Hud.h"
 
 namespace fw {
 

@@ -1,6 +1,6 @@
 #include "gameplay/RevivePanel.h"
 
-#include "gameplay/Hud.h"
+#include "platform/ui/Hud.h"
 
 namespace fw {
 

@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "gameplay/Hud.h"
-#include "hub/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Hud.h"
 #include "platform/vehicle/VehicleController.h"
 #include "sound/SoundManager.h"
 #include "state/StringData.h"
@@ -138,13 +137,9 @@ void UIManager::GetCoinsByXp() {
 }
 
 void UIManager::XpPanel() {
-    GameManager* hub = GameManager::instance;
-    if (!hub || !Wallet::instance || !Wallet::instance->Covers(hub->RentDue())) {
-        return;
+    if (afterXpConversion) {
+        afterXpConversion();
     }
-    Hud::Show(xpConvertPanel, false);
-    Hud::Show(bankLoanPanel, false);
-    hub->LevelAfterWatchAdsOrXp();
 }
 
 void UIManager::BankLoanPayOff() {

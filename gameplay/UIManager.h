@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "platform/core/Behaviour.h"
@@ -37,9 +38,10 @@ class UIManager : public Behaviour {
     void OnClickXpPanel();
     void ConvertXP();
     void BankLoanPayOff();
-    // In the hub: after a conversion, goes on with the rent step once the wallet covers it.
+    // In the hub: a moment after a conversion, hands over to the rent step the scene bound.
     void GetCoinsByXp();
     void XpPanel();
+    std::function<void()> afterXpConversion;
     // Delayed-call targets: the loan offer and the refusal go once their moment has passed.
     void HidePayOff();
     void HideNotEnough();

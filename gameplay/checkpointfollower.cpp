@@ -1,7 +1,7 @@
 #include "gameplay/checkpointfollower.h"
 
-#include "gameplay/Hud.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Hud.h"
 
 namespace fw {
 

@@ -4,7 +4,6 @@
 
 #include "gameplay/CameraManager.h"
 #include "gameplay/GameController.h"
-#include "gameplay/Hud.h"
 #include "gameplay/UIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Services.h"
@@ -12,6 +11,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Hud.h"
 #include "sound/SoundManager.h"
 #include "state/StringData.h"
 

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "gameplay/Hud.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Hud.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "sound/SoundManager.h"

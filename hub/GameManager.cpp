@@ -7,12 +7,12 @@
 
 #include "ads/YandexInterstitial.h"
 #include "gameplay/CameraManager.h"
-#include "gameplay/Hud.h"
 #include "gameplay/UIManager.h"
 #include "hub/PlayerController.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Hud.h"
 #include "platform/ui/Text.h"
 #include "sound/SoundManager.h"
 #include "state/StringData.h"
@@ -280,6 +280,15 @@ void GameManager::LevelAfterWatchAdsOrXp() {
         return;
     }
     GotoCurrentLevel();
+}
+
+void GameManager::AfterXpConversion() {
+    if (!Wallet::instance || !Wallet::instance->Covers(RentDue())) {
+        return;
+    }
+    Hud::Show(Ui() ? Ui()->xpConvertPanel : nullptr, false);
+    Hud::Show(Ui() ? Ui()->bankLoanPanel : nullptr, false);
+    LevelAfterWatchAdsOrXp();
 }
 
 // ---- the farmer shop ---------------------------------------------------------------------

@@ -54,6 +54,8 @@ class GameManager : public Behaviour {
     void LoanReceived();
     void FShopEnter();
     void LevelAfterWatchAdsOrXp();
+    // After an XP conversion: goes on with the rent step once the wallet covers it.
+    void AfterXpConversion();
 
     void GotoCurrentLevel();
     void BankLoanOrXpPanel();

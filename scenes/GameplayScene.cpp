@@ -403,15 +403,15 @@ void AddOffersAndPainter(Scene& scene, GameController& game, UIManager& hud) {
     game.paintWashedTractor = [&painter] { painter.TractorSkinWashed(); };
 }
 
-// The play's hints; the mission controller asks for them when play starts, on the field and
-// at the fuel chore.
 void RaiseCoveringPanels(GameObject& canvas) {
     for (const char* name : kCoveringPanels) {
         canvas.Find(name)->GetTransform().SetAsLastSibling();
     }
 }
 
-void BuildHints(Scene& scene) {
+// The play's hints; the mission controller calls for them when play starts, on the field and
+// at the fuel chore.
+void BuildHints(Scene& scene, GameController& game) {
     OnBoarding& hints = scene.CreateObject("OnBoarding").AddComponent<OnBoarding>();
     GameObject& canvas = HintKit::Canvas(scene, hints);
     OnBoarding* const h = &hints;
@@ -430,6 +430,15 @@ void BuildHints(Scene& scene) {
     hints.harvestorSwitchBoarding =
         HintKit::Add(canvas, kHarvestorSwitchHint, [h] { h->CloseHarvestorSwitchBorading(); });
     hints.fuelBoarding = HintKit::Add(canvas, kFuelHint, [h] { h->CloseFuelBorading(); });
+    game.onDrivingShown = [h] {
+        h->CheckJoystickBoarding();
+        h->CheckControlsBoarding();
+    };
+    game.onFuelChore = [h] { h->CheckFuelBorading(); };
+    game.onMachineReady = [h] {
+        h->CheckHarvestorSwitchBorading();
+        h->CheckFieldBoarding();
+    };
 }
 }  // namespace
 
@@ -465,7 +474,7 @@ void GameplayScene::Build(Scene& scene) {
     hud.progressBar->GetComponent<FieldProgressBar>()->bannerAd =
         &AdRig::AddBannerBackground(scene, canvas);
     AddOffersAndPainter(scene, game, hud);
-    BuildHints(scene);
+    BuildHints(scene, game);
 }
 
 }  // namespace fw

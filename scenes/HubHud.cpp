@@ -134,6 +134,7 @@ class Builder {
                                  hud.GetCoinsByXp();
                              });
         hud.convertXpButton = &convertButton.Owner();
+        hud.afterXpConversion = [&hub = hub] { hub.AfterXpConversion(); };
         UiKit::AddButton(convert, "Close", {UiKit::kTopRight, {-20, -20}, {90, 90}}, "X",
                          [&convert] { convert.SetActive(false); });
 

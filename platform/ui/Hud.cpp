@@ -1,4 +1,4 @@
-#include "gameplay/Hud.h"
+#include "platform/ui/Hud.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
