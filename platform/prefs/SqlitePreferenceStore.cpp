@@ -3,10 +3,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace fw {
 
@@ -22,6 +24,15 @@ constexpr const char* kCreateTable =
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)";
 constexpr const char* kDelete = "DELETE FROM preferences WHERE key = ?1";
 constexpr const char* kSelectAll = "SELECT key, value FROM preferences";
+// A row whose value is text or bytes (put there by hand or by another program) breaks the CHECK
+// of its table and nothing else: such rows are dropped and the rest are kept.
+constexpr const char* kFaultsBesideBadRows =
+    "SELECT count(*) FROM pragma_quick_check(1000000) "
+    "WHERE quick_check <> 'CHECK constraint failed in preferences'";
+constexpr const char* kDropBadRows =
+    "DELETE FROM preferences WHERE typeof(value) NOT IN ('integer', 'real', 'null')";
+// How many dropped keys the log line names.
+constexpr std::size_t kNamedKeys = 5;
 // Who made the file, which layout it has, how many objects it holds and what they are.
 constexpr const char* kLayout =
     "SELECT (SELECT application_id FROM pragma_application_id), "
@@ -88,6 +99,44 @@ std::string Unusable(const std::filesystem::path& path, std::string_view problem
 
 std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
     return std::filesystem::path(path.string() + std::string(suffix));
+}
+
+// The key in quotes, with anything that could break the log line written as \xNN.
+std::string Quoted(std::string_view key) {
+    std::string text = "\"";
+    for (const char c : key) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f || c == '"' || c == '\\') {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            text += escaped;
+        } else {
+            text += c;
+        }
+    }
+    return text + "\"";
+}
+
+std::string Named(const std::vector<std::string>& keys) {
+    std::string text;
+    for (std::size_t i = 0; i < keys.size() && i < kNamedKeys; ++i) {
+        text += (i == 0 ? "" : ", ") + Quoted(keys[i]);
+    }
+    if (keys.size() > kNamedKeys) {
+        text += " and " + std::to_string(keys.size() - kNamedKeys) + " more";
+    }
+    return text;
+}
+
+// The first <path><suffix><N> that is free.
+std::filesystem::path FreeName(const std::filesystem::path& path, std::string_view suffix) {
+    std::error_code code;
+    int number = 1;
+    std::filesystem::path name = WithSuffix(path, std::string(suffix) + "1");
+    while (std::filesystem::exists(std::filesystem::symlink_status(name, code))) {
+        name = WithSuffix(path, std::string(suffix) + std::to_string(++number));
+    }
+    return name;
 }
 
 std::int32_t Saturate(std::int64_t value) {
@@ -160,7 +209,8 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Load(
     std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path, log, database));
     bool fresh = false;
     std::string problem;
-    const int code = ReadStore(database, store->cache, fresh, problem);
+    std::vector<std::string> badKeys;
+    const int code = ReadStore(database, store->cache, fresh, badKeys, problem);
     if (Unreadable(code)) {
         // Closing must not fold another program's log into the file we are keeping.
         sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -169,6 +219,9 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Load(
     }
     if (code != SQLITE_OK || !SetUp(database, fresh, problem) || !store->Prepare(problem)) {
         error = Unusable(path, problem);
+        return nullptr;
+    }
+    if (!badKeys.empty() && !store->DropBadRows(badKeys, error)) {
         return nullptr;
     }
     return store;
@@ -216,7 +269,7 @@ sqlite3* SqlitePreferenceStore::OpenDatabase(const std::filesystem::path& path,
 // SQLITE_CORRUPT when the file is not a store we can trust; any other code when it cannot be
 // read now. Sets reason on failure.
 int SqlitePreferenceStore::ReadStore(sqlite3* database, MemoryPreferenceStore& into, bool& fresh,
-                                     std::string& reason) {
+                                     std::vector<std::string>& badKeys, std::string& reason) {
     int code = SQLITE_OK;
     const Statement layout = PrepareStatement(database, kLayout, code);
     code = code == SQLITE_OK ? sqlite3_step(layout.get()) : code;
@@ -235,13 +288,13 @@ int SqlitePreferenceStore::ReadStore(sqlite3* database, MemoryPreferenceStore& i
     }
     std::string check;
     code = QueryText(database, "PRAGMA quick_check(1)", check);
-    if (code == SQLITE_OK && check != "ok") {
+    if (code == SQLITE_OK && check != "ok" && !OnlyBadRows(database)) {
         // The report starts with a header line naming the schema; the fault is on the last.
         reason = "it is damaged: " + check.substr(check.find_last_of('\n') + 1);
         return SQLITE_CORRUPT;
     }
     if (code == SQLITE_OK && !fresh) {
-        code = ReadRows(database, into);
+        code = ReadRows(database, into, badKeys);
     }
     if (code != SQLITE_OK) {
         reason = Problem(database, code);
@@ -249,7 +302,13 @@ int SqlitePreferenceStore::ReadStore(sqlite3* database, MemoryPreferenceStore& i
     return code;
 }
 
-int SqlitePreferenceStore::ReadRows(sqlite3* database, MemoryPreferenceStore& into) {
+bool SqlitePreferenceStore::OnlyBadRows(sqlite3* database) {
+    std::string faults;
+    return QueryText(database, kFaultsBesideBadRows, faults) == SQLITE_OK && faults == "0";
+}
+
+int SqlitePreferenceStore::ReadRows(sqlite3* database, MemoryPreferenceStore& into,
+                                    std::vector<std::string>& badKeys) {
     int code = SQLITE_OK;
     const Statement statement = PrepareStatement(database, kSelectAll, code);
     if (code != SQLITE_OK) {
@@ -264,8 +323,11 @@ int SqlitePreferenceStore::ReadRows(sqlite3* database, MemoryPreferenceStore& in
             case SQLITE_FLOAT:
                 into.SetFloat(key, static_cast<float>(sqlite3_column_double(statement.get(), 1)));
                 break;
-            default:
+            case SQLITE_NULL:
                 into.SetFloat(key, std::numeric_limits<float>::quiet_NaN());
+                break;
+            default:
+                badKeys.push_back(key);
                 break;
         }
     }
@@ -305,11 +367,7 @@ bool SqlitePreferenceStore::SetUp(sqlite3* database, bool fresh, std::string& pr
 std::filesystem::path SqlitePreferenceStore::SetAside(const std::filesystem::path& path,
                                                       std::string& error) {
     std::error_code code;
-    int number = 1;
-    std::filesystem::path keptAs = WithSuffix(path, ".unreadable-1");
-    while (std::filesystem::exists(std::filesystem::symlink_status(keptAs, code))) {
-        keptAs = WithSuffix(path, ".unreadable-" + std::to_string(++number));
-    }
+    const std::filesystem::path keptAs = FreeName(path, ".unreadable-");
     std::filesystem::rename(path, keptAs, code);
     if (code) {
         error =
@@ -321,6 +379,30 @@ std::filesystem::path SqlitePreferenceStore::SetAside(const std::filesystem::pat
     }
     std::filesystem::remove(WithSuffix(path, "-shm"), code);
     return keptAs;
+}
+
+// Keeps a copy of the file as it was, with its log, before the rows go.
+bool SqlitePreferenceStore::DropBadRows(const std::vector<std::string>& keys, std::string& error) {
+    std::error_code code;
+    const std::filesystem::path keptAs = FreeName(path, ".bad-rows-");
+    std::filesystem::copy_file(path, keptAs, code);
+    const std::filesystem::path wal = WithSuffix(path, "-wal");
+    if (!code && std::filesystem::exists(wal, code)) {
+        std::filesystem::copy_file(wal, WithSuffix(keptAs, "-wal"), code);
+    }
+    std::string problem = code.message();
+    if (code || !Execute(database, kDropBadRows, problem)) {
+        error = Unusable(path,
+                         "it has rows that are not numbers, and they could not be dropped "
+                         "with a copy kept: " +
+                             problem);
+        return false;
+    }
+    if (log) {
+        log("Preference store " + path.string() + " had rows that are not numbers (" + Named(keys) +
+            "); dropped them and kept the original as " + keptAs.string());
+    }
+    return true;
 }
 
 bool SqlitePreferenceStore::Prepare(std::string& problem) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -23,8 +24,10 @@ class SqlitePreferenceStore : public PreferenceStore {
 
     // Opens the store at path, creating it and its folders when missing. A file that cannot be
     // read as a store is never trusted or overwritten: it is renamed to <path>.unreadable-<N>,
-    // one line about it goes to log, and a fresh store starts at path. Returns null and sets
-    // error when the path cannot be used at all.
+    // one line about it goes to log, and a fresh store starts at path. A file whose only fault
+    // is rows holding text or bytes keeps its other rows: the bad ones are dropped after a copy
+    // of the file is kept as <path>.bad-rows-<N>, and one line naming them goes to log. Returns
+    // null and sets error when the path cannot be used at all.
     static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& path,
                                                        LogFunction log, std::string& error);
     ~SqlitePreferenceStore() override;
@@ -51,12 +54,18 @@ class SqlitePreferenceStore : public PreferenceStore {
     static bool PrepareFolder(const std::filesystem::path& path, std::string& error);
     static sqlite3* OpenDatabase(const std::filesystem::path& path, std::string& error);
     static int ReadStore(sqlite3* database, MemoryPreferenceStore& into, bool& fresh,
-                         std::string& reason);
-    static int ReadRows(sqlite3* database, MemoryPreferenceStore& into);
+                         std::vector<std::string>& badKeys, std::string& reason);
+    // Whether every fault the check finds is a row whose value is not a number.
+    static bool OnlyBadRows(sqlite3* database);
+    // Loads the rows into into; keys whose value is neither a number nor NULL go to badKeys.
+    static int ReadRows(sqlite3* database, MemoryPreferenceStore& into,
+                        std::vector<std::string>& badKeys);
     static bool SetUp(sqlite3* database, bool fresh, std::string& problem);
     static std::filesystem::path SetAside(const std::filesystem::path& path, std::string& error);
 
     bool Prepare(std::string& error);
+    // Drops the rows of keys from the file, after keeping a copy of it as it was.
+    bool DropBadRows(const std::vector<std::string>& keys, std::string& error);
     void Run(sqlite3_stmt* statement, std::string_view key);
 
     std::filesystem::path path;

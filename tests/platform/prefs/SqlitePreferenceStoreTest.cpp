@@ -198,6 +198,66 @@ TEST_F(SqlitePreferenceStoreTest, UnreadableFileIsKeptAsideAndAFreshStoreStarts)
     }
 }
 
+// Rows that another program or a hand edit put in with text or bytes for values.
+void AddBadRows(const fs::path& path, const std::vector<std::string>& keys) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    sqlite3_exec(database, "PRAGMA ignore_check_constraints = 1", nullptr, nullptr, nullptr);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(database, "INSERT INTO preferences VALUES (?1, ?2)", -1, &insert,
+                           nullptr);
+        sqlite3_bind_text(insert, 1, keys[i].data(), static_cast<int>(keys[i].size()),
+                          SQLITE_STATIC);
+        if (i % 2 == 0) {
+            sqlite3_bind_text(insert, 2, "1500", -1, SQLITE_STATIC);
+        } else {
+            sqlite3_bind_blob(insert, 2, "\x01\x02", 2, SQLITE_STATIC);
+        }
+        EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE) << sqlite3_errmsg(database);
+        sqlite3_finalize(insert);
+    }
+    sqlite3_close(database);
+}
+
+TEST_F(SqlitePreferenceStoreTest, BadRowsAreDroppedAndTheRestKept) {
+    {
+        auto store = Open();
+        store->SetInt("TotalCoins", 1500);
+        store->SetInt("15Completed", 15);
+        store->SetFloat("MusicVolume", 0.3f);
+    }
+    const std::vector<std::string> bad = {"Nickname", "Photo", "Line\nbreak \"quoted\"", "D", "E",
+                                          "F",        "G"};
+    AddBadRows(path, bad);
+    const std::string original = ReadBytes(path);
+    const fs::path keptAs = path.string() + ".bad-rows-1";
+    {
+        auto store = Open();
+        ASSERT_NE(store, nullptr);
+        ExpectHolds(*store, "TotalCoins", 1500);
+        ExpectHolds(*store, "15Completed", 15);
+        ExpectHolds(*store, "MusicVolume", 0.3f);
+        for (const std::string& key : bad) {
+            EXPECT_FALSE(store->HasKey(key)) << key;
+        }
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_EQ(logLines[0],
+                  "Preference store " + path.string() +
+                      " had rows that are not numbers (\"D\", \"E\", \"F\", \"G\", "
+                      "\"Line\\x0abreak \\x22quoted\\x22\" and 2 more); dropped them and kept "
+                      "the original as " +
+                      keptAs.string());
+        store->SetInt("TotalCoins", 1600);
+    }
+    EXPECT_EQ(ReadBytes(keptAs), original);
+    auto reopened = Open();
+    ExpectHolds(*reopened, "TotalCoins", 1600);
+    ExpectHolds(*reopened, "15Completed", 15);
+    EXPECT_FALSE(reopened->HasKey("Nickname"));
+    EXPECT_EQ(logLines.size(), 1u) << "the file holds no bad rows any more";
+}
+
 TEST_F(SqlitePreferenceStoreTest, SetAsideTakesTheFirstFreeNumber) {
     fs::create_directories(path.parent_path());
     WriteBytes(path.string() + ".unreadable-1", "older");
