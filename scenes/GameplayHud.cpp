@@ -2,6 +2,7 @@
 
 #include "gameplay/CoinSpawning.h"
 #include "gameplay/DriveControls.h"
+#include "gameplay/FadeThroughBlack.h"
 #include "gameplay/FieldProgressBar.h"
 #include "gameplay/GameController.h"
 #include "gameplay/HandleAnimation.h"
@@ -76,6 +77,8 @@ GameObject& GameplayHud::Build(Scene& scene, GameController& game, UIManager& hu
     BuildRevive(canvas, game, hud);
     GameObject& fade = UiKit::FullPanel(canvas, "ScreenFade", kFadeBlack);
     fade.GetComponent<Image>()->raycastTarget = false;
+    fade.AddComponent<FadeThroughBlack>().image = fade.GetComponent<Image>();
+    fade.SetActive(false);
     hud.ScreenFade = &fade;
     GameObject& loading = UiKit::FullPanel(canvas, "LoadingPanel", kLoadingBack);
     UiKit::AddText(loading, "Caption", {UiKit::kCentre, {0, 0}, {900, 120}}, "Loading...", 64.0f);

@@ -10,6 +10,7 @@
 #include "gameplay/tractorCon.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Image.h"
 
 namespace fw {
 
@@ -25,6 +26,12 @@ class ChoreFixture : public GameplayFixture {
     tractorCon& Hauling() { return *controller->realTrolley->GetComponent<tractorCon>(); }
     Transform& TrolleyPose() { return game.Find(vehicle)->GetTransform(); }
     bool Frozen() { return controller->trolleyRb->IsKinematic(); }
+    // How dark the screen fade is: 0 clear (or hidden), 1 black.
+    float Darkness() {
+        return hud->ScreenFade->ActiveInHierarchy()
+                   ? hud->ScreenFade->GetComponent<Image>()->color.a
+                   : 0.0f;
+    }
 
     // Drives towards target until done() holds (true) or maxSeconds pass (false); then lets go
     // of the pedals.

@@ -33,6 +33,8 @@ TEST_F(HaulingTest, SellingTheCropLoadsAtTheFieldAndUnloadsAtTheMarket) {
     const glm::vec3 reached = TrolleyPose().Position();
     const float heading = Heading(TrolleyPose());
     float t = 0.0f;
+    StepTo(game, t, 0.25f);
+    EXPECT_NEAR(Darkness(), 0.5f, 0.05f);
     StepTo(game, t, 0.55f);
     EXPECT_FALSE(hauling.sunflowerLoaded->ActiveSelf());
     EXPECT_FALSE(Frozen());
@@ -41,12 +43,17 @@ TEST_F(HaulingTest, SellingTheCropLoadsAtTheFieldAndUnloadsAtTheMarket) {
         StepTo(game, t, t + 1.0f / 64.0f);
     }
     EXPECT_NEAR(t, 0.6f, 1.0f / 64.0f);
+    // The load and the turn-round happen behind a black screen.
+    EXPECT_EQ(Darkness(), 1.0f);
     EXPECT_TRUE(hauling.sunflowerLoaded->ActiveInHierarchy());
     EXPECT_NEAR(TrolleyPose().Position().y, reached.y + 0.4f, 1e-4f);
     EXPECT_NEAR(std::abs(std::remainder(Heading(TrolleyPose()) - heading, 360.0f)), 180.0f, 1e-2f);
     EXPECT_FALSE(hauling.sunflowerToLoad->ActiveSelf());
     EXPECT_FALSE(hauling.wheatLoaded->ActiveSelf());
     EXPECT_TRUE(hauling.dropCropPoint->ActiveInHierarchy());
+
+    StepTo(game, t, 1.25f);
+    EXPECT_FALSE(game.IsActive("Canvas/ScreenFade"));
 
     ASSERT_TRUE(DriveIntoContact(FarmWorld::kMarketSpot));
     EXPECT_EQ(Stored("37Completed"), 37);
@@ -138,6 +145,7 @@ TEST_F(HaulingTest, TheGrainSiloFillsTheTrolleyBehindItsOwnViewAndTurnsItForHome
     EXPECT_TRUE(game.IsActive("Canvas/ScreenFade"));
     EXPECT_FALSE(hauling.grainsLoaded->ActiveSelf());
     StepTo(game, t, 11.05f);
+    EXPECT_EQ(Darkness(), 1.0f);
     EXPECT_TRUE(hauling.grainsLoaded->ActiveInHierarchy());
     EXPECT_FALSE(game.IsActive("GrainCamera"));
     EXPECT_FALSE(hauling.fakeTT_SellGrains->ActiveSelf());
