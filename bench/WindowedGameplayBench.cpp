@@ -1,0 +1,285 @@
+// The "gameplay" scene in play in a 1280x720 window, the tractor driving up and down the
+// track, at each quality level as fast as it goes, and as the game plays it: paced to its
+// target frame rate. Beside each row, in the same window just before it, a loop that only
+// clears and swaps: the most any frame can do on this machine, the yardstick for the ratio.
+// Then the same again with a busy thread on every core, as when the phone is doing something
+// else. Prints tables to compare with the last run.
+
+#include <epoxy/gl.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "backends/sdl/DesktopSession.h"
+#include "backends/sdl/VirtualDisplay.h"
+#include "gameplay/GameController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/vehicle/VehicleController.h"
+#include "play/Autopilot.h"
+#include "scenes/SceneCatalog.h"
+
+namespace fw {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr glm::ivec2 kWindow{1280, 720};
+// The middle mission of the campaign, its ploughing level in play.
+constexpr int kMission = 3;
+constexpr int kLevel = 1;
+constexpr double kWarmUpSeconds = 1.5;
+constexpr double kMeasuredSeconds = 4.0;
+// The paced row first lets the game settle on its own, as a player's first seconds would.
+constexpr double kPacedSettleSeconds = 10.0;
+constexpr double kPacedMeasuredSeconds = 8.0;
+// What a fresh install plays at on this machine: the memory rule's level and the menu's
+// default frame rate.
+constexpr int kPlayedLevel = QualitySettings::High;
+constexpr int kPlayedFrameRate = 40;
+constexpr double kSlowFrameMs = 33.0;
+constexpr float kLongestStep = 0.1f;
+// Up and down the track between the yard and the fields, clear of the buildings.
+const glm::vec3 kTrackEnds[] = {{0.0f, 0.0f, 12.0f}, {0.0f, 0.0f, 38.0f}};
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+struct Stats {
+    double fps = 0.0;
+    double medianMs = 0.0;
+    double p95Ms = 0.0;
+    double p99Ms = 0.0;
+    int slowFrames = 0;
+    int frames = 0;
+};
+
+Stats Summarise(std::vector<double> frameMs, double seconds) {
+    Stats s;
+    if (frameMs.empty()) {
+        return s;
+    }
+    std::sort(frameMs.begin(), frameMs.end());
+    const auto at = [&](double q) {
+        return frameMs[std::min(frameMs.size() - 1,
+                                static_cast<std::size_t>(q * static_cast<double>(frameMs.size())))];
+    };
+    s.frames = static_cast<int>(frameMs.size());
+    s.fps = static_cast<double>(frameMs.size()) / seconds;
+    s.medianMs = at(0.5);
+    s.p95Ms = at(0.95);
+    s.p99Ms = at(0.99);
+    s.slowFrames = static_cast<int>(
+        std::count_if(frameMs.begin(), frameMs.end(), [](double ms) { return ms > kSlowFrameMs; }));
+    return s;
+}
+
+// Runs frames for a while and measures the frames of the last `measured` seconds, start to
+// start, as the player sees them. `frame` does one frame's work.
+template <typename Frame>
+Stats Time(double warmUp, double measured, Frame&& frame) {
+    std::vector<double> frameMs;
+    const auto begin = Clock::now();
+    auto previous = begin;
+    auto measuring = begin;
+    bool started = false;
+    for (;;) {
+        const auto start = Clock::now();
+        const double delta = Seconds(start - previous);
+        previous = start;
+        if (!started && Seconds(start - begin) >= warmUp) {
+            started = true;
+            measuring = start;
+        } else if (started) {
+            frameMs.push_back(delta * 1000.0);
+            if (Seconds(start - measuring) >= measured) {
+                return Summarise(std::move(frameMs), Seconds(start - measuring));
+            }
+        }
+        frame(start, delta);
+    }
+}
+
+Stats ClearOnly(DesktopSession& session) {
+    return Time(0.3, 2.0, [&](Clock::time_point, double) {
+        session.PumpEvents();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, kWindow.x, kWindow.y);
+        glClearColor(0.5f, 0.7f, 0.9f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        session.Present();
+    });
+}
+
+class Play {
+  public:
+    explicit Play(DesktopSession& session) : session(session) {}
+
+    // Boots the level afresh, so that every row drives the same stretch of the level.
+    bool Start(int level, int frameRate) {
+        if (!session.Boot("gameplay")) {
+            return false;
+        }
+        QualitySettings& quality = *session.GetEngine().System<QualitySettings>();
+        quality.SetQualityLevel(level);
+        quality.SetVSyncCount(0);
+        quality.SetTargetFrameRate(frameRate);
+        session.PumpEvents();
+        session.Step(1.0f / 60.0f);
+        session.Present();
+        if (!GameController::instance || !GameController::instance->realTractor) {
+            return false;
+        }
+        auto* tractor = GameController::instance->realTractor->GetComponent<VehicleController>();
+        autopilot = std::make_unique<Autopilot>(*tractor);
+        leg = 1;
+        autopilot->DriveTo(kTrackEnds[leg]);
+        return true;
+    }
+
+    void Frame(Clock::time_point start, double delta) {
+        if (autopilot->Arrived()) {
+            leg = 1 - leg;
+            autopilot->DriveTo(kTrackEnds[leg]);
+        }
+        autopilot->Steer();
+        session.PumpEvents();
+        session.Step(std::min(static_cast<float>(delta), kLongestStep));
+        session.Present();
+        const double budget = session.FrameBudget();
+        const double left = budget - Seconds(Clock::now() - start);
+        if (budget > 0.0 && left > 0.0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(left));
+        }
+    }
+
+  private:
+    DesktopSession& session;
+    std::unique_ptr<Autopilot> autopilot;
+    std::size_t leg = 1;
+};
+
+void PrintHeader(const char* title) {
+    std::printf("\n%s\n", title);
+    std::printf("%-22s %7s %8s %8s %8s %7s %8s %8s\n", "row", "fps", "median", "p95", "p99",
+                ">33ms", "clear", "ratio");
+}
+
+void PrintRow(const char* name, const Stats& s, const Stats& clear, const char* note) {
+    std::printf("%-22s %7.1f %6.2fms %6.2fms %6.2fms %7d %8.1f %8.3f %s\n", name, s.fps, s.medianMs,
+                s.p95Ms, s.p99Ms, s.slowFrames, clear.fps, s.fps / clear.fps, note);
+}
+
+bool RunTable(DesktopSession& session, const char* title) {
+    PrintHeader(title);
+    Play play(session);
+    for (const int level : {QualitySettings::Low, QualitySettings::Medium, QualitySettings::High}) {
+        const Stats clear = ClearOnly(session);
+        if (!play.Start(level, 0)) {
+            return false;
+        }
+        const Stats s = Time(kWarmUpSeconds, kMeasuredSeconds,
+                             [&](Clock::time_point t, double d) { play.Frame(t, d); });
+        PrintRow(QualitySettings::kNames[static_cast<std::size_t>(level)].data(), s, clear, "");
+    }
+    const Stats clear = ClearOnly(session);
+    if (!play.Start(kPlayedLevel, kPlayedFrameRate)) {
+        return false;
+    }
+    const Stats s = Time(kPacedSettleSeconds, kPacedMeasuredSeconds,
+                         [&](Clock::time_point t, double d) { play.Frame(t, d); });
+    char note[96];
+    std::snprintf(note, sizeof note, "%.0f%% of its %d fps target",
+                  100.0 * s.fps / kPlayedFrameRate, kPlayedFrameRate);
+    PrintRow("as played (High)", s, clear, note);
+    return true;
+}
+
+// One spinning thread per core until stopped.
+class BusyMachine {
+  public:
+    BusyMachine() {
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < cores; ++i) {
+            threads.emplace_back([this] {
+                volatile unsigned long spins = 0;
+                while (!stop.load(std::memory_order_relaxed)) {
+                    spins = spins + 1;
+                }
+            });
+        }
+    }
+    ~BusyMachine() {
+        stop = true;
+        for (std::thread& t : threads) {
+            t.join();
+        }
+    }
+    BusyMachine(const BusyMachine&) = delete;
+    BusyMachine& operator=(const BusyMachine&) = delete;
+    std::size_t Threads() const { return threads.size(); }
+
+  private:
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> threads;
+};
+
+int Run() {
+    VirtualDisplay display;
+    if (!VirtualDisplay::Available()) {
+        std::printf("WindowedGameplayBench: Xvfb is not installed; nothing measured\n");
+        return 0;
+    }
+    if (!display.Start({1920, 1080})) {
+        std::fprintf(stderr, "WindowedGameplayBench: %s\n", display.Error().c_str());
+        return 1;
+    }
+    setenv("DISPLAY", display.Name().c_str(), 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    SceneRegistry scenes;
+    RegisterAllScenes(scenes);
+    MemoryPreferenceStore prefs;
+    prefs.SetInt("Mission", kMission);
+    prefs.SetInt("Level", kLevel);
+    DesktopSession::Config config;
+    config.windowSize = kWindow;
+    config.prefs = &prefs;
+    config.noAds = true;
+    DesktopSession session(scenes, config);
+    if (session.Open() != DesktopSession::Status::Ok) {
+        std::fprintf(stderr, "WindowedGameplayBench: %s\n", session.Error().c_str());
+        return 1;
+    }
+    std::printf("WindowedGameplayBench: gameplay mission %d level %d, %dx%d, %s, %u cores\n",
+                kMission, kLevel, kWindow.x, kWindow.y,
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                std::thread::hardware_concurrency());
+    if (!RunTable(session, "quiet machine")) {
+        std::fprintf(stderr, "WindowedGameplayBench: the gameplay scene did not start\n");
+        return 1;
+    }
+    BusyMachine busy;
+    char title[64];
+    std::snprintf(title, sizeof title, "loaded machine (%zu busy threads)", busy.Threads());
+    return RunTable(session, title) ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace fw
+
+int main() {
+    return fw::Run();
+}
