@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <deque>
+
+namespace fw {
+
+// Decides when the picture should give up a step of its cost and when it may take one back,
+// from how long each frame kept the machine busy against the frame's budget. Knows nothing of
+// what a step is; the quality settings say what each one gives up.
+//
+// It steps down once the frames have missed their budget for a second on average, so a
+// single hitch (a scene load, a hiccup of the machine) changes nothing. It steps up only after
+// several seconds in which every last second left room for the step above: it learns what
+// each step saves when it takes it, and goes back up only while the frame would fit even at
+// that cost, with room to spare. A machine that cannot hold the step above therefore never
+// flips back and forth.
+class AdaptiveQuality {
+  public:
+    static constexpr int kMostSteps = 8;
+    // Seconds of misses that take a step down.
+    static constexpr double kMissSeconds = 1.0;
+    // Seconds of room, without a break, that take a step back up.
+    static constexpr double kHeadroomSeconds = 4.0;
+    // A step back up must leave this much of the budget in use at most.
+    static constexpr double kHeadroomLoad = 0.8;
+    // What a step is thought to save before it was ever taken: the frame costs this many
+    // times more above it.
+    static constexpr double kAssumedStepCost = 1.5;
+    static constexpr double kLeastStepCost = 1.05;
+    static constexpr double kMostStepCost = 4.0;
+    // A frame counts at most this many budgets, of load and of time, so one very long frame
+    // weighs like two slow ones.
+    static constexpr double kLongestLoad = 2.0;
+
+    explicit AdaptiveQuality(int steps = 0) { Reset(steps); }
+
+    // Back to the top with this many steps below it, forgetting everything learnt.
+    void Reset(int steps);
+    // Keeps the step but starts measuring afresh (after the budget itself changed).
+    void Forget();
+
+    // One frame: the seconds from its start until its picture was handed over, without any
+    // wait that paces it, and the seconds the frame may last. A budget of 0 or less means
+    // there is no target to hold and the frame is not counted.
+    void NoteFrame(double busySeconds, double budgetSeconds);
+
+    // 0 when nothing is given up, up to Steps().
+    int Step() const { return step; }
+    int Steps() const { return steps; }
+    // Busy time over budget, on average over the last second measured at this step.
+    double Load() const;
+    // The load the frame would have one step up, from what the last second costs.
+    double LoadOneStepUp() const;
+    // Seconds measured at this step, each frame counting at most kLongestLoad budgets.
+    double SecondsAtStep() const { return secondsAtStep; }
+    // How long the frames have had room for the step above, without a break.
+    double RoomSeconds() const { return roomSeconds; }
+
+  private:
+    struct Frame {
+        double load;
+        double seconds;
+    };
+
+    void Remember(Frame frame);
+    void StepTo(int newStep);
+
+    int steps = 0;
+    int step = 0;
+    double secondsAtStep = 0.0;
+    // How long every last second has left room for the step above.
+    double roomSeconds = 0.0;
+    // The last second of frames at this step, newest last.
+    std::deque<Frame> frames;
+    double framesSeconds = 0.0;
+    // How many times more the frame costs one step above each step: cost[s] is the ratio
+    // between step s and step s + 1.
+    std::array<double, kMostSteps> cost{};
+    // The load just before the last step down, to learn its cost once the new step is measured.
+    double loadBeforeDown = 0.0;
+    bool measuringCost = false;
+};
+
+}  // namespace fw

@@ -1,0 +1,156 @@
+#include "platform/render/AdaptiveQuality.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace fw {
+namespace {
+
+constexpr double kBudget = 1.0 / 30.0;
+constexpr int kSteps = 4;
+
+// What a frame keeps the machine busy for, in budgets, given the time so far and the step the
+// rule is at: the scripted stand-in for a renderer on a machine whose load comes and goes.
+using Source = std::function<double(double seconds, int step)>;
+
+// Seeded noise around a cost per step: uniform, up to `spread` of the cost either way.
+Source Noisy(std::vector<double> costByStep, double spread, std::uint32_t seed) {
+    auto random = std::make_shared<std::mt19937>(seed);
+    return [costByStep, spread, random](double, int step) {
+        const double u = static_cast<double>((*random)()) / 4294967295.0 * 2.0 - 1.0;
+        const std::size_t s = std::min(static_cast<std::size_t>(step), costByStep.size() - 1);
+        return costByStep[s] * (1.0 + spread * u);
+    };
+}
+
+struct Change {
+    double seconds;
+    int step;
+};
+
+// Feeds frames from the source for a number of seconds of frame time (each frame lasting its
+// budget or, when longer, its busy time) and lists every change of step.
+class Script {
+  public:
+    explicit Script(Source source) : source(std::move(source)) {}
+
+    void RunFor(double seconds) {
+        const double end = now + seconds;
+        while (now < end) {
+            const double busy = source(now, rule.Step()) * kBudget;
+            const int before = rule.Step();
+            rule.NoteFrame(busy, kBudget);
+            now += std::max(busy, kBudget);
+            if (rule.Step() != before) {
+                changes.push_back({now, rule.Step()});
+            }
+        }
+    }
+    int Step() const { return rule.Step(); }
+    // Times the rule turned round: a step up after a step down, or the other way.
+    int Reversals() const {
+        int reversals = 0;
+        for (std::size_t i = 1; i < changes.size(); ++i) {
+            const int previous = i >= 2 ? changes[i - 2].step : 0;
+            const bool wentDown = changes[i - 1].step > previous;
+            const bool goesDown = changes[i].step > changes[i - 1].step;
+            reversals += wentDown != goesDown ? 1 : 0;
+        }
+        return reversals;
+    }
+
+    AdaptiveQuality rule{kSteps};
+    std::vector<Change> changes;
+    double now = 0.0;
+
+  private:
+    Source source;
+};
+
+TEST(AdaptiveQualityTest, StepsDownOnlyAfterASecondOfMisses) {
+    struct Case {
+        std::string name;
+        Source source;
+        double seconds;
+        int step;
+    };
+    const std::vector<Case> cases = {
+        {"just under a second of misses", [](double, int) { return 1.2; }, 0.95, 0},
+        {"a second of misses", [](double, int) { return 1.2; }, 1.1, 1},
+        {"every step missed, a second each", [](double, int) { return 1.2; }, 4.5, 4},
+        {"never below the last step", [](double, int) { return 3.0; }, 60.0, kSteps},
+        {"frames that fit", [](double, int) { return 0.95; }, 30.0, 0},
+        // Half a second of one frame, then frames with room: a hitch, not a slow machine.
+        {"one long hitch", [](double t, int) { return t > 2.0 && t < 2.1 ? 15.0 : 0.7; }, 10.0, 0},
+    };
+    for (const Case& c : cases) {
+        Script script(c.source);
+        script.RunFor(c.seconds);
+        EXPECT_EQ(script.Step(), c.step) << c.name;
+    }
+}
+
+TEST(AdaptiveQualityTest, StepsBackUpOnlyAfterSustainedRoom) {
+    // Full quality misses its budget on a busy machine; one step down fits. The machine quiets
+    // down from 10 s on, for good or for only three seconds.
+    const auto source = [](double quietFrom, double quietUntil) {
+        return [=](double t, int step) {
+            const double cost = step == 0 ? 1.3 : 0.85;
+            return t >= quietFrom && t < quietUntil ? cost * 0.5 : cost;
+        };
+    };
+    Script lasting(source(10.0, 1e9));
+    lasting.RunFor(10.0);
+    ASSERT_EQ(lasting.Step(), 1);
+    lasting.RunFor(4.0);
+    EXPECT_EQ(lasting.Step(), 1) << "up before four seconds of room";
+    lasting.RunFor(1.5);
+    EXPECT_EQ(lasting.Step(), 0) << "still down after five seconds of room";
+
+    Script brief(source(10.0, 13.0));
+    brief.RunFor(60.0);
+    EXPECT_EQ(brief.Step(), 1) << "three quiet seconds took it back up";
+    EXPECT_EQ(brief.changes.size(), 1u);
+}
+
+TEST(AdaptiveQualityTest, NeverFlipsBackAndForthOnANoisySource) {
+    struct Case {
+        std::string name;
+        std::vector<double> costByStep;
+        double spread;
+        int step;
+    };
+    const std::vector<Case> cases = {
+        // The step below has plenty of room by itself, but the step above would still miss.
+        {"the step above misses by a tenth", {1.1, 0.5}, 0.4, 1},
+        {"hovering just under the budget", {0.95}, 0.4, -1},
+        {"well over, step after step", {1.9, 1.5, 1.2, 0.8, 0.7}, 0.3, 3},
+        {"noisy but roomy", {0.6}, 0.5, 0},
+    };
+    for (const Case& c : cases) {
+        for (const std::uint32_t seed : {1u, 2u, 3u}) {
+            Script script(Noisy(c.costByStep, c.spread, seed));
+            script.RunFor(300.0);
+            EXPECT_EQ(script.Reversals(), 0) << c.name << ", seed " << seed;
+            if (c.step >= 0) {
+                EXPECT_EQ(script.Step(), c.step) << c.name << ", seed " << seed;
+            }
+        }
+    }
+}
+
+TEST(AdaptiveQualityTest, FramesWithoutATargetChangeNothing) {
+    AdaptiveQuality rule(kSteps);
+    for (int i = 0; i < 600; ++i) {
+        rule.NoteFrame(0.5, 0.0);
+    }
+    EXPECT_EQ(rule.Step(), 0);
+}
+
+}  // namespace
+}  // namespace fw
