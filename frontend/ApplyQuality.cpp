@@ -27,6 +27,8 @@ void ApplyQuality::ApplyGraphicsQuality() {
     if (!quality || !device) {
         return;
     }
+    // The memory's level is where play starts; the renderer adapts from there.
+    quality->SetAdaptive(true);
     const int memory = device->SystemMemoryMegabytes();
     if (memory <= kLowMemoryMegabytes) {
         quality->SetQualityLevel(QualitySettings::Low);

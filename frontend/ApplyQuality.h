@@ -4,8 +4,9 @@
 
 namespace fw {
 
-// Picks the graphics quality and frame rate from the device's memory, once per process. The
-// first copy survives every scene load; later copies remove themselves.
+// Picks the graphics quality and frame rate from the device's memory, once per process, and
+// lets the renderer adapt the quality from there. The first copy survives every scene load;
+// later copies remove themselves.
 class ApplyQuality : public Behaviour {
   public:
     static inline ApplyQuality* instance = nullptr;

@@ -5,6 +5,7 @@
 #include "backends/sdl/SpriteBatch.h"
 #include "backends/sdl/TextPainter.h"
 #include "backends/sdl/WorldRenderer.h"
+#include "platform/render/QualitySettings.h"
 
 namespace fw {
 
@@ -12,6 +13,31 @@ namespace {
 const glm::vec4 kTriggerColor{1.0f, 0.85f, 0.1f, 0.9f};
 const glm::vec4 kPanelColor{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr int kTextPixels = 16;
+
+const char* NameOf(QualitySettings::Saving saving) {
+    switch (saving) {
+        case QualitySettings::Saving::RenderScale85:
+            return "render 85%";
+        case QualitySettings::Saving::RenderScale70:
+            return "render 70%";
+        case QualitySettings::Saving::Shadows:
+            return "shadows off";
+        case QualitySettings::Saving::Antialiasing:
+            return "antialiasing off";
+    }
+    return "";
+}
+
+// What the adaptive rule is doing now, in a word.
+const char* VerdictOf(const AdaptiveQuality& rule) {
+    if (rule.SecondsAtStep() < AdaptiveQuality::kMissSeconds) {
+        return "measuring";
+    }
+    if (rule.Load() > 1.0) {
+        return rule.Step() < rule.Steps() ? "missing: stepping down" : "missing at the last step";
+    }
+    return rule.RoomSeconds() > 0.0 ? "room above: waiting to step up" : "holding";
+}
 }  // namespace
 
 void DebugOverlay::NoteFrame(float unscaledDelta) {
@@ -46,17 +72,44 @@ void DebugOverlay::DrawWorld(WorldRenderer& renderer, const WorldSnapshot& world
     renderer.DrawLines(world, lines);
 }
 
-void DebugOverlay::DrawScreen(TextPainter& text, SpriteBatch& batch, glm::ivec2 screen,
-                              const Counters& counters) const {
+std::string DebugOverlay::DescribeQuality(const QualitySettings& quality) {
+    const std::string level(
+        QualitySettings::kNames[static_cast<std::size_t>(quality.QualityLevel())]);
+    if (!quality.Adaptive()) {
+        return level + " quality, fixed";
+    }
+    const AdaptiveQuality& rule = quality.Adaptation();
+    std::string given;
+    for (int i = 0; i < quality.SavingsInForce(); ++i) {
+        given += (i > 0 ? ", " : "") +
+                 std::string(NameOf(quality.Savings()[static_cast<std::size_t>(i)]));
+    }
     char line[256];
-    const Stages& s = counters.stages;
     std::snprintf(line, sizeof line,
-                  "%.2f ms  %.0f fps\n%zu drawn, %zu culled, %zu UI\nMSAA %dx, shadows %s\n"
-                  "gather %.2f  world %.2f  UI %.2f  resolve %.2f ms",
-                  static_cast<double>(smoothedDelta * 1000.0f),
-                  smoothedDelta > 0.0f ? 1.0 / static_cast<double>(smoothedDelta) : 0.0,
-                  counters.instances, counters.culled, counters.uiEntries, counters.msaaSamples,
-                  counters.shadows ? "on" : "off", s.collect, s.world, s.ui, s.resolve);
+                  "%s quality, adaptive to %d fps: step %d of %d%s%s\n"
+                  "load %.2f, one step up %.2f, room %.1f of %.0f s: %s",
+                  level.c_str(), quality.TargetFrameRate(), rule.Step(), rule.Steps(),
+                  given.empty() ? "" : ", ", given.c_str(), rule.Load(), rule.LoadOneStepUp(),
+                  rule.RoomSeconds(), AdaptiveQuality::kHeadroomSeconds, VerdictOf(rule));
+    return line;
+}
+
+void DebugOverlay::DrawScreen(TextPainter& text, SpriteBatch& batch, glm::ivec2 screen,
+                              const Counters& counters, const QualitySettings& quality) const {
+    char numbers[320];
+    const Stages& s = counters.stages;
+    std::snprintf(
+        numbers, sizeof numbers,
+        "%.2f ms  %.0f fps\n%zu drawn, %zu culled, %zu UI\n"
+        "world %dx%d, MSAA %dx, shadows %s\n"
+        "gather %.2f  world %.2f  UI %.2f  resolve %.2f ms\n",
+        static_cast<double>(smoothedDelta * 1000.0f),
+        smoothedDelta > 0.0f ? 1.0 / static_cast<double>(smoothedDelta) : 0.0, counters.instances,
+        counters.culled, counters.uiEntries, counters.worldSize.x, counters.worldSize.y,
+        counters.msaaSamples,
+        counters.shadows ? (counters.shadowMapRedrawn ? "on, map redrawn" : "on, map kept") : "off",
+        s.collect, s.world, s.ui, s.resolve);
+    const std::string line = numbers + DescribeQuality(quality);
     TextPainter::Style style;
     style.pixelSize = kTextPixels;
     style.color = glm::vec4(1.0f);

@@ -1,18 +1,20 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <string>
 #include <vector>
 
 #include "backends/sdl/WorldSnapshot.h"
 
 namespace fw {
 
+class QualitySettings;
 class SpriteBatch;
 class TextPainter;
 class WorldRenderer;
 
-// What F3 shows over the game: the frame time and draw counts, and the edges of every active
-// trigger volume.
+// What F3 shows over the game: the frame time and draw counts, what the quality settings and
+// their adaptive steps are doing, and the edges of every active trigger volume.
 class DebugOverlay {
   public:
     // Milliseconds of one frame's stages: gathering the world, drawing it, drawing the UI and
@@ -30,6 +32,8 @@ class DebugOverlay {
         std::size_t uiEntries = 0;
         int msaaSamples = 0;
         bool shadows = false;
+        bool shadowMapRedrawn = false;
+        glm::ivec2 worldSize{0};  // the pixels the world was drawn at, before scaling up
         Stages stages;
     };
 
@@ -40,7 +44,9 @@ class DebugOverlay {
 
     void DrawWorld(WorldRenderer& renderer, const WorldSnapshot& world);
     void DrawScreen(TextPainter& text, SpriteBatch& batch, glm::ivec2 screen,
-                    const Counters& counters) const;
+                    const Counters& counters, const QualitySettings& quality) const;
+    // The lines that say what quality is in force and what the adaptive steps are doing.
+    static std::string DescribeQuality(const QualitySettings& quality);
 
     // Appends the twelve edges of a unit box under `model` as line vertex pairs.
     static void AppendBoxEdges(const glm::mat4& model, glm::vec4 color,

@@ -34,19 +34,21 @@ void DesktopRenderer::Render(Engine& engine) {
     overlay.NoteFrame(engine.GetTime().UnscaledDeltaTime());
 
     // Without the quality system (a bare engine in a tool) the medium level applies.
-    const QualitySettings* quality = engine.System<QualitySettings>();
-    const bool shadows = quality && quality->Shadows();
-    const int samples = quality ? quality->MsaaSamples() : 2;
-    const float drawDistance = quality ? quality->DrawDistance() : 250.0f;
+    const QualitySettings* system = engine.System<QualitySettings>();
+    const QualitySettings& quality = system ? *system : mediumQuality;
+    const bool shadows = quality.Shadows();
 
     const double start = Mark();
-    snapshot.Collect(engine, {screen, drawDistance});
+    snapshot.Collect(engine, {screen, quality.DrawDistance()});
     const double collected = Mark();
-    const GLuint framebuffer = target.Prepare(screen, samples);
-    world.Draw(snapshot, {screen, shadows, framebuffer});
+    const GLuint framebuffer = target.Prepare(screen, quality.RenderScale(), quality.MsaaSamples());
+    const std::size_t shadowDraws = world.ShadowMapDraws();
+    world.Draw(snapshot, {target.WorldSize(), shadows, framebuffer, quality.ShadowMapSize(),
+                          quality.ShadowTaps()});
     if (overlay.Visible()) {
         overlay.DrawWorld(world, snapshot);
     }
+    target.Upscale();
     const double drawn = Mark();
 
     glViewport(0, 0, screen.x, screen.y);
@@ -65,9 +67,11 @@ void DesktopRenderer::Render(Engine& engine) {
                 ui.DrawnEntries(),
                 target.Samples(),
                 shadows,
+                world.ShadowMapDraws() != shadowDraws,
+                target.WorldSize(),
                 counters.stages};
     if (overlay.Visible()) {
-        overlay.DrawScreen(text, sprites, screen, counters);
+        overlay.DrawScreen(text, sprites, screen, counters, quality);
     }
     sprites.End();
     const double painted = Mark();

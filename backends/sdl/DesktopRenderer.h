@@ -11,13 +11,15 @@
 #include "backends/sdl/WorldRenderer.h"
 #include "backends/sdl/WorldSnapshot.h"
 #include "platform/core/FrameRenderer.h"
+#include "platform/render/QualitySettings.h"
 
 namespace fw {
 
 class Device;
 
-// The desktop frame: the world through the active camera (antialiased and shadowed as the
-// quality level says), the canvases over it, and the F3 debug overlay on top. The picture
+// The desktop frame: the world through the active camera (antialiased, shadowed and at the
+// render scale the quality settings say), the canvases over it at the window's full size, and
+// the F3 debug overlay on top. The picture
 // ends in the window's back buffer; the caller swaps. Needs a current GL context.
 class DesktopRenderer : public FrameRenderer {
   public:
@@ -48,6 +50,7 @@ class DesktopRenderer : public FrameRenderer {
     UiRenderer ui;
     DebugOverlay overlay;
     FrameTarget target;
+    const QualitySettings mediumQuality;
     DebugOverlay::Counters counters;
     bool fontsLoaded = false;
     bool stageSync = false;

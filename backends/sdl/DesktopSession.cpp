@@ -1,5 +1,7 @@
 #include "backends/sdl/DesktopSession.h"
 
+#include <SDL.h>
+
 #include "backends/sdl/AdOverlay.h"
 #include "backends/sdl/DesktopInput.h"
 #include "backends/sdl/DesktopRenderer.h"
@@ -124,10 +126,23 @@ void DesktopSession::Route(const PointerSample& sample) {
 }
 
 void DesktopSession::Step(float realDelta) {
+    stepStart = SDL_GetPerformanceCounter();
     if (const QualitySettings* quality = engine->System<QualitySettings>()) {
         window->SetSwapInterval(quality->VSyncCount());
     }
     engine->Step(realDelta);
+}
+
+void DesktopSession::Present() {
+    window->Swap();
+    QualitySettings* quality = engine ? engine->System<QualitySettings>() : nullptr;
+    if (!quality || stepStart == 0) {
+        return;
+    }
+    const double busy = static_cast<double>(SDL_GetPerformanceCounter() - stepStart) /
+                        static_cast<double>(SDL_GetPerformanceFrequency());
+    quality->NoteFrame(busy);
+    stepStart = 0;
 }
 
 double DesktopSession::FrameBudget() const {
@@ -137,10 +152,6 @@ double DesktopSession::FrameBudget() const {
         return 0.0;
     }
     return 1.0 / quality->TargetFrameRate();
-}
-
-void DesktopSession::Present() {
-    window->Swap();
 }
 
 std::vector<std::uint8_t> DesktopSession::ReadPixels(bool front) const {

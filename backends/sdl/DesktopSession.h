@@ -60,6 +60,8 @@ class DesktopSession {
     bool PumpEvents();
     // Runs one frame of realDelta seconds; the frame is drawn into the back buffer.
     void Step(float realDelta);
+    // Shows the frame and tells the quality settings how long it kept the machine busy, from
+    // the start of Step to the end of the swap.
     void Present();
     // Seconds a frame should last when the loop paces itself (no vsync, a target frame rate);
     // 0 for no pacing.
@@ -97,6 +99,7 @@ class DesktopSession {
     enum class PressOwner { None, Game, Ad };
     std::vector<PressOwner> pressOwners;  // one per finger slot of the input
     bool closing = false;
+    std::uint64_t stepStart = 0;
 };
 
 }  // namespace fw

@@ -1,6 +1,8 @@
 #include "backends/sdl/FrameTarget.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
 
 namespace fw {
 
@@ -8,58 +10,106 @@ FrameTarget::~FrameTarget() {
     Release();
 }
 
-GLuint FrameTarget::Prepare(glm::ivec2 newSize, int newSamples) {
-    if (newSize == size && newSamples == requested) {
-        return framebuffer;
+GLuint FrameTarget::Prepare(glm::ivec2 newScreen, float scale, int newSamples) {
+    if (newScreen == screen && scale == requestedScale && newSamples == requested) {
+        return world.framebuffer;
     }
     Release();
-    size = newSize;
+    screen = newScreen;
+    requestedScale = scale;
     requested = newSamples;
+    const float s = std::clamp(scale, 0.1f, 1.0f);
+    worldSize = glm::max(glm::ivec2(glm::round(glm::vec2(screen) * s)), glm::ivec2(1));
     GLint maximum = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maximum);
-    samples = std::min(newSamples, static_cast<int>(maximum));
-    if (samples <= 1) {
-        samples = 0;
+    const int wanted = std::min(newSamples, static_cast<int>(maximum));
+    if (wanted <= 1 && !Scaled()) {
         return 0;
     }
-    glGenRenderbuffers(1, &colorBuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
-    // Drivers may round the count up (software rasterisers often offer only 4).
-    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_SAMPLES, &samples);
-    glGenRenderbuffers(1, &depthBuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              depthBuffer);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        // Without multisampled storage the frame still draws, just with hard edges.
+    const bool built =
+        Build(world, wanted, true) && (samples == 0 || !Scaled() || Build(resolved, 0, false));
+    if (!built) {
+        // Without the extra storage the frame still draws, at full size with hard edges.
         Release();
-        size = newSize;
-        requested = newSamples;
+        worldSize = screen;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return framebuffer;
+    return world.framebuffer;
+}
+
+bool FrameTarget::Build(Buffers& buffers, int sampleCount, bool withDepth) {
+    glGenRenderbuffers(1, &buffers.color);
+    const int got = ExactColorBuffer(buffers.color, sampleCount, worldSize);
+    if (withDepth) {
+        samples = got;
+    }
+    glGenFramebuffers(1, &buffers.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, buffers.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers.color);
+    if (withDepth) {
+        glGenRenderbuffers(1, &buffers.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, buffers.depth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, got, GL_DEPTH24_STENCIL8, worldSize.x,
+                                         worldSize.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  buffers.depth);
+    }
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE &&
+           (got > 0 || Scaled());
+}
+
+// Gives the buffer colour storage with the wanted sample count or, when the driver rounds
+// that up, the next lower count it gives exactly; none at all below 2. Returns the count.
+int FrameTarget::ExactColorBuffer(GLuint buffer, int wanted, glm::ivec2 size) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    for (int count = wanted; count >= 2; --count) {
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, count, GL_RGBA8, size.x, size.y);
+        GLint given = 0;
+        glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_SAMPLES, &given);
+        if (given == count) {
+            return count;
+        }
+    }
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    return 0;
+}
+
+void FrameTarget::Upscale() {
+    if (world.framebuffer == 0 || !Scaled()) {
+        return;
+    }
+    if (samples > 0) {
+        Blit(world.framebuffer, worldSize, resolved.framebuffer, worldSize, GL_NEAREST);
+        Blit(resolved.framebuffer, worldSize, 0, screen, GL_LINEAR);
+    } else {
+        Blit(world.framebuffer, worldSize, 0, screen, GL_LINEAR);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void FrameTarget::Resolve() {
-    if (framebuffer == 0) {
+    if (world.framebuffer == 0 || Scaled()) {
         return;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    Blit(world.framebuffer, screen, 0, screen, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void FrameTarget::Blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize,
+                       GLenum filter) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
+                      filter);
+}
+
 void FrameTarget::Release() {
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(1, &colorBuffer);
-    glDeleteRenderbuffers(1, &depthBuffer);
-    framebuffer = colorBuffer = depthBuffer = 0;
+    for (Buffers* buffers : {&world, &resolved}) {
+        glDeleteFramebuffers(1, &buffers->framebuffer);
+        glDeleteRenderbuffers(1, &buffers->color);
+        glDeleteRenderbuffers(1, &buffers->depth);
+        *buffers = {};
+    }
     samples = 0;
 }
 

@@ -6,8 +6,11 @@
 
 namespace fw {
 
-// Where a frame is drawn before it reaches the window: a multisampled framebuffer when
-// antialiasing is on (resolved into the window at the end), the window itself when it is off.
+// Where the world is drawn before it reaches the window: a multisampled framebuffer when
+// antialiasing is on, a smaller one when the render scale is under 1 (scaled up into the
+// window before the screen's layers go on top), or the window itself when neither is asked.
+// The sample count is the one asked for or, when the driver would round it up, the next lower
+// one it gives exactly, or none: a rounded-up count costs more than was budgeted for.
 class FrameTarget {
   public:
     FrameTarget() = default;
@@ -15,20 +18,36 @@ class FrameTarget {
     FrameTarget(const FrameTarget&) = delete;
     FrameTarget& operator=(const FrameTarget&) = delete;
 
-    // The framebuffer to draw this frame into; rebuilt when the size or sample count changes.
-    GLuint Prepare(glm::ivec2 size, int samples);
-    // Copies the multisampled picture into the window's back buffer.
+    // The framebuffer to draw the world into, at WorldSize(); rebuilt when the screen's size,
+    // the scale or the sample count changes.
+    GLuint Prepare(glm::ivec2 screen, float scale, int samples);
+    glm::ivec2 WorldSize() const { return worldSize; }
+    // Scales a world drawn smaller up into the window, which is then bound for what follows.
+    // Does nothing when the world was drawn at the window's size.
+    void Upscale();
+    // Copies a full-size multisampled picture, the world and the layers on it, into the window.
     void Resolve();
-    // Samples per pixel actually in use (0 when drawing straight into the window).
+    // Samples per pixel actually in use (0 when not multisampling).
     int Samples() const { return samples; }
+    bool Scaled() const { return worldSize != screen; }
 
   private:
+    struct Buffers {
+        GLuint framebuffer = 0;
+        GLuint color = 0;
+        GLuint depth = 0;
+    };
+
+    bool Build(Buffers& buffers, int sampleCount, bool withDepth);
+    static int ExactColorBuffer(GLuint buffer, int wanted, glm::ivec2 size);
+    static void Blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize, GLenum filter);
     void Release();
 
-    GLuint framebuffer = 0;
-    GLuint colorBuffer = 0;
-    GLuint depthBuffer = 0;
-    glm::ivec2 size{0};
+    Buffers world;
+    Buffers resolved;  // the scaled world after its samples are resolved, before scaling up
+    glm::ivec2 screen{0};
+    glm::ivec2 worldSize{0};
+    float requestedScale = 0.0f;
     int requested = -1;
     int samples = 0;
 };

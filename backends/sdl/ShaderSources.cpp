@@ -63,11 +63,16 @@ float Sunlit(float facing) {
     }
     // Surfaces at a grazing angle to the sun need more bias to keep from shading themselves.
     float depth = p.z - (0.0015 + 0.003 * (1.0 - facing));
+#if SHADOWS == 4
     float lit = texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, depth));
     lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, depth));
     lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, depth));
     lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, depth));
     return lit * 0.25;
+#else
+    // One comparison, filtered across its four texels by the sampler.
+    return texture(uShadowMap, vec3(p.xy, depth));
+#endif
 }
 #else
 float Sunlit(float facing) { return 1.0; }

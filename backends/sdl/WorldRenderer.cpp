@@ -72,6 +72,8 @@ void WorldRenderer::BuildPrograms() {
     build(meshProgram, ShaderSources::kMeshVertex, ShaderSources::kMeshFragment, "");
     build(shadowedMeshProgram, ShaderSources::kMeshVertex, ShaderSources::kMeshFragment,
           "#define SHADOWS 1");
+    build(softShadowedMeshProgram, ShaderSources::kMeshVertex, ShaderSources::kMeshFragment,
+          "#define SHADOWS 4");
     build(depthProgram, ShaderSources::kDepthVertex, ShaderSources::kDepthFragment, "");
     build(colorProgram, ShaderSources::kColorVertex, ShaderSources::kColorFragment, "");
     build(pointProgram, ShaderSources::kPointVertex, ShaderSources::kPointFragment, "");
@@ -134,11 +136,14 @@ void WorldRenderer::BuildColorArrays() {
 void WorldRenderer::Draw(const WorldSnapshot& world, const Options& options) {
     UploadInstances(world);
     const bool shadows = options.shadows && world.GetSun().found && world.GetView().found;
+    const int taps = shadows ? (options.shadowTaps >= 4 ? 4 : 1) : 0;
     glm::mat4 sunViewProjection{1.0f};
     if (shadows) {
-        EnsureShadowMap();
-        sunViewProjection = SunViewProjection(world);
-        DrawShadowMap(sunViewProjection);
+        EnsureShadowMap(options.shadowMapSize);
+        sunViewProjection = SunViewProjection(world, shadowTextureSize);
+        if (ShadowMapChanged(sunViewProjection)) {
+            DrawShadowMap(sunViewProjection);
+        }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, options.framebuffer);
     glViewport(0, 0, options.viewport.x, options.viewport.y);
@@ -154,9 +159,10 @@ void WorldRenderer::Draw(const WorldSnapshot& world, const Options& options) {
     glDisable(GL_BLEND);
     // The eye matrix mirrors z (see WorldSnapshot), which turns outside faces clockwise.
     glFrontFace(GL_CW);
-    const GlProgram& program = shadows ? shadowedMeshProgram : meshProgram;
+    const GlProgram& program =
+        taps == 4 ? softShadowedMeshProgram : (taps == 1 ? shadowedMeshProgram : meshProgram);
     program.Use();
-    SetMeshUniforms(program, world, sunViewProjection, shadows);
+    SetMeshUniforms(program, world, sunViewProjection, taps);
     if (shadows) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, shadowTexture);
@@ -209,14 +215,19 @@ void WorldRenderer::PointInstances(std::size_t firstInstance) const {
                           Offset(base + offsetof(Instance, emission)));
 }
 
-void WorldRenderer::EnsureShadowMap() {
-    if (shadowTexture != 0) {
+void WorldRenderer::EnsureShadowMap(int size) {
+    if (shadowTexture != 0 && size == shadowTextureSize) {
         return;
     }
+    glDeleteTextures(1, &shadowTexture);
+    glDeleteFramebuffers(1, &shadowFramebuffer);
+    drawnCasters.clear();
+    drawnSunViewProjection = glm::mat4(0.0f);
+    shadowTextureSize = size;
     glGenTextures(1, &shadowTexture);
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -231,7 +242,7 @@ void WorldRenderer::EnsureShadowMap() {
     glReadBuffer(GL_NONE);
 }
 
-glm::mat4 WorldRenderer::SunViewProjection(const WorldSnapshot& world) const {
+glm::mat4 WorldRenderer::SunViewProjection(const WorldSnapshot& world, int mapSize) const {
     const auto& camera = world.GetView();
     const float radius = kShadowReach * 0.5f;
     const glm::vec3 forward = camera.rotation * glm::vec3(0, 0, 1);
@@ -240,7 +251,7 @@ glm::mat4 WorldRenderer::SunViewProjection(const WorldSnapshot& world) const {
     const glm::vec3 up = std::abs(direction.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     glm::mat4 sunView = glm::lookAt(focus - direction * radius * 2.0f, focus, up);
     // Moving the map only in whole texels keeps shadow edges from crawling as the camera moves.
-    const float texel = 2.0f * radius / static_cast<float>(kShadowMapSize);
+    const float texel = 2.0f * radius / static_cast<float>(mapSize);
     const glm::vec3 centre{sunView * glm::vec4(focus, 1.0f)};
     const glm::vec3 snapped{std::round(centre.x / texel) * texel,
                             std::round(centre.y / texel) * texel, centre.z};
@@ -248,9 +259,28 @@ glm::mat4 WorldRenderer::SunViewProjection(const WorldSnapshot& world) const {
     return glm::ortho(-radius, radius, -radius, radius, 0.0f, radius * 4.0f) * sunView;
 }
 
+// The casters, each bucket's in turn, with the sun's view: what the map shows.
+bool WorldRenderer::ShadowMapChanged(const glm::mat4& sunViewProjection) {
+    casters.clear();
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        for (std::size_t c = 0; c < ranges[i].casters; ++c) {
+            casters.push_back(staging[ranges[i].opaqueFirst + c].model);
+        }
+        // A marker between buckets, so that a caster changing its mesh or detail counts too.
+        casters.push_back(glm::mat4(0.0f));
+    }
+    if (casters == drawnCasters && sunViewProjection == drawnSunViewProjection) {
+        return false;
+    }
+    std::swap(casters, drawnCasters);
+    drawnSunViewProjection = sunViewProjection;
+    return true;
+}
+
 void WorldRenderer::DrawShadowMap(const glm::mat4& sunViewProjection) {
+    ++shadowMapDraws;
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glViewport(0, 0, shadowTextureSize, shadowTextureSize);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -305,7 +335,7 @@ void WorldRenderer::DrawMeshes(bool transparent) {
 }
 
 void WorldRenderer::SetMeshUniforms(const GlProgram& program, const WorldSnapshot& world,
-                                    const glm::mat4& sunViewProjection, bool shadows) const {
+                                    const glm::mat4& sunViewProjection, int shadowTaps) const {
     const auto& sun = world.GetSun();
     const glm::vec3 toLight = -sun.direction;
     const glm::vec3 ambient = world.GetEnvironment().ambientColor;
@@ -317,9 +347,9 @@ void WorldRenderer::SetMeshUniforms(const GlProgram& program, const WorldSnapsho
     glUniform3fv(program.Uniform("uLightColor"), 1, glm::value_ptr(sun.color));
     glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(ambient));
     SetFogUniforms(program, world);
-    if (shadows) {
+    if (shadowTaps > 0) {
         glUniform1i(program.Uniform("uShadowMap"), 0);
-        const float texel = 1.0f / static_cast<float>(kShadowMapSize);
+        const float texel = 1.0f / static_cast<float>(shadowTextureSize);
         glUniform2f(program.Uniform("uShadowTexel"), texel, texel);
     }
 }

@@ -15,13 +15,16 @@ namespace fw {
 
 // Draws a WorldSnapshot with OpenGL: one instanced call per primitive mesh for the opaque
 // world (and one more per mesh for its shadow map and for see-through pieces), then trails and
-// particles. Needs a current context for its whole life.
+// particles. The shadow map is drawn again only when what it shows changed: the casters, the
+// sun or the stretch of ground it covers. Needs a current context for its whole life.
 class WorldRenderer {
   public:
     struct Options {
         glm::ivec2 viewport{1280, 720};
         bool shadows = false;
         GLuint framebuffer = 0;
+        int shadowMapSize = 2048;
+        int shadowTaps = 4;  // 1 or 4 depth comparisons per pixel
     };
 
     WorldRenderer();
@@ -38,7 +41,9 @@ class WorldRenderer {
     void DrawLines(const WorldSnapshot& world,
                    const std::vector<WorldSnapshot::ColorVertex>& lines);
 
-    static constexpr int kShadowMapSize = 2048;
+    // Times the shadow map has been drawn, to tell a kept map from a redrawn one.
+    std::size_t ShadowMapDraws() const { return shadowMapDraws; }
+
     // How far ahead of the camera the shadow map reaches, in world units.
     static constexpr float kShadowReach = 90.0f;
 
@@ -63,20 +68,22 @@ class WorldRenderer {
     void BuildColorArrays();
     void UploadInstances(const WorldSnapshot& world);
     void PointInstances(std::size_t firstInstance) const;
-    void EnsureShadowMap();
-    glm::mat4 SunViewProjection(const WorldSnapshot& world) const;
+    void EnsureShadowMap(int size);
+    glm::mat4 SunViewProjection(const WorldSnapshot& world, int mapSize) const;
+    bool ShadowMapChanged(const glm::mat4& sunViewProjection);
     void DrawShadowMap(const glm::mat4& sunViewProjection);
     void DrawMeshes(bool transparent);
     static void CullBackFaces(bool solid);
     void SetMeshUniforms(const GlProgram& program, const WorldSnapshot& world,
-                         const glm::mat4& sunViewProjection, bool shadows) const;
+                         const glm::mat4& sunViewProjection, int shadowTaps) const;
     void SetFogUniforms(const GlProgram& program, const WorldSnapshot& world) const;
     void DrawTrails(const WorldSnapshot& world);
     void DrawParticles(const WorldSnapshot& world, const Options& options);
 
     std::string error;
     GlProgram meshProgram;
-    GlProgram shadowedMeshProgram;
+    GlProgram softShadowedMeshProgram;  // four taps
+    GlProgram shadowedMeshProgram;      // one
     GlProgram depthProgram;
     GlProgram colorProgram;
     GlProgram pointProgram;
@@ -91,6 +98,12 @@ class WorldRenderer {
     GLuint pointArray = 0;
     GLuint shadowTexture = 0;
     GLuint shadowFramebuffer = 0;
+    int shadowTextureSize = 0;
+    // What the shadow map was last drawn from.
+    glm::mat4 drawnSunViewProjection{0.0f};
+    std::vector<glm::mat4> drawnCasters;
+    std::vector<glm::mat4> casters;
+    std::size_t shadowMapDraws = 0;
 };
 
 }  // namespace fw

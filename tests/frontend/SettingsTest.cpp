@@ -188,6 +188,7 @@ TEST_F(SettingsTest, QualityFollowsTheDeviceMemoryOncePerProcess) {
         EXPECT_EQ(quality.QualityLevel(), c.level);
         EXPECT_EQ(quality.TargetFrameRate(), c.frameRate);
         EXPECT_EQ(quality.VSyncCount(), 0);
+        EXPECT_TRUE(quality.Adaptive()) << "the level is only where play starts";
         ASSERT_NE(ApplyQuality::instance, nullptr);
     }
 }

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backends/sdl/DesktopRenderer.h"
@@ -135,6 +136,22 @@ float Brightness(glm::vec3 c) {
     return c.r + c.g + c.b;
 }
 
+// Dark pixels inside the title's rectangle and outside it.
+std::pair<int, int> TitleInk(const Picture& picture) {
+    std::pair<int, int> ink{0, 0};
+    for (int y = 0; y < picture.size.y; ++y) {
+        for (int x = 0; x < picture.size.x; ++x) {
+            if (!Dark(picture.At(x, y))) {
+                continue;
+            }
+            const bool inside = x >= kTitle.x && x < kTitle.x + kTitle.z && y >= kTitle.y &&
+                                y < kTitle.y + kTitle.w;
+            ++(inside ? ink.first : ink.second);
+        }
+    }
+    return ink;
+}
+
 // Sets (or with null, removes) an environment variable for its lifetime.
 class EnvironmentOverride {
   public:
@@ -172,19 +189,27 @@ class DesktopRenderTest : public ::testing::Test {
 
     // Opens a window on the demo, draws two frames at the given quality and reads the second.
     Picture Render(int quality) {
-        DesktopSession::Config config;
-        config.windowSize = kWindow;
-        config.prefs = &prefs;
-        DesktopSession session(scenes, config);
+        DesktopSession session(scenes, Config());
         EXPECT_EQ(session.Open("demo"), DesktopSession::Status::Ok) << session.Error();
         if (HasFailure()) {
             return {};
         }
         session.GetEngine().System<QualitySettings>()->SetQualityLevel(quality);
-        for (int frame = 0; frame < 2; ++frame) {
-            session.PumpEvents();
-            session.Step(1.0f / 64.0f);
-        }
+        Draw(session);
+        return Draw(session);
+    }
+
+    DesktopSession::Config Config() {
+        DesktopSession::Config config;
+        config.windowSize = kWindow;
+        config.prefs = &prefs;
+        return config;
+    }
+
+    // Runs one frame and reads it.
+    static Picture Draw(DesktopSession& session) {
+        session.PumpEvents();
+        session.Step(1.0f / 64.0f);
         Picture picture{session.DrawableSize(), session.ReadPixels()};
         session.Present();
         return picture;
@@ -211,29 +236,88 @@ TEST_F(DesktopRenderTest, DrawsSkyGroundLitBoxAndTitle) {
     EXPECT_GT(Brightness(front), Brightness(side) + 0.2f);
 
     // The title is dark ink on the sky, in its rectangle at the top-left and nowhere else.
-    int inkInside = 0;
-    int inkOutside = 0;
-    for (int y = 0; y < picture.size.y; ++y) {
-        for (int x = 0; x < picture.size.x; ++x) {
-            if (!Dark(picture.At(x, y))) {
-                continue;
-            }
-            const bool inside = x >= kTitle.x && x < kTitle.x + kTitle.z && y >= kTitle.y &&
-                                y < kTitle.y + kTitle.w;
-            ++(inside ? inkInside : inkOutside);
-        }
-    }
+    const auto [inkInside, inkOutside] = TitleInk(picture);
     EXPECT_GT(inkInside, 800);
     EXPECT_EQ(inkOutside, 0);
     ExpectColor(picture, {kTitle.x + kTitle.z - 4, kTitle.y + kTitle.w - 4}, kSky,
                 "sky past the title's end");
 }
 
-TEST_F(DesktopRenderTest, OnlyHighQualityCastsTheBoxShadow) {
+TEST_F(DesktopRenderTest, MediumAndHighQualityCastTheBoxShadow) {
     const glm::ivec2 shaded = ToPixel(kShadedGround);
-    ExpectColor(Render(QualitySettings::Medium), shaded, Lit(kGround, {0, 1, 0}), "sunlit ground");
-    ExpectColor(Render(QualitySettings::High), shaded, Lit(kGround, {0, 1, 0}, true),
-                "shaded ground");
+    for (const int quality :
+         {QualitySettings::Low, QualitySettings::Medium, QualitySettings::High}) {
+        const bool shadows = quality != QualitySettings::Low;
+        ExpectColor(Render(quality), shaded, Lit(kGround, {0, 1, 0}, shadows),
+                    shadows ? "shaded ground" : "sunlit ground");
+    }
+}
+
+TEST_F(DesktopRenderTest, MultisamplesOnlyAtTheCountAskedOrNotAtAll) {
+    DesktopSession session(scenes, Config());
+    ASSERT_EQ(session.Open("demo"), DesktopSession::Status::Ok) << session.Error();
+    QualitySettings& quality = *session.GetEngine().System<QualitySettings>();
+    for (const int level : {QualitySettings::Low, QualitySettings::Medium, QualitySettings::High}) {
+        quality.SetQualityLevel(level);
+        Draw(session);
+        const int samples = session.Renderer().LastCounters().msaaSamples;
+        EXPECT_TRUE(samples == 0 || samples == quality.MsaaSamples())
+            << QualitySettings::kNames[static_cast<std::size_t>(level)] << ": asked for "
+            << quality.MsaaSamples() << ", drew with " << samples;
+    }
+}
+
+TEST_F(DesktopRenderTest, TheShadowMapIsRedrawnOnlyWhenACasterOrTheSunMoves) {
+    DesktopSession session(scenes, Config());
+    ASSERT_EQ(session.Open("demo"), DesktopSession::Status::Ok) << session.Error();
+    session.GetEngine().System<QualitySettings>()->SetQualityLevel(QualitySettings::High);
+    const auto redrawn = [&] {
+        Draw(session);
+        return session.Renderer().LastCounters().shadowMapRedrawn;
+    };
+    EXPECT_TRUE(redrawn()) << "first frame";
+    EXPECT_FALSE(redrawn()) << "nothing moved";
+    Scene& scene = session.GetEngine().ActiveScene();
+    scene.Find("Box")->GetTransform().SetLocalPosition({-6.0f, 1.0f, 0.0f});
+    EXPECT_TRUE(redrawn()) << "the box moved";
+    EXPECT_FALSE(redrawn()) << "the box stands again";
+    ExpectColor(Draw(session), ToPixel(kShadedGround), Lit(kGround, {0, 1, 0}),
+                "ground the box no longer shades");
+    scene.Find("Sun")->GetTransform().SetLocalEulerAngles(kSunAngles + glm::vec3(5.0f, 0, 0));
+    EXPECT_TRUE(redrawn()) << "the sun moved";
+}
+
+TEST_F(DesktopRenderTest, SlowFramesDrawTheWorldSmallerUnderAFullSizeInterface) {
+    DesktopSession session(scenes, Config());
+    ASSERT_EQ(session.Open("demo"), DesktopSession::Status::Ok) << session.Error();
+    QualitySettings& quality = *session.GetEngine().System<QualitySettings>();
+    quality.SetQualityLevel(QualitySettings::Medium);
+    quality.SetAdaptive(true);
+    quality.SetVSyncCount(0);
+    quality.SetTargetFrameRate(30);
+    // Two and a half seconds of frames half as long again as their budget: two steps down.
+    for (int frame = 0; frame < 50; ++frame) {
+        quality.NoteFrame(0.05);
+    }
+    ASSERT_EQ(quality.RenderScale(), 0.7f);
+    Draw(session);
+    const Picture picture = Draw(session);
+    EXPECT_EQ(session.Renderer().LastCounters().worldSize, glm::ivec2(448, 252));
+    ASSERT_EQ(picture.size, kWindow);
+    ExpectColor(picture, {kWindow.x - 10, 10}, kSky, "sky");
+    ExpectColor(picture, ToPixel({-5.0f, 0.0f, -3.0f}), Lit(kGround, {0, 1, 0}), "ground");
+    ExpectColor(picture, ToPixel({0.0f, 2.0f, 0.0f}), Lit(kBox, {0, 1, 0}), "box top");
+    ExpectColor(picture, ToPixel(kShadedGround), Lit(kGround, {0, 1, 0}, true), "shaded ground");
+    // The title over the sky comes out just as it does at full size.
+    const Picture full = Render(QualitySettings::Medium);
+    int differing = 0;
+    for (int y = kTitle.y; y < kTitle.y + kTitle.w; ++y) {
+        for (int x = kTitle.x; x < kTitle.x + kTitle.z; ++x) {
+            differing += picture.At(x, y) != full.At(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(TitleInk(picture).first, 800);
+    EXPECT_EQ(differing, 0) << "title pixels unlike the full-size frame's";
 }
 
 TEST_F(DesktopRenderTest, EveryShaderAlsoCompilesForOpenGlEs) {
@@ -252,6 +336,7 @@ TEST_F(DesktopRenderTest, EveryShaderAlsoCompilesForOpenGlEs) {
     } programs[] = {
         {ShaderSources::kMeshVertex, ShaderSources::kMeshFragment, ""},
         {ShaderSources::kMeshVertex, ShaderSources::kMeshFragment, "#define SHADOWS 1"},
+        {ShaderSources::kMeshVertex, ShaderSources::kMeshFragment, "#define SHADOWS 4"},
         {ShaderSources::kDepthVertex, ShaderSources::kDepthFragment, ""},
         {ShaderSources::kColorVertex, ShaderSources::kColorFragment, ""},
         {ShaderSources::kPointVertex, ShaderSources::kPointFragment, ""},
