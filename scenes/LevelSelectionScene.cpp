@@ -18,6 +18,7 @@
 #include "scenes/UiKit.h"
 #include "sound/SoundManager.h"
 #include "state/StringData.h"
+#include "ui/SafeAreaUI.h"
 
 namespace fw {
 
@@ -46,11 +47,26 @@ constexpr glm::vec2 kMissionCard{320.0f, 420.0f};
 constexpr float kMissionSpacing = 360.0f;
 constexpr glm::vec2 kLevelSlot{220.0f, 220.0f};
 constexpr float kLevelSpacing = 260.0f;
+// Low enough to clear the progress text on the shortest (21:9) screens.
+constexpr float kLevelRowY = 10.0f;
+constexpr float kLevelNameY = -140.0f;
+constexpr glm::vec2 kProgressBarSpot{0.0f, -255.0f};
+constexpr glm::vec2 kProgressTextSpot{0.0f, -298.0f};
 constexpr glm::vec2 kChoreCard{420.0f, 240.0f};
+// Inside a level card: the number moves left of centre to make room for the tick beside it.
+constexpr float kLevelNumberSize = 92.0f;
+constexpr UiKit::Box kDoneNumber{UiKit::kCentre, {-45.0f, 0.0f}, {100.0f, 120.0f}};
+constexpr glm::vec2 kDoneTickOffset{52.0f, 0.0f};
+constexpr UiKit::Box kLockedNumber{UiKit::kCentre, {0.0f, 25.0f}, {220.0f, 110.0f}};
+// The completed card's own tick and the list's tick lie in one place, so one tick shows.
+constexpr glm::vec2 kTickSize{90.0f, 90.0f};
+constexpr float kLockedCaptionSize = 30.0f;
+const char* const kTickSprite = "check";
 
 constexpr glm::vec4 kBackground{0.20f, 0.42f, 0.22f, 1.0f};
 constexpr glm::vec4 kCardColor{0.96f, 0.86f, 0.55f, 1.0f};
-constexpr glm::vec4 kLockedColor{0.35f, 0.35f, 0.35f, 0.95f};
+constexpr glm::vec4 kLockedColor{0.35f, 0.35f, 0.35f, 1.0f};
+constexpr glm::vec4 kLockedText{0.78f, 0.78f, 0.74f, 1.0f};
 constexpr glm::vec4 kHighlightColor{1.0f, 0.95f, 0.30f, 0.45f};
 constexpr glm::vec4 kCompletedColor{0.55f, 0.85f, 0.45f, 1.0f};
 constexpr glm::vec4 kTickColor{0.10f, 0.60f, 0.15f, 1.0f};
@@ -73,11 +89,23 @@ GameObject& Overlay(GameObject& parent, const std::string& name, const Box& box,
     return image.Owner();
 }
 
-GameObject& Tick(GameObject& parent, const std::string& name, glm::vec2 size) {
-    GameObject& tick = Overlay(parent, name, {{1.0f, 1.0f}, {-10, -10}, size}, kTickColor);
-    tick.GetComponent<Image>()->sprite = "tick";
+GameObject& Tick(GameObject& parent, const std::string& name, const Box& box) {
+    GameObject& tick = Overlay(parent, name, box, kTickColor);
+    tick.GetComponent<Image>()->sprite = kTickSprite;
     tick.SetActive(false);
     return tick;
+}
+
+// A tick in a card's top right corner.
+Box CornerTick(glm::vec2 size) {
+    return {UiKit::kTopRight, {-10, -10}, size};
+}
+
+Text& LevelNumber(GameObject& parent, int n, const Box& box, glm::vec4 color) {
+    Text& number =
+        UiKit::AddText(parent, "Number", box, std::to_string(n), kLevelNumberSize, color);
+    number.bold = true;
+    return number;
 }
 
 float Column(int index, int count, float spacing) {
@@ -147,7 +175,7 @@ class Builder {
             highlight.SetActive(m == 1);
             *active[i] = &open.Owner();
             *selected[i] = &highlight;
-            *ticks[i] = &Tick(open.Owner(), "CompletedTick", {90, 90});
+            *ticks[i] = &Tick(open.Owner(), "CompletedTick", CornerTick({90, 90}));
             open.Owner().SetActive(m == 1);
         }
     }
@@ -235,24 +263,26 @@ class Builder {
             card.Owner().SetActive(false);
             *cards[i] = &card.Owner();
             *selected[i] = &highlight;
-            *ticks[i] = &Tick(card.Owner(), "CompletedTick", {70, 70});
+            *ticks[i] = &Tick(card.Owner(), "CompletedTick", CornerTick({70, 70}));
         }
     }
 
     void BuildLevelList() {
         GameObject& list = UiKit::FullPanel(canvas, "LevelSelectionPanel", kBackground);
+        list.AddComponent<SafeAreaUI>();
         list.SetActive(false);
         selection.levelSelectionPanel = &list;
         selection.currentMissionName =
             &UiKit::AddText(list, "MissionName", {UiKit::kTop, {0, -150}, {1000, 100}}, "", 72.0f);
         selection.currentLevelName =
             &UiKit::AddText(list, "LevelName", {UiKit::kCentre, {0, -220}, {1000, 80}}, "", 52.0f);
-        Slider& progress =
-            UiKit::AddSlider(list, "ProgressBar", {UiKit::kTop, {0, -270}, {900, 40}}, nullptr);
+        Slider& progress = UiKit::AddSlider(list, "ProgressBar",
+                                            {UiKit::kTop, kProgressBarSpot, {900, 40}}, nullptr);
         progress.SetInteractable(false);
         selection.progressBar = &progress;
-        selection.progressText = &UiKit::AddText(
-            list, "ProgressText", {UiKit::kTop, {0, -320}, {600, 60}}, "0% Completed", 40.0f);
+        selection.progressText =
+            &UiKit::AddText(list, "ProgressText", {UiKit::kTop, kProgressTextSpot, {600, 60}},
+                            "0% Completed", 40.0f);
         UiKit::AddButton(list, "BackButton", {UiKit::kTopLeft, {40, -130}, {220, 100}}, "BACK",
                          [&list] { list.SetActive(false); });
         UiKit::AddButton(list, "PlayButton", {UiKit::kBottom, {0, 80}, {460, 130}}, "PLAY",
@@ -267,10 +297,13 @@ class Builder {
         }
     }
 
+    // A level's card: its number, with a tick beside the number once completed, and a small
+    // "LOCKED" under the number while it is locked.
     void BuildLevelSlot(GameObject& levels, int n) {
         const auto i = static_cast<std::size_t>(n - 1);
         GameObject& slot = UiKit::Fill(levels, "Level" + std::to_string(n));
-        const Box box{UiKit::kCentre, {Column(n - 1, 7, kLevelSpacing), 40}, kLevelSlot};
+        const glm::vec2 centre{Column(n - 1, 7, kLevelSpacing), kLevelRowY};
+        const Box box{UiKit::kCentre, centre, kLevelSlot};
         UiKit::AddButton(
             slot, "Button", box, std::to_string(n),
             [&selection = selection, n] {
@@ -279,17 +312,20 @@ class Builder {
             },
             kCardColor);
         GameObject& completed = Overlay(slot, "Completed", box, kCompletedColor);
-        GameObject& small = Tick(completed, "SmallTick", {60, 60});
+        LevelNumber(completed, n, kDoneNumber, UiKit::kDarkText);
+        GameObject& small =
+            Tick(completed, "SmallTick", {UiKit::kCentre, kDoneTickOffset, kTickSize});
         GameObject& highlight = Overlay(slot, "Active", box, kHighlightColor);
-        GameObject& large = Tick(slot, "CompletedTick", {110, 110});
-        UiKit::Place(large, {UiKit::kCentre,
-                             Column(n - 1, 7, kLevelSpacing) * glm::vec2(1, 0) + glm::vec2(0, 40),
-                             {110, 110}});
-        Button& locked = UiKit::AddButton(slot, "Deactive", box, "LOCKED", nullptr, kLockedColor);
+        GameObject& large =
+            Tick(slot, "CompletedTick", {UiKit::kCentre, centre + kDoneTickOffset, kTickSize});
+        Button& locked = UiKit::AddButton(slot, "Deactive", box, "", nullptr, kLockedColor);
+        LevelNumber(locked.Owner(), n, kLockedNumber, kLockedText);
+        UiKit::AddText(locked.Owner(), "Text", {UiKit::kBottom, {0, 12}, {kLevelSlot.x, 40}},
+                       "LOCKED", kLockedCaptionSize, kLockedText);
         completed.SetActive(false);
         highlight.SetActive(n == 1);
         locked.Owner().SetActive(n != 1);
-        UiKit::AddText(slot, "Name", {UiKit::kCentre, {box.offset.x, -110}, {250, 60}},
+        UiKit::AddText(slot, "Name", {UiKit::kCentre, {box.offset.x, kLevelNameY}, {250, 60}},
                        kLevelNames[i], 30.0f);
         GameObject** actives[] = {&selection.levelButton1_Active, &selection.levelButton2_Active,
                                   &selection.levelButton3_Active, &selection.levelButton4_Active,
@@ -373,6 +409,7 @@ void LevelSelectionScene::Build(Scene& scene) {
 
     GameObject& canvas = UiKit::Canvas(scene, "Canvas");
     GameObject& home = UiKit::FullPanel(canvas, "MissionSelectionPanel", kBackground);
+    home.AddComponent<SafeAreaUI>();
     MissionSelection& selection = home.AddComponent<MissionSelection>();
     selection.missionSelectionPanel = &home;
     const std::array names{&selection.mission1_Name, &selection.mission2_Name,

@@ -1,4 +1,5 @@
 #include "campaign/SelectionFixture.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 
 namespace fw {
@@ -266,6 +267,41 @@ TEST_F(UnlockTest, ALevelSixAlreadyCompletedStaysOpen) {
     EXPECT_FALSE(Shown(Level(6, "Deactive")));
     EXPECT_TRUE(Shown(Level(7, "Active")));
     EXPECT_EQ(Text("Canvas/LevelSelectionPanel/LevelName"), "Selling the crop");
+}
+
+// Every card keeps its number in view: a completed one shows it with the tick beside it, a
+// locked one with "LOCKED" beneath it, neither drawn over the number.
+TEST_F(UnlockTest, LevelCardsShowTheirNumberBesideTheTickAndAboveTheLock) {
+    Open(With(LevelsDone(1, 7), LevelsDone(2, 3)));
+    ASSERT_TRUE(Press(std::string(kMissions) + "Rice/Active"));
+    const auto screenRect = [this](const std::string& path) {
+        return game.Find(path)->GetComponent<RectTransform>()->ScreenRect();
+    };
+    const auto apart = [&screenRect](const std::string& a, const std::string& b) {
+        return screenRect(a).Intersect(screenRect(b)).IsEmpty();
+    };
+    for (int n = 1; n <= 7; ++n) {
+        SCOPED_TRACE(n);
+        const bool done = n <= 3;
+        const std::string card = Level(n, done ? "Completed" : "Deactive");
+        if (n == 4) {
+            EXPECT_EQ(Text(Level(n, "Button")), "4");
+            continue;
+        }
+        ASSERT_TRUE(game.IsActive(card + "/Number"));
+        EXPECT_EQ(Text(card + "/Number"), std::to_string(n));
+        if (done) {
+            ASSERT_TRUE(game.IsActive(Level(n, "CompletedTick")));
+            EXPECT_TRUE(apart(card + "/Number", Level(n, "CompletedTick")));
+            EXPECT_TRUE(apart(card + "/Number", card + "/SmallTick"));
+            EXPECT_TRUE(screenRect(card).Intersect(screenRect(Level(n, "CompletedTick"))).size ==
+                        screenRect(Level(n, "CompletedTick")).size)
+                << "the tick lies on its card";
+        } else {
+            EXPECT_EQ(Text(card + "/Text"), "LOCKED");
+            EXPECT_TRUE(apart(card + "/Number", card + "/Text"));
+        }
+    }
 }
 
 TEST_F(UnlockTest, NextLevelRequestOpensThatMissionsListAndIsForgotten) {

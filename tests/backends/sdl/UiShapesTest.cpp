@@ -4,6 +4,10 @@
 
 #include "backends/sdl/SpriteShape.h"
 #include "backends/sdl/UiRenderer.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "play/HeadlessGame.h"
+#include "scenes/SceneCatalog.h"
 
 namespace fw {
 namespace {
@@ -78,6 +82,28 @@ TEST(UiShapesTest, SpriteNamesPickShapesByTheirWords) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ShapeForSprite(c.name), c.shape) << c.name;
+    }
+}
+
+// The selection screen's completion ticks are drawn as ticks, not as plain squares.
+TEST(UiShapesTest, TheSelectionScreensTicksDrawAsTicks) {
+    SceneRegistry scenes;
+    RegisterAllScenes(scenes);
+    HeadlessGame game(scenes);
+    ASSERT_TRUE(game.Boot("LevelSelection"));
+    const std::string home = "Canvas/MissionSelectionPanel/";
+    std::vector<std::string> ticks = {home + "MissionsSection/Wheat/Active/CompletedTick",
+                                      home + "FarmChoresSection/Page1/FC1/Card/CompletedTick",
+                                      home + "FarmChoresSection/Page2/FC10/Card/CompletedTick"};
+    for (int n = 1; n <= 7; ++n) {
+        const std::string level = "Canvas/LevelSelectionPanel/Levels/Level" + std::to_string(n);
+        ticks.push_back(level + "/CompletedTick");
+        ticks.push_back(level + "/Completed/SmallTick");
+    }
+    for (const std::string& path : ticks) {
+        const GameObject* tick = game.Find(path);
+        ASSERT_NE(tick, nullptr) << path;
+        EXPECT_EQ(ShapeForSprite(tick->GetComponent<Image>()->sprite), SpriteShape::Check) << path;
     }
 }
 
