@@ -5,8 +5,6 @@
 #include <string>
 
 #include "ads/YandexRewarded.h"
-#include "gameplay/GameController.h"
-#include "gameplay/UIManager.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/Image.h"
@@ -157,27 +155,20 @@ void WatchAds::WatchAdToGainCoins() {
     if (!Wallet::instance || !Wallet::instance->Covers(requiredRent())) {
         return;
     }
-    if (!UIManager::instance) {
-        throw std::runtime_error("no HUD with a bank-loan panel");
-    }
-    Hud::Show(UIManager::instance->bankLoanPanel, false);
+    Hud::Show(shortagePanel, false);
     levelAfterWatchAdsOrXp();
 }
 
 void WatchAds::XpMultiplier() {
-    if (!GameController::instance) {
+    if (!levelXp) {
         throw std::runtime_error("no mission controller for the level's XP");
     }
-    const std::int64_t gained =
-        static_cast<std::int64_t>(kXpFactor) * GameController::instance->PerLevelXp();
+    const std::int64_t gained = static_cast<std::int64_t>(kXpFactor) * levelXp();
     if (!Wallet::instance) {
         throw std::runtime_error("no wallet to add the XP to");
     }
     Wallet::instance->EarnXp(gained);
-    if (!UIManager::instance) {
-        throw std::runtime_error("no HUD to show the XP");
-    }
-    Hud::Write(UIManager::instance->xpGainedText, std::to_string(gained));
+    Hud::Write(xpGainedText, std::to_string(gained));
     PlayCoinsCue();
     StartCoolDown(Offer::Xp);
 }

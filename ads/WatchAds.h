@@ -72,11 +72,15 @@ class WatchAds : public Behaviour {
     std::int32_t rewardtype = 0;
 
     // What the offers reach in the scene that carries them, set by that scene: the mission
-    // controller's revive after an ad, and the hub's rent and its next step. An offer whose
+    // controller's revive after an ad and the level's XP with the label that shows its gain,
+    // the hub's rent, its next step and the shortage panel that the rent closes. An offer whose
     // link is missing logs the error when it is granted.
     std::function<void()> reviveGame;
+    std::function<std::int32_t()> levelXp;
+    Text* xpGainedText = nullptr;
     std::function<std::int32_t()> requiredRent;
     std::function<void()> levelAfterWatchAdsOrXp;
+    GameObject* shortagePanel = nullptr;
 
     void Start() override;
 

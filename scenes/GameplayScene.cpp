@@ -393,6 +393,8 @@ void AddOffersAndPainter(Scene& scene, GameController& game, UIManager& hud) {
             GameController::instance->OnclickReviveAds();
         }
     };
+    offers.levelXp = [&game] { return game.PerLevelXp(); };
+    offers.xpGainedText = hud.xpGainedText;
     OffersRig::AddReviveOffer(*hud.revivePanel, offers, kReviveOfferSpot.x, kReviveOfferSpot.y);
     OffersRig::AddXpOffer(*hud.objectiveCompletePanel, offers, kXpOfferSpot.x, kXpOfferSpot.y);
     // One dirt look for the wash chore, whichever of the two painters gets to the tractor last.

@@ -126,6 +126,7 @@ void AddRentOffer(UIManager& hud) {
             GameManager::instance->LevelAfterWatchAdsOrXp();
         }
     };
+    offers.shortagePanel = hud.bankLoanPanel;
     OffersRig::AddRentOffer(*hud.bankLoanPanel, offers, kRentOfferSpot.x, kRentOfferSpot.y);
 }
 }  // namespace

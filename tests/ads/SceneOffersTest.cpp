@@ -50,7 +50,11 @@ class SceneOffersTest : public ::testing::Test {
         OffersRig::AddReviveOffer(canvas, offers, -400, 0);
         OffersRig::AddXpOffer(canvas, offers, 0, 0);
         OffersRig::AddRentOffer(canvas, offers, 400, 0);
+        offers.xpGainedText = hud.xpGainedText;
+        offers.shortagePanel = hud.bankLoanPanel;
         if (linked) {
+            GameController* play = managers.GetComponent<GameController>();
+            offers.levelXp = [play] { return play->PerLevelXp(); };
             offers.reviveGame = [this] { ++revives; };
             offers.requiredRent = [this] { return requiredRent; };
             offers.levelAfterWatchAdsOrXp = [this] { ++hubSteps; };
