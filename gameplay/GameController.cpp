@@ -23,13 +23,14 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "sound/SoundManager.h"
+#include "state/CampaignTable.h"
+#include "state/SceneMarker.h"
 #include "state/StringData.h"
 #include "state/Wallet.h"
 
 namespace fw {
 
 namespace {
-constexpr int kCurrentSceneGameplay = 2;
 constexpr float kSprayCameraDistance = 10.5f;
 constexpr float kTrolleyCameraDistance = 14.7f;
 constexpr float kTrolleyCameraHeight = 4.0f;
@@ -38,21 +39,11 @@ constexpr float kPresetCameraHeight = 3.7f;
 constexpr float kSellPresetCameraDistance = 15.0f;
 constexpr float kSellPresetCameraHeight = 5.0f;
 constexpr float kCompletionPanelDelay = 2.0f;
-constexpr int kFuelChore = 8;
-constexpr int kWashChore = 10;
-constexpr int kEggChore = 7;
-constexpr int kChores = 10;
-
-// Seconds allowed for a play.
-constexpr int kChoreTime = 200;
-constexpr int kShortChoreTime = 150;  // refuelling and washing
-constexpr int kTyreChoreTime = 120;
-constexpr std::array<int, 5> kMissionTime{250, 180, 180, 250, 170};
+using Campaign = CampaignTable;
 constexpr float kTick = 1.0f;
 const char* const kCountdownStart = "00:10";
 const char* const kCountdownEnd = "00:00";
 
-constexpr int kHarvestLevel = 6;
 constexpr float kFieldAdDelay = 2.0f;
 constexpr float kNextGuidelinesDelay = 1.0f;
 constexpr float kReadyDelay = 0.3f;
@@ -81,7 +72,8 @@ GameController::GameController() {
 void GameController::Awake() {
     instance = this;
     GetTime().SetTimeScale(1.0f);
-    GetServices().prefs->SetInt(StringData::instance->scene, kCurrentSceneGameplay);
+    GetServices().prefs->SetInt(StringData::kScene,
+                                static_cast<std::int32_t>(SceneMarker::Gameplay));
 }
 
 void GameController::Start() {
@@ -121,8 +113,8 @@ void GameController::AssignValues() {
         fcIndex = prefs.GetInt(keys.FC);
     }
     // A chore belongs to its own mission, whichever mission the player looked at last.
-    if (isFarmChoresOpen && fcIndex >= 1 && fcIndex <= kChores) {
-        missionNumber = StringData::ChoreMission(fcIndex);
+    if (isFarmChoresOpen && Campaign::IsChore(fcIndex)) {
+        missionNumber = Campaign::ChoreMission(fcIndex);
     }
 }
 
@@ -135,7 +127,8 @@ void GameController::ActivateVehicles() {
     }
     if (isFarmChoresOpen) {
         FarmChoresWayPoints();
-        if (fcIndex == kWashChore) {
+        const Campaign::Chore* chore = Campaign::ChoreRow(fcIndex);
+        if (chore && chore->vehicle == Campaign::Vehicle::Tractor) {
             DriveReal(realTractor, fakeTractor);
             for (MeshRenderer* part : {tractorMesh, tyre1, tyre2, tyre3, tyre4}) {
                 Highlight(part, dirtMaterial);
@@ -145,7 +138,7 @@ void GameController::ActivateVehicles() {
         }
         DriveReal(realTrolley, fakeTrolley);
         SetCamera(kTrolleyCameraDistance, kTrolleyCameraHeight);
-        if (fcIndex == kFuelChore) {
+        if (fcIndex == Campaign::kFuelChore) {
             Hud::Show(hud ? hud->fuelTank : nullptr, true);
             if (onFuelChore) {
                 onFuelChore();
@@ -176,9 +169,9 @@ void GameController::ActivateVehicles() {
             Highlight(sprayerMesh, sprayerHighlight);
             SetCameraDistance(kSprayCameraDistance);
             break;
-        case 6:
+        case Campaign::kHarvestLevel:
             LevelsWaypoints();
-            if (missionNumber == 4) {
+            if (Campaign::LevelVehicle(missionNumber, levelNumber) == Campaign::Vehicle::Tractor) {
                 DriveReal(realTractor, fakeTractor);
             } else {
                 DriveReal(realHarvester, fakeHarvester);
@@ -227,19 +220,19 @@ GameObject* GameController::ChoreRoute() const {
 }
 
 void GameController::LevelsWaypoints() {
-    if (missionNumber < 1 || missionNumber > 5) {
+    if (!Campaign::IsMission(missionNumber)) {
         return;
     }
     Hud::Show(MissionRoute(), true);
-    if (levelNumber == 7) {
+    if (levelNumber == Campaign::kSellLevel) {
         Hud::Show(SellCropRoute(), true);
         Hud::Show(MissionRoute(), false);
-    } else if (levelNumber == 6) {
+    } else if (levelNumber == Campaign::kHarvestLevel) {
         Hud::Show(RipeCrop(), true);
-        if (missionNumber == 4) {
+        if (missionNumber == Campaign::kOnionMission) {
             Hud::Show(pluckerMachine, true);
         }
-    } else if (levelNumber == 5) {
+    } else if (levelNumber == Campaign::kSprayLevel) {
         Hud::Show(YoungCrop(), true);
     }
 }
@@ -369,7 +362,7 @@ void GameController::ShowAd() {
 }
 
 void GameController::CameraPosition() {
-    if (levelNumber == 7) {
+    if (levelNumber == Campaign::kSellLevel) {
         SetCamera(kSellPresetCameraDistance, kSellPresetCameraHeight);
         return;
     }
@@ -405,8 +398,8 @@ void GameController::SetKeyOnLevelCompleted() {
     if (!isFarmChoresOpen) {
         prefs.SetInt(StringData::LevelCompletionKey(missionNumber, levelNumber),
                      StringData::LevelCompletionValue(missionNumber, levelNumber));
-        if (levelNumber == 5) {
-            prefs.SetInt(keys.FC, 2 * missionNumber - 1);
+        if (levelNumber == Campaign::kChoresAfterLevel) {
+            prefs.SetInt(keys.FC, Campaign::FirstChore(missionNumber));
             isFarmChoresOpen = true;
         }
         return;
@@ -419,18 +412,19 @@ void GameController::SetKeyOnLevelCompleted() {
         return;
     }
     // The second chore of a pair finishes the mission's level 5 again and counts as level 6.
-    levelNumber = 5;
-    prefs.SetInt(StringData::LevelCompletionKey(missionNumber, 5),
-                 StringData::LevelCompletionValue(missionNumber, 5));
+    levelNumber = Campaign::kChoresAfterLevel;
+    prefs.SetInt(StringData::LevelCompletionKey(missionNumber, levelNumber),
+                 StringData::LevelCompletionValue(missionNumber, levelNumber));
     isFarmChoresOpen = false;
-    levelNumber = 6;
+    levelNumber = Campaign::kChoresAfterLevel + 1;
+}
+
+bool GameController::IsOnionHarvest() const {
+    return missionNumber == Campaign::kOnionMission && levelNumber == Campaign::kHarvestLevel;
 }
 
 int GameController::PerLevelXp() const {
-    if (levelNumber >= 1 && levelNumber <= 6) {
-        return missionNumber * xpGained;
-    }
-    return levelNumber == 7 ? 2 * missionNumber * xpGained : 0;
+    return Campaign::LevelXp(missionNumber, levelNumber);
 }
 
 void GameController::ObjectiveCompletedPanel() {
@@ -451,8 +445,8 @@ void GameController::ObjectiveCompletedPanel() {
     // Completing level 5 opens the first chore of the pair, but the award is still the level's:
     // only a play that began as a chore is paid as one. The panel shows what the wallet gains.
     const std::int64_t gain = isFarmChoresOpen && fcIndex >= 1
-                                  ? static_cast<std::int64_t>(fcIndex) * FC_XpGained
-                                  : static_cast<std::int64_t>(missionNumber) * PerLevelXp();
+                                  ? Campaign::ChoreXpGain(fcIndex)
+                                  : Campaign::LevelXpGain(missionNumber, levelNumber);
     if (Wallet::instance) {
         Wallet::instance->EarnXp(gain);
     }
@@ -473,14 +467,15 @@ void GameController::OnClickNextLevel(const std::string& sceneName) {
     PreferenceStore& prefs = *GetServices().prefs;
     const StringData& keys = *StringData::instance;
     Hud::Show(hud ? hud->objectiveCompletePanel : nullptr, false);
-    if (levelNumber == 5) {
+    if (levelNumber == Campaign::kChoresAfterLevel) {
         Hud::Show(loadingPanel, true);
         prefs.SetInt(keys.farmChoreSelection, 1);
         GetEngine().LoadScene(sceneName);
         return;
     }
-    if (levelNumber == 7) {
-        Hud::Show(hud ? (missionNumber == 5 ? hud->allMissionCompleted : hud->missionCompletedPanel)
+    if (levelNumber == Campaign::kSellLevel) {
+        Hud::Show(hud ? (missionNumber == Campaign::kMissions ? hud->allMissionCompleted
+                                                              : hud->missionCompletedPanel)
                       : nullptr,
                   true);
         if (Sound()) {
@@ -518,15 +513,15 @@ void GameController::OpenFarmChores(const std::string& sceneIndex) {
 // ---- the clock, failure and revive -------------------------------------------------------
 
 void GameController::SetTimer() {
-    if (isFarmChoresOpen && fcIndex >= 1 && fcIndex <= 10) {
-        missionTime = fcIndex == 9                      ? kTyreChoreTime
-                      : (fcIndex == 8 || fcIndex == 10) ? kShortChoreTime
-                                                        : kChoreTime;
-    } else if (!isFarmChoresOpen && levelNumber <= 7 && missionNumber >= 1 && missionNumber <= 5) {
-        missionTime = kMissionTime[static_cast<std::size_t>(missionNumber - 1)];
+    const Campaign::Chore* chore = Campaign::ChoreRow(fcIndex);
+    const Campaign::Mission* mission = Campaign::MissionRow(missionNumber);
+    if (isFarmChoresOpen && chore) {
+        missionTime = chore->seconds;
+    } else if (!isFarmChoresOpen && levelNumber <= Campaign::kLevels && mission) {
+        missionTime = mission->seconds;
     }
     ApplyTimeScale();
-    totalReviveCoins = reviveCoins;
+    totalReviveCoins = Campaign::kReviveCoins;
     timeCounter = static_cast<float>(missionTime);
     timerCoroutine = TimerCoroutine();
     currentLevelTime = timeCounter;
@@ -604,7 +599,7 @@ void GameController::OnMissionFailed() {
     StopTimer();
     UIManager* hud = UIManager::instance;
     Hud::Show(hud ? hud->TimerStartPanel : nullptr, false);
-    if (isFarmChoresOpen && fcIndex == kEggChore) {
+    if (isFarmChoresOpen && fcIndex == Campaign::kEggChore) {
         GamePlayOff();
         if (Sound()) {
             Sound()->VehicleSoundOff();
@@ -721,7 +716,7 @@ void GameController::FieldEnter() {
     Hud::Show(hud ? hud->vehicleControls : nullptr, false);
     FieldEnterText();
     KinematicsTrue();
-    if (levelNumber == kHarvestLevel) {
+    if (levelNumber == Campaign::kHarvestLevel) {
         Hud::Show(MissionRoute(), false);
     }
     StartRoutine(PlayAd());
@@ -765,7 +760,7 @@ Routine GameController::loads() {
         Sound()->OkSound();
     }
     KinematicsFalse();
-    Hud::Show(levelNumber == kHarvestLevel ? harvestorIgnition : tractorHandle, true);
+    Hud::Show(levelNumber == Campaign::kHarvestLevel ? harvestorIgnition : tractorHandle, true);
     if (onMachineReady) {
         onMachineReady();
     }

@@ -107,11 +107,6 @@ class GameController : public Behaviour {
     bool isFarmChoresOpen = false;
     int rentPaid = 0;
 
-    // Tuning.
-    int xpGained = 0;
-    int FC_XpGained = 0;
-    int reviveCoins = 0;
-
     // The clock (run time).
     int missionTime = 0;
     float timeCounter = 1.0f;
@@ -244,7 +239,7 @@ class GameController : public Behaviour {
     void Highlight(MeshRenderer* mesh, const MaterialRef& material);
     void SetKinematic(bool kinematic);
     void ShowInterstitialGuarded();
-    bool IsOnionHarvest() const { return missionNumber == 4 && levelNumber == 6; }
+    bool IsOnionHarvest() const;
     void ShowHelpAnimations(bool shown);
     void SetCountdownPulse(bool on);
     void SetTrails(GameObject* machine, bool on);

@@ -15,6 +15,7 @@
 #include "platform/ui/Hud.h"
 #include "platform/ui/Text.h"
 #include "sound/SoundManager.h"
+#include "state/CampaignTable.h"
 #include "state/StringData.h"
 #include "state/Wallet.h"
 
@@ -24,8 +25,7 @@ namespace {
 constexpr float kDisplayVehiclesDelay = 1.0f;
 constexpr float kSceneLoadDelay = 0.5f;
 constexpr float kTurnAtShopDegrees = 210.0f;
-constexpr int kWashChore = 10;
-constexpr int kOnionMission = 4;
+using Campaign = CampaignTable;
 
 int Clamp32(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
@@ -37,10 +37,6 @@ T ByNumber(const std::array<T, N>& items, int number) {
     return number >= 1 && number <= static_cast<int>(N)
                ? items[static_cast<std::size_t>(number - 1)]
                : T{};
-}
-
-bool NeedsGoods(int level) {
-    return level == 2 || level == 3 || level == 5;
 }
 
 UIManager* Ui() {
@@ -122,52 +118,26 @@ const std::string* GameManager::ChoreInstructions(int chore) const {
         chore);
 }
 
-const int* GameManager::LevelVehicleFee(int level) const {
-    return ByNumber(
-        std::array{&level1_VehicleRentFees, &level2_VehicleRentFees, &level3_VehicleRentFees,
-                   &level4_VehicleRentFees, &level5_VehicleRentFees, &level6_VehicleRentFees,
-                   &level7_VehicleRentFees},
-        level);
-}
-
-const int* GameManager::ChoreVehicleRent(int chore) const {
-    return ByNumber(
-        std::array{&FC1_VehicleRent, &FC2_VehicleRent, &FC3_VehicleRent, &FC4_VehicleRent,
-                   &FC5_VehicleRent, &FC6_VehicleRent, &FC7_VehicleRent, &FC8_VehicleRent,
-                   &FC9_VehicleRent, &FC10_VehicleRent},
-        chore);
-}
-
 // ---- rent --------------------------------------------------------------------------------
-
-int GameManager::ForMission(int price) const {
-    return Clamp32(static_cast<std::int64_t>(missionNumber) * price);
-}
 
 int GameManager::RentCalculation() {
     PreferenceStore& prefs = *GetServices().prefs;
     const StringData& keys = *StringData::instance;
     if (isFarmChoresOpen) {
-        if (const int* rent = ChoreVehicleRent(fcIndex)) {
-            requiredRent = *rent;
+        if (const Campaign::Chore* chore = Campaign::ChoreRow(fcIndex)) {
+            requiredRent = chore->vehicleRent;
         }
         prefs.SetInt(keys.rent, requiredRent);
         return requiredRent;
     }
-    if (const int* fee = LevelVehicleFee(levelNumber)) {
-        vehicleRent = ForMission(*fee);
-    }
-    const std::array machines{ploughRentPrice, seederRentPrice, fertilizerRentPrice,
-                              waterTankerRentPrice, sprayerRentPrice};
-    if (levelNumber >= 1 && levelNumber <= 5) {
-        machineryRent = ForMission(machines[static_cast<std::size_t>(levelNumber - 1)]);
-    }
-    if (levelNumber == 2) {
-        fshopRent = ForMission(seedPrice);
-    } else if (levelNumber == 3) {
-        fshopRent = ForMission(fertilizerPrice);
-    } else if (levelNumber == 5) {
-        fshopRent = ForMission(pesticidePrice);
+    if (const Campaign::Level* level = Campaign::LevelRow(levelNumber)) {
+        vehicleRent = Campaign::ForMission(missionNumber, level->vehicleFee);
+        if (level->machine != Campaign::Machine::None) {
+            machineryRent = Campaign::ForMission(missionNumber, level->machineRent);
+        }
+        if (level->goods != Campaign::Goods::None) {
+            fshopRent = Campaign::ForMission(missionNumber, level->goodsPrice);
+        }
     }
     requiredRent = Clamp32(static_cast<std::int64_t>(vehicleRent) + machineryRent + fshopRent);
     prefs.SetInt(keys.rent, requiredRent);
@@ -194,7 +164,7 @@ int GameManager::RentDue() const {
 }
 
 void GameManager::GotoCurrentLevel() {
-    if (!NeedsGoods(levelNumber) || goodsBought) {
+    if (!Campaign::NeedsGoods(levelNumber) || goodsBought) {
         Hud::Show(Ui() ? Ui()->gotoShopPanel : nullptr, true);
         return;
     }
@@ -204,20 +174,22 @@ void GameManager::GotoCurrentLevel() {
 }
 
 std::string GameManager::GoodsName() const {
-    switch (levelNumber) {
-        case 2:
+    const Campaign::Level* level = Campaign::LevelRow(levelNumber);
+    switch (level ? level->goods : Campaign::Goods::None) {
+        case Campaign::Goods::Seeds:
             return seeds;
-        case 3:
+        case Campaign::Goods::Fertilizer:
             return fertilizers;
-        case 5:
+        case Campaign::Goods::Pesticide:
             return pesticides;
-        default:
-            return {};
+        case Campaign::Goods::None:
+            break;
     }
+    return {};
 }
 
 void GameManager::FshopText() {
-    if (!NeedsGoods(levelNumber) || !Ui()) {
+    if (!Campaign::NeedsGoods(levelNumber) || !Ui()) {
         return;
     }
     Hud::Write(Ui()->gotoFShopText, "Go to farmer shop to buy " + GoodsName() + ".");
@@ -259,19 +231,15 @@ void GameManager::LoanReceived() {
 }
 
 void GameManager::LevelAfterBankLoan() {
-    if (isFarmChoresOpen || levelNumber == 1 || levelNumber == 4 || levelNumber == 6 ||
-        levelNumber == 7) {
+    if (!isFarmChoresOpen && !Campaign::IsLevel(levelNumber)) {
+        return;
+    }
+    if (isFarmChoresOpen || !Campaign::NeedsGoods(levelNumber) || goodsBought) {
         Hud::Show(Ui() ? Ui()->gotoShopPanel : nullptr, true);
         return;
     }
-    if (goodsBought) {
-        Hud::Show(Ui() ? Ui()->gotoShopPanel : nullptr, true);
-        return;
-    }
-    if (NeedsGoods(levelNumber)) {
-        Hud::Show(Ui() ? Ui()->gotoFShop : nullptr, true);
-        FshopText();
-    }
+    Hud::Show(Ui() ? Ui()->gotoFShop : nullptr, true);
+    FshopText();
 }
 
 void GameManager::LevelAfterWatchAdsOrXp() {
@@ -320,20 +288,27 @@ void GameManager::ActivateFShopPanels() {
           fertilizerButton_Active, pesticidesButton_Active, plantsButton_Active}) {
         Hud::Show(hidden, false);
     }
-    if (levelNumber == 5) {
-        Hud::Show(pesticidesPanel, true);
-        Hud::Show(pesticidesButton_Active, true);
-    } else if (levelNumber == 3) {
-        Hud::Show(fertilizerPanel, true);
-        Hud::Show(fertilizerButton_Active, true);
-    } else if (levelNumber == 2) {
-        Hud::Show(seedsPanel, true);
-        Hud::Show(seedsButton_Active, true);
+    const Campaign::Level* level = Campaign::LevelRow(levelNumber);
+    switch (level ? level->goods : Campaign::Goods::None) {
+        case Campaign::Goods::Seeds:
+            Hud::Show(seedsPanel, true);
+            Hud::Show(seedsButton_Active, true);
+            break;
+        case Campaign::Goods::Fertilizer:
+            Hud::Show(fertilizerPanel, true);
+            Hud::Show(fertilizerButton_Active, true);
+            break;
+        case Campaign::Goods::Pesticide:
+            Hud::Show(pesticidesPanel, true);
+            Hud::Show(pesticidesButton_Active, true);
+            break;
+        case Campaign::Goods::None:
+            break;
     }
 }
 
 void GameManager::ActivateFShopItems() {
-    if (missionNumber < 1 || missionNumber > 5 || !NeedsGoods(levelNumber)) {
+    if (!Campaign::IsMission(missionNumber) || !Campaign::NeedsGoods(levelNumber)) {
         return;
     }
     const std::array items{seed1_Active, fertilizer1_Active, pesticide1_Active,
@@ -341,7 +316,8 @@ void GameManager::ActivateFShopItems() {
                            seed3_Active, fertilizer3_Active, pesticide3_Active,
                            seed4_Active, fertilizer4_Active, pesticide4_Active,
                            seed5_Active, fertilizer5_Active, pesticide5_Active};
-    const int goods = levelNumber == 2 ? 0 : (levelNumber == 3 ? 1 : 2);
+    // Goods::Seeds, Fertilizer and Pesticide are the items of one mission, in that order.
+    const int goods = static_cast<int>(Campaign::LevelRow(levelNumber)->goods) - 1;
     Hud::Show(items[static_cast<std::size_t>((missionNumber - 1) * 3 + goods)], true);
 }
 
@@ -405,11 +381,11 @@ void GameManager::DisplayVehicles() {
 void GameManager::ActivateVehicles() {
     Text* feeText = Ui() ? Ui()->vehicleRentFees : nullptr;
     if (isFarmChoresOpen) {
-        if (const int* rent = ChoreVehicleRent(fcIndex)) {
-            Hud::Write(feeText, std::to_string(*rent));
+        if (const Campaign::Chore* chore = Campaign::ChoreRow(fcIndex)) {
+            Hud::Write(feeText, std::to_string(chore->vehicleRent));
         }
-    } else if (const int* fee = LevelVehicleFee(levelNumber)) {
-        Hud::Write(feeText, std::to_string(ForMission(*fee)));
+    } else if (const Campaign::Level* level = Campaign::LevelRow(levelNumber)) {
+        Hud::Write(feeText, std::to_string(Campaign::ForMission(missionNumber, level->vehicleFee)));
     }
     Hud::Show(ShopVehicleView(), true);
     if (SoundManager::instance) {
@@ -422,13 +398,23 @@ GameObject* GameManager::ShopVehicleView() const {
     if (!cameras) {
         return nullptr;
     }
+    const Campaign::Chore* chore = Campaign::ChoreRow(fcIndex);
     if (isFarmChoresOpen) {
-        return fcIndex == kWashChore ? cameras->tractor_Cam : cameras->trolley_Cam;
+        return chore && chore->vehicle == Campaign::Vehicle::Tractor ? cameras->tractor_Cam
+                                                                     : cameras->trolley_Cam;
     }
-    if (levelNumber == 6) {
-        return missionNumber == kOnionMission ? cameras->tractor_Cam : cameras->harvestor_Cam;
+    if (!Campaign::IsLevel(levelNumber)) {
+        return cameras->tractor_Cam;
     }
-    return levelNumber == 7 ? cameras->trolley_Cam : cameras->tractor_Cam;
+    switch (Campaign::LevelVehicle(missionNumber, levelNumber)) {
+        case Campaign::Vehicle::Harvester:
+            return cameras->harvestor_Cam;
+        case Campaign::Vehicle::Trolley:
+            return cameras->trolley_Cam;
+        case Campaign::Vehicle::Tractor:
+            break;
+    }
+    return cameras->tractor_Cam;
 }
 
 bool GameManager::SelectVehicle() {

@@ -95,28 +95,6 @@ class GameManager : public Behaviour {
     std::string FC8Instructions;
     std::string FC9Instructions;
     std::string FC10Instructions;
-    int level1_VehicleRentFees = 0;
-    int level2_VehicleRentFees = 0;
-    int level3_VehicleRentFees = 0;
-    int level4_VehicleRentFees = 0;
-    int level5_VehicleRentFees = 0;
-    int level6_VehicleRentFees = 0;
-    int level7_VehicleRentFees = 0;
-    int FC1_VehicleRent = 0;
-    int FC2_VehicleRent = 0;
-    int FC3_VehicleRent = 0;
-    int FC4_VehicleRent = 0;
-    int FC5_VehicleRent = 0;
-    int FC6_VehicleRent = 0;
-    int FC7_VehicleRent = 0;
-    int FC8_VehicleRent = 0;
-    int FC9_VehicleRent = 0;
-    int FC10_VehicleRent = 0;
-    int ploughRentPrice = 0;
-    int seederRentPrice = 0;
-    int fertilizerRentPrice = 0;
-    int waterTankerRentPrice = 0;
-    int sprayerRentPrice = 0;
     GameObject* seedsButton_Active = nullptr;
     GameObject* fertilizerButton_Active = nullptr;
     GameObject* pesticidesButton_Active = nullptr;
@@ -143,9 +121,6 @@ class GameManager : public Behaviour {
     std::string seeds;
     std::string fertilizers;
     std::string pesticides;
-    int seedPrice = 0;
-    int fertilizerPrice = 0;
-    int pesticidePrice = 0;
     GameObject* vehicleShopWaypoint = nullptr;
     GameObject* bankWaypoints = nullptr;
     GameObject* farmerShopWaypoints = nullptr;
@@ -161,12 +136,8 @@ class GameManager : public Behaviour {
   private:
     const std::string* LevelInstructions(int level) const;
     const std::string* ChoreInstructions(int chore) const;
-    const int* LevelVehicleFee(int level) const;
-    const int* ChoreVehicleRent(int chore) const;
     // The goods the farmer shop sells for this level; empty when it sells none.
     std::string GoodsName() const;
-    // M x price, held inside the 32-bit range.
-    int ForMission(int price) const;
     bool SpendCoins(int amount);
     // The shop camera that shows this play's vehicle.
     GameObject* ShopVehicleView() const;

@@ -44,9 +44,6 @@ namespace fw {
 
 namespace {
 // What a play pays: level XP is mission × this (twice that for selling); chores pay this.
-constexpr int kXpGained = 120;
-constexpr int kChoreXpGained = 250;
-constexpr int kReviveCoins = 300;
 constexpr glm::vec2 kReviveOfferSpot{260.0f, -40.0f};
 constexpr glm::vec2 kXpOfferSpot{640.0f, -260.0f};
 
@@ -454,9 +451,6 @@ void GameplayScene::Build(Scene& scene) {
     GameController& game = managers.AddComponent<GameController>();
     UIManager& hud = managers.AddComponent<UIManager>();
     CameraManager& cameras = managers.AddComponent<CameraManager>();
-    game.xpGained = kXpGained;
-    game.FC_XpGained = kChoreXpGained;
-    game.reviveCoins = kReviveCoins;
     SetFieldTexts(game);
     AdRig::AddAdWrappers(scene);
 

@@ -13,26 +13,13 @@
 #include "scenes/HubWorld.h"
 #include "scenes/OffersRig.h"
 #include "scenes/SoundRig.h"
+#include "state/CampaignTable.h"
 #include "state/StringData.h"
 #include "state/Wallet.h"
 
 namespace fw {
 
 namespace {
-// The economy. A level costs mission x (vehicle fee + machine rent + goods); it pays
-// mission x mission x 120 XP (twice that for selling), 5 XP a coin. Early levels cost more than
-// they pay and the first play needs the bank loan; from mission 4 on a mission earns more than
-// it costs, so the loan can be paid off by the end of the campaign.
-constexpr std::array<int, 7> kLevelVehicleFees{50, 50, 50, 50, 50, 120, 80};
-constexpr std::array<int, 10> kChoreVehicleRents{40, 80, 120, 160, 200, 240, 280, 320, 360, 400};
-constexpr int kPloughRentPrice = 40;
-constexpr int kSeederRentPrice = 40;
-constexpr int kFertilizerRentPrice = 30;
-constexpr int kWaterTankerRentPrice = 30;
-constexpr int kSprayerRentPrice = 40;
-constexpr int kSeedPrice = 25;
-constexpr int kFertilizerPrice = 20;
-constexpr int kPesticidePrice = 25;
 constexpr glm::vec2 kRentOfferSpot{440.0f, -205.0f};
 const char* const kSeedsName = "seeds";
 const char* const kFertilizersName = "fertilizers";
@@ -60,37 +47,16 @@ const std::array<const char*, 10> kChoreInstructions{
     "Haul the tyre: bring the new tyre to the workshop.",
     "Wash the tractor: hold the hose until the tractor is clean."};
 const HubHud::ShopStock kStock{
-    {{"Wheat seeds", "Rice seeds", "Sunflower seeds", "Onion seeds", "Cotton seeds"}, kSeedPrice},
+    {{"Wheat seeds", "Rice seeds", "Sunflower seeds", "Onion seeds", "Cotton seeds"},
+     CampaignTable::kLevelRows[CampaignTable::kSeedLevel - 1].goodsPrice},
     {{"Wheat fertilizer", "Rice fertilizer", "Sunflower fertilizer", "Onion fertilizer",
       "Cotton fertilizer"},
-     kFertilizerPrice},
+     CampaignTable::kLevelRows[CampaignTable::kFertilizeLevel - 1].goodsPrice},
     {{"Wheat pesticide", "Rice pesticide", "Sunflower pesticide", "Onion pesticide",
       "Cotton pesticide"},
-     kPesticidePrice}};
+     CampaignTable::kLevelRows[CampaignTable::kSprayLevel - 1].goodsPrice}};
 
-void SetEconomy(GameManager& hub) {
-    const std::array fees{&hub.level1_VehicleRentFees, &hub.level2_VehicleRentFees,
-                          &hub.level3_VehicleRentFees, &hub.level4_VehicleRentFees,
-                          &hub.level5_VehicleRentFees, &hub.level6_VehicleRentFees,
-                          &hub.level7_VehicleRentFees};
-    const std::array rents{&hub.FC1_VehicleRent, &hub.FC2_VehicleRent, &hub.FC3_VehicleRent,
-                           &hub.FC4_VehicleRent, &hub.FC5_VehicleRent, &hub.FC6_VehicleRent,
-                           &hub.FC7_VehicleRent, &hub.FC8_VehicleRent, &hub.FC9_VehicleRent,
-                           &hub.FC10_VehicleRent};
-    for (std::size_t i = 0; i < fees.size(); ++i) {
-        *fees[i] = kLevelVehicleFees[i];
-    }
-    for (std::size_t i = 0; i < rents.size(); ++i) {
-        *rents[i] = kChoreVehicleRents[i];
-    }
-    hub.ploughRentPrice = kPloughRentPrice;
-    hub.seederRentPrice = kSeederRentPrice;
-    hub.fertilizerRentPrice = kFertilizerRentPrice;
-    hub.waterTankerRentPrice = kWaterTankerRentPrice;
-    hub.sprayerRentPrice = kSprayerRentPrice;
-    hub.seedPrice = kSeedPrice;
-    hub.fertilizerPrice = kFertilizerPrice;
-    hub.pesticidePrice = kPesticidePrice;
+void SetGoodsNames(GameManager& hub) {
     hub.seeds = kSeedsName;
     hub.fertilizers = kFertilizersName;
     hub.pesticides = kPesticidesName;
@@ -140,7 +106,7 @@ void VehicleSelectionScene::Build(Scene& scene) {
     GameManager& hub = managers.AddComponent<GameManager>();
     UIManager& hud = managers.AddComponent<UIManager>();
     CameraManager& cameras = managers.AddComponent<CameraManager>();
-    SetEconomy(hub);
+    SetGoodsNames(hub);
     SetInstructions(hub);
     HubWorld::Build(scene, hub, cameras);
     GameObject& canvas = HubHud::Build(scene, hub, hud, kStock);

@@ -33,7 +33,6 @@ class SceneOffersTest : public ::testing::Test {
             GameController& play = managers.AddComponent<GameController>();
             play.missionNumber = 2;
             play.levelNumber = 3;
-            play.xpGained = 120;
             play.SetEnabled(false);  // only its XP rule is needed here
         }
         UIManager& hud = managers.AddComponent<UIManager>();

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
 #include "sound/SoundManager.h"
+#include "state/CampaignTable.h"
 
 namespace fw {
 namespace {
@@ -37,7 +38,7 @@ TEST_F(ClockTest, CountsDownAndOffersARevivePricedByTheScene) {
     EXPECT_FALSE(SoundManager::instance->timerCountdown->IsPlaying());
     EXPECT_TRUE(game.IsActive("Canvas/RevivePanel"));
     EXPECT_EQ(controls.Text("Canvas/RevivePanel/ReviveCoinsText"),
-              std::to_string(controller->reviveCoins));
+              std::to_string(CampaignTable::kReviveCoins));
     EXPECT_TRUE(controller->tractorRb->IsKinematic());
     EXPECT_FALSE(game.IsActive("Canvas/GameplayPanel"));
     // The coins and no-thanks buttons hold back for five seconds.

@@ -2,6 +2,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
 #include "sound/SoundManager.h"
+#include "state/CampaignTable.h"
 
 namespace fw {
 namespace {
@@ -21,8 +22,8 @@ struct Completion {
 
 TEST_F(CompletionTest, EachPlayRecordsItsCompletionAwardsXpAndLeadsOn) {
     Play();
-    const int xp = controller->xpGained;
-    const int chore = controller->FC_XpGained;
+    const int xp = CampaignTable::kLevelXp;
+    const int chore = CampaignTable::kChoreXp;
     const std::vector<Completion> cases = {
         {"mission 3 level 5",
          {{"Mission", 3}, {"Level", 5}},
@@ -122,7 +123,7 @@ TEST_F(CompletionTest, LastLevelOfTheLastMissionEndsTheCampaignWithoutLeaving) {
     controller->ObjectiveCompletedPanel();
     EXPECT_EQ(Stored("57Completed"), 57);
     EXPECT_EQ(controls.Text("Canvas/ObjectiveCompletePanel/XpGainedText"),
-              std::to_string(50 * controller->xpGained));
+              std::to_string(50 * CampaignTable::kLevelXp));
     EXPECT_EQ(controls.Text("Canvas/ObjectiveCompletePanel/RentPaidText"), "640");
     EXPECT_EQ(controls.Text("Canvas/ObjectiveCompletePanel/LoanTakenText"), "10000");
     game.StepSeconds(1.6f);
