@@ -1,10 +1,17 @@
 #include "app/CommandLine.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <string_view>
+#include <system_error>
 
 namespace fw {
 
@@ -89,6 +96,23 @@ std::optional<glm::vec4> SafeArea(std::string_view text) {
     return insets;
 }
 
+std::string Size(glm::ivec2 size) {
+    return std::to_string(size.x) + "x" + std::to_string(size.y);
+}
+
+std::string Insets(glm::vec4 insets) {
+    std::string text;
+    for (int i = 0; i < 4; ++i) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%g", static_cast<double>(insets[i]));
+        if (i > 0) {
+            text += ',';
+        }
+        text += number;
+    }
+    return text;
+}
+
 }  // namespace
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
@@ -122,6 +146,41 @@ std::string CommandLine::Usage() {
            "  --autoplay            let the game play the whole campaign itself from the\n"
            "                        store's progress on, in the window or with --headless\n"
            "  --help                show this help\n";
+}
+
+std::string CommandLine::ScreenProblem(glm::ivec2 defaultWindow,
+                                       std::optional<glm::ivec2> display) const {
+    const glm::ivec2 windowSize = window.value_or(defaultWindow);
+    if (display && !fullscreen && (windowSize.x > display->x || windowSize.y > display->y)) {
+        return "a " + Size(windowSize) + " window does not fit the " + Size(*display) + " display";
+    }
+    const glm::ivec2 screen = fullscreen && display ? *display : windowSize;
+    if (!safeArea) {
+        return {};
+    }
+    const glm::vec4 cut = *safeArea;
+    const glm::vec2 size(screen);
+    if (cut.x + cut.z < size.x && cut.y + cut.w < size.y) {
+        return {};
+    }
+    return "--safe-area " + Insets(cut) + " leaves nothing of the " + Size(screen) + " screen";
+}
+
+std::string CommandLine::ScreenshotProblem() const {
+    if (screenshot.empty()) {
+        return {};
+    }
+    std::error_code ignored;
+    const bool existed = std::filesystem::exists(screenshot, ignored);
+    const int file = open(screenshot.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0) {
+        return "cannot write the screenshot " + screenshot.string() + ": " + std::strerror(errno);
+    }
+    close(file);
+    if (!existed) {
+        std::filesystem::remove(screenshot, ignored);
+    }
+    return {};
 }
 
 void CommandLine::Read(const std::vector<std::string>& args, std::size_t& at, std::string& error) {

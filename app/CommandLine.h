@@ -20,6 +20,14 @@ class CommandLine {
                                             std::string& error);
     static std::string Usage();
 
+    // One line when the window would not fit the display (when there is one to measure) or the
+    // safe-area cut-outs leave nothing of the screen; empty when both fit. defaultWindow is the
+    // window's size without --window.
+    std::string ScreenProblem(glm::ivec2 defaultWindow, std::optional<glm::ivec2> display) const;
+    // One line when no picture can be written at the screenshot path; empty when one can or
+    // none is asked for. The check leaves no file behind.
+    std::string ScreenshotProblem() const;
+
     bool headless = false;
     std::string scene;
     std::optional<int> frames;

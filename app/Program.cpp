@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "backends/headless/HeadlessDevice.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/prefs/PreferenceStorePath.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
@@ -67,6 +68,10 @@ int Program::Run(int argc, char** argv) {
             std::fputs(CommandLine::Usage().c_str(), stdout);
             return 0;
         }
+        // Said at once, not after a run that was never going to keep its picture.
+        if (const std::string problem = line->ScreenshotProblem(); !problem.empty()) {
+            return Fail(problem);
+        }
         return line->headless ? RunHeadless(*line) : RunDesktop(*line);
     } catch (const std::exception& failure) {
         return Fail(std::string("stopped by an unexpected failure: ") + failure.what());
@@ -81,6 +86,10 @@ int Program::RunHeadless(const CommandLine& line) {
     RegisterAllScenes(scenes);
     if (!scenes.Has(line.scene)) {
         return Fail("unknown scene '" + line.scene + "'; known scenes: " + Joined(scenes.Names()));
+    }
+    const std::string problem = line.ScreenProblem(HeadlessDevice().ScreenSize(), std::nullopt);
+    if (!problem.empty()) {
+        return Fail(problem);
     }
     std::string error;
     const auto store = OpenStore(line, error);
@@ -156,6 +165,12 @@ int Program::RunDesktop(const CommandLine& line) {
     const std::string scene = line.scene.empty() ? std::string(StartScene::kName) : line.scene;
     if (!scenes.Has(scene)) {
         return Fail("unknown scene '" + scene + "'; known scenes: " + Joined(scenes.Names()));
+    }
+    // Without a display the window is not measured here: opening it says so.
+    const std::string problem =
+        line.ScreenProblem(DesktopRunner::Options().windowSize, DesktopRunner::DisplaySize());
+    if (!problem.empty()) {
+        return Fail(problem);
     }
     std::string error;
     const auto store = OpenStore(line, error);

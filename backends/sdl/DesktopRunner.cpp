@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "backends/sdl/DesktopSession.h"
@@ -77,6 +78,26 @@ DesktopRunner::Result DesktopRunner::Run(const SceneRegistry& scenes, Preference
         return Result::ScreenshotFailed;
     }
     return Result::Ok;
+}
+
+std::optional<glm::ivec2> DesktopRunner::DisplaySize() {
+    const auto set = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value && *value;
+    };
+    if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        return std::nullopt;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return std::nullopt;
+    }
+    // The stand-in drivers have no real screen to be measured against.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    SDL_DisplayMode mode{};
+    const bool measured = driver != "offscreen" && driver != "dummy" &&
+                          SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return measured ? std::optional<glm::ivec2>(glm::ivec2(mode.w, mode.h)) : std::nullopt;
 }
 
 DesktopRunner::Result DesktopRunner::ResultOf(DesktopSession::Status status) {

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,8 @@ class DesktopRunner {
     static std::string Describe(Result result);
 
     // "1280x720" into a size; false when malformed or not positive.
+    // The size of the first display, asked of a display that answers; nothing without one.
+    static std::optional<glm::ivec2> DisplaySize();
     static bool ParseWindowSize(std::string_view text, glm::ivec2& size);
     // "L,T,R,B" (pixels, not negative) into insets; false when malformed.
     static bool ParseSafeArea(std::string_view text, glm::vec4& insets);

@@ -15,6 +15,10 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "scenes/SceneCatalog.h"
 
+#ifdef FURROWICK_HAS_DESKTOP
+#include "support/ScreenEnvironment.h"
+#endif
+
 namespace fw {
 namespace {
 
@@ -154,6 +158,17 @@ TEST_F(ProgramTest, UnreadableStoreIsSetAsideAndTheRunGoesOn) {
 
 TEST_F(ProgramTest, EachFailureIsOneLineAndStatusTwo) {
     const std::string store = (folder / "prefs.db").string();
+    std::ofstream(folder / "plain") << "a file, not a folder";
+    const auto shot = [&](const fs::path& path) {
+        return std::vector<std::string>{"--headless",  "--scene", scenes.front(),
+                                        "--frames",    "3",       "--screenshot",
+                                        path.string(), "--prefs", store};
+    };
+    const auto cut = [&](const std::string& insets, const std::string& window) {
+        return std::vector<std::string>{"--headless", "--scene",     scenes.front(), "--frames",
+                                        "3",          "--safe-area", insets,         "--window",
+                                        window,       "--prefs",     store};
+    };
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--headless", "--scene", scenes.front(), "--frames", "3", "--bogus"},
          "unknown option --bogus"},
@@ -164,6 +179,19 @@ TEST_F(ProgramTest, EachFailureIsOneLineAndStatusTwo) {
          "unknown scene 'nowhere'; known scenes: "},
         {{"--headless", "--scene", scenes.front(), "--frames", "3", "--prefs", folder.string()},
          "cannot use preference store " + folder.string()},
+        {shot(folder / "missing" / "shot.png"), "cannot write the screenshot " +
+                                                    (folder / "missing" / "shot.png").string() +
+                                                    ": No such file or directory"},
+        {shot(folder / "plain" / "shot.png"), "cannot write the screenshot " +
+                                                  (folder / "plain" / "shot.png").string() +
+                                                  ": Not a directory"},
+        {shot(folder), "cannot write the screenshot " + folder.string() + ": Is a directory"},
+        {cut("3000000000,0,0,0", "1280x720"),
+         "--safe-area 3e+09,0,0,0 leaves nothing of the 1280x720 screen"},
+        {cut("0,0,5000,0", "800x600"),
+         "--safe-area 0,0,5000,0 leaves nothing of the 800x600 screen"},
+        {cut("0,300,0,300", "800x600"),
+         "--safe-area 0,300,0,300 leaves nothing of the 800x600 screen"},
     };
     for (const auto& [args, expected] : cases) {
         SCOPED_TRACE(expected);
@@ -176,6 +204,39 @@ TEST_F(ProgramTest, EachFailureIsOneLineAndStatusTwo) {
     }
     EXPECT_FALSE(fs::exists(store));  // a run that could not start leaves no store behind
 }
+
+#ifdef FURROWICK_HAS_DESKTOP
+// Said before a window opens, so none flashes up for nothing.
+TEST_F(ProgramTest, AWindowTheDisplayCannotHoldIsOneLineAndStatusTwo) {
+    FW_REQUIRE_SCREEN();
+    for (const char* variable : {"DISPLAY", "LIBGL_ALWAYS_SOFTWARE", "SDL_AUDIODRIVER"}) {
+        environment.push_back(std::string(variable) + "=" + std::getenv(variable));
+    }
+    const std::string store = (folder / "prefs.db").string();
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--window", "4000x900"}, "a 4000x900 window does not fit the 1920x1080 display"},
+        {{"--window", "1280x1081"}, "a 1280x1081 window does not fit the 1920x1080 display"},
+        {{"--fullscreen", "--safe-area", "0,0,1920,0"},
+         "--safe-area 0,0,1920,0 leaves nothing of the 1920x1080 screen"},
+        {{"--window", "640x360", "--safe-area", "0,0,640,0"},
+         "--safe-area 0,0,640,0 leaves nothing of the 640x360 screen"},
+        {{"--screenshot", (folder / "missing" / "shot.png").string()},
+         "cannot write the screenshot " + (folder / "missing" / "shot.png").string() +
+             ": No such file or directory"},
+    };
+    for (const auto& [flags, expected] : cases) {
+        SCOPED_TRACE(expected);
+        std::vector<std::string> args = {"--scene", scenes.front(), "--frames",
+                                         "3",       "--prefs",      store};
+        args.insert(args.end(), flags.begin(), flags.end());
+        const Outcome outcome = Run(args);
+        EXPECT_EQ(outcome.status, 2);
+        ASSERT_EQ(outcome.errLines.size(), 1u);
+        EXPECT_EQ(outcome.errLines[0], "furrowick: " + expected);
+    }
+    EXPECT_FALSE(fs::exists(store));
+}
+#endif
 
 TEST_F(ProgramTest, WithoutADisplayTheWindowedGamePointsToHeadless) {
     const Outcome outcome = Run(
