@@ -14,6 +14,7 @@
 #include "platform/ui/Hud.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextEntry.h"
 #include "sound/SoundManager.h"
 #include "state/StringData.h"
 #include "state/Wallet.h"
@@ -187,7 +188,7 @@ void MainManager::CreditsLink() {
 
 void MainManager::SendEmail() {
     const std::string subject = MyEscapeURL(kFeedbackSubject + std::to_string(totalStars));
-    const std::string body = MyEscapeURL(feedbackText ? feedbackText->text : std::string());
+    const std::string body = MyEscapeURL(feedbackText ? feedbackText->Value() : std::string());
     GetServices().application->OpenURL("mailto:" + supportEmail + "?subject=" + subject +
                                        "&body=" + body);
 }

@@ -11,6 +11,7 @@ namespace fw {
 class GameObject;
 class Slider;
 class Text;
+class TextEntry;
 
 // The main menu: the wallet (coins, XP, bank loan) with XP conversion and loan pay-off, the side
 // panels, the settings panel's tabs, steering scheme and camera sensitivity, the rate-us panel
@@ -52,7 +53,7 @@ class MainManager : public Behaviour {
     GameObject* activeStar3 = nullptr;
     GameObject* activeStar4 = nullptr;
     GameObject* activeStar5 = nullptr;
-    Text* feedbackText = nullptr;
+    TextEntry* feedbackText = nullptr;
     std::int32_t totalStars = 0;
 
     Text* totalCoinsText = nullptr;

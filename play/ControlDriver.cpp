@@ -1,6 +1,8 @@
 #include "play/ControlDriver.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -11,31 +13,34 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextEntry.h"
 #include "platform/ui/Widget.h"
 
 namespace fw {
 
-// Holds pointer samples back until their frame: at the end of every frame it hands the ones
-// that are due to the input, which gives them to the next frame.
+// Holds pointer samples and typing back until their frame: at the end of every frame it hands
+// the ones that are due to the input, which gives them to the next frame.
 class ControlDriver::Relay : public EngineSystem {
   public:
+    using Action = std::function<void(Input&)>;
+
     explicit Relay(Input& input) : input(input) {}
 
-    void Schedule(PointerSample sample, int framesLater) {
+    void Schedule(Action action, int framesLater) {
         if (framesLater <= 0) {
-            input.PushPointer(sample);
+            action(input);
             return;
         }
-        pending.push_back({sample, framesLater});
+        pending.push_back({std::move(action), framesLater});
     }
 
     void EndFrame() override {
         std::vector<Pending> waiting;
         for (Pending& entry : pending) {
             if (--entry.framesLeft <= 0) {
-                input.PushPointer(entry.sample);
+                entry.action(input);
             } else {
-                waiting.push_back(entry);
+                waiting.push_back(std::move(entry));
             }
         }
         pending.swap(waiting);
@@ -43,7 +48,7 @@ class ControlDriver::Relay : public EngineSystem {
 
   private:
     struct Pending {
-        PointerSample sample;
+        Action action;
         int framesLeft;
     };
     Input& input;
@@ -110,6 +115,29 @@ bool ControlDriver::SetSlider(std::string_view path, float value) {
     return true;
 }
 
+bool ControlDriver::Type(std::string_view path, std::string_view keys) {
+    GameObject* control = Control(path);
+    if (!control || !control->GetComponent<TextEntry>() || !Press(path)) {
+        return false;
+    }
+    const std::string typed(keys);
+    relay->Schedule(
+        [typed](Input& input) {
+            std::string run;
+            for (const char key : typed) {
+                if (key != '\b') {
+                    run.push_back(key);
+                    continue;
+                }
+                input.PushText(std::exchange(run, {}));
+                input.PushErase();
+            }
+            input.PushText(run);
+        },
+        2);
+    return true;
+}
+
 bool ControlDriver::PressAndStep(std::string_view path, HeadlessGame& game) {
     if (!Press(path)) {
         return false;
@@ -124,6 +152,14 @@ bool ControlDriver::DragAndStep(std::string_view path, glm::vec2 delta, int step
         return false;
     }
     game.Step(steps + 2);
+    return true;
+}
+
+bool ControlDriver::TypeAndStep(std::string_view path, std::string_view keys, HeadlessGame& game) {
+    if (!Type(path, keys)) {
+        return false;
+    }
+    game.Step(3);
     return true;
 }
 
@@ -213,7 +249,8 @@ GameObject* ControlDriver::Lookup(std::string_view path, const char* what) const
 }
 
 void ControlDriver::Send(int pointerId, PointerPhase phase, glm::vec2 position, int framesLater) {
-    relay->Schedule(PointerSample{pointerId, phase, position}, framesLater);
+    const PointerSample sample{pointerId, phase, position};
+    relay->Schedule([sample](Input& input) { input.PushPointer(sample); }, framesLater);
 }
 
 }  // namespace fw

@@ -37,9 +37,14 @@ class ControlDriver {
     // Presses the slider where the value lies, as a player would tap the track.
     bool SetSlider(std::string_view path, float value);
 
+    // Presses the text entry, which takes the focus, and types keys into it in the frame after
+    // the release; a '\b' among the keys is a backspace.
+    bool Type(std::string_view path, std::string_view keys);
+
     bool PressAndStep(std::string_view path, HeadlessGame& game);
     bool DragAndStep(std::string_view path, glm::vec2 delta, int steps, HeadlessGame& game);
     bool SetSliderAndStep(std::string_view path, float value, HeadlessGame& game);
+    bool TypeAndStep(std::string_view path, std::string_view keys, HeadlessGame& game);
 
     // Readers; each logs and answers empty, 0 or false when the object or component is absent.
     // Text reads the object's Text, else the first one below it (a button's label).

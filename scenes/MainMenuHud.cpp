@@ -15,6 +15,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextEntry.h"
 #include "scenes/OffersRig.h"
 #include "scenes/SoundRig.h"
 #include "scenes/UiKit.h"
@@ -43,6 +44,9 @@ constexpr glm::vec2 kMenuButtonSize{460.0f, 120.0f};
 constexpr int kStars = 5;
 constexpr int kRateUsStars = 4;  // from this many stars the panel asks for a store rating
 constexpr float kOffersViewportWidth = 1300.0f;
+// The feedback mail's body stays short enough for any mail client's link.
+constexpr std::size_t kFeedbackCharacters = 300;
+constexpr const char* kFeedbackPlaceholder = "Tell us what you think of Furrowick";
 
 GameObject& SidePanel(GameObject& parent, const std::string& name) {
     GameObject& panel = UiKit::Panel(parent, name, {{0.5f, 0.5f}, {0, -40}, kSidePanelSize});
@@ -313,8 +317,8 @@ void BuildRateUsPanel(GameObject& safe, MainManager& m) {
         UiKit::Panel(panel, "FeedbackDialogue", {{0.5f, 0.5f}, {0, 0}, {1200, 620}});
     m.feedbackDialogue = &dialogue;
     m.feedbackText =
-        &UiKit::AddText(dialogue, "FeedbackText", {{0.5f, 0.5f}, {0, 80}, {1100, 300}}, "", 36);
-    m.feedbackText->raycastTarget = true;
+        &UiKit::AddTextEntry(dialogue, "FeedbackText", {{0.5f, 0.5f}, {0, 80}, {1100, 300}},
+                             kFeedbackPlaceholder, 36, kFeedbackCharacters);
     UiKit::AddButton(dialogue, "Send", {{0.5f, 0.0f}, {0, 40}, {360, 100}}, "Send",
                      [&m] { m.SendEmail(); });
     UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {-20, -20}, {90, 90}}, "X",

@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextEntry.h"
 
 namespace fw {
 
@@ -71,6 +72,26 @@ Text& UiKit::AddText(GameObject& parent, const std::string& name, const Box& box
     label.fontSize = fontSize;
     label.color = color;
     return label;
+}
+
+TextEntry& UiKit::AddTextEntry(GameObject& parent, const std::string& name, const Box& box,
+                               const std::string& placeholder, float fontSize,
+                               std::size_t characterLimit) {
+    constexpr float kPadding = 24.0f;
+    GameObject& object = Panel(parent, name, box, kEntryColor);
+    TextEntry& entry = object.AddComponent<TextEntry>();
+    entry.characterLimit = characterLimit;
+    const auto addArea = [&](const char* areaName, const std::string& text, glm::vec4 color) {
+        Text& label = Fill(object, areaName, kPadding).AddComponent<Text>();
+        label.text = text;
+        label.fontSize = fontSize;
+        label.color = color;
+        label.alignment = TextAlignment::UpperLeft;
+        return &label;
+    };
+    entry.textComponent = addArea("Text", "", kDarkText);
+    entry.placeholder = &addArea("Placeholder", placeholder, kPlaceholderText)->Owner();
+    return entry;
 }
 
 Button& UiKit::AddButton(GameObject& parent, const std::string& name, const Box& box,

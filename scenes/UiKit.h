@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -14,6 +15,7 @@ class RectTransform;
 class Scene;
 class Slider;
 class Text;
+class TextEntry;
 
 // Building blocks for the scenes' interfaces. A Box places a rectangle by one anchor point of
 // its parent (0,0 bottom-left .. 1,1 top-right) that is also its pivot, an offset from that
@@ -41,6 +43,8 @@ class UiKit {
     static constexpr glm::vec4 kButtonColor{0.96f, 0.73f, 0.20f, 1.0f};
     static constexpr glm::vec4 kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr glm::vec4 kDarkText{0.15f, 0.12f, 0.08f, 1.0f};
+    static constexpr glm::vec4 kEntryColor{0.96f, 0.94f, 0.88f, 1.0f};
+    static constexpr glm::vec4 kPlaceholderText{0.48f, 0.46f, 0.42f, 1.0f};
 
     static GameObject& Canvas(Scene& scene, const std::string& name, int sortOrder = 0);
     static RectTransform& Place(GameObject& object, const Box& box);
@@ -61,6 +65,10 @@ class UiKit {
     // A bar whose "Fill" child image fills from the left.
     static Image& AddBar(GameObject& parent, const std::string& name, const Box& box,
                          glm::vec4 back, glm::vec4 fill);
+    // A light box to type into, its text from the top left, with a hint while it is empty.
+    static TextEntry& AddTextEntry(GameObject& parent, const std::string& name, const Box& box,
+                                   const std::string& placeholder, float fontSize,
+                                   std::size_t characterLimit);
     static Slider& AddSlider(GameObject& parent, const std::string& name, const Box& box,
                              std::function<void(float)> onChanged);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/device/Device.h"
 
 namespace fw {
@@ -12,12 +14,16 @@ class HeadlessDevice : public Device {
     int SystemMemoryMegabytes() const override { return memoryMegabytes; }
     InternetReachability Reachability() const override { return reachability; }
     float Dpi() const override { return dpi; }
+    void StartTextInput(glm::vec4 area) override { textInputArea = area; }
+    void StopTextInput() override { textInputArea.reset(); }
 
     void SetScreenSize(glm::ivec2 size) { screenSize = size; }
     // Cut-outs in pixels from the left, top, right and bottom edges.
     void SetSafeInsets(glm::vec4 ltrb) { insets = ltrb; }
     void SetMemoryMegabytes(int mb) { memoryMegabytes = mb; }
     void SetReachability(InternetReachability r) { reachability = r; }
+    // Where the on-screen keyboard was asked to leave room, while it is up.
+    const std::optional<glm::vec4>& TextInputArea() const { return textInputArea; }
 
   private:
     glm::ivec2 screenSize{1280, 720};
@@ -25,6 +31,7 @@ class HeadlessDevice : public Device {
     int memoryMegabytes = 4096;
     InternetReachability reachability = InternetReachability::ViaLocalAreaNetwork;
     float dpi = 160.0f;
+    std::optional<glm::vec4> textInputArea;
 };
 
 }  // namespace fw

@@ -16,15 +16,21 @@ class DesktopDevice : public Device {
         return InternetReachability::ViaLocalAreaNetwork;
     }
     float Dpi() const override { return dpi; }
+    // SDL's text input: typed text on a desktop, the on-screen keyboard on a touch screen.
+    void StartTextInput(glm::vec4 area) override;
+    void StopTextInput() override;
 
     void SetScreenSize(glm::ivec2 size) { screenSize = size; }
     // Cut-outs in pixels from the left, top, right and bottom edges.
     void SetSafeInsets(glm::vec4 ltrb) { insets = ltrb; }
     void SetDpi(float value) { dpi = value; }
+    // The window in SDL's window units, which text-input areas are given in.
+    void SetWindowSize(glm::ivec2 size) { windowSize = size; }
 
   private:
     glm::ivec2 screenSize{1280, 720};
     glm::vec4 insets{0.0f};
+    glm::ivec2 windowSize{1280, 720};
     float dpi = 96.0f;
 };
 

@@ -102,6 +102,9 @@ std::optional<PointerSample> DesktopInput::Handle(const SDL_Event& event, Input&
         case SDL_KEYUP:
             HandleKey(event.key, input);
             return std::nullopt;
+        case SDL_TEXTINPUT:
+            input.PushText(event.text.text);
+            return std::nullopt;
         case SDL_CONTROLLERDEVICEADDED:
             OpenController(event.cdevice.which);
             return std::nullopt;
@@ -114,6 +117,11 @@ std::optional<PointerSample> DesktopInput::Handle(const SDL_Event& event, Input&
 }
 
 void DesktopInput::HandleKey(const SDL_KeyboardEvent& key, Input& input) {
+    // Held down, backspace erases again at the keyboard's repeat rate.
+    if (key.type == SDL_KEYDOWN && key.keysym.scancode == SDL_SCANCODE_BACKSPACE) {
+        input.PushErase();
+        return;
+    }
     if (key.repeat != 0) {
         return;
     }

@@ -12,8 +12,9 @@
 namespace fw {
 
 // Turns SDL's mouse, touch, keyboard and game controller events into the engine's input:
-// pointers in drawable pixels with the origin at the bottom-left, the game's keys, and the
-// driving axes (keyboard arrows/WASD/Space, or a controller's left stick and triggers).
+// pointers in drawable pixels with the origin at the bottom-left, the game's keys, the
+// driving axes (keyboard arrows/WASD/Space, or a controller's left stick and triggers), and
+// typing (SDL's text input and backspace) for the focused text entry.
 class DesktopInput {
   public:
     DesktopInput() = default;

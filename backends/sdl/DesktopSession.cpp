@@ -47,8 +47,11 @@ DesktopSession::Status DesktopSession::Open() {
             return Status::NoOpenGL;
     }
     device.SetScreenSize(window->DrawableSize());
+    device.SetWindowSize(window->WindowSize());
     device.SetSafeInsets(config.safeInsets);
     device.SetDpi(window->Dpi());
+    // SDL starts text input with the window; it runs only while a text entry has the focus.
+    device.StopTextInput();
     renderer = std::make_unique<DesktopRenderer>();
     if (const std::string problem = renderer->Error(); !problem.empty()) {
         error = problem;
@@ -97,6 +100,7 @@ bool DesktopSession::PumpEvents() {
         }
     }
     device.SetScreenSize(window->DrawableSize());
+    device.SetWindowSize(window->WindowSize());
     input->UpdateAxes(engine->GetInput());
     return !closing && !application.QuitRequested();
 }

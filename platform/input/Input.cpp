@@ -21,9 +21,21 @@ void Input::SetAxis(Axis axis, float value) {
     axes[static_cast<std::size_t>(axis)] = value;
 }
 
+void Input::PushText(std::string utf8) {
+    if (!utf8.empty()) {
+        queuedEdits.push_back({std::move(utf8), false});
+    }
+}
+
+void Input::PushErase() {
+    queuedEdits.push_back({{}, true});
+}
+
 void Input::BeginFrame() {
     frameSamples.swap(queuedSamples);
     queuedSamples.clear();
+    frameEdits.swap(queuedEdits);
+    queuedEdits.clear();
     for (const PointerSample& s : frameSamples) {
         if (s.pointerId != 0) {
             continue;
@@ -40,6 +52,7 @@ void Input::BeginFrame() {
 
 void Input::EndFrame() {
     frameSamples.clear();
+    frameEdits.clear();
     primaryReleased = false;
     for (KeyState& state : keys) {
         state.pressed = false;

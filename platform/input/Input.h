@@ -2,6 +2,7 @@
 
 #include <array>
 #include <glm/vec2.hpp>
+#include <string>
 #include <vector>
 
 namespace fw {
@@ -17,6 +18,13 @@ struct PointerSample {
     glm::vec2 position{0.0f};
 };
 
+// Typing for the text entry that has the focus: text from the keyboard or the on-screen
+// keyboard (UTF-8), or one character erased before the caret.
+struct TextEdit {
+    std::string text;
+    bool erase = false;
+};
+
 // What the player does this frame. Backends (and test harnesses) feed it between frames; the
 // engine latches it at the start of a frame and clears the one-frame edges at its end.
 class Input {
@@ -24,11 +32,15 @@ class Input {
     void PushPointer(PointerSample sample);
     void SetKey(Key key, bool down);
     void SetAxis(Axis axis, float value);
+    void PushText(std::string utf8);
+    void PushErase();
 
     void BeginFrame();
     void EndFrame();
 
     const std::vector<PointerSample>& PointerSamples() const { return frameSamples; }
+    // This frame's typing, in the order it came.
+    const std::vector<TextEdit>& TextEdits() const { return frameEdits; }
     bool KeyHeld(Key key) const { return keys[Index(key)].held; }
     bool KeyPressed(Key key) const { return keys[Index(key)].pressed; }
     bool KeyReleased(Key key) const { return keys[Index(key)].released; }
@@ -48,6 +60,8 @@ class Input {
 
     std::vector<PointerSample> queuedSamples;
     std::vector<PointerSample> frameSamples;
+    std::vector<TextEdit> queuedEdits;
+    std::vector<TextEdit> frameEdits;
     std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys{};
     std::array<float, static_cast<std::size_t>(Axis::Count)> axes{};
     bool primaryHeld = false;

@@ -85,6 +85,12 @@ void EventSystem::ProcessInput(Input& input) {
                 break;
         }
     }
+    if (input.TextEdits().empty() || !Alive(selected, TakesPointer)) {
+        return;
+    }
+    for (Widget* widget : selected->GetComponents<Widget>()) {
+        widget->OnTextInput(input.TextEdits());
+    }
 }
 
 void EventSystem::Forget(GameObject& object) {

@@ -25,6 +25,7 @@ struct PointerEvent;
 //         click;
 //   Up    OnPointerUp on the pressed handler, then OnPointerClick when the pointer is released
 //         over the same handler.
+// After the pointers, the frame's typing goes to the widgets of the selected object.
 // A handler that is hidden, disabled or destroyed while it is held gets nothing more.
 class EventSystem : public EngineSystem {
   public:

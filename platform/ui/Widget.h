@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec4.hpp>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/ui/ColorBlock.h"
@@ -8,6 +9,7 @@
 namespace fw {
 
 class EventSystem;
+struct TextEdit;
 
 // A control that takes pointer events: buttons, sliders, dropdowns, scroll views. A widget is
 // pressable over its own rectangle even without an image. A non-interactable widget still
@@ -37,6 +39,8 @@ class Widget : public Behaviour {
     virtual bool IsSelectable() const { return false; }
     virtual void OnSelect() {}
     virtual void OnDeselect() {}
+    // The frame's typing, while this widget has the selection focus.
+    virtual void OnTextInput(const std::vector<TextEdit>& /*edits*/) {}
 
     void OnDisable() override { pressed = false; }
 

@@ -4,10 +4,13 @@
 #include "frontend/MenuFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextEntry.h"
 
 namespace fw {
 
 namespace {
+const std::string kFeedbackBox = "RateUsPanel/FeedbackDialogue/FeedbackText";
+
 int CountCalls(const ScriptedAdSdk& ads, const std::string& prefix) {
     return static_cast<int>(
         std::count_if(ads.Calls().begin(), ads.Calls().end(),
@@ -118,9 +121,10 @@ TEST_F(MainMenuTest, FeedbackMailCarriesTheStarsAndTheEscapedText) {
     EXPECT_FALSE(Shown(Ui("RateUsPanel/Star1/Lit")));
     EXPECT_FALSE(Shown(Ui("RateUsPanel/RateUsButton")));
     ASSERT_TRUE(Press(Ui("RateUsPanel/FeedbackButton")));
-    game.Find(Ui("RateUsPanel/FeedbackDialogue/FeedbackText"))->GetComponent<fw::Text>()->text =
-        "more tractors + cows";
+    ASSERT_TRUE(controls.TypeAndStep(Ui(kFeedbackBox), "more tractprs\b\b\bors + cows", game));
+    EXPECT_TRUE(game.Device().TextInputArea()) << "the keyboard came up for the box";
     ASSERT_TRUE(Press(Ui("RateUsPanel/FeedbackDialogue/Send")));
+    EXPECT_FALSE(game.Device().TextInputArea()) << "and went when the player pressed Send";
     ASSERT_TRUE(Press(Ui("RateUsPanel/FeedbackDialogue/Close")));
 
     ASSERT_TRUE(Press(Ui("RateUsPanel/Star2")));
@@ -136,6 +140,27 @@ TEST_F(MainMenuTest, FeedbackMailCarriesTheStarsAndTheEscapedText) {
         "%20Received%3A%20";
     EXPECT_EQ(urls[0], head + "0&body=more%20tractors%20%2B%20cows");
     EXPECT_EQ(urls[1], head + "2&body=more%20tractors%20%2B%20cows");
+}
+
+TEST_F(MainMenuTest, FeedbackBoxTakesTypingUpToItsLimitAndGivesTheKeyboardBackWhenClosed) {
+    OpenMenu();
+    ASSERT_TRUE(Press(Ui("Header/RateUs")));
+    ASSERT_TRUE(Press(Ui("RateUsPanel/FeedbackButton")));
+    EXPECT_TRUE(Shown(Ui(kFeedbackBox + "/Placeholder")));
+    ASSERT_TRUE(controls.TypeAndStep(Ui(kFeedbackBox), "Crème brûlée\b\b", game));
+    const TextEntry& box = *game.Find(Ui(kFeedbackBox))->GetComponent<TextEntry>();
+    EXPECT_EQ(box.Value(), "Crème brûl");
+    EXPECT_EQ(controls.Text(Ui(kFeedbackBox + "/Text")), "Crème brûl|");
+    EXPECT_FALSE(Shown(Ui(kFeedbackBox + "/Placeholder")));
+
+    ASSERT_TRUE(controls.TypeAndStep(Ui(kFeedbackBox), std::string(400, 'a'), game));
+    EXPECT_EQ(box.Value(), "Crème brûl" + std::string(290, 'a'));
+    ASSERT_TRUE(controls.TypeAndStep(Ui(kFeedbackBox), "\bé", game));
+    EXPECT_EQ(box.Value(), "Crème brûl" + std::string(289, 'a') + "é");
+
+    ASSERT_TRUE(Press(Ui("RateUsPanel/FeedbackDialogue/Close")));
+    EXPECT_FALSE(game.Device().TextInputArea());
+    EXPECT_FALSE(box.IsFocused());
 }
 
 TEST_F(MainMenuTest, HappyStarsOfferTheStoreRatingLink) {

@@ -102,5 +102,24 @@ TEST_F(DesktopInputTest, KeysDriveTheKeyStatesAndTheDrivingAxes) {
     EXPECT_TRUE(input.KeyHeld(Key::F3));
 }
 
+TEST_F(DesktopInputTest, TextInputAndBackspaceBecomeTheFramesTypingInOrder) {
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "hé", sizeof text.text.text);
+    Feed(text);
+    Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE));
+    Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, 1));
+    Feed(KeyEvent(SDL_KEYUP, SDL_SCANCODE_BACKSPACE));
+    input.BeginFrame();
+    ASSERT_EQ(input.TextEdits().size(), 3u) << "a held backspace erases at each repeat";
+    EXPECT_EQ(input.TextEdits()[0].text, "hé");
+    EXPECT_FALSE(input.TextEdits()[0].erase);
+    EXPECT_TRUE(input.TextEdits()[1].erase);
+    EXPECT_TRUE(input.TextEdits()[2].erase);
+    input.EndFrame();
+    input.BeginFrame();
+    EXPECT_TRUE(input.TextEdits().empty());
+}
+
 }  // namespace
 }  // namespace fw
