@@ -119,7 +119,7 @@ class MainManager : public Behaviour {
     static constexpr const char* kLevelSelectionScene = "LevelSelection";
     static constexpr const char* kNoXpText =
         "You have no enough xp in your wallet to convert into coins";
-    static constexpr const char* kConvertedText = "Convert Succesfully";
+    static constexpr const char* kConvertedText = "Converted successfully";
     static constexpr const char* kFeedbackSubject = "Game Feedback: <Furrowick> Star Received: ";
 
   private:

@@ -128,7 +128,7 @@ void UIManager::ConvertXP() {
     if (Wallet::instance) {
         Wallet::instance->ConvertXp();
     }
-    Hud::Write(convertXpPanelText, "Convert Succesfully");
+    Hud::Write(convertXpPanelText, "Converted successfully");
     Hud::Show(convertXpButton, false);
 }
 

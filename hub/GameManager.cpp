@@ -44,7 +44,7 @@ UIManager* Ui() {
 }
 
 std::string WithRent(int rent) {
-    return "You have succefully rented out vehicle for " + std::to_string(rent) + " coins";
+    return "You have successfully rented out vehicle for " + std::to_string(rent) + " coins";
 }
 }  // namespace
 
@@ -205,7 +205,7 @@ void GameManager::BankLoanOrXpPanel() {
     RentCalculation();
     Hud::Write(Ui()->bankLoanOrXpText,
                "For this level, you must have " + std::to_string(RentDue()) +
-                   " coins in your wallet to rent out the equipements. Use the following "
+                   " coins in your wallet to rent out the equipment. Use the following "
                    "options to gain coins.");
 }
 

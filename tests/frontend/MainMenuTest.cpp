@@ -69,7 +69,7 @@ TEST_F(MainMenuTest, ConvertingXpMovesWholeCoinsAndKeepsTheRemainder) {
     EXPECT_EQ(Stored("TotalXP"), 3);
     EXPECT_EQ(Text(Ui("Header/Coins/Amount")), "104");
     EXPECT_EQ(Text(Ui("Header/Xp/Amount")), "3");
-    EXPECT_EQ(Text(Ui("ConvertXpPanel/Message")), "Convert Succesfully");
+    EXPECT_EQ(Text(Ui("ConvertXpPanel/Message")), "Converted successfully");
     EXPECT_FALSE(Shown(Ui("ConvertXpPanel/Convert")));
     EXPECT_FALSE(Shown(Ui("ConvertXpPanel/XpCoinsAnimation")));
 }

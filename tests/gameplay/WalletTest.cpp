@@ -35,7 +35,7 @@ TEST_F(WalletTest, XpConvertsAtFiveXpPerCoinFromSixXpUp) {
         if (offered) {
             ASSERT_TRUE(driver.PressAndStep("Canvas/XpConvertPanel/ConvertXpButton", local));
             EXPECT_EQ(driver.Text("Canvas/XpConvertPanel/ConvertXpPanelText"),
-                      "Convert Succesfully");
+                      "Converted successfully");
             EXPECT_FALSE(local.IsActive("Canvas/XpConvertPanel/ConvertXpButton"));
         }
         EXPECT_EQ(local.Prefs().GetInt("TotalCoins"), c.coinsAfter);

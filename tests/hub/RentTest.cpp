@@ -52,7 +52,7 @@ TEST_F(RentTest, RentIsWorkedOutStoredAndCheckedAgainstTheWallet) {
             if (shortBy) {
                 EXPECT_EQ(driver.Text("Canvas/BankLoanPanel/BankLoanOrXpText"),
                           "For this level, you must have " + std::to_string(c.rent) +
-                              " coins in your wallet to rent out the equipements. Use the "
+                              " coins in your wallet to rent out the equipment. Use the "
                               "following options to gain coins.");
             }
         }

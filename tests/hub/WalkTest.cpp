@@ -63,7 +63,7 @@ TEST_F(WalkTest, ShortWalletTakesTheLoanAtTheBankAndRunsOnToGameplay) {
     EXPECT_EQ(Stored("Rent"), 115);
     EXPECT_EQ(Stored("MachineRent"), 40);
     EXPECT_EQ(Text("Canvas/VehicleRentedOutPanel/VehicleRentedOutText"),
-              "You have succefully rented out vehicle for 50 coins");
+              "You have successfully rented out vehicle for 50 coins");
     ASSERT_TRUE(Press("Canvas/VehicleRentedOutPanel/OK"));
     game.StepSeconds(0.4f);
     EXPECT_EQ(game.GetEngine().LoadedSceneName(), "VehicleSelection");
