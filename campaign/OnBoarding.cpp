@@ -1,5 +1,8 @@
 #include "campaign/OnBoarding.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "gameplay/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -13,6 +16,7 @@ constexpr float kControlsHintDelay = 0.5f;
 constexpr int kWheelControls = 1;
 constexpr int kButtonControls = 2;
 constexpr int kHarvestLevel = 6;
+const char* const kOpenSteering = "OpenSteeringBoarding";
 
 const StringData& Keys() {
     return *StringData::instance;
@@ -20,7 +24,7 @@ const StringData& Keys() {
 }  // namespace
 
 OnBoarding::OnBoarding() {
-    Invokable("OpenSteeringBoarding", &OnBoarding::OpenSteeringBoarding);
+    Invokable(kOpenSteering, &OnBoarding::OpenSteeringBoarding);
 }
 
 void OnBoarding::Awake() {
@@ -55,6 +59,14 @@ void OnBoarding::Check(Key key, bool& flag, void (OnBoarding::*open)()) {
     }
     flag = true;
     Hud::Show(screenFade, true);
+    OpenInTurn(open);
+}
+
+void OnBoarding::OpenInTurn(void (OnBoarding::*open)()) {
+    if (AnyHintShown()) {
+        waiting.push_back(open);
+        return;
+    }
     (this->*open)();
 }
 
@@ -65,6 +77,7 @@ void OnBoarding::Open(Key key, bool& flag, GameObject* hint) {
     Hud::Show(hint, true);
     Mark(key);
     flag = false;
+    Report();
 }
 
 void OnBoarding::Close(GameObject* hint, GameObject* next) {
@@ -73,7 +86,51 @@ void OnBoarding::Close(GameObject* hint, GameObject* next) {
         Hud::Show(next, true);
         return;
     }
-    Hud::Show(screenFade, false);
+    FinishChain();
+}
+
+void OnBoarding::FinishChain() {
+    while (!AnyHintShown() && !waiting.empty()) {
+        const auto open = waiting.front();
+        waiting.erase(waiting.begin());
+        (this->*open)();
+    }
+    // The overlay stays for a driving hint still on its way.
+    if (!AnyHintShown() && !IsInvoking(kOpenSteering)) {
+        Hud::Show(screenFade, false);
+    }
+    Report();
+}
+
+bool OnBoarding::AnyHintShown() const {
+    const GameObject* const hints[] = {startButton,
+                                       storeButton,
+                                       coinsButton,
+                                       missions,
+                                       levels,
+                                       joystickBoarding,
+                                       walletBoarding,
+                                       timerBoarding,
+                                       leftRightBoarding,
+                                       steeringBoarding,
+                                       acceleratorBoarding,
+                                       brakeBoarding,
+                                       handleBoarding,
+                                       harvestorSwitchBoarding,
+                                       fuelBoarding};
+    return std::any_of(std::begin(hints), std::end(hints),
+                       [](const GameObject* hint) { return Hud::Shown(hint); });
+}
+
+void OnBoarding::Report() {
+    const bool up = AnyHintShown();
+    if (up == hintUp) {
+        return;
+    }
+    hintUp = up;
+    if (holdPlay) {
+        holdPlay(up);
+    }
 }
 
 // ---- main menu ---------------------------------------------------------------------------
@@ -165,12 +222,16 @@ void OnBoarding::CheckControlsBoarding() {
     }
     controlsBoardingDone = true;
     Hud::Show(screenFade, true);
-    Invoke("OpenSteeringBoarding", kControlsHintDelay);
+    Invoke(kOpenSteering, kControlsHintDelay);
 }
 
 void OnBoarding::OpenSteeringBoarding() {
     const Key key = &Keys().onBoardingControls;
     if (!controlsBoardingDone || Has(key)) {
+        return;
+    }
+    if (AnyHintShown()) {
+        waiting.push_back(&OnBoarding::OpenSteeringBoarding);
         return;
     }
     const int controls = GetServices().prefs->GetInt(Keys().controlSet);
@@ -181,6 +242,7 @@ void OnBoarding::OpenSteeringBoarding() {
     }
     Mark(key);
     controlsBoardingDone = false;
+    Report();
 }
 
 void OnBoarding::CloseSteeringBoarding() {
@@ -209,12 +271,13 @@ void OnBoarding::OpenHandleBoarding() {
     }
     Hud::Show(handleBoarding, true);
     fieldBoardingDone = false;
+    Report();
 }
 
 void OnBoarding::CloseHandleBoarding() {
     Hud::Show(handleBoarding, false);
     Mark(&Keys().onBoardingField);
-    Hud::Show(screenFade, false);
+    FinishChain();
 }
 
 bool OnBoarding::IsHarvestLevel() {

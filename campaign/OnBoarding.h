@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 
@@ -11,7 +13,8 @@ class GameObject;
 // First-time hints over a darkening overlay. Each hint opens once per installation: opening it
 // stores its key, and while the key is present its check does nothing. Every scene holds its
 // own copy with the hint objects of that scene; the scene's controllers and controls call the
-// checks, and each hint's own control calls its close.
+// checks, and each hint's own control calls its close. Hints come one at a time: one asked for
+// while another is up opens when that one's chain ends, and the overlay stays until the last.
 class OnBoarding : public Behaviour {
   public:
     static inline OnBoarding* instance = nullptr;
@@ -84,6 +87,9 @@ class OnBoarding : public Behaviour {
     GameObject* harvestorSwitchBoarding = nullptr;
     GameObject* fuelBoarding = nullptr;
     GameObject* missioSelectionPanel = nullptr;
+    // Told true when a hint comes up over none and false when the last one goes: the play
+    // scene holds its play meanwhile.
+    std::function<void(bool)> holdPlay;
 
     // Each check sets its flag; the open clears it.
     bool startButtonDone = false;
@@ -105,9 +111,19 @@ class OnBoarding : public Behaviour {
     void Check(Key key, bool& flag, void (OnBoarding::*open)());
     // The common open: with the flag set and the key absent, show the hint and store the key.
     void Open(Key key, bool& flag, GameObject* hint);
-    // Hides the hint, then shows the next of its chain or, at the end, lifts the overlay.
+    // Opens at once, or after the hint on screen, in the order asked.
+    void OpenInTurn(void (OnBoarding::*open)());
+    // Hides the hint, then shows the next of its chain or, at the end, the next one waiting.
     void Close(GameObject* hint, GameObject* next);
+    // Opens the next hint waiting; with none, lifts the overlay.
+    void FinishChain();
+    bool AnyHintShown() const;
+    // Tells holdPlay when a hint comes up or the last one goes.
+    void Report();
     static bool IsHarvestLevel();
+
+    std::vector<void (OnBoarding::*)()> waiting;
+    bool hintUp = false;
 };
 
 }  // namespace fw

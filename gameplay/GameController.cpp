@@ -349,10 +349,15 @@ void GameController::OnClickContinue() {
     ApplyTimeScale();
 }
 
-// Behind the pause panel nothing that waits in scaled time moves: the clock, the delayed calls
-// and the vehicles stand still.
+void GameController::HoldForHints(bool up) {
+    hintsUp = up;
+    ApplyTimeScale();
+}
+
+// Behind the pause panel or a first-time hint nothing that waits in scaled time moves: the
+// clock, the delayed calls and the vehicles stand still.
 void GameController::ApplyTimeScale() {
-    GetTime().SetTimeScale(paused ? 0.0f : 1.0f);
+    GetTime().SetTimeScale(paused || hintsUp ? 0.0f : 1.0f);
 }
 
 void GameController::ShowAd() {
@@ -520,6 +525,7 @@ void GameController::SetTimer() {
     } else if (!isFarmChoresOpen && levelNumber <= Campaign::kLevels && mission) {
         missionTime = mission->seconds;
     }
+    // Unless a hint that opened at set-up holds the play, the clock runs at once.
     ApplyTimeScale();
     totalReviveCoins = Campaign::kReviveCoins;
     timeCounter = static_cast<float>(missionTime);

@@ -50,6 +50,8 @@ class GameController : public Behaviour {
     // Bound to controls.
     void OnClickPauseButton();
     void OnClickContinue();
+    // Freezes the play while a first-time hint waits for its OK.
+    void HoldForHints(bool up);
     void OnClickMainMenu(const std::string& sceneIndex);
     void OnClickTryAgain(const std::string& sceneIndex);
     void LoadScene(const std::string& sceneIndex);
@@ -247,6 +249,7 @@ class GameController : public Behaviour {
 
     RoutineId timerRoutine = 0;
     bool paused = false;
+    bool hintsUp = false;
     bool playOn = false;
 };
 

@@ -412,6 +412,12 @@ void RaiseCoveringPanels(GameObject& canvas) {
 // at the fuel chore.
 void BuildHints(Scene& scene, GameController& game) {
     OnBoarding& hints = scene.CreateObject("OnBoarding").AddComponent<OnBoarding>();
+    // The player reads each hint on a frozen play.
+    hints.holdPlay = [](bool up) {
+        if (GameController::instance) {
+            GameController::instance->HoldForHints(up);
+        }
+    };
     GameObject& canvas = HintKit::Canvas(scene, hints);
     OnBoarding* const h = &hints;
     hints.joystickBoarding =

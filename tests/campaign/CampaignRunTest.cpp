@@ -59,7 +59,12 @@ TEST_F(CampaignRunTest, FirstLevelRunsFromTheSelectionThroughTheHubToThePlayAndB
 // and leads back to wheat's list, and rice's spraying level stays unplayed.
 TEST_F(CampaignRunTest, ChoreReplayedAfterTappingAnotherMissionCreditsItsOwnMission) {
     std::vector<std::pair<std::string, int>> stored = LevelsDone(1, 7);
-    stored.insert(stored.end(), {{"FC1Completed", 1}, {"FC2Completed", 2}, {"TotalCoins", 5000}});
+    // A player past the first play has closed its hints, which would hold the play.
+    stored.insert(stored.end(), {{"FC1Completed", 1},
+                                 {"FC2Completed", 2},
+                                 {"TotalCoins", 5000},
+                                 {"JoystickBoarding", 1},
+                                 {"ControlsBoarding", 1}});
     Open(stored);
     ASSERT_TRUE(Press(std::string(kMissions) + "Rice/Active"));
     ASSERT_EQ(Stored("Mission"), 2);

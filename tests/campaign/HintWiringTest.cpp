@@ -65,8 +65,11 @@ TEST_F(MenuHints, CoinsButtonAsksForTheCoinsHintAndBuyingCoinsLiftsTheOverlay) {
     EXPECT_FALSE(Shown(kFade));
 }
 
+const char* const kClock = "Canvas/GameplayPanel/TimerStartPanel/TimerPanel/TimerText";
+
 class PlayHints : public FieldDriver {
   protected:
+    PlayHints() { readsHints = true; }
     bool Shown(const std::string& path) { return game.IsActive(path); }
     void Replay() {
         game.GetEngine().LoadScene("gameplay");
@@ -75,20 +78,24 @@ class PlayHints : public FieldDriver {
     }
 };
 
-TEST_F(PlayHints, JoystickAndWheelHintsShowOnTheFirstPlayOnly) {
+TEST_F(PlayHints, JoystickAndWheelHintsShowOneAtATimeOnTheFirstPlayOnly) {
     Play({{"ControlSet", 1}});
     EXPECT_TRUE(Shown(kFade));
     EXPECT_TRUE(Shown(Hint("JoystickHint")));
-    EXPECT_FALSE(Shown(Hint("SteeringHint")));
-    game.StepSeconds(0.5f);
-    EXPECT_TRUE(Shown(Hint("SteeringHint")));
     EXPECT_TRUE(Has("JoystickBoarding"));
-    EXPECT_TRUE(Has("ControlsBoarding"));
-
+    // The wheel's hint waits for the joystick's chain to end; the overlay stays meanwhile.
+    game.StepSeconds(2.0f);
+    EXPECT_FALSE(Shown(Hint("SteeringHint")));
     ASSERT_TRUE(Press(Ok("JoystickHint")));
     EXPECT_TRUE(Shown(Hint("WalletHint")));
     ASSERT_TRUE(Press(Ok("WalletHint")));
     EXPECT_FALSE(Shown(Hint("WalletHint")));
+    EXPECT_TRUE(Shown(kFade));
+    game.StepSeconds(0.45f);
+    EXPECT_FALSE(Shown(Hint("SteeringHint")));
+    game.StepSeconds(0.1f);
+    EXPECT_TRUE(Shown(Hint("SteeringHint")));
+    EXPECT_TRUE(Has("ControlsBoarding"));
     ASSERT_TRUE(Press(Ok("SteeringHint")));
     EXPECT_TRUE(Shown(Hint("AcceleratorHint")));
     ASSERT_TRUE(Press(Ok("AcceleratorHint")));
@@ -116,17 +123,27 @@ TEST_F(PlayHints, ButtonControlsGetTheLeftRightHint) {
     EXPECT_FALSE(Shown(kFade));
 }
 
-TEST_F(PlayHints, DrivingGoesOnUnderTheHints) {
-    Play({{"ControlSet", 1}});
+TEST_F(PlayHints, ThePlayWaitsForEachHintsOk) {
+    Play({{"ControlSet", 1}, {"JoystickBoarding", 1}});
     game.StepSeconds(0.5f);
     ASSERT_TRUE(Shown(Hint("SteeringHint")));
+    const std::string clock = controls.Text(kClock);
     controls.Hold("Canvas/GameplayPanel/VehicleControls/Accelerator");
-    game.StepSeconds(1.0f);
+    game.StepSeconds(30.0f);
     controls.Release("Canvas/GameplayPanel/VehicleControls/Accelerator");
     game.Step();
-    EXPECT_GT(controller->realTractor->GetComponent<VehicleController>()->Speed(), 0.5f);
+    EXPECT_EQ(controller->realTractor->GetComponent<VehicleController>()->Speed(), 0.0f);
+    EXPECT_EQ(controls.Text(kClock), clock);
+    // Pausing and continuing under a hint leaves the play frozen.
     ASSERT_TRUE(Press("Canvas/GameplayPanel/PauseButton"));
-    EXPECT_TRUE(Shown("Canvas/PausePanel"));
+    ASSERT_TRUE(Press("Canvas/PausePanel/Continue"));
+    game.StepSeconds(2.0f);
+    EXPECT_EQ(controls.Text(kClock), clock);
+    for (const char* hint : {"SteeringHint", "AcceleratorHint", "BrakeHint"}) {
+        ASSERT_TRUE(Press(Ok(hint)));
+    }
+    game.StepSeconds(1.0f);
+    EXPECT_EQ(controls.Text(kClock), "04:09");
 }
 
 TEST_F(PlayHints, HarvestFieldShowsTheSwitchAndHandleHintsWhenTheControlsComeBack) {
@@ -136,16 +153,19 @@ TEST_F(PlayHints, HarvestFieldShowsTheSwitchAndHandleHintsWhenTheControlsComeBac
     ReadTheGuidelines();
     EXPECT_TRUE(Shown(kFade));
     EXPECT_TRUE(Shown(Hint("HarvestorSwitchHint")));
-    EXPECT_TRUE(Shown(Hint("HandleHint")));
+    EXPECT_FALSE(Shown(Hint("HandleHint")));
     EXPECT_TRUE(Has("HarvesterBoarding"));
     EXPECT_FALSE(Has("FieldBoarding"));
 
-    // The switch works with its hint up; the hint closes without touching it.
+    // The switch works with its hint up; the hint closes without touching it, and the handle's
+    // hint follows over the same overlay.
     ASSERT_TRUE(Press("Canvas/GameplayPanel/HarvestorIgnition/IgnitionOff"));
     EXPECT_TRUE(Shown("Canvas/GameplayPanel/HarvestorIgnition/IgnitionOn"));
     ASSERT_TRUE(Press(Ok("HarvestorSwitchHint")));
     EXPECT_FALSE(Shown(Hint("HarvestorSwitchHint")));
     EXPECT_TRUE(Shown("Canvas/GameplayPanel/HarvestorIgnition/IgnitionOn"));
+    EXPECT_TRUE(Shown(Hint("HandleHint")));
+    EXPECT_TRUE(Shown(kFade));
     ASSERT_TRUE(Press(Ok("HandleHint")));
     EXPECT_FALSE(Shown(Hint("HandleHint")));
     EXPECT_TRUE(Has("FieldBoarding"));

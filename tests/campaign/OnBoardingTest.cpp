@@ -191,16 +191,18 @@ TEST_F(OnBoardingTest, HandleHintReturnsUntilClosedAndHarvesterHintOnlyOnLevelSi
     EXPECT_TRUE(Shown("Handle"));
     EXPECT_FALSE(store.HasKey("FieldBoarding"));
 
-    // The run ended with the handle hint still open: it comes back, with the harvester's.
+    // The run ended with the handle hint still open: it comes back, after the harvester's.
     Visit(6);
     hints->CheckHarvestorSwitchBorading();
     hints->CheckFieldBoarding();
     EXPECT_TRUE(Shown("Harvester"));
-    EXPECT_TRUE(Shown("Handle"));
+    EXPECT_FALSE(Shown("Handle"));
     EXPECT_TRUE(store.HasKey("HarvesterBoarding"));
     hints->CloseHarvestorSwitchBorading();
-    EXPECT_FALSE(Shown("ScreenFade"));
+    EXPECT_TRUE(Shown("Handle"));
+    EXPECT_TRUE(Shown("ScreenFade"));
     hints->CloseHandleBoarding();
+    EXPECT_FALSE(Shown("ScreenFade"));
     EXPECT_TRUE(store.HasKey("FieldBoarding"));
 
     Visit(6);

@@ -121,6 +121,7 @@ TEST_F(ClockTest, ChoreAllowances) {
         SceneRegistry registry;
         RegisterAllScenes(registry);
         HeadlessGame local(registry, {.ads = &ads});
+        SeeThePlayHints(local.Prefs());
         local.Prefs().SetInt("FC", c.chore);
         ASSERT_TRUE(local.Boot("gameplay"));
         local.Step(2);

@@ -81,6 +81,7 @@ TEST_F(CompletionTest, EachPlayRecordsItsCompletionAwardsXpAndLeadsOn) {
         SceneRegistry registry;
         RegisterAllScenes(registry);
         HeadlessGame local(registry, {.ads = &ads});
+        SeeThePlayHints(local.Prefs());
         local.Prefs().SetInt("TotalXP", 7);
         for (const auto& [key, value] : c.stored) {
             local.Prefs().SetInt(key, value);

@@ -207,6 +207,7 @@ TEST_F(FieldWorkTest, EachLevelTakesOnlyItsOwnMachine) {
         SceneRegistry registry;
         RegisterAllScenes(registry);
         HeadlessGame local(registry, {.ads = &ads});
+        SeeThePlayHints(local.Prefs());
         local.Prefs().SetInt("Level", c.level);
         local.Prefs().SetInt("TotalCoins", 40);
         ASSERT_TRUE(local.Boot("gameplay"));

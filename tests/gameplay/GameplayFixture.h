@@ -22,7 +22,19 @@ class GameplayFixture : public ::testing::Test {
   protected:
     GameplayFixture() { RegisterAllScenes(scenes); }
 
+    // The keys of a player who has closed every first-time hint of a play: while a hint is up
+    // the play stands still, so tests of anything else play on without them.
+    static void SeeThePlayHints(PreferenceStore& prefs) {
+        for (const char* key : {"JoystickBoarding", "ControlsBoarding", "FieldBoarding",
+                                "HarvesterBoarding", "FuelBoarding"}) {
+            prefs.SetInt(key, 1);
+        }
+    }
+
     void Play(const std::vector<std::pair<std::string, int>>& stored = {}) {
+        if (!readsHints) {
+            SeeThePlayHints(game.Prefs());
+        }
         for (const auto& [key, value] : stored) {
             game.Prefs().SetInt(key, value);
         }
@@ -37,6 +49,8 @@ class GameplayFixture : public ::testing::Test {
     bool Has(const std::string& key) { return game.Prefs().HasKey(key); }
     bool Press(const std::string& path) { return controls.PressAndStep(path, game); }
 
+    // Set by tests of the hints themselves, which start from a store that has seen none.
+    bool readsHints = false;
     SceneRegistry scenes;
     ScriptedAdSdk ads;
     HeadlessGame game{scenes, {.ads = &ads}};

@@ -57,6 +57,7 @@ TEST_F(SetUpTest, ChoreSetUps) {
         SceneRegistry registry;
         RegisterAllScenes(registry);
         HeadlessGame local(registry, {.ads = &ads});
+        SeeThePlayHints(local.Prefs());
         local.Prefs().SetInt("FC", c.chore);
         ASSERT_TRUE(local.Boot("gameplay"));
         local.Step(2);
@@ -78,6 +79,7 @@ TEST_F(SetUpTest, PanelsThatStopPlayDrawOverEveryPartOfTheHud) {
     SceneRegistry registry;
     RegisterAllScenes(registry);
     HeadlessGame local(registry, {.ads = &ads});
+    SeeThePlayHints(local.Prefs());
     ASSERT_TRUE(local.Boot("gameplay"));
     const auto drawn = [&local](const char* name) {
         return local.Find(std::string("Canvas/") + name)->GetTransform().SiblingIndex();
@@ -96,6 +98,7 @@ TEST_F(SetUpTest, ThePumpStandsAtTheRefuellingChoresLoader) {
     SceneRegistry registry;
     RegisterAllScenes(registry);
     HeadlessGame local(registry, {.ads = &ads});
+    SeeThePlayHints(local.Prefs());
     ASSERT_TRUE(local.Boot("gameplay"));
     const GameObject* pump = local.Find("Routes/FC8Waypoints/FuelStation/Pump");
     ASSERT_NE(pump, nullptr);

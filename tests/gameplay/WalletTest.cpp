@@ -23,6 +23,7 @@ TEST_F(WalletTest, XpConvertsAtFiveXpPerCoinFromSixXpUp) {
         SceneRegistry registry;
         RegisterAllScenes(registry);
         HeadlessGame local(registry, {.ads = &ads});
+        SeeThePlayHints(local.Prefs());
         local.Prefs().SetInt("TotalXP", c.xp);
         local.Prefs().SetInt("TotalCoins", c.coins);
         ASSERT_TRUE(local.Boot("gameplay"));
@@ -49,6 +50,7 @@ TEST_F(WalletTest, LoanIsPaidOffInFullOrNotAtAll) {
         SceneRegistry registry;
         RegisterAllScenes(registry);
         HeadlessGame local(registry, {.ads = &ads});
+        SeeThePlayHints(local.Prefs());
         local.Prefs().SetInt("TotalCoins", coins);
         local.Prefs().SetInt("BankLoan", 10000);
         ASSERT_TRUE(local.Boot("gameplay"));

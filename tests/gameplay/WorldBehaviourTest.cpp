@@ -28,8 +28,9 @@ TEST_F(WorldBehaviourTest, LeverHandHintOnlyOnceTheFieldHintWasSeen) {
         SceneRegistry registry;
         RegisterAllScenes(registry);
         HeadlessGame local(registry, {.ads = &ads});
-        if (seen) {
-            local.Prefs().SetInt("FieldBoarding", 1);
+        SeeThePlayHints(local.Prefs());
+        if (!seen) {
+            local.Prefs().DeleteKey("FieldBoarding");
         }
         ASSERT_TRUE(local.Boot("gameplay"));
         local.Step(2);
@@ -76,6 +77,7 @@ TEST_F(WorldBehaviourTest, ProgressBarSitsBelowTheBannerWhenThereIsOne) {
         SceneRegistry registry;
         RegisterAllScenes(registry);
         HeadlessGame local(registry, {.ads = &ads});
+        SeeThePlayHints(local.Prefs());
         if (!online) {
             local.Device().SetReachability(InternetReachability::NotReachable);
         }
