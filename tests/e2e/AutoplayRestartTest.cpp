@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "play/PlayLedger.h"
 #include "state/StringData.h"
 #include "support/TempFolder.h"
 
@@ -175,13 +176,14 @@ TEST(AutoplayRestartTest, KilledTwiceMidCampaignTheRestartedProgramFinishesOnACo
     // then in the middle of the store writes of the play after, neither at a play's start nor
     // at the campaign's edges.
     std::mt19937 seed(20261223);
+    constexpr int kKills = 2;
     std::vector<std::string> played;
     const auto note = [&played](const std::string& line) {
         if (IsPlayLine(line)) {
             played.push_back(PlayOf(line));
         }
     };
-    for (int run = 0; run < 2; ++run) {
+    for (int run = 0; run < kKills; ++run) {
         const int plays = 2 + static_cast<int>(seed() % 12);
         const int writes = 1 + static_cast<int>(seed() % 40);
         AutoplayProcess program(path);
@@ -211,7 +213,11 @@ TEST(AutoplayRestartTest, KilledTwiceMidCampaignTheRestartedProgramFinishesOnACo
     EXPECT_NE(summary.find("campaign complete"), std::string::npos) << summary;
     // A play whose line was printed had its completion stored, so no restart plays it again.
     EXPECT_EQ(std::set<std::string>(played.begin(), played.end()).size(), played.size());
-    EXPECT_GE(played.size(), 44u);
+    // A kill after a play's completion was stored and before its line was printed loses that
+    // line, and no more: the restart does not play it again, and only one play is between the
+    // two at any moment.
+    EXPECT_GE(played.size(), static_cast<std::size_t>(PlayLedger::kCampaignPlays - kKills));
+    EXPECT_LE(played.size(), static_cast<std::size_t>(PlayLedger::kCampaignPlays));
 
     std::string error;
     const auto prefs = SqlitePreferenceStore::Open(path, {}, error);
