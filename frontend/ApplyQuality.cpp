@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/render/QualitySettings.h"
 
 namespace fw {
@@ -27,27 +28,37 @@ void ApplyQuality::ApplyGraphicsQuality() {
     if (!quality || !device) {
         return;
     }
-    // The memory's level is where play starts; the renderer adapts from there.
-    quality->SetAdaptive(true);
-    const int memory = device->SystemMemoryMegabytes();
-    if (memory <= kLowMemoryMegabytes) {
-        quality->SetQualityLevel(QualitySettings::Low);
-        quality->SetTargetFrameRate(kLowFrameRate);
-        return;
-    }
-    if (memory <= kMiddleMemoryMegabytes) {
-        quality->SetQualityLevel(QualitySettings::Medium);
-        quality->SetTargetFrameRate(kLowFrameRate);
-        return;
-    }
-    quality->SetQualityLevel(QualitySettings::High);
-    quality->SetTargetFrameRate(kHighFrameRate);
+    const int level = LevelForMemory(device->SystemMemoryMegabytes());
+    quality->SetTargetFrameRate(level == QualitySettings::High ? kHighFrameRate : kLowFrameRate);
+    ApplyLevel(*quality, level, *GetServices().prefs);
 }
 
 void ApplyQuality::ApplyTargetFrameRate() {
     if (auto* quality = GetEngine().System<QualitySettings>()) {
         quality->SetVSyncCount(0);
     }
+}
+
+int ApplyQuality::LevelForMemory(int megabytes) {
+    if (megabytes <= kLowMemoryMegabytes) {
+        return QualitySettings::Low;
+    }
+    return megabytes <= kMiddleMemoryMegabytes ? QualitySettings::Medium : QualitySettings::High;
+}
+
+int ApplyQuality::FixedLevel(const PreferenceStore& prefs) {
+    if (!prefs.HasKey(kFixedQualityKey)) {
+        return -1;
+    }
+    const int level = prefs.GetInt(kFixedQualityKey);
+    return level >= QualitySettings::Low && level <= QualitySettings::High ? level : -1;
+}
+
+void ApplyQuality::ApplyLevel(QualitySettings& quality, int automaticLevel,
+                              const PreferenceStore& prefs) {
+    const int fixed = FixedLevel(prefs);
+    quality.SetQualityLevel(fixed >= 0 ? fixed : automaticLevel);
+    quality.SetAdaptive(fixed < 0);
 }
 
 }  // namespace fw

@@ -1,9 +1,12 @@
 #include "scenes/MainMenuHud.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ads/WatchAds.h"
 #include "frontend/FrameRateSettings.h"
+#include "frontend/GraphicsSettings.h"
 #include "frontend/MainManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -47,6 +50,12 @@ constexpr float kOffersViewportWidth = 1300.0f;
 // The feedback mail's body stays short enough for any mail client's link.
 constexpr std::size_t kFeedbackCharacters = 300;
 constexpr const char* kFeedbackPlaceholder = "Tell us what you think of Furrowick";
+// The settings' two dropdowns share a row low enough in the controls tab for their lists to
+// open below it on screen; each has its label to its left.
+constexpr float kDropdownRow = -170.0f;
+constexpr float kFrameRateColumn = -200.0f;
+constexpr float kGraphicsColumn = 420.0f;
+constexpr float kDropdownLabelOffset = -280.0f;
 
 GameObject& SidePanel(GameObject& parent, const std::string& name) {
     GameObject& panel = UiKit::Panel(parent, name, {{0.5f, 0.5f}, {0, -40}, kSidePanelSize});
@@ -193,18 +202,26 @@ void BuildConvertXpPanel(GameObject& panel, MainManager& m) {
     m.xpCoinsAnimation->SetActive(false);
 }
 
-Dropdown& FrameRateDropdown(GameObject& parent) {
+Dropdown& SettingsDropdown(GameObject& parent, const char* name, const char* label, float x,
+                           std::vector<std::string> options) {
+    UiKit::AddText(parent, std::string(name) + "Label",
+                   {{0.5f, 0.5f}, {x + kDropdownLabelOffset, kDropdownRow}, {260, 60}}, label, 36);
     GameObject& object =
-        UiKit::Panel(parent, "FrameRate", {{0.5f, 0.5f}, {250, -170}, {360, 80}}, kTabPlain);
+        UiKit::Panel(parent, name, {{0.5f, 0.5f}, {x, kDropdownRow}, {300, 80}}, kTabPlain);
     Dropdown& dropdown = object.AddComponent<Dropdown>();
     dropdown.captionText =
-        &UiKit::AddText(object, "Caption", {{0.5f, 0.5f}, {0, 0}, {360, 80}}, "", 36);
-    dropdown.options = {"Low", "Medium", "High"};
+        &UiKit::AddText(object, "Caption", {{0.5f, 0.5f}, {0, 0}, {300, 80}}, "", 36);
+    dropdown.options = std::move(options);
     dropdown.itemHeight = 70.0f;
+    // The items' labels take the caption's light ink, so the list is dark under them.
+    dropdown.listColor = kLoadingColor;
+    dropdown.itemColor = kTabPlain;
+    dropdown.pickedItemColor = kTabActive;
     return dropdown;
 }
 
-void BuildControlDialogue(GameObject& settings, MainManager& m, FrameRateSettings& frameRate) {
+void BuildControlDialogue(GameObject& settings, MainManager& m, FrameRateSettings& frameRate,
+                          GraphicsSettings& graphics) {
     GameObject& dialogue = UiKit::Fill(settings, "ControlDialogue", 40.0f);
     m.controlDialogue = &dialogue;
     UiKit::AddText(dialogue, "SchemeLabel", {{0.5f, 1.0f}, {0, -130}, {800, 60}}, "Steering", 40);
@@ -226,9 +243,10 @@ void BuildControlDialogue(GameObject& settings, MainManager& m, FrameRateSetting
     m.cSensitivityText = &UiKit::AddText(dialogue, "SensitivityText",
                                          {{0.5f, 0.5f}, {440, -40}, {160, 60}}, "70%", 36);
     m.sensitivityMultiplier = MainMenuHud::kSensitivityMultiplier;
-    UiKit::AddText(dialogue, "FrameRateLabel", {{0.5f, 0.5f}, {-150, -170}, {360, 60}},
-                   "Frame rate", 36);
-    frameRate.frameRateDropDown = &FrameRateDropdown(dialogue);
+    frameRate.frameRateDropDown = &SettingsDropdown(dialogue, "FrameRate", "Frame rate",
+                                                    kFrameRateColumn, {"Low", "Medium", "High"});
+    graphics.qualityDropDown = &SettingsDropdown(dialogue, "Graphics", "Graphics", kGraphicsColumn,
+                                                 {"Auto", "Low", "Medium", "High"});
     UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, {90, 90}}, "X",
                      [&m] { m.CloseSettingPanel(1); });
 }
@@ -287,7 +305,7 @@ void BuildSettingsPanel(GameObject& panel, const MainMenuHud::Managers& managers
     m.controlButton_Deactive->SetActive(false);
     m.audioButton_Active->SetActive(false);
     m.aboutButton_Active->SetActive(false);
-    BuildControlDialogue(panel, m, managers.frameRate);
+    BuildControlDialogue(panel, m, managers.frameRate, managers.graphics);
     BuildAudioDialogue(panel, m, managers.sound);
     BuildAboutDialogue(panel, m);
 }

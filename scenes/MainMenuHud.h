@@ -4,6 +4,7 @@ namespace fw {
 
 class FrameRateSettings;
 class GameObject;
+class GraphicsSettings;
 class MainManager;
 class Scene;
 class SoundManager;
@@ -17,6 +18,7 @@ class MainMenuHud {
     struct Managers {
         MainManager& menu;
         FrameRateSettings& frameRate;
+        GraphicsSettings& graphics;
         SoundManager& sound;
         WatchAds& offers;
     };

@@ -8,6 +8,7 @@
 #include "campaign/OnBoarding.h"
 #include "frontend/ApplyQuality.h"
 #include "frontend/FrameRateSettings.h"
+#include "frontend/GraphicsSettings.h"
 #include "frontend/MainManager.h"
 #include "garage/FarmingEquipements.h"
 #include "platform/core/GameObject.h"
@@ -105,11 +106,13 @@ void MainMenuScene::Build(Scene& scene) {
     GameObject& managers = scene.CreateObject("Managers");
     MainManager& menu = managers.AddComponent<MainManager>();
     FrameRateSettings& frameRate = managers.AddComponent<FrameRateSettings>();
+    GraphicsSettings& graphics = managers.AddComponent<GraphicsSettings>();
     WatchAds& offers = OffersRig::AddWatchAds(scene);
     BuildWorld(scene);
 
     GameObject* safeArea = nullptr;
-    GameObject& canvas = MainMenuHud::Build(scene, {menu, frameRate, sound, offers}, safeArea);
+    GameObject& canvas =
+        MainMenuHud::Build(scene, {menu, frameRate, graphics, sound, offers}, safeArea);
     FarmingEquipements* garage = &GarageSetUp::BuildGarage(scene, *safeArea);
     GameObject* garagePanel = safeArea->Find(GarageSetUp::kPanelName);
     safeArea->Find(MainMenuHud::kGarageButton)

@@ -34,6 +34,10 @@ class SettingsTest : public MenuFixture {
         ASSERT_TRUE(Press(Ui(kControl + "FrameRate")));
         ASSERT_TRUE(Press(Ui(kControl + "FrameRate/List/Item " + std::to_string(item))));
     }
+    void PickGraphics(int item) {
+        ASSERT_TRUE(Press(Ui(kControl + "Graphics")));
+        ASSERT_TRUE(Press(Ui(kControl + "Graphics/List/Item " + std::to_string(item))));
+    }
     int FrameRateLogs() {
         int count = 0;
         for (const std::string& line : game.App().LogLines()) {
@@ -190,6 +194,53 @@ TEST_F(SettingsTest, QualityFollowsTheDeviceMemoryOncePerProcess) {
         EXPECT_EQ(quality.VSyncCount(), 0);
         EXPECT_TRUE(quality.Adaptive()) << "the level is only where play starts";
         ASSERT_NE(ApplyQuality::instance, nullptr);
+    }
+}
+
+TEST_F(SettingsTest, PickingAGraphicsLevelFixesItUntilAutoIsPicked) {
+    game.Device().SetMemoryMegabytes(8192);
+    OpenSettings({{"frameRateSettings", 50}});
+    EXPECT_EQ(Text(Ui(kControl + "Graphics/Caption")), "Auto");
+    PickGraphics(1);
+    EXPECT_EQ(Stored(ApplyQuality::kFixedQualityKey), QualitySettings::Low);
+    EXPECT_EQ(Quality().QualityLevel(), QualitySettings::Low);
+    EXPECT_FALSE(Quality().Adaptive()) << "the player's choice is not adapted";
+    EXPECT_EQ(Quality().TargetFrameRate(), 50) << "the frame rate choice stands";
+
+    PickGraphics(0);
+    EXPECT_FALSE(Has(ApplyQuality::kFixedQualityKey));
+    EXPECT_EQ(Quality().QualityLevel(), QualitySettings::High) << "the memory's level again";
+    EXPECT_TRUE(Quality().Adaptive());
+    EXPECT_EQ(Quality().TargetFrameRate(), 50);
+}
+
+TEST_F(SettingsTest, AStoredGraphicsLevelHoldsFromTheStart) {
+    struct Case {
+        Presets stored;
+        int level;
+        bool adaptive;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{}, QualitySettings::High, true, "Auto"},
+        {{{ApplyQuality::kFixedQualityKey, 0}}, QualitySettings::Low, false, "Low"},
+        {{{ApplyQuality::kFixedQualityKey, 2}}, QualitySettings::High, false, "High"},
+        {{{ApplyQuality::kFixedQualityKey, 7}}, QualitySettings::High, true, "Auto"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        HeadlessGame start{scenes, {.ads = &ads}};
+        start.Device().SetMemoryMegabytes(8192);
+        for (const auto& [key, value] : c.stored) {
+            start.Prefs().SetInt(key, value);
+        }
+        ASSERT_TRUE(start.Boot("mainmenu"));
+        start.Step(2);
+        const QualitySettings& quality = *start.GetEngine().System<QualitySettings>();
+        EXPECT_EQ(quality.QualityLevel(), c.level);
+        EXPECT_EQ(quality.Adaptive(), c.adaptive);
+        EXPECT_EQ(ControlDriver(start.GetEngine()).Text(Ui(kControl + "Graphics/Caption")),
+                  c.shown);
     }
 }
 
