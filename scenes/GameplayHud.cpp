@@ -50,7 +50,6 @@ constexpr glm::vec4 kFailedRed{0.95f, 0.35f, 0.30f, 1.0f};
 // The clock's last ten seconds pulse.
 constexpr float kPulseAmount = 0.12f;
 constexpr float kPulsePeriod = 0.5f;
-// The revive offer is granted this long after its ad starts.
 
 const char* const kTimerStartText = "00:00";
 const char* const kAttachRentLabel = "Machine rent paid";

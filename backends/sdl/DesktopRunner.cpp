@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -27,12 +26,6 @@ void Pace(Uint64 frameStart, double budget) {
     if (left > 0.0) {
         std::this_thread::sleep_for(std::chrono::duration<double>(left));
     }
-}
-
-bool ParseNumber(std::string_view text, int& value) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end;
 }
 
 }  // namespace
@@ -145,34 +138,6 @@ std::string DesktopRunner::Describe(Result result) {
             return "furrowick: could not write the screenshot";
     }
     return "furrowick: unknown result";
-}
-
-bool DesktopRunner::ParseWindowSize(std::string_view text, glm::ivec2& size) {
-    const std::size_t x = text.find('x');
-    glm::ivec2 parsed{0};
-    if (x == std::string_view::npos || !ParseNumber(text.substr(0, x), parsed.x) ||
-        !ParseNumber(text.substr(x + 1), parsed.y) || parsed.x <= 0 || parsed.y <= 0) {
-        return false;
-    }
-    size = parsed;
-    return true;
-}
-
-bool DesktopRunner::ParseSafeArea(std::string_view text, glm::vec4& insets) {
-    glm::ivec4 parsed{0};
-    for (int i = 0; i < 4; ++i) {
-        const std::size_t comma = text.find(',');
-        const bool last = i == 3;
-        if ((comma == std::string_view::npos) != last) {
-            return false;
-        }
-        if (!ParseNumber(text.substr(0, comma), parsed[i]) || parsed[i] < 0) {
-            return false;
-        }
-        text = last ? std::string_view{} : text.substr(comma + 1);
-    }
-    insets = glm::vec4(parsed);
-    return true;
 }
 
 }  // namespace fw

@@ -4,7 +4,6 @@
 #include <glm/vec4.hpp>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "backends/sdl/DesktopSession.h"
 
@@ -39,12 +38,8 @@ class DesktopRunner {
     // One line for the console; the no-display line points at --headless.
     static std::string Describe(Result result);
 
-    // "1280x720" into a size; false when malformed or not positive.
     // The size of the first display, asked of a display that answers; nothing without one.
     static std::optional<glm::ivec2> DisplaySize();
-    static bool ParseWindowSize(std::string_view text, glm::ivec2& size);
-    // "L,T,R,B" (pixels, not negative) into insets; false when malformed.
-    static bool ParseSafeArea(std::string_view text, glm::vec4& insets);
 
     // The real length of the first frame, before there is a previous one to measure from.
     static constexpr double kFirstFrameSeconds = 1.0 / 60.0;

@@ -55,9 +55,13 @@ TEST(CommandLineTest, RejectsBadFlagsAndValuesWithOneLine) {
         {{"--window", "1280"}, "--window needs WIDTHxHEIGHT"},
         {{"--window", "0x720"}, "--window needs WIDTHxHEIGHT"},
         {{"--window", "1280x720x3"}, "--window needs WIDTHxHEIGHT"},
+        {{"--window", "12a0x720"}, "--window needs WIDTHxHEIGHT"},
+        {{"--window", "-5x10"}, "--window needs WIDTHxHEIGHT"},
         {{"--safe-area", "0,44,0"}, "--safe-area needs four"},
         {{"--safe-area", "0,-4,0,0"}, "--safe-area needs four"},
         {{"--safe-area", "0,nan,0,0"}, "--safe-area needs four"},
+        {{"--safe-area", "1,2,3,4,5"}, "--safe-area needs four"},
+        {{"--safe-area", "1,,3,4"}, "--safe-area needs four"},
         {{"--headless", "--frames", "3"}, "--headless needs --scene NAME and --frames N"},
         {{"--headless", "--scene", "demo"}, "--headless needs --scene NAME and --frames N"},
     };
