@@ -42,6 +42,8 @@ constexpr glm::vec4 kStarLit{1.0f, 0.85f, 0.20f, 1.0f};
 constexpr glm::vec4 kCoinGold{1.0f, 0.80f, 0.15f, 1.0f};
 constexpr glm::vec4 kHintColor{1.0f, 1.0f, 1.0f, 0.9f};
 constexpr glm::vec4 kLoadingColor{0.05f, 0.07f, 0.05f, 0.95f};
+// Opaque, so the rate-us panel's own buttons do not show through behind the typing.
+constexpr glm::vec4 kDialogueColor{0.10f, 0.13f, 0.10f, 1.0f};
 constexpr glm::vec2 kSidePanelSize{1400.0f, 760.0f};
 constexpr glm::vec2 kMenuButtonSize{460.0f, 120.0f};
 constexpr int kStars = 5;
@@ -331,8 +333,8 @@ void BuildRateUsPanel(GameObject& safe, MainManager& m) {
         &UiKit::AddButton(panel, "FeedbackButton", {{0.5f, 0.5f}, {0, -80}, {420, 110}}, "Feedback",
                           [&m] { m.feedbackDialogue->SetActive(true); })
              .Owner();
-    GameObject& dialogue =
-        UiKit::Panel(panel, "FeedbackDialogue", {{0.5f, 0.5f}, {0, 0}, {1200, 620}});
+    GameObject& dialogue = UiKit::Panel(panel, "FeedbackDialogue",
+                                        {{0.5f, 0.5f}, {0, 0}, {1200, 620}}, kDialogueColor);
     m.feedbackDialogue = &dialogue;
     m.feedbackText =
         &UiKit::AddTextEntry(dialogue, "FeedbackText", {{0.5f, 0.5f}, {0, 80}, {1100, 300}},
