@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "sound/SoundManager.h"
+#include "state/CampaignTable.h"
 #include "state/Wallet.h"
 
 namespace fw {
@@ -115,7 +116,7 @@ void WatchAds::UpdateCoins(std::int32_t newCoins) {
 }
 
 void WatchAds::WatchAd500() {
-    UpdateCoins(kCoins);
+    UpdateCoins(CampaignTable::kOfferCoins);
     StartCoolDown(Offer::Coins500);
 }
 
@@ -128,12 +129,12 @@ void WatchAds::WatchAd2000() {
 }
 
 void WatchAds::WatchAdCoins() {
-    UpdateCoins(kCoins);
+    UpdateCoins(CampaignTable::kOfferCoins);
     StartCoolDown(Offer::Coins);
 }
 
 void WatchAds::WatchAdCoins2() {
-    UpdateCoins(kCoins);
+    UpdateCoins(CampaignTable::kOfferCoins);
     StartCoolDown(Offer::Coins2);
 }
 
@@ -147,7 +148,7 @@ void WatchAds::ReviveGame() {
 }
 
 void WatchAds::WatchAdToGainCoins() {
-    UpdateCoins(kRentCoins);
+    UpdateCoins(CampaignTable::kRentTopUpCoins);
     StartCoolDown(Offer::ToGainCoins);
     if (!requiredRent || !levelAfterWatchAdsOrXp) {
         throw std::runtime_error("no hub to pay the rent to");
@@ -163,7 +164,8 @@ void WatchAds::XpMultiplier() {
     if (!levelXp) {
         throw std::runtime_error("no mission controller for the level's XP");
     }
-    const std::int64_t gained = static_cast<std::int64_t>(kXpFactor) * levelXp();
+    const std::int64_t gained =
+        static_cast<std::int64_t>(CampaignTable::kXpOfferFactor) * levelXp();
     if (!Wallet::instance) {
         throw std::runtime_error("no wallet to add the XP to");
     }
@@ -230,7 +232,7 @@ void WatchAds::SeriesStart(Offer offer) {
         // The series of two counts by what its button says.
         if (TextOf(twoAds) == "1/2") {
             numberOfAds1000 = 1;
-            UpdateCoins(kTwoAdsCoins);
+            UpdateCoins(CampaignTable::kTwoAdsCoins);
             Hud::Write(twoAds_Deactive, "2/2");
         } else {
             numberOfAds1000 = 0;
@@ -238,7 +240,7 @@ void WatchAds::SeriesStart(Offer offer) {
         }
     } else if (offer == Offer::Coins2000) {
         if (TextOf(threeAds) == "2/3") {
-            UpdateCoins(kThreeAdsCoins);
+            UpdateCoins(CampaignTable::kThreeAdsCoins);
         }
         if (numberOfAds2000 >= 0 && numberOfAds2000 <= 2) {
             Hud::Write(threeAds_Deactive, std::to_string(numberOfAds2000 + 1) + "/3");

@@ -110,11 +110,6 @@ class WatchAds : public Behaviour {
     static constexpr float kGrantDelay = 2.0f;
     static constexpr float kCoolDownSeconds = 30.0f;
     static constexpr int kCoolDownSteps = 30;
-    static constexpr std::int32_t kCoins = 500;
-    static constexpr std::int32_t kTwoAdsCoins = 1000;
-    static constexpr std::int32_t kThreeAdsCoins = 2000;
-    static constexpr std::int32_t kRentCoins = 100;
-    static constexpr int kXpFactor = 3;
 
   private:
     enum class Offer { Coins500, Coins1000, Coins2000, Coins, Coins2, ToGainCoins, Xp, Revive };

@@ -10,15 +10,15 @@
 #include "platform/ui/Hud.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "state/CampaignTable.h"
 #include "state/StringData.h"
 
 namespace fw {
 
 namespace {
-constexpr int kLevels = 7;
-constexpr int kMissions = 5;
+using Campaign = CampaignTable;
+constexpr int kLevels = Campaign::kLevels;
 constexpr int kMissionNames = 8;
-constexpr int kChorePairs = 5;
 constexpr int kLastPageOneChore = 6;
 constexpr float kDeleteKeysDelay = 1.0f;
 constexpr float kPlayFirstWait = 2.0f;
@@ -145,7 +145,7 @@ void MissionSelection::CheckCompletedMissions() {
                            mission4_CompletedTick, mission5_CompletedTick};
     const std::array selected{wheatSelected,  riceSelected,    sunflowerSelected,
                               onionsSelected, cottonsSelected, static_cast<GameObject*>(nullptr)};
-    for (int m = 1; m <= kMissions; ++m) {
+    for (int m = 1; m <= Campaign::kMissions; ++m) {
         if (!HasKey(StringData::MissionCompletionKey(m))) {
             continue;
         }
@@ -166,18 +166,18 @@ void MissionSelection::CheckFarmChoresMission() {
         Hud::Show(farmChoresSection, true);
         FarmChoresPanels();
     }
-    for (int k = 1; k <= kChorePairs; ++k) {
+    for (int k = 1; k <= Campaign::kMissions; ++k) {
         OpenChorePair(k);
     }
 }
 
 void MissionSelection::OpenChorePair(int k) {
-    const int a = 2 * k - 1;
-    const int b = 2 * k;
+    const int a = Campaign::FirstChore(k);
+    const int b = Campaign::SecondChore(k);
     const Objects10 cards = ChoreCards();
     const Objects10 highlights = ChoreHighlights();
     const Objects10 ticks = ChoreTicks();
-    if (fcIndex == a || HasKey(StringData::LevelCompletionKey(k, 5))) {
+    if (fcIndex == a || HasKey(StringData::LevelCompletionKey(k, Campaign::kChoresAfterLevel))) {
         if (k == 1) {
             Hud::Show(farmChoresNotice, false);
         }
@@ -244,17 +244,18 @@ void MissionSelection::ShowProgress(int completedLevels) {
 // Level 6 waits for both chores of its mission, whatever "FC" holds now, so starting another
 // level cannot lift the gate. A level 6 the player has already completed stays open.
 void MissionSelection::ChoreGate(int m) {
-    if (m < 1 || m > kMissions || !HasKey(StringData::LevelCompletionKey(m, 5)) ||
-        HasKey(StringData::LevelCompletionKey(m, 6))) {
+    if (!Campaign::IsMission(m) ||
+        !HasKey(StringData::LevelCompletionKey(m, Campaign::kChoresAfterLevel)) ||
+        HasKey(StringData::LevelCompletionKey(m, Campaign::kHarvestLevel))) {
         return;
     }
-    if (HasKey(StringData::ChoreCompletionKey(2 * m - 1)) &&
-        HasKey(StringData::ChoreCompletionKey(2 * m))) {
+    if (HasKey(StringData::ChoreCompletionKey(Campaign::FirstChore(m))) &&
+        HasKey(StringData::ChoreCompletionKey(Campaign::SecondChore(m)))) {
         return;
     }
     Hud::Show(levelButton6_Active, false);
     Hud::Show(levelButton6_Deactive, true);
-    NameLevel(5);
+    NameLevel(Campaign::kChoresAfterLevel);
 }
 
 void MissionSelection::DeactiveLevels() {
@@ -297,8 +298,8 @@ void MissionSelection::OnClickFarmChores(int farmChoreNumber) {
     PreferenceStore& prefs = *GetServices().prefs;
     prefs.SetInt(Keys().FC, farmChoreNumber);
     // The hub and the play read the chore's mission, not the last mission card tapped.
-    if (farmChoreNumber >= 1 && farmChoreNumber <= 2 * kChorePairs) {
-        prefs.SetInt(Keys().mission, StringData::ChoreMission(farmChoreNumber));
+    if (Campaign::IsChore(farmChoreNumber)) {
+        prefs.SetInt(Keys().mission, Campaign::ChoreMission(farmChoreNumber));
     }
 }
 

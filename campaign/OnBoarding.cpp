@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Hud.h"
+#include "state/CampaignTable.h"
 #include "state/StringData.h"
 
 namespace fw {
@@ -15,7 +16,6 @@ namespace {
 constexpr float kControlsHintDelay = 0.5f;
 constexpr int kWheelControls = 1;
 constexpr int kButtonControls = 2;
-constexpr int kHarvestLevel = 6;
 const char* const kOpenSteering = "OpenSteeringBoarding";
 
 const StringData& Keys() {
@@ -281,7 +281,8 @@ void OnBoarding::CloseHandleBoarding() {
 }
 
 bool OnBoarding::IsHarvestLevel() {
-    return GameController::instance && GameController::instance->levelNumber == kHarvestLevel;
+    return GameController::instance &&
+           GameController::instance->levelNumber == CampaignTable::kHarvestLevel;
 }
 
 void OnBoarding::CheckHarvestorSwitchBorading() {

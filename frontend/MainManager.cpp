@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextEntry.h"
 #include "sound/SoundManager.h"
+#include "state/SceneMarker.h"
 #include "state/StringData.h"
 #include "state/Wallet.h"
 
@@ -38,7 +39,8 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 void MainManager::Awake() {
     shareInstance = this;
-    GetServices().prefs->SetInt(StringData::instance->scene, 1);
+    GetServices().prefs->SetInt(StringData::kScene,
+                                static_cast<std::int32_t>(SceneMarker::MainMenu));
     GetTime().SetTimeScale(1.0f);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/ui/Hud.h"
 #include "platform/ui/Image.h"
+#include "state/CampaignTable.h"
 #include "state/StringData.h"
 
 namespace fw {
@@ -17,7 +18,6 @@ namespace fw {
 namespace {
 constexpr float kCottonCheckpoints = 34.0f;
 constexpr float kCheckpoints = 25.0f;
-constexpr int kCottonMission = 5;
 const char* const kCompletedSuffix = "% Completed";
 
 std::string AtLeastTwoDigits(long value) {
@@ -32,8 +32,8 @@ void FieldArrows::Start() {
 
 void FieldArrows::SetTotalCollect() {
     const GameController* game = GameController::instance;
-    totalCollect =
-        game && game->missionNumber == kCottonMission ? kCottonCheckpoints : kCheckpoints;
+    totalCollect = game && game->missionNumber == CampaignTable::kCottonMission ? kCottonCheckpoints
+                                                                                : kCheckpoints;
 }
 
 void FieldArrows::OnTriggerEnter(Collider& other) {

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "sound/SoundManager.h"
+#include "state/CampaignTable.h"
 #include "state/StringData.h"
 #include "state/Wallet.h"
 
@@ -71,9 +72,9 @@ void FarmingEquipements::Awake() {
 void FarmingEquipements::Start() {
     const PreferenceStore& prefs = *GetServices().prefs;
     if (prefs.HasKey(scene)) {
-        sceneNumber = prefs.GetInt(scene);
+        sceneNumber = static_cast<SceneMarker>(prefs.GetInt(scene));
     }
-    if (sceneNumber != kGameplay) {
+    if (sceneNumber != SceneMarker::Gameplay) {
         return;
     }
     GetHarvesterMeshRenderer();
@@ -209,9 +210,9 @@ void FarmingEquipements::Paint(const HarvesterCopy& copy, const MaterialRef& mat
 }
 
 void FarmingEquipements::GetHarvesterMeshRenderer() {
-    if (sceneNumber == kGarage) {
+    if (sceneNumber == SceneMarker::MainMenu) {
         Capture(DisplayCopy());
-    } else if (sceneNumber == kGameplay) {
+    } else if (sceneNumber == SceneMarker::Gameplay) {
         Capture(RealCopy());
         Capture(FakeCopy());
     }
@@ -232,7 +233,7 @@ void FarmingEquipements::CheckSkinsBought() {
 }
 
 void FarmingEquipements::CheckSkinLocks() {
-    if (sceneNumber != kGarage) {
+    if (sceneNumber != SceneMarker::MainMenu) {
         return;
     }
     for (const Vehicle& vehicle : {TractorSide(), HarvesterSide()}) {
@@ -244,9 +245,9 @@ void FarmingEquipements::CheckSkinLocks() {
 
 void FarmingEquipements::PaintTractor(int skin) {
     const Vehicle tractor = TractorSide();
-    if (sceneNumber == kGarage) {
+    if (sceneNumber == SceneMarker::MainMenu) {
         SetBody(displayTractorMesh, tractor.display[Slot(skin)]);
-    } else if (sceneNumber == kGameplay) {
+    } else if (sceneNumber == SceneMarker::Gameplay) {
         SetBody(realTractorMesh, tractor.gameplay[Slot(skin)]);
         SetBody(fakeTractorMesh, tractor.gameplay[Slot(skin)]);
     }
@@ -276,7 +277,7 @@ void FarmingEquipements::HideBrights(const Vehicle& vehicle) {
 void FarmingEquipements::ApplyStoredHarvester(bool marks) {
     const Vehicle harvester = HarvesterSide();
     const int skin = GetServices().prefs->GetInt(*harvester.skinKey);
-    if (sceneNumber == kGarage) {
+    if (sceneNumber == SceneMarker::MainMenu) {
         if (marks) {
             SetEquippedLook();
         }
@@ -285,7 +286,7 @@ void FarmingEquipements::ApplyStoredHarvester(bool marks) {
             WriteSlots(DisplayCopy(), harvester.display[Slot(skin)]);
         }
         Assign(DisplayCopy());
-    } else if (sceneNumber == kGameplay && InRange(skin)) {
+    } else if (sceneNumber == SceneMarker::Gameplay && InRange(skin)) {
         Paint(RealCopy(), harvester.gameplay[Slot(skin)]);
         Paint(FakeCopy(), harvester.gameplay[Slot(skin)]);
     }
@@ -313,9 +314,9 @@ void FarmingEquipements::SetDefaultSkins() {
         isTractorSkinSelected = true;
     }
     if (!isHarvesterSkinSelected) {
-        if (sceneNumber == kGarage) {
+        if (sceneNumber == SceneMarker::MainMenu) {
             Paint(DisplayCopy(), hMaterial1_Standard);
-        } else if (sceneNumber == kGameplay) {
+        } else if (sceneNumber == SceneMarker::Gameplay) {
             Paint(RealCopy(), hMaterial1);
             Paint(FakeCopy(), hMaterial1);
         }
@@ -331,12 +332,12 @@ void FarmingEquipements::CheckSkinSelected() {
     const PreferenceStore& prefs = *GetServices().prefs;
     const StringData& k = *StringData::instance;
     const Vehicle tractor = TractorSide();
-    if (sceneNumber == kGarage) {
+    if (sceneNumber == SceneMarker::MainMenu) {
         HideBrights(tractor);
     }
     if (prefs.HasKey(k.tractorSkin)) {
         const int skin = prefs.GetInt(k.tractorSkin);
-        if (sceneNumber == kGarage) {
+        if (sceneNumber == SceneMarker::MainMenu) {
             SetEquippedLook();
             if (InRange(skin)) {
                 MarkSkin(tractor, skin);
@@ -346,7 +347,7 @@ void FarmingEquipements::CheckSkinSelected() {
             PaintTractor(skin);
         }
     }
-    if (sceneNumber == kGarage) {
+    if (sceneNumber == SceneMarker::MainMenu) {
         HideBrights(HarvesterSide());
     }
     if (prefs.HasKey(k.harvesterSkin)) {
@@ -355,8 +356,8 @@ void FarmingEquipements::CheckSkinSelected() {
 }
 
 void FarmingEquipements::CheckTractorDirtSkin() {
-    if (sceneNumber != kGameplay ||
-        GetServices().prefs->GetInt(StringData::instance->FC) != kDirtyChore) {
+    if (sceneNumber != SceneMarker::Gameplay ||
+        GetServices().prefs->GetInt(StringData::instance->FC) != CampaignTable::kWashChore) {
         return;
     }
     for (MeshRenderer* part :
@@ -366,7 +367,7 @@ void FarmingEquipements::CheckTractorDirtSkin() {
 }
 
 void FarmingEquipements::TractorSkinWashed() {
-    if (sceneNumber != kGameplay) {
+    if (sceneNumber != SceneMarker::Gameplay) {
         return;
     }
     // Washing takes the dirt off and leaves the skin the player equipped.
@@ -505,7 +506,7 @@ void FarmingEquipements::OnClickEquiButton() {
         }
         return;
     }
-    if (skin == 1 || !Wallet::instance || !Wallet::instance->Spend(kSkinPrice)) {
+    if (skin == 1 || !Wallet::instance || !Wallet::instance->Spend(CampaignTable::kSkinPrice)) {
         return;
     }
     prefs.SetInt(ownedKey, skin);

@@ -7,6 +7,8 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/render/Material.h"
+#include "state/SceneMarker.h"
+#include "state/StringData.h"
 
 namespace fw {
 
@@ -184,8 +186,8 @@ class FarmingEquipements : public Behaviour {
     MaterialRef fakePolySurface28Materials;
     MaterialRef fakePolySurface29Materials;
 
-    const std::string scene = "Scene";
-    std::int32_t sceneNumber = 0;
+    const std::string scene{StringData::kScene};
+    SceneMarker sceneNumber = SceneMarker::None;
 
     void Awake() override;
     // Reads the screen marker; in the gameplay scene it then paints the vehicles.
@@ -212,11 +214,7 @@ class FarmingEquipements : public Behaviour {
     void FogDisable();
 
     static constexpr int kSkins = 8;
-    static constexpr std::int32_t kSkinPrice = 5000;
     static constexpr const char* kPriceLabel = "5000 Coins";
-    static constexpr std::int32_t kGarage = 1;
-    static constexpr std::int32_t kGameplay = 2;
-    static constexpr std::int32_t kDirtyChore = 10;
 
   private:
     struct HarvesterCopy;

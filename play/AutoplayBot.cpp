@@ -9,6 +9,8 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/EventSystem.h"
 #include "play/PlayedGame.h"
+#include "state/CampaignTable.h"
+#include "state/StringData.h"
 
 namespace fw {
 
@@ -25,7 +27,6 @@ const std::string kClock = "Canvas/GameplayPanel/TimerStartPanel";
 const std::string kFailed = "Canvas/FailedPanel";
 const std::string kRevive = "Canvas/RevivePanel";
 const std::string kShortOfCoins = "Canvas/NotEnoughCoins";
-constexpr int kEggChore = 7;
 // The plays whose clock the bot lets run out, to revive once with coins and once after an ad.
 constexpr PlayLedger::Play kCoinsRevivePlay{2, 1, 0};
 constexpr PlayLedger::Play kAdRevivePlay{2, 2, 0};
@@ -118,10 +119,11 @@ void AutoplayBot::EnterScene(const std::string& name) {
     }
     lastProgress = elapsed;
     const PreferenceStore& prefs = game.Prefs();
-    PlayLedger::Play current{std::max(1, prefs.GetInt("Mission")),
-                             std::max(1, prefs.GetInt("Level")), 0};
-    if (prefs.HasKey("FC")) {
-        current = {std::max(1, (prefs.GetInt("FC") + 1) / 2), 0, prefs.GetInt("FC")};
+    PlayLedger::Play current{std::max(1, prefs.GetInt(StringData::kMission)),
+                             std::max(1, prefs.GetInt(StringData::kLevel)), 0};
+    if (prefs.HasKey(StringData::kChorePrefix)) {
+        const int chore = prefs.GetInt(StringData::kChorePrefix);
+        current = {std::max(1, CampaignTable::ChoreMission(chore)), 0, chore};
     }
     ledger.Begin(current);
     play = std::make_unique<AutoplayPlay>(game, controls, current);
@@ -229,7 +231,7 @@ void AutoplayBot::Selection() {
 void AutoplayBot::SelectLevel(const PlayLedger::Play& next) {
     const std::string level = kList + "/Levels/Level" + std::to_string(next.level);
     if (Shown(kList)) {
-        if (game.Prefs().GetInt("Mission") != next.mission) {
+        if (game.Prefs().GetInt(StringData::kMission) != next.mission) {
             Press(kList + "/BackButton");
         } else if (!Shown(level + "/Active")) {
             Press(level + "/Button");
@@ -390,7 +392,7 @@ bool AutoplayBot::Detour() {
     if (*current == kCoinsRevivePlay || *current == kAdRevivePlay) {
         return Revive(*current == kCoinsRevivePlay);
     }
-    if (eggsFailed || current->chore != kEggChore) {
+    if (eggsFailed || current->chore != CampaignTable::kEggChore) {
         return false;
     }
     if (Shown(kFailed)) {

@@ -17,6 +17,7 @@
 #include "play/PlayedGame.h"
 #include "scenes/FarmWorld.h"
 #include "scenes/HaulingSetUp.h"
+#include "state/CampaignTable.h"
 #include "state/StringData.h"
 
 namespace fw {
@@ -29,10 +30,7 @@ constexpr float kHitchOvershoot = 4;  // metres driven past a machine so the hit
 constexpr float kBackingThrottle = 0.5f;
 constexpr float kFullTurn = 6.28318531f;
 constexpr float kNear = 2.0f;  // metres
-constexpr int kWashChore = 10;
-constexpr int kFuelChore = 8;
-constexpr int kMilkChore = 5;
-constexpr int kEggChore = 7;
+using Campaign = CampaignTable;
 // The egg route hugs the barn's corner; a careful driver swings a little wide of it.
 constexpr glm::vec3 kWideOfTheBarn{-10.0f, 0.0f, -19.0f};
 
@@ -48,16 +46,16 @@ const char* const kCompletePanel = "Canvas/ObjectiveCompletePanel";
 
 AutoplayPlay::AutoplayPlay(PlayedGame& game, ControlDriver& controls, PlayLedger::Play play)
     : game(game), controls(controls), play(play) {
-    if (play.chore == kWashChore) {
+    if (play.chore == Campaign::kWashChore) {
         AddHold("wash the tractor", "Canvas/WashTractor/WashProgress",
                 "Canvas/WashTractor/WashProgress/WashButton");
-    } else if (play.chore == kFuelChore) {
+    } else if (play.chore == Campaign::kFuelChore) {
         AddHold("refuel", "Canvas/RefillFuel", "Canvas/RefillFuel/RefuelButton");
     } else if (play.chore) {
         AddHauling();
-    } else if (play.level <= 5) {
+    } else if (play.level < Campaign::kHarvestLevel) {
         AddFieldWork();
-    } else if (play.level == 6) {
+    } else if (play.level == Campaign::kHarvestLevel) {
         AddHarvest();
     } else {
         AddSelling();
@@ -183,14 +181,14 @@ void AutoplayPlay::AddHauling() {
         "drive to the load",
         [chore] {
             std::vector<glm::vec3> points;
-            if (chore == kEggChore) {
+            if (chore == Campaign::kEggChore) {
                 points.push_back(kWideOfTheBarn);
             }
             points.push_back(HaulingSetUp::ChoreLoaderSpot(chore));
             return points;
         },
         [this, drop] { return Shown(drop) && !VehicleFrozen(); });
-    if (chore == kEggChore) {
+    if (chore == Campaign::kEggChore) {
         // Eggs ride home in reverse and slowly, so the crate stays in the trailer bed.
         AddReverse("back out wide of the barn", kWideOfTheBarn,
                    [this] { return glm::distance(VehicleAt(), kWideOfTheBarn) < kNear; });
@@ -200,8 +198,8 @@ void AutoplayPlay::AddHauling() {
     }
     AddDrive(
         "drive to the drop", [chore] { return std::vector{HaulingSetUp::ChoreDropSpot(chore)}; },
-        [this, chore] { return Done() || (chore == kMilkChore && VehicleFrozen()); });
-    if (chore != kMilkChore) {
+        [this, chore] { return Done() || (chore == Campaign::kMilkChore && VehicleFrozen()); });
+    if (chore != Campaign::kMilkChore) {
         return;
     }
     AddPress("get off the vehicle", "Canvas/MilkingCows/GetOffTheVehicle/GetOff",
@@ -211,7 +209,7 @@ void AutoplayPlay::AddHauling() {
 
 void AutoplayPlay::AddHold(const std::string& name, std::string_view panel,
                            std::string_view button) {
-    const bool wash = play.chore == kWashChore;
+    const bool wash = play.chore == Campaign::kWashChore;
     vehicle = game.Find(wash ? "RealTractor" : "RealTrolley");
     const int chore = play.chore;
     AddDrive(

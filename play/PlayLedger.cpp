@@ -7,16 +7,14 @@
 #include <utility>
 
 #include "platform/prefs/PreferenceStore.h"
+#include "state/CampaignTable.h"
 #include "state/StringData.h"
 
 namespace fw {
 
 namespace {
 
-constexpr int kMissions = 5;
 constexpr std::int64_t kMaxAmount = std::int64_t{1} << 40;  // beyond any wallet; no overflow
-constexpr std::array<const char*, 7> kLevelWork{"plough", "seed",    "fertilize", "water",
-                                                "spray",  "harvest", "sell"};
 
 std::string Clock(float seconds) {
     const int whole = static_cast<int>(std::lround(seconds));
@@ -37,14 +35,15 @@ bool PlayLedger::Completed(const Play& play) const {
 
 std::vector<PlayLedger::Play> PlayLedger::Order() {
     std::vector<Play> order;
-    for (int m = 1; m <= kMissions; ++m) {
-        for (int n = 1; n <= 5; ++n) {
+    for (int m = 1; m <= CampaignTable::kMissions; ++m) {
+        for (int n = 1; n <= CampaignTable::kChoresAfterLevel; ++n) {
             order.push_back({m, n, 0});
         }
-        order.push_back({m, 0, 2 * m - 1});
-        order.push_back({m, 0, 2 * m});
-        order.push_back({m, 6, 0});
-        order.push_back({m, 7, 0});
+        order.push_back({m, 0, CampaignTable::FirstChore(m)});
+        order.push_back({m, 0, CampaignTable::SecondChore(m)});
+        for (int n = CampaignTable::kChoresAfterLevel + 1; n <= CampaignTable::kLevels; ++n) {
+            order.push_back({m, n, 0});
+        }
     }
     return order;
 }
@@ -69,7 +68,7 @@ std::string PlayLedger::Describe(const Play& play) {
         return "farm chore " + std::to_string(play.chore);
     }
     return "mission " + std::to_string(play.mission) + " level " + std::to_string(play.level) +
-           " " + kLevelWork[static_cast<std::size_t>(play.level - 1)];
+           " " + std::string(CampaignTable::LevelRow(play.level)->job);
 }
 
 void PlayLedger::Begin(const Play& play) {
@@ -93,7 +92,8 @@ std::string PlayLedger::Summary(float totalSeconds) const {
     const auto next = NextPlay();
     return std::to_string(lines.size()) + (lines.size() == 1 ? " play" : " plays") +
            " completed in " + Clock(totalSeconds) + " of game time; XP " + Grouped(Xp()) +
-           ", wallet " + Grouped(Wallet()) + ", loan " + Grouped(prefs.GetInt("BankLoan")) + "; " +
+           ", wallet " + Grouped(Wallet()) + ", loan " +
+           Grouped(prefs.GetInt(StringData::kBankLoan)) + "; " +
            (next ? "next: " + Describe(*next) : std::string("campaign complete"));
 }
 
@@ -157,11 +157,11 @@ std::string PlayLedger::Grouped(std::int64_t amount) {
 }
 
 std::int64_t PlayLedger::Xp() const {
-    return prefs.GetInt("TotalXP");
+    return prefs.GetInt(StringData::kTotalXP);
 }
 
 std::int64_t PlayLedger::Wallet() const {
-    return prefs.GetInt("TotalCoins");
+    return prefs.GetInt(StringData::kTotalCoins);
 }
 
 }  // namespace fw

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "state/CampaignTable.h"
+
 namespace fw {
 
 class PreferenceStore;
@@ -36,7 +38,7 @@ class PlayLedger {
     // mission, its two chores, then levels 6 and 7; nothing once the campaign is complete.
     std::optional<Play> NextPlay() const;
     int PlaysDone() const;
-    static constexpr int kCampaignPlays = 45;
+    static constexpr int kCampaignPlays = CampaignTable::kPlays;
     static constexpr std::string_view kCompleted = ": completed, ";  // marks a play's line
     bool Completed(const Play& play) const;
     static std::string Describe(const Play& play);

@@ -18,12 +18,11 @@
 #include "scenes/FarmWorld.h"
 #include "scenes/HaulingSetUp.h"
 #include "scenes/WorldKit.h"
+#include "state/CampaignTable.h"
 
 namespace fw {
 
 namespace {
-constexpr int kMilkChore = 5;
-constexpr int kWashChore = 10;
 
 // The milking shed stands beside the milk chore's drop place; the cows face the cameras.
 constexpr glm::vec3 kShedAside{-9.0f, 0.0f, 0.0f};
@@ -67,9 +66,10 @@ GameObject& AfterChoreMarker(Scene& scene, GameObject& parent, const std::string
 
 void BuildMilkingShed(Scene& scene, MilkTheCows& milking, CameraManager& cameras,
                       const tractorCon& hauling) {
-    const float heading = HaulingSetUp::ChoreHeading(kMilkChore);
-    GameObject& shed = WorldKit::Group(scene, "MilkingShed", nullptr,
-                                       HaulingSetUp::ChoreDropSpot(kMilkChore), heading);
+    const float heading = HaulingSetUp::ChoreHeading(CampaignTable::kMilkChore);
+    GameObject& shed =
+        WorldKit::Group(scene, "MilkingShed", nullptr,
+                        HaulingSetUp::ChoreDropSpot(CampaignTable::kMilkChore), heading);
     GameObject& place = WorldKit::Group(scene, "Stalls", &shed, kShedAside);
     WorldKit::Part(scene, place, "Floor", PrimitiveMesh::Box, Material::Make("Shed", kShedWood),
                    {{0, 0.05f, 0}, {12.0f, 0.1f, 5.0f}});
@@ -119,8 +119,8 @@ void BuildFuelStation(Scene& scene, const GameController& game, FuelRefilling& f
 }
 
 void BuildWashBay(Scene& scene, GameController& game, WashTractor& wash, GameObject& controls) {
-    GameObject& bay =
-        WorldKit::Group(scene, "WashBay", nullptr, FarmWorld::ChoreSpot(kWashChore), 0.0f);
+    GameObject& bay = WorldKit::Group(scene, "WashBay", nullptr,
+                                      FarmWorld::ChoreSpot(CampaignTable::kWashChore), 0.0f);
     const MaterialRef blue = Material::Make("Wash bay", kBayBlue);
     WorldKit::Part(scene, bay, "Roof", PrimitiveMesh::Box, blue,
                    {{0, kWashBaySize.y, 0}, {kWashBaySize.x, 0.3f, kWashBaySize.z}});
@@ -133,7 +133,8 @@ void BuildWashBay(Scene& scene, GameController& game, WashTractor& wash, GameObj
     // The bay's trigger hangs under the wash route: it parks the tractor only in the wash chore.
     GameObject& entry = WorldKit::Trigger(
         scene, *game.FC10_waypoints, "WashBayEntry", kBayTag,
-        FarmWorld::ChoreSpot(kWashChore) + glm::vec3(0, kWashBaySize.y * 0.5f, 0), kWashBaySize);
+        FarmWorld::ChoreSpot(CampaignTable::kWashChore) + glm::vec3(0, kWashBaySize.y * 0.5f, 0),
+        kWashBaySize);
     WashBay& entrance = entry.AddComponent<WashBay>();
     entrance.vehicle = game.realTractor;
     entrance.washControls = &controls;

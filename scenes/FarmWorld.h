@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/Material.h"
+#include "state/CampaignTable.h"
 
 namespace fw {
 
@@ -17,8 +18,8 @@ class Scene;
 // the market, the route markers and the crops.
 class FarmWorld {
   public:
-    static constexpr int kMissions = 5;
-    static constexpr int kChores = 10;
+    static constexpr int kMissions = CampaignTable::kMissions;
+    static constexpr int kChores = CampaignTable::kChores;
 
     // Where things stand; the vehicles and machines are placed from these.
     static constexpr glm::vec3 kTractorSpawn{-6.0f, 0.0f, 0.0f};

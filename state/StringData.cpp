@@ -28,10 +28,6 @@ std::int32_t StringData::ChoreCompletionValue(int chore) {
     return chore;
 }
 
-int StringData::ChoreMission(int chore) {
-    return (chore + 1) / 2;
-}
-
 std::string StringData::MissionCompletionKey(int mission) {
     return std::to_string(mission) + std::string(kLastLevel);
 }

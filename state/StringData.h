@@ -83,8 +83,6 @@ class StringData : public Behaviour {
     // "FC<chore>Completed", holding the chore number.
     static std::string ChoreCompletionKey(int chore);
     static std::int32_t ChoreCompletionValue(int chore);
-    // The mission whose pair holds the chore: chores 2m - 1 and 2m belong to mission m.
-    static int ChoreMission(int chore);
     // "<mission>7Completed": the completion key of the mission's last level.
     static std::string MissionCompletionKey(int mission);
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "state/CampaignTable.h"
 #include "state/StringData.h"
 
 namespace fw {
@@ -65,8 +66,8 @@ bool Wallet::Spend(std::int64_t coins) {
 
 void Wallet::TakeLoan() {
     PreferenceStore& prefs = *GetServices().prefs;
-    prefs.AddInt(StringData::kTotalCoins, kLoanAmount);
-    prefs.AddInt(StringData::kBankLoan, kLoanAmount);
+    prefs.AddInt(StringData::kTotalCoins, CampaignTable::kLoanAmount);
+    prefs.AddInt(StringData::kBankLoan, CampaignTable::kLoanAmount);
     Changed();
 }
 

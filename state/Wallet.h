@@ -19,7 +19,6 @@ class Wallet : public Behaviour {
 
     using ListenerId = std::uint64_t;
 
-    static constexpr std::int32_t kLoanAmount = 10000;
     static constexpr std::int32_t kXpPerCoin = 5;
     // The conversion offer asks for one XP more than a coin's worth.
     static constexpr std::int32_t kMinimumConvertibleXp = 6;

@@ -6,6 +6,7 @@
 #include "play/HeadlessGame.h"
 #include "scenes/GarageSetUp.h"
 #include "scenes/VehicleKit.h"
+#include "state/SceneMarker.h"
 #include "state/StringData.h"
 
 namespace fw {
@@ -53,7 +54,7 @@ class GameplayPainterTest : public ::testing::Test {
 
 TEST_F(GameplayPainterTest, BothCopiesWearTheEquippedSkins) {
     FarmingEquipements& painter = Play({{"TSkin", 5}, {"HSkin", 7}});
-    EXPECT_EQ(painter.sceneNumber, 2);
+    EXPECT_EQ(painter.sceneNumber, SceneMarker::Gameplay);
     EXPECT_EQ(Paint(painter.realTractorMesh), "tMaterial5");
     EXPECT_EQ(Paint(painter.fakeTractorMesh), "tMaterial5");
     for (const MeshRenderer* part :
