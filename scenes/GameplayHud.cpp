@@ -267,6 +267,9 @@ void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManage
     RevivePanel& delay = revive.AddComponent<RevivePanel>();
     delay.coinsButton = &coins.Owner();
     delay.noThankButton = &noThanks.Owner();
+    // Hidden from the panel's first frame on, before its hold-back starts counting.
+    coins.Owner().SetActive(false);
+    noThanks.Owner().SetActive(false);
     revive.SetActive(false);
 
     GameObject& shortOfCoins = UiKit::FullPanel(canvas, "NotEnoughCoins");
@@ -385,6 +388,8 @@ void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIMa
     ObjectiveCompletedPanel& delay = done.AddComponent<ObjectiveCompletedPanel>();
     delay.continueButton = &next.Owner();
     delay.mainMenuButton = &menu.Owner();
+    next.Owner().SetActive(false);
+    menu.Owner().SetActive(false);
     done.SetActive(false);
 
     GameObject& mission = UiKit::FullPanel(canvas, "MissionCompletedPanel");

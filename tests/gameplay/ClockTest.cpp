@@ -1,3 +1,5 @@
+#include <array>
+
 #include "gameplay/GameplayFixture.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
@@ -9,6 +11,7 @@ namespace fw {
 namespace {
 
 constexpr float kFast = 1.0f / 16.0f;
+constexpr float kFrame = 1.0f / 64.0f;
 const char* const kClock = "Canvas/GameplayPanel/TimerStartPanel/TimerPanel/TimerText";
 
 class ClockTest : public GameplayFixture {
@@ -41,13 +44,48 @@ TEST_F(ClockTest, CountsDownAndOffersARevivePricedByTheScene) {
               std::to_string(CampaignTable::kReviveCoins));
     EXPECT_TRUE(controller->tractorRb->IsKinematic());
     EXPECT_FALSE(game.IsActive("Canvas/GameplayPanel"));
-    // The coins and no-thanks buttons hold back for five seconds.
-    game.Step();
-    EXPECT_FALSE(game.IsActive("Canvas/RevivePanel/CoinsButton"));
-    EXPECT_FALSE(game.IsActive("Canvas/RevivePanel/NoThanks"));
-    game.StepSeconds(5.0f);
-    EXPECT_TRUE(game.IsActive("Canvas/RevivePanel/CoinsButton"));
-    EXPECT_TRUE(game.IsActive("Canvas/RevivePanel/NoThanks"));
+}
+
+// The buttons of the panels that end a play hold back for a moment, so that a tap meant for the
+// play does not choose for the player.
+TEST_F(ClockTest, PanelButtonsHoldBackForTheirWholeDelay) {
+    struct Case {
+        const char* panel;
+        std::array<const char*, 2> buttons;
+        float delay;
+        bool completes;  // the play completes; otherwise its clock runs out
+    };
+    const Case cases[] = {
+        {"Canvas/RevivePanel", {"CoinsButton", "NoThanks"}, 5.0f, false},
+        {"Canvas/ObjectiveCompletePanel", {"MainMenu", "Next"}, 1.5f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        SceneRegistry registry;
+        RegisterAllScenes(registry);
+        HeadlessGame local(registry, {.ads = &ads});
+        SeeThePlayHints(local.Prefs());
+        local.Prefs().SetInt("Mission", 2);
+        ASSERT_TRUE(local.Boot("gameplay"));
+        local.Step(2);
+        if (c.completes) {
+            GameController::instance->LevelCompleted();
+        }
+        for (float t = 0.0f; t < 200.0f && !local.IsActive(c.panel); t += kFrame) {
+            local.Step(1, kFrame);
+        }
+        ASSERT_TRUE(local.IsActive(c.panel));
+        const auto shown = [&](bool expected) {
+            for (const char* button : c.buttons) {
+                EXPECT_EQ(local.IsActive(std::string(c.panel) + "/" + button), expected) << button;
+            }
+        };
+        shown(false);
+        local.StepSeconds(c.delay - 0.05f, kFrame);
+        shown(false);
+        local.StepSeconds(0.1f, kFrame);
+        shown(true);
+    }
 }
 
 TEST_F(ClockTest, PauseStopsTheClockAndContinueRestartsIt) {
@@ -111,22 +149,52 @@ TEST_F(ClockTest, GivingUpOpensTheFailedPanel) {
     EXPECT_EQ(Stored("TotalCoins"), 1000);
 }
 
-TEST_F(ClockTest, ChoreAllowances) {
+TEST_F(ClockTest, EveryPlayGetsItsAllowanceAndFailsOnlyAtZero) {
     struct Case {
-        int chore;
+        const char* what;
+        std::vector<std::pair<std::string, int>> stored;
+        int seconds;
         const char* firstTick;
+        const char* ending = "Canvas/RevivePanel";
     };
-    for (const Case& c : {Case{9, "01:59"}, Case{8, "02:29"}, Case{3, "03:19"}}) {
-        SCOPED_TRACE(c.chore);
+    const Case cases[] = {
+        {"mission 1", {{"Mission", 1}, {"Level", 1}}, 250, "04:09"},
+        {"mission 2", {{"Mission", 2}, {"Level", 7}}, 180, "02:59"},
+        {"mission 3", {{"Mission", 3}, {"Level", 4}}, 180, "02:59"},
+        {"mission 4", {{"Mission", 4}, {"Level", 6}}, 250, "04:09"},
+        {"mission 5", {{"Mission", 5}, {"Level", 2}}, 170, "02:49"},
+        {"chore 1", {{"FC", 1}}, 200, "03:19"},
+        {"chore 2", {{"FC", 2}}, 200, "03:19"},
+        {"chore 3", {{"FC", 3}}, 200, "03:19"},
+        {"chore 4", {{"FC", 4}}, 200, "03:19"},
+        {"chore 5", {{"FC", 5}}, 200, "03:19"},
+        {"chore 6", {{"FC", 6}}, 200, "03:19"},
+        // The egg chore fails outright; every other play offers a revive.
+        {"chore 7", {{"FC", 7}}, 200, "03:19", "Canvas/FailedPanel"},
+        {"chore 8", {{"FC", 8}}, 150, "02:29"},
+        {"chore 9", {{"FC", 9}}, 120, "01:59"},
+        {"chore 10", {{"FC", 10}}, 150, "02:29"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         SceneRegistry registry;
         RegisterAllScenes(registry);
         HeadlessGame local(registry, {.ads = &ads});
         SeeThePlayHints(local.Prefs());
-        local.Prefs().SetInt("FC", c.chore);
+        for (const auto& [key, value] : c.stored) {
+            local.Prefs().SetInt(key, value);
+        }
         ASSERT_TRUE(local.Boot("gameplay"));
         local.Step(2);
+        const ControlDriver driver(local.GetEngine());
         local.StepSeconds(1.0f);
-        EXPECT_EQ(ControlDriver(local.GetEngine()).Text(kClock), c.firstTick);
+        EXPECT_EQ(driver.Text(kClock), c.firstTick);
+        local.StepSeconds(static_cast<float>(c.seconds - 2), kFast);
+        EXPECT_EQ(driver.Text(kClock), "00:01");
+        EXPECT_FALSE(local.IsActive(c.ending));
+        local.StepSeconds(1.0f);
+        EXPECT_EQ(driver.Text(kClock), "00:00");
+        EXPECT_TRUE(local.IsActive(c.ending));
     }
 }
 

@@ -15,24 +15,36 @@ TEST_F(RentTest, RentIsWorkedOutStoredAndCheckedAgainstTheWallet) {
         int machineRent;
         const char* next;
     };
-    const Case cases[] = {
-        // 3 x (vehicle 50 + seeder 40 + seeds 25).
-        {"seeding in mission 3", {{"Mission", 3}, {"Level", 2}}, 345, 120, "Canvas/GotoFShop"},
-        // 2 x (vehicle 50 + plough 40).
-        {"ploughing in mission 2", {{"Mission", 2}, {"Level", 1}}, 180, 80, "Canvas/GotoShopPanel"},
+    const char* const toShop = "Canvas/GotoShopPanel";
+    const char* const toGoods = "Canvas/GotoFShop";
+    std::vector<Case> cases = {
+        // Every level of mission 3: 3 x (vehicle + machine + goods).
+        {"ploughing in mission 3", {{"Mission", 3}, {"Level", 1}}, 270, 120, toShop},
+        {"seeding in mission 3", {{"Mission", 3}, {"Level", 2}}, 345, 120, toGoods},
+        {"fertilizing in mission 3", {{"Mission", 3}, {"Level", 3}}, 300, 90, toGoods},
+        {"watering in mission 3", {{"Mission", 3}, {"Level", 4}}, 240, 90, toShop},
+        {"spraying in mission 3", {{"Mission", 3}, {"Level", 5}}, 345, 120, toGoods},
         // Harvest and selling need no machine and no goods.
-        {"harvest in mission 2", {{"Mission", 2}, {"Level", 6}}, 240, 0, "Canvas/GotoShopPanel"},
-        {"selling in mission 1", {{"Level", 7}}, 80, 0, "Canvas/GotoShopPanel"},
-        // A chore pays its flat vehicle rent and leaves the machine rent alone.
-        {"chore 4",
-         {{"FC", 4}, {"Mission", 2}, {"Level", 5}, {"MachineRent", 77}},
-         160,
-         77,
-         "Canvas/GotoShopPanel"},
+        {"harvest in mission 3", {{"Mission", 3}, {"Level", 6}}, 360, 0, toShop},
+        {"selling in mission 3", {{"Mission", 3}, {"Level", 7}}, 240, 0, toShop},
+        // Other missions multiply the same fees.
+        {"ploughing in mission 2", {{"Mission", 2}, {"Level", 1}}, 180, 80, toShop},
+        {"selling in mission 1", {{"Level", 7}}, 80, 0, toShop},
     };
+    // A chore pays its flat vehicle rent, 40 coins a chore number, and leaves the machine rent
+    // alone.
+    for (int chore = 1; chore <= 10; ++chore) {
+        cases.push_back(
+            {"a chore",
+             {{"FC", chore}, {"Mission", (chore + 1) / 2}, {"Level", 5}, {"MachineRent", 77}},
+             40 * chore,
+             77,
+             toShop});
+    }
     for (const Case& c : cases) {
         for (const int shortBy : {0, 1}) {
-            SCOPED_TRACE(std::string(c.what) + (shortBy ? ", one coin short" : ", exact wallet"));
+            SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.rent) +
+                         (shortBy ? ", one coin short" : ", exact wallet"));
             SceneRegistry registry;
             RegisterAllScenes(registry);
             HeadlessGame local(registry, {.ads = &ads});
