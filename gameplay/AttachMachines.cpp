@@ -7,10 +7,16 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Hud.h"
 #include "sound/SoundManager.h"
+#include "state/CampaignTable.h"
 
 namespace fw {
 
 namespace {
+bool UsesMachine(int level, CampaignTable::Machine machine) {
+    const CampaignTable::Level* row = CampaignTable::LevelRow(level);
+    return row && row->machine == machine;
+}
+
 constexpr float kSettleDelay = 0.2f;
 constexpr float kAlertTime = 3.0f;
 }  // namespace
@@ -30,22 +36,22 @@ void AttachMachines::OnTriggerEnter(Collider& other) {
     const int level = game->levelNumber;
     bool accepted = false;
     if (machine.CompareTag(plough)) {
-        accepted = level == 1;
+        accepted = UsesMachine(level, CampaignTable::Machine::Plough);
         if (accepted) {
             Mount(machine, ploughTransform, ploughMesh, ploughMat);
         }
     } else if (machine.CompareTag(seeder)) {
-        accepted = level == 2 || level == 3;
+        accepted = UsesMachine(level, CampaignTable::Machine::Seeder);
         if (accepted) {
             Mount(machine, seederTransform, seederMesh, seederMat);
         }
     } else if (machine.CompareTag(waterTank)) {
-        accepted = level == 4;
+        accepted = UsesMachine(level, CampaignTable::Machine::WaterTanker);
         if (accepted) {
             Mount(machine, canonTransform, canonMesh, canonMat);
         }
     } else if (machine.CompareTag(sprayer)) {
-        accepted = level == 5;
+        accepted = UsesMachine(level, CampaignTable::Machine::Sprayer);
         if (accepted) {
             Mount(machine, sprayerTransform, sprayerMesh, sprayerMat);
         }

@@ -5,6 +5,7 @@
 #include "gameplay/GameController.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "state/CampaignTable.h"
 
 namespace fw {
 
@@ -20,7 +21,8 @@ void CameraManager::OnDestroy() {
 
 GameObject* CameraManager::MissionPose(int mission) const {
     const std::array poses{wheatCam, riceCam, sunflowerCam, onionsCam, cottonsCam};
-    return mission >= 1 && mission <= 5 ? poses[static_cast<std::size_t>(mission - 1)] : nullptr;
+    return CampaignTable::IsMission(mission) ? poses[static_cast<std::size_t>(mission - 1)]
+                                             : nullptr;
 }
 
 void CameraManager::LevelCompletedCamField() {

@@ -733,7 +733,7 @@ void GameController::FieldEnterText() {
         &ploughing_FieldInstruction, &seeding_FieldInstruction,  &fertilizing_FieldInstruction,
         &watering_FieldInstruction,  &spraying_FieldInstruction, &harvesting_FieldInstruction,
         &loadCrop_FieldInstruction};
-    if (levelNumber < 1 || levelNumber > 7 || !UIManager::instance) {
+    if (!Campaign::IsLevel(levelNumber) || !UIManager::instance) {
         return;
     }
     Hud::Write(UIManager::instance->fieldEnterText,

@@ -13,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Hud.h"
 #include "sound/SoundManager.h"
+#include "state/CampaignTable.h"
 #include "state/StringData.h"
 
 namespace fw {
@@ -34,18 +35,7 @@ constexpr float kTurnRound = 180.0f;
 constexpr float kGrainHeading = 335.0f;
 const char* const kRouteMarkerTag = "checkpoint";
 
-enum Chore {
-    kCows = 1,
-    kLogs = 2,
-    kGrain = 3,
-    kSheep = 4,
-    kEmptyMilk = 5,
-    kFullMilk = 6,
-    kEggs = 7,
-    kFuel = 8,
-    kTyre = 9,
-    kWash = 10
-};
+using Campaign = CampaignTable;
 
 UIManager* HudOf() {
     return UIManager::instance;
@@ -61,8 +51,8 @@ void FadeScreen() {
     }
 }
 
-GameObject* ByMission(const std::array<GameObject*, 5>& objects, int mission) {
-    return mission >= 1 && mission <= 5 ? objects[static_cast<std::size_t>(mission - 1)] : nullptr;
+GameObject* ByMission(const std::array<GameObject*, Campaign::kMissions>& objects, int mission) {
+    return Campaign::IsMission(mission) ? objects[static_cast<std::size_t>(mission - 1)] : nullptr;
 }
 
 // A completed play keeps no clock running: left alone it would reach zero and offer a revive
@@ -135,7 +125,7 @@ void tractorCon::ReachDropPoint(GameObject& place) {
     if (IsChore()) {
         // A load set down in the clock's last moments still counts; the milk cans hand over to
         // the milking, which the clock still times.
-        if (fcIndex != kEmptyMilk) {
+        if (fcIndex != Campaign::kMilkChore) {
             StopClock();
         }
         MissionComplete();
@@ -203,13 +193,13 @@ void tractorCon::LoadCrop() {
 
 void tractorCon::LoadFarmChores() {
     switch (fcIndex) {
-        case kCows:
+        case Campaign::kCowsChore:
             HandOver(cowsLoaded, cowsToLoad);
             break;
-        case kLogs:
+        case Campaign::kLogsChore:
             HandOver(woodsLoaded, logsToLoad);
             break;
-        case kGrain:
+        case Campaign::kGrainChore:
             Hud::Show(fakeTT_SellGrains, true);
             Hud::Show(grainsToLoad, true);
             ShowDriveCameras(false);
@@ -223,26 +213,26 @@ void tractorCon::LoadFarmChores() {
             }
             Invoke("GrainLoading", kGrainViewTime);
             return;
-        case kSheep:
+        case Campaign::kSheepChore:
             HandOver(sheepsLoaded, sheepsToLoad);
             break;
-        case kEmptyMilk:
+        case Campaign::kMilkChore:
             HandOver(milkContainerEmptyLoaded, milkContainerEmptyToLoad);
             break;
-        case kFullMilk:
+        case Campaign::kMilkHaulChore:
             HandOver(milkContainerFullLoaded, milkContainerFullToLoad);
             break;
-        case kEggs:
+        case Campaign::kEggChore:
             HandOver(eggsLoaded, eggsToLoad);
             break;
-        case kFuel:
+        case Campaign::kFuelChore:
             Hud::Show(gameplayPanel, false);
             if (GameController::instance) {
                 GameController::instance->GamePlayOff();
             }
             Invoke("RefillFuel", kRefillDelay);
             return;
-        case kTyre:
+        case Campaign::kTyreChore:
             HandOver(tyreLoaded, tyreToLoad);
             break;
         default:
@@ -299,30 +289,30 @@ void tractorCon::DropCrop() {
 
 void tractorCon::FarmchoreCompleted() {
     switch (fcIndex) {
-        case kCows:
+        case Campaign::kCowsChore:
             HandOver(cowsDropped, cowsLoaded);
             break;
-        case kLogs:
+        case Campaign::kLogsChore:
             HandOver(logsDropped, woodsLoaded);
             break;
-        case kSheep:
+        case Campaign::kSheepChore:
             HandOver(sheepsDropped, sheepsLoaded);
             break;
-        case kTyre:
+        case Campaign::kTyreChore:
             HandOver(tyreDropped, tyreLoaded);
             break;
-        case kEmptyMilk:
+        case Campaign::kMilkChore:
             HandOver(milkContainerDropped, milkContainerEmptyLoaded);
             Invoke("GetOff", kGetOffDelay);
             return;
-        case kEggs:
+        case Campaign::kEggChore:
             Hud::Show(eggsLoaded, false);
             CompleteAtOnce();
             return;
-        case kGrain:
-        case kFullMilk:
-        case kFuel:
-        case kWash:
+        case Campaign::kGrainChore:
+        case Campaign::kMilkHaulChore:
+        case Campaign::kFuelChore:
+        case Campaign::kWashChore:
             CompleteAtOnce();
             return;
         default:

@@ -53,7 +53,12 @@ class CampaignTable {
     static constexpr int kOnionMission = 4;
     static constexpr int kCottonMission = 5;
 
-    static constexpr int kMilkChore = 5;
+    static constexpr int kCowsChore = 1;
+    static constexpr int kLogsChore = 2;
+    static constexpr int kGrainChore = 3;
+    static constexpr int kSheepChore = 4;
+    static constexpr int kMilkChore = 5;  // the empty containers hauled out, then the milking
+    static constexpr int kMilkHaulChore = 6;
     static constexpr int kEggChore = 7;
     static constexpr int kFuelChore = 8;
     static constexpr int kTyreChore = 9;
