@@ -127,7 +127,7 @@ class CampaignTable {
 
     // Mission x a level price, held inside the 32-bit range.
     static std::int32_t ForMission(int mission, int price);
-    // The XP a level's completion panel shows; 0 for a number outside the levels.
+    // The XP of a level, which the triple-XP offer multiplies; 0 for a number outside the levels.
     static int LevelXp(int mission, int level);
     // What the completion of a level or a chore adds to the stored XP.
     static std::int64_t LevelXpGain(int mission, int level);

@@ -172,12 +172,17 @@ TEST_F(PlayHints, HarvestFieldShowsTheSwitchAndHandleHintsWhenTheControlsComeBac
     EXPECT_FALSE(Shown(kFade));
 }
 
-TEST_F(PlayHints, FuelChoreShowsTheFuelHintOnce) {
-    Play({{"FC", 8}, {"JoystickBoarding", 1}, {"ControlsBoarding", 1}});
+TEST_F(PlayHints, FuelChoreShowsTheFuelHintOnceBeforeTheJoystickHint) {
+    Play({{"FC", 8}, {"ControlsBoarding", 1}});
     EXPECT_TRUE(Shown("Canvas/FuelTank"));
     EXPECT_TRUE(Shown(Hint("FuelHint")));
+    EXPECT_FALSE(Shown(Hint("JoystickHint")));
     ASSERT_TRUE(Press(Ok("FuelHint")));
     EXPECT_FALSE(Shown(Hint("FuelHint")));
+    EXPECT_TRUE(Shown(Hint("JoystickHint")));
+    EXPECT_TRUE(Shown(kFade));
+    ASSERT_TRUE(Press(Ok("JoystickHint")));
+    ASSERT_TRUE(Press(Ok("WalletHint")));
     EXPECT_FALSE(Shown(kFade));
     Replay();
     EXPECT_FALSE(Shown(Hint("FuelHint")));
