@@ -6,7 +6,8 @@ namespace fw {
 
 class GameObject;
 
-// Shows the completion panel's buttons a moment after the panel, so the award is seen first.
+// Shows the completion panel's buttons a moment after the panel, so the award is seen first;
+// the farm-chores button only while the completion has left a chore open.
 class ObjectiveCompletedPanel : public Behaviour {
   public:
     ObjectiveCompletedPanel();
@@ -15,6 +16,7 @@ class ObjectiveCompletedPanel : public Behaviour {
 
     GameObject* mainMenuButton = nullptr;
     GameObject* continueButton = nullptr;
+    GameObject* farmChoresButton = nullptr;
     float holdBack = 1.5f;  // seconds
 };
 

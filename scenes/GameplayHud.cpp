@@ -16,7 +16,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/SoundRig.h"
 #include "scenes/UiKit.h"
+#include "ui/ButtonDelay.h"
 
 namespace fw {
 
@@ -26,6 +28,8 @@ using Box = UiKit::Box;
 const char* const kSelectionScene = "LevelSelection";
 const char* const kMainMenuScene = "mainmenu";
 const char* const kHubScene = "VehicleSelection";
+// Under the completion panel's MENU and NEXT, shown when the play left a farm chore open.
+constexpr UiKit::Box kFarmChoresButton{UiKit::kCentre, {0, -400}, {400, 110}};
 
 constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr glm::vec4 kPedalGreen{0.35f, 0.80f, 0.30f, 0.9f};
@@ -261,6 +265,7 @@ void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManage
                          "REVIVE WITH COINS", [&game] { game.OnClickReviveCoins(); });
     Button& noThanks = UiKit::AddButton(revive, "NoThanks", {UiKit::kCentre, {0, -220}, {420, 110}},
                                         "NO THANKS", [&game, &revive] {
+                                            SoundRig::PlayCancel();
                                             revive.SetActive(false);
                                             game.MissionFailedFun();
                                         });
@@ -277,7 +282,10 @@ void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManage
     UiKit::AddText(shortOfCoins, "Text", {UiKit::kCentre, {0, 100}, {1200, 120}},
                    kNotEnoughCoinsText, 60.0f);
     UiKit::AddButton(shortOfCoins, "Back", {UiKit::kCentre, {0, -100}, {420, 120}}, "BACK",
-                     [&game] { game.CloseNotEnoughCoins(); });
+                     [&game] {
+                         SoundRig::PlayCancel();
+                         game.CloseNotEnoughCoins();
+                     });
     shortOfCoins.SetActive(false);
 
     GameObject& failed = UiKit::FullPanel(canvas, "FailedPanel");
@@ -335,8 +343,10 @@ void GameplayHud::BuildWallet(GameObject& canvas, UIManager& hud) {
     coins.coin = &coin;
     coins.convertXpPanel = &convert;
     coins.convertButton = &convertButton.Owner();
-    UiKit::AddButton(convert, "Close", {UiKit::kTopRight, {-20, -20}, {90, 90}}, "X",
-                     [&convert] { convert.SetActive(false); });
+    UiKit::AddButton(convert, "Close", {UiKit::kTopRight, {-20, -20}, {90, 90}}, "X", [&convert] {
+        SoundRig::PlayCancel();
+        convert.SetActive(false);
+    });
     convert.SetActive(false);
     xp.onClick.AddListener([&hud, &convert] {
         convert.SetActive(true);
@@ -385,18 +395,26 @@ void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIMa
                                     [&game] { game.OnClickNextLevel(kSelectionScene); });
     Button& menu = UiKit::AddButton(done, "MainMenu", {UiKit::kCentre, {-220, -260}, {400, 120}},
                                     "MENU", [&game] { game.OnClickMainMenu(kMainMenuScene); });
+    Button& chores = UiKit::AddButton(done, "FarmChores", kFarmChoresButton, "FARM CHORES",
+                                      [&game] { game.OpenFarmChores(kSelectionScene); });
     ObjectiveCompletedPanel& delay = done.AddComponent<ObjectiveCompletedPanel>();
     delay.continueButton = &next.Owner();
     delay.mainMenuButton = &menu.Owner();
+    delay.farmChoresButton = &chores.Owner();
     next.Owner().SetActive(false);
     menu.Owner().SetActive(false);
+    chores.Owner().SetActive(false);
     done.SetActive(false);
 
     GameObject& mission = UiKit::FullPanel(canvas, "MissionCompletedPanel");
     UiKit::AddText(mission, "Title", {UiKit::kCentre, {0, 120}, {1400, 140}}, "MISSION COMPLETED",
                    84.0f, kGoodGreen);
-    UiKit::AddButton(mission, "Missions", {UiKit::kCentre, {0, -120}, {520, 120}}, "MISSIONS",
-                     [&game] { game.LoadScene(kSelectionScene); });
+    Button& missions =
+        UiKit::AddButton(mission, "Missions", {UiKit::kCentre, {0, -120}, {520, 120}}, "MISSIONS",
+                         [&game] { game.LoadScene(kSelectionScene); });
+    // The celebration is seen before a tap can leave it.
+    mission.AddComponent<ButtonDelay>().button = &missions.Owner();
+    missions.Owner().SetActive(false);
     mission.SetActive(false);
     hud.missionCompletedPanel = &mission;
 
@@ -405,8 +423,11 @@ void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIMa
                    84.0f, kGoodGreen);
     UiKit::AddText(all, "Subtitle", {UiKit::kCentre, {0, 20}, {1400, 90}},
                    "The whole farm is in order. Well done, farmer!", 48.0f);
-    UiKit::AddButton(all, "MainMenu", {UiKit::kCentre, {0, -140}, {520, 120}}, "MAIN MENU",
-                     [&game] { game.OnClickMainMenu(kMainMenuScene); });
+    Button& allMenu =
+        UiKit::AddButton(all, "MainMenu", {UiKit::kCentre, {0, -140}, {520, 120}}, "MAIN MENU",
+                         [&game] { game.OnClickMainMenu(kMainMenuScene); });
+    all.AddComponent<ButtonDelay>().button = &allMenu.Owner();
+    allMenu.Owner().SetActive(false);
     all.SetActive(false);
     hud.allMissionCompleted = &all;
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/SoundRig.h"
 #include "scenes/UiKit.h"
 #include "scenes/VehicleKit.h"
 
@@ -279,6 +280,7 @@ FarmingEquipements& GarageSetUp::BuildGarage(Scene& scene, GameObject& parent) {
     GameObject* turntable = turner.player;
     UiKit::AddButton(panel, "Back", {{0.0f, 1.0f}, {40, -180}, {200, 90}}, "Back",
                      [garage, &panel, turntable] {
+                         SoundRig::PlayCancel();
                          panel.SetActive(false);
                          turntable->SetActive(false);
                          garage->FogEnable();

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/SoundRig.h"
 #include "scenes/UiKit.h"
 
 namespace fw {
@@ -136,7 +137,10 @@ class Builder {
         hud.convertXpButton = &convertButton.Owner();
         hud.afterXpConversion = [&hub = hub] { hub.AfterXpConversion(); };
         UiKit::AddButton(convert, "Close", {UiKit::kTopRight, {-20, -20}, {90, 90}}, "X",
-                         [&convert] { convert.SetActive(false); });
+                         [&convert] {
+                             SoundRig::PlayCancel();
+                             convert.SetActive(false);
+                         });
 
         GameObject& received = Dialog(canvas, "BankLoanReceivedPanel");
         hud.BankLoanReceivedPanel = &received;

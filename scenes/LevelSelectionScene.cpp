@@ -16,7 +16,6 @@
 #include "scenes/AdRig.h"
 #include "scenes/SoundRig.h"
 #include "scenes/UiKit.h"
-#include "sound/SoundManager.h"
 #include "state/StringData.h"
 #include "ui/SafeAreaUI.h"
 
@@ -76,12 +75,6 @@ constexpr glm::vec4 kLoadingBack{0.08f, 0.12f, 0.08f, 1.0f};
 constexpr glm::vec4 kLoadingFill{0.55f, 0.85f, 0.35f, 1.0f};
 constexpr glm::vec4 kBarBack{0.10f, 0.10f, 0.10f, 0.8f};
 
-void PlayOk() {
-    if (SoundManager::instance) {
-        SoundManager::instance->OkSound();
-    }
-}
-
 // A picture that lets presses through to the control below it.
 GameObject& Overlay(GameObject& parent, const std::string& name, const Box& box, glm::vec4 color) {
     Image& image = UiKit::AddImage(parent, name, box, color);
@@ -129,7 +122,10 @@ class Builder {
         GameObject& home = *selection.missionSelectionPanel;
         UiKit::AddText(home, "Title", {UiKit::kTop, {0, -150}, {1200, 100}}, kTitle, 72.0f);
         UiKit::AddButton(home, "BackButton", {UiKit::kTopLeft, {40, -130}, {220, 100}}, "BACK",
-                         [&selection = selection] { selection.LoadScene(); });
+                         [&selection = selection] {
+                             SoundRig::PlayCancel();
+                             selection.LoadScene();
+                         });
         GameObject& missions = UiKit::Fill(home, "MissionsSection");
         GameObject& chores = UiKit::Fill(home, "FarmChoresSection");
         chores.SetActive(false);
@@ -181,7 +177,7 @@ class Builder {
     }
 
     static void OpenMission(MissionSelection& selection, OnBoarding& hints, int m) {
-        PlayOk();
+        SoundRig::PlayOk();
         // The list of another mission must not keep this one's completed levels on show.
         for (GameObject* stale :
              {selection.levelButton1_Completed, selection.levelButton2_Completed,
@@ -252,7 +248,7 @@ class Builder {
             Button& card = UiKit::AddButton(
                 slot, "Card", box, kChoreNames[i],
                 [&selection = selection, n] {
-                    PlayOk();
+                    SoundRig::PlayOk();
                     selection.OnClickFarmChores(n);
                     selection.LoadVehicleScene();
                 },
@@ -284,10 +280,13 @@ class Builder {
             &UiKit::AddText(list, "ProgressText", {UiKit::kTop, kProgressTextSpot, {600, 60}},
                             "0% Completed", 40.0f);
         UiKit::AddButton(list, "BackButton", {UiKit::kTopLeft, {40, -130}, {220, 100}}, "BACK",
-                         [&list] { list.SetActive(false); });
+                         [&list] {
+                             SoundRig::PlayCancel();
+                             list.SetActive(false);
+                         });
         UiKit::AddButton(list, "PlayButton", {UiKit::kBottom, {0, 80}, {460, 130}}, "PLAY",
                          [&selection = selection] {
-                             PlayOk();
+                             SoundRig::PlayOk();
                              selection.ChooseLevelToPlay();
                              selection.LoadVehicleScene();
                          });
@@ -307,7 +306,7 @@ class Builder {
         UiKit::AddButton(
             slot, "Button", box, std::to_string(n),
             [&selection = selection, n] {
-                PlayOk();
+                SoundRig::PlayOk();
                 selection.OnClickLevelButtons(n);
             },
             kCardColor);

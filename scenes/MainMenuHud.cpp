@@ -61,8 +61,10 @@ constexpr float kDropdownLabelOffset = -280.0f;
 
 GameObject& SidePanel(GameObject& parent, const std::string& name) {
     GameObject& panel = UiKit::Panel(parent, name, {{0.5f, 0.5f}, {0, -40}, kSidePanelSize});
-    UiKit::AddButton(panel, "Close", {{1.0f, 1.0f}, {-20, -20}, {90, 90}}, "X",
-                     [&panel] { panel.SetActive(false); });
+    UiKit::AddButton(panel, "Close", {{1.0f, 1.0f}, {-20, -20}, {90, 90}}, "X", [&panel] {
+        SoundRig::PlayCancel();
+        panel.SetActive(false);
+    });
     panel.SetActive(false);
     return panel;
 }
@@ -249,8 +251,10 @@ void BuildControlDialogue(GameObject& settings, MainManager& m, FrameRateSetting
                                                     kFrameRateColumn, {"Low", "Medium", "High"});
     graphics.qualityDropDown = &SettingsDropdown(dialogue, "Graphics", "Graphics", kGraphicsColumn,
                                                  {"Auto", "Low", "Medium", "High"});
-    UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, {90, 90}}, "X",
-                     [&m] { m.CloseSettingPanel(1); });
+    UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, {90, 90}}, "X", [&m] {
+        SoundRig::PlayCancel();
+        m.CloseSettingPanel(1);
+    });
 }
 
 void BuildAudioDialogue(GameObject& settings, MainManager& m, SoundManager& sound) {
@@ -268,8 +272,10 @@ void BuildAudioDialogue(GameObject& settings, MainManager& m, SoundManager& soun
     controls.sfxPercentageText =
         &UiKit::AddText(dialogue, "SfxText", {{0.5f, 0.5f}, {440, -80}, {160, 60}}, "", 36);
     SoundRig::BindSettings(sound, controls);
-    UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, {90, 90}}, "X",
-                     [&m] { m.CloseSettingPanel(2); });
+    UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, {90, 90}}, "X", [&m] {
+        SoundRig::PlayCancel();
+        m.CloseSettingPanel(2);
+    });
     dialogue.SetActive(false);
 }
 
@@ -284,8 +290,10 @@ void BuildAboutDialogue(GameObject& settings, MainManager& m) {
                      [&m] { m.PrivacyPolicyLink(); });
     UiKit::AddButton(dialogue, "Credits", {{0.5f, 0.5f}, {380, -60}, {340, 100}}, "Credits",
                      [&m] { m.CreditsLink(); });
-    UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, {90, 90}}, "X",
-                     [&m] { m.CloseSettingPanel(3); });
+    UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, {90, 90}}, "X", [&m] {
+        SoundRig::PlayCancel();
+        m.CloseSettingPanel(3);
+    });
     dialogue.SetActive(false);
 }
 
@@ -341,8 +349,10 @@ void BuildRateUsPanel(GameObject& safe, MainManager& m) {
                              kFeedbackPlaceholder, 36, kFeedbackCharacters);
     UiKit::AddButton(dialogue, "Send", {{0.5f, 0.0f}, {0, 40}, {360, 100}}, "Send",
                      [&m] { m.SendEmail(); });
-    UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {-20, -20}, {90, 90}}, "X",
-                     [&dialogue] { dialogue.SetActive(false); });
+    UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {-20, -20}, {90, 90}}, "X", [&dialogue] {
+        SoundRig::PlayCancel();
+        dialogue.SetActive(false);
+    });
     dialogue.SetActive(false);
     // The panel lights the stars up to the one pressed and asks for a store rating only from
     // the happy ones; the others get the feedback mail.
@@ -350,6 +360,7 @@ void BuildRateUsPanel(GameObject& safe, MainManager& m) {
         panel.Find("Star" + std::to_string(star))
             ->GetComponent<Button>()
             ->onClick.AddListener([&m, star, lit] {
+                SoundRig::PlayStar();
                 m.StarClicked(star);
                 for (int other = 1; other <= kStars; ++other) {
                     (*lit[other - 1])->SetActive(other <= star);

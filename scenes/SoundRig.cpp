@@ -117,4 +117,22 @@ void SoundRig::BindSettings(SoundManager& manager, const Settings& settings) {
     SetLabel(settings.sfxPercentageText, manager.defaultSfxVolume);
 }
 
+void SoundRig::PlayOk() {
+    if (SoundManager::instance) {
+        SoundManager::instance->OkSound();
+    }
+}
+
+void SoundRig::PlayCancel() {
+    if (SoundManager::instance) {
+        SoundManager::instance->CancelSound();
+    }
+}
+
+void SoundRig::PlayStar() {
+    if (SoundManager::instance) {
+        SoundManager::instance->StarClicked();
+    }
+}
+
 }  // namespace fw

@@ -28,6 +28,11 @@ class SoundRig {
     // Gives the manager the controls, puts the sliders on 0..1 at the default volumes and binds
     // their value-changed notification to the manager's change operations.
     static void BindSettings(SoundManager& manager, const Settings& settings);
+
+    // The click cues of the scenes' own controls; silent while the scene has no manager.
+    static void PlayOk();
+    static void PlayCancel();
+    static void PlayStar();
 };
 
 }  // namespace fw

@@ -118,6 +118,64 @@ TEST_F(CompletionTest, EachPlayRecordsItsCompletionAwardsXpAndLeadsOn) {
     }
 }
 
+// The farm-chores button comes with the other buttons only when the play has left a chore
+// open, and leads to the selection screen's chores.
+TEST_F(CompletionTest, FarmChoresButtonComesOnlyWithAnOpenChore) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, int>> stored;
+        bool choreOpen;
+    } cases[] = {
+        {"level 5", {{"Mission", 2}, {"Level", 5}}, true},
+        {"first chore of a pair", {{"Mission", 2}, {"Level", 5}, {"FC", 3}}, true},
+        {"second chore of a pair", {{"Mission", 2}, {"Level", 5}, {"FC", 4}}, false},
+        {"level 3", {{"Mission", 2}, {"Level", 3}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneRegistry registry;
+        RegisterAllScenes(registry);
+        HeadlessGame local(registry, {.ads = &ads});
+        SeeThePlayHints(local.Prefs());
+        for (const auto& [key, value] : c.stored) {
+            local.Prefs().SetInt(key, value);
+        }
+        ASSERT_TRUE(local.Boot("gameplay"));
+        local.Step(2);
+        GameController::instance->LevelCompleted();
+        local.StepSeconds(2.1f);
+        ControlDriver driver(local.GetEngine());
+        EXPECT_FALSE(driver.IsActive("Canvas/ObjectiveCompletePanel/FarmChores"));
+        local.StepSeconds(1.6f);
+        ASSERT_TRUE(driver.IsActive("Canvas/ObjectiveCompletePanel/Next"));
+        EXPECT_EQ(driver.IsActive("Canvas/ObjectiveCompletePanel/FarmChores"), c.choreOpen);
+        if (!c.choreOpen) {
+            continue;
+        }
+        ASSERT_TRUE(driver.PressAndStep("Canvas/ObjectiveCompletePanel/FarmChores", local));
+        EXPECT_EQ(local.Prefs().GetInt("MissionSelection"), 1);
+        EXPECT_EQ(local.Prefs().GetInt("FarmChoreSelection"), 1);
+        local.Step(3);
+        ASSERT_EQ(local.GetEngine().LoadedSceneName(), "LevelSelection");
+        EXPECT_TRUE(local.IsActive("Canvas/MissionSelectionPanel/FarmChoresSection"));
+    }
+}
+
+// A finished mission's button comes a moment after its panel, so the celebration is seen.
+TEST_F(CompletionTest, MissionCompletedButtonComesLate) {
+    Play({{"Mission", 2}, {"Level", 7}});
+    controller->LevelCompleted();
+    game.StepSeconds(2.1f + 1.6f);
+    ASSERT_TRUE(Press("Canvas/ObjectiveCompletePanel/Next"));
+    game.Step();
+    ASSERT_TRUE(game.IsActive("Canvas/MissionCompletedPanel"));
+    EXPECT_FALSE(game.IsActive("Canvas/MissionCompletedPanel/Missions"));
+    game.StepSeconds(1.4f);
+    EXPECT_FALSE(game.IsActive("Canvas/MissionCompletedPanel/Missions"));
+    game.StepSeconds(0.15f);
+    EXPECT_TRUE(game.IsActive("Canvas/MissionCompletedPanel/Missions"));
+}
+
 TEST_F(CompletionTest, LastLevelOfTheLastMissionEndsTheCampaignWithoutLeaving) {
     Play({{"Mission", 5}, {"Level", 7}, {"Rent", 640}, {"BankLoan", 10000}});
     controller->SetKeyOnLevelCompleted();
