@@ -346,9 +346,22 @@ void Engine::DeleteObjects(const std::vector<GameObject*>& doomed) {
             roots.push_back(object);
         }
     }
+    // One pass over each scene's objects, however many trees go.
+    std::vector<std::pair<Scene*, std::vector<GameObject*>>> byScene;
     for (GameObject* root : roots) {
         root->GetTransform().SetParent(nullptr, false);
-        root->GetScene().RemoveTree(*root);
+        Scene* scene = &root->GetScene();
+        const auto known = std::find_if(byScene.begin(), byScene.end(), [scene](const auto& entry) {
+            return entry.first == scene;
+        });
+        if (known == byScene.end()) {
+            byScene.push_back({scene, {root}});
+        } else {
+            known->second.push_back(root);
+        }
+    }
+    for (auto& [scene, trees] : byScene) {
+        scene->RemoveTrees(trees);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/MovedTransforms.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneRegistry.h"
@@ -51,6 +52,8 @@ class Engine {
     Scene& ActiveScene() { return *activeScene; }
     Scene& PersistentScene() { return *persistentScene; }
     void SetRenderer(FrameRenderer* r) { renderer = r; }
+    // The transforms that moved since the physics world last took them.
+    MovedTransforms& Moved() { return moved; }
 
     template <class T>
     T& AddSystem(std::unique_ptr<T> system) {
@@ -144,6 +147,7 @@ class Engine {
     const SceneRegistry& registry;
     Time time;
     Input input;
+    MovedTransforms moved;  // outlives the scenes, whose transforms drop out of it as they go
     std::unique_ptr<Scene> activeScene;
     std::unique_ptr<Scene> persistentScene;
     FrameRenderer* renderer = nullptr;

@@ -22,6 +22,45 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     RefreshHierarchyActivity();
 }
 
+void GameObject::SetName(std::string value) {
+    if (value == name) {
+        return;
+    }
+    LeaveNameIndex();
+    name = std::move(value);
+    JoinNameIndex(false);
+}
+
+void GameObject::JoinNameIndex(bool lastChild) {
+    GameObject* parent = Parent();
+    if (!parent) {
+        scene->ListRoot(*this);
+        return;
+    }
+    if (lastChild) {
+        parent->childNames.Append(*this);
+        return;
+    }
+    // Among the siblings of the same name, it goes where its place among the children puts it.
+    std::size_t before = 0;
+    for (const Transform* sibling : parent->transform.Children()) {
+        if (sibling == &transform) {
+            break;
+        }
+        before += sibling->Owner().name == name ? 1 : 0;
+    }
+    parent->childNames.Insert(*this, before);
+}
+
+void GameObject::LeaveNameIndex() {
+    GameObject* parent = Parent();
+    if (!parent) {
+        scene->UnlistRoot(*this);
+        return;
+    }
+    parent->childNames.Remove(*this);
+}
+
 std::vector<GameObject*> GameObject::Children() const {
     std::vector<GameObject*> result;
     result.reserve(transform.Children().size());
@@ -61,21 +100,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
-    const std::size_t slash = path.find('/');
-    const std::string_view head = path.substr(0, slash);
-    for (Transform* child : transform.Children()) {
-        GameObject& candidate = child->Owner();
-        if (candidate.name != head) {
-            continue;
-        }
-        if (slash == std::string_view::npos) {
-            return &candidate;
-        }
-        if (GameObject* found = candidate.Find(path.substr(slash + 1))) {
-            return found;
-        }
-    }
-    return nullptr;
+    return childNames.Find(path);
 }
 
 std::string GameObject::Path() const {

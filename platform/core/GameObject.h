@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/NameIndex.h"
 #include "platform/core/Transform.h"
 
 namespace fw {
@@ -23,7 +25,7 @@ class GameObject {
     GameObject& operator=(const GameObject&) = delete;
 
     const std::string& Name() const { return name; }
-    void SetName(std::string value) { name = std::move(value); }
+    void SetName(std::string value);
     const std::string& Tag() const { return tag; }
     void SetTag(std::string value) { tag = std::move(value); }
     bool CompareTag(std::string_view value) const { return tag == value; }
@@ -86,12 +88,20 @@ class GameObject {
   private:
     friend class Engine;
     friend class Scene;
+    friend class Transform;
     void RefreshHierarchyActivity();
+    // Files the object in the name index of its level (its parent's children or its scene's
+    // roots), where a walk of that level meets it, or takes it out. A child that has just been
+    // added at the end of its parent's children is filed at once.
+    void JoinNameIndex(bool lastChild);
+    void LeaveNameIndex();
 
     Scene* scene;
     std::string name;
     std::string tag = "Untagged";
     Transform transform;
+    NameIndex childNames;
+    std::uint64_t sceneOrder = 0;  // its place in the scene's list of objects
     std::vector<std::unique_ptr<Component>> components;
     bool activeSelf = true;
     bool activeInHierarchy = true;

@@ -1,7 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "platform/core/GameObject.h"
 
@@ -12,35 +12,17 @@ Scene::Scene(Engine& e, std::string n) : engine(e), name(std::move(n)) {}
 Scene::~Scene() = default;
 
 GameObject& Scene::CreateObject(std::string objectName, GameObject* parent) {
-    objects.push_back(std::make_unique<GameObject>(*this, std::move(objectName)));
+    Append(std::make_unique<GameObject>(*this, std::move(objectName)));
     GameObject& created = *objects.back();
+    ListRoot(created);
     if (parent) {
         created.SetParent(parent, false);
     }
     return created;
 }
 
-namespace {
-GameObject* FindIn(const std::vector<GameObject*>& candidates, std::string_view path) {
-    const std::size_t slash = path.find('/');
-    const std::string_view head = path.substr(0, slash);
-    for (GameObject* candidate : candidates) {
-        if (candidate->Name() != head) {
-            continue;
-        }
-        if (slash == std::string_view::npos) {
-            return candidate;
-        }
-        if (GameObject* found = candidate->Find(path.substr(slash + 1))) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-}  // namespace
-
 GameObject* Scene::Find(std::string_view path) const {
-    return FindIn(Roots(), path);
+    return rootNames.Find(path);
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
@@ -62,11 +44,35 @@ std::vector<GameObject*> Scene::Roots() const {
     return roots;
 }
 
+void Scene::Append(std::unique_ptr<GameObject> object) {
+    object->sceneOrder = nextOrder++;
+    objects.push_back(std::move(object));
+}
+
+void Scene::ListRoot(GameObject& root) {
+    const std::vector<GameObject*>* named = rootNames.Named(root.Name());
+    if (!named) {
+        rootNames.Append(root);
+        return;
+    }
+    const auto at = std::lower_bound(
+        named->begin(), named->end(), root.sceneOrder,
+        [](const GameObject* object, std::uint64_t order) { return object->sceneOrder < order; });
+    rootNames.Insert(root, static_cast<std::size_t>(at - named->begin()));
+}
+
+void Scene::UnlistRoot(GameObject& root) {
+    rootNames.Remove(root);
+}
+
 std::unique_ptr<GameObject> Scene::Take(GameObject& object) {
     const auto it = std::find_if(objects.begin(), objects.end(),
                                  [&](const auto& owned) { return owned.get() == &object; });
     if (it == objects.end()) {
         return nullptr;
+    }
+    if (!object.Parent()) {
+        UnlistRoot(object);
     }
     std::unique_ptr<GameObject> taken = std::move(*it);
     objects.erase(it);
@@ -74,31 +80,43 @@ std::unique_ptr<GameObject> Scene::Take(GameObject& object) {
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
-    objects.push_back(std::move(object));
+    GameObject& adopted = *object;
+    Append(std::move(object));
+    if (!adopted.Parent()) {
+        ListRoot(adopted);
+    }
 }
 
-void Scene::RemoveTree(GameObject& root) {
-    std::unordered_set<const GameObject*> doomed{&root};
-    std::vector<GameObject*> pending{&root};
-    while (!pending.empty()) {
-        GameObject* next = pending.back();
-        pending.pop_back();
-        for (GameObject* child : next->Children()) {
-            doomed.insert(child);
-            pending.push_back(child);
+void Scene::RemoveTrees(const std::vector<GameObject*>& roots) {
+    std::unordered_map<const GameObject*, std::size_t> treeOf;
+    for (std::size_t tree = 0; tree < roots.size(); ++tree) {
+        UnlistRoot(*roots[tree]);
+        std::vector<const GameObject*> pending{roots[tree]};
+        while (!pending.empty()) {
+            const GameObject* next = pending.back();
+            pending.pop_back();
+            treeOf.emplace(next, tree);
+            for (const Transform* child : next->GetTransform().Children()) {
+                pending.push_back(&child->Owner());
+            }
         }
     }
-    // Children go before their parents so that no transform outlives the one it points at.
-    std::vector<std::unique_ptr<GameObject>> removed;
+    std::vector<std::vector<std::unique_ptr<GameObject>>> removed(roots.size());
     std::erase_if(objects, [&](std::unique_ptr<GameObject>& owned) {
-        if (!doomed.contains(owned.get())) {
+        const auto it = treeOf.find(owned.get());
+        if (it == treeOf.end()) {
             return false;
         }
-        removed.push_back(std::move(owned));
+        removed[it->second].push_back(std::move(owned));
         return true;
     });
-    std::reverse(removed.begin(), removed.end());
-    removed.clear();
+    // Tree by tree, children go before their parents so that no transform outlives the one it
+    // points at.
+    for (auto& tree : removed) {
+        while (!tree.empty()) {
+            tree.pop_back();
+        }
+    }
 }
 
 }  // namespace fw

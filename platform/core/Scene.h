@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/NameIndex.h"
 #include "platform/render/Environment.h"
 
 namespace fw {
@@ -36,13 +38,21 @@ class Scene {
 
   private:
     friend class Engine;
+    friend class GameObject;
     std::unique_ptr<GameObject> Take(GameObject& object);
-    void RemoveTree(GameObject& root);
+    // Deletes each root (already without a parent) with everything below it.
+    void RemoveTrees(const std::vector<GameObject*>& roots);
     void Adopt(std::unique_ptr<GameObject> object);
+    void Append(std::unique_ptr<GameObject> object);
+    // Files a root in the name index by its place in the list of objects, or takes it out.
+    void ListRoot(GameObject& root);
+    void UnlistRoot(GameObject& root);
 
     Engine& engine;
     std::string name;
     std::vector<std::unique_ptr<GameObject>> objects;
+    NameIndex rootNames;
+    std::uint64_t nextOrder = 0;
     Environment environment;
 };
 

@@ -5,7 +5,20 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
 namespace fw {
+
+Transform::~Transform() {
+    if (noted) {
+        owner.GetEngine().Moved().Forget(*this);
+    }
+}
+
+void Transform::NoteMove() {
+    owner.GetEngine().Moved().Note(*this);
+}
 
 void Transform::SetAsFirstSibling() {
     if (!parent) {
@@ -14,6 +27,7 @@ void Transform::SetAsFirstSibling() {
     auto& siblings = parent->children;
     const auto at = std::find(siblings.begin(), siblings.end(), this);
     std::rotate(siblings.begin(), at, at + 1);
+    parent->owner.childNames.MoveToFront(owner);
 }
 
 void Transform::SetAsLastSibling() {
@@ -23,6 +37,7 @@ void Transform::SetAsLastSibling() {
     auto& siblings = parent->children;
     const auto at = std::find(siblings.begin(), siblings.end(), this);
     std::rotate(at, at + 1, siblings.end());
+    parent->owner.childNames.MoveToBack(owner);
 }
 
 std::size_t Transform::SiblingIndex() const {
@@ -40,6 +55,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     }
     const glm::vec3 worldPosition = Position();
     const glm::quat worldRotation = Rotation();
+    owner.LeaveNameIndex();
     if (parent) {
         auto& siblings = parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -48,6 +64,8 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     if (parent) {
         parent->children.push_back(this);
     }
+    owner.JoinNameIndex(true);
+    Moved();
     if (keepWorld) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
@@ -67,10 +85,12 @@ glm::vec3 Transform::LossyScale() const {
 }
 
 void Transform::SetPosition(glm::vec3 world) {
+    Moved();
     localPosition = parent ? parent->InverseTransformPoint(world) : world;
 }
 
 void Transform::SetRotation(glm::quat world) {
+    Moved();
     localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * world : world);
 }
 

@@ -15,6 +15,7 @@ class GameObject;
 class Transform {
   public:
     explicit Transform(GameObject& owner) : owner(owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -34,11 +35,23 @@ class Transform {
     glm::vec3 LocalPosition() const { return localPosition; }
     glm::quat LocalRotation() const { return localRotation; }
     glm::vec3 LocalScale() const { return localScale; }
-    void SetLocalPosition(glm::vec3 p) { localPosition = p; }
-    void SetLocalRotation(glm::quat r) { localRotation = glm::normalize(r); }
-    void SetLocalScale(glm::vec3 s) { localScale = s; }
+    void SetLocalPosition(glm::vec3 p) {
+        Moved();
+        localPosition = p;
+    }
+    void SetLocalRotation(glm::quat r) {
+        Moved();
+        localRotation = glm::normalize(r);
+    }
+    void SetLocalScale(glm::vec3 s) {
+        Moved();
+        localScale = s;
+    }
     glm::vec3 LocalEulerAngles() const { return EulerFromQuat(localRotation); }
-    void SetLocalEulerAngles(glm::vec3 degrees) { localRotation = QuatFromEuler(degrees); }
+    void SetLocalEulerAngles(glm::vec3 degrees) {
+        Moved();
+        localRotation = QuatFromEuler(degrees);
+    }
 
     glm::vec3 Position() const;
     glm::quat Rotation() const;
@@ -62,12 +75,23 @@ class Transform {
     static glm::vec3 EulerFromQuat(glm::quat q);
 
   private:
+    friend class MovedTransforms;
+    // Every change of placement or parent is noted once until the physics world looks.
+    void Moved() {
+        if (!noted) {
+            NoteMove();
+        }
+    }
+    void NoteMove();
+
     GameObject& owner;
     Transform* parent = nullptr;
     std::vector<Transform*> children;
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
+    bool noted = false;
+    std::size_t noteSlot = 0;
 };
 
 }  // namespace fw
