@@ -27,6 +27,7 @@ namespace {
 constexpr int kRows = 100;            // crops are planted in this many rows under the field
 constexpr int kSwayEvery = 10;        // one crop in this many sways every frame
 constexpr float kStep = 0.02f;        // one fixed physics step per frame
+constexpr int kSettleFrames = 3;      // frames until every collider of a new scene is at rest
 constexpr double kLinearLimit = 1.5;  // growth from 10k to 100k allowed over a straight line
 
 // A crop-swaying sort of behaviour: a little arithmetic on its transform every frame.
@@ -106,13 +107,15 @@ void BM_Frame(benchmark::State& state) {
     }
 }
 
+// Building the scene and its first frames, while the physics world takes in every collider.
 void BM_Boot(benchmark::State& state) {
     const SceneRegistry scenes = Scenes(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         auto game = std::make_unique<HeadlessGame>(scenes);
         state.ResumeTiming();
-        game->Boot("field");
+        game->Boot("colliders");
+        game->Step(kSettleFrames, kStep);
         state.PauseTiming();
         game.reset();
         state.ResumeTiming();
@@ -139,7 +142,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     const SceneRegistry scenes = Scenes(static_cast<int>(state.range(0)));
     HeadlessGame game(scenes);
     game.Boot("colliders");
-    game.Step(10, kStep);
+    game.Step(kSettleFrames, kStep);
     for (auto _ : state) {
         game.Step(1, kStep);
     }
@@ -151,7 +154,7 @@ void BM_SceneUnload(benchmark::State& state) {
     for (auto _ : state) {
         HeadlessGame game(scenes);
         game.Boot("colliders");
-        game.Step(1, kStep);
+        game.Step(kSettleFrames, kStep);
         game.GetEngine().LoadScene("empty");
         const auto start = std::chrono::steady_clock::now();
         game.Step(1, kStep);

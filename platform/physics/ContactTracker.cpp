@@ -23,6 +23,7 @@ void ContactTracker::Add(Touch touch) {
 }
 
 void ContactTracker::Finish(std::vector<Touch>& began, std::vector<Touch>& ended) {
+    DropForgotten();
     for (const auto& [key, touch] : current) {
         if (!previous.contains(key)) {
             began.push_back(touch);
@@ -38,11 +39,19 @@ void ContactTracker::Finish(std::vector<Touch>& began, std::vector<Touch>& ended
 }
 
 void ContactTracker::Forget(std::uint64_t id) {
-    const auto involves = [id](const auto& entry) {
-        return entry.first.first == id || entry.first.second == id;
+    forgotten.insert(id);
+}
+
+void ContactTracker::DropForgotten() {
+    if (forgotten.empty()) {
+        return;
+    }
+    const auto involves = [this](const auto& entry) {
+        return forgotten.contains(entry.first.first) || forgotten.contains(entry.first.second);
     };
     std::erase_if(previous, involves);
     std::erase_if(current, involves);
+    forgotten.clear();
 }
 
 }  // namespace fw

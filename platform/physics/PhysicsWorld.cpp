@@ -52,6 +52,11 @@ int MaskOf(int group) {
 // What a Bullet object's user pointer leads to.
 enum OwnerKind : int { kColliderOwner = 1, kBodyOwner = 2 };
 
+// Bullet's trees of bounds are rebuilt once they have grown by half and at least this much.
+constexpr int kRebalanceGrowth = 64;
+// Below this many leaves a rebuild pairs them by search, which costs the cube of their number.
+constexpr int kTopDownLeaves = 4;
+
 // A contact at most this far apart starts a touch; the touch then lasts as long as Bullet keeps
 // the contact (a few centimetres), so resting and grazing contacts do not flicker.
 constexpr float kTouchDistance = 0.0f;
@@ -83,44 +88,6 @@ struct Settings {
     float drag = 0.0f;
     float angularDrag = 0.0f;
     bool operator==(const Settings&) const = default;
-};
-
-// The local placement of an object and of each of its ancestors. While none of them changes,
-// neither does its world pose, and that is far cheaper to check than the pose itself.
-class ChainState {
-  public:
-    // True when anything up the chain changed since the last call (or this is the first).
-    bool Changed(const Transform& transform) {
-        bool changed = false;
-        std::size_t depth = 0;
-        for (const Transform* t = &transform; t; t = t->Parent(), ++depth) {
-            const Link link{t, t->LocalPosition(), t->LocalRotation(), t->LocalScale()};
-            if (depth < links.size() && links[depth] == link) {
-                continue;
-            }
-            changed = true;
-            if (depth < links.size()) {
-                links[depth] = link;
-            } else {
-                links.push_back(link);
-            }
-        }
-        if (depth != links.size() || links.empty()) {
-            links.resize(depth);
-            changed = true;
-        }
-        return changed;
-    }
-
-  private:
-    struct Link {
-        const Transform* transform;
-        glm::vec3 position;
-        glm::quat rotation;
-        glm::vec3 scale;
-        bool operator==(const Link&) const = default;
-    };
-    std::vector<Link> links;
 };
 
 Pose ObjectPose(const GameObject& object) {
@@ -294,7 +261,9 @@ struct PhysicsWorld::ColliderRecord {
     bool placed = false;  // it has its part in Bullet
     Geometry geometry;    // as placed
     Pose pose;  // as placed: world pose when standalone, pose in the body's frame as a member
-    ChainState chain;
+    bool moved = false;             // its object or one above it moved since it was last checked
+    std::size_t memberIndex = 0;    // its child index in the body's compound, as a member
+    std::size_t slots[2] = {0, 0};  // in the registration order and among a body's followers
     bool poseStale = false;  // a member whose object moved: its pose in the body is rechecked
     std::unique_ptr<btCollisionShape> shape;    // standalone only; members' shapes are the body's
     std::unique_ptr<btCollisionObject> object;  // standalone only
@@ -305,11 +274,12 @@ struct PhysicsWorld::BodyRecord {
     int tag = 0;        // marks its Bullet objects, so that a mover's queries skip its own parts
     bool dirty = true;  // its compound must be rebuilt
     bool kinematic = false;
-    Pose pose;  // of its object, as last pushed or written back
-    ChainState chain;
+    Pose pose;           // of its object, as last pushed or written back
+    bool moved = false;  // its object or one above it moved since its pose was last pushed
+    std::size_t slots[1] = {0};
     glm::vec3 centerOfMass{0.0f};
     std::vector<ColliderRecord*> members;  // compound children by index; null once gone
-    std::vector<ColliderRecord*> followers;
+    RegistrationOrder<ColliderRecord, 1> followers;
     std::vector<std::unique_ptr<btCollisionShape>> childShapes;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> body;
@@ -317,30 +287,34 @@ struct PhysicsWorld::BodyRecord {
     glm::vec3 stepVelocity{0.0f};  // before the step: what a collision reports
 };
 
-PhysicsWorld::PhysicsWorld(Engine& /*engine*/)
+PhysicsWorld::PhysicsWorld(Engine& e)
     : configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
       broadphase(std::make_unique<btDbvtBroadphase>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
-                                                      solver.get(), configuration.get())) {
+                                                      solver.get(), configuration.get())),
+      engine(e) {
     world->setGravity(ToBullet(gravity));
+    // The resting tree is rebuilt whole when it grows (KeepBroadphaseBalanced); Bullet's own
+    // upkeep of it re-inserts a hundredth of its leaves every step for a hundred steps.
+    broadphase->m_fupdates = 0;
     // Static parts move only when the game moves them; their bounds are refreshed then.
     world->setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (BodyRecord* body : bodyOrder) {
-        if (body->body) {
-            world->removeRigidBody(body->body.get());
+    bodyOrder.ForEach([this](BodyRecord& body) {
+        if (body.body) {
+            world->removeRigidBody(body.body.get());
         }
-        body->rigidbody->body = nullptr;
-    }
-    for (ColliderRecord* record : colliderOrder) {
-        if (record->object) {
-            world->removeCollisionObject(record->object.get());
+        body.rigidbody->body = nullptr;
+    });
+    colliderOrder.ForEach([this](ColliderRecord& record) {
+        if (record.object) {
+            world->removeCollisionObject(record.object.get());
         }
-    }
+    });
     bodies.clear();
     colliders.clear();
 }
@@ -351,16 +325,34 @@ void PhysicsWorld::FixedStep(float fixedDelta) {
     stepping = true;
     Refresh();
     RunDrivers(fixedDelta);
-    for (BodyRecord* body : bodyOrder) {
-        if (body->body && !body->kinematic) {
-            body->stepVelocity = ToGlm(body->body->getLinearVelocity());
+    bodyOrder.ForEach([](BodyRecord& body) {
+        if (body.body && !body.kinematic) {
+            body.stepVelocity = ToGlm(body.body->getLinearVelocity());
         }
-    }
+    });
     world->stepSimulation(fixedDelta, 0, fixedDelta);
+    KeepBroadphaseBalanced();
     WriteBack();
     CollectTouches();
     stepping = false;
     DispatchEvents();
+}
+
+// Bullet's trees of bounds grow lopsided when many colliders arrive in order (a field planted
+// row by row, or moved from its moving tree to its resting one), and every later insertion and
+// removal walks their depth. A tree is rebuilt whenever it has grown by half since it last was:
+// a constant cost per collider, however many arrive.
+void PhysicsWorld::KeepBroadphaseBalanced() {
+    for (int set = 0; set < 2; ++set) {
+        btDbvt& tree = broadphase->m_sets[set];
+        if (tree.m_leaves <
+            balancedLeaves[set] + std::max(kRebalanceGrowth, balancedLeaves[set] / 2)) {
+            balancedLeaves[set] = std::min(balancedLeaves[set], tree.m_leaves);
+            continue;
+        }
+        tree.optimizeTopDown(kTopDownLeaves);
+        balancedLeaves[set] = tree.m_leaves;
+    }
 }
 
 void PhysicsWorld::RunDrivers(float fixedDelta) {
@@ -375,18 +367,18 @@ void PhysicsWorld::RunDrivers(float fixedDelta) {
 }
 
 void PhysicsWorld::WriteBack() {
-    for (BodyRecord* body : bodyOrder) {
-        if (body->kinematic || !body->body || !body->body->isActive()) {
-            continue;
+    bodyOrder.ForEach([](BodyRecord& body) {
+        if (body.kinematic || !body.body || !body.body->isActive()) {
+            return;
         }
-        const btTransform& t = body->body->getWorldTransform();
+        const btTransform& t = body.body->getWorldTransform();
         const glm::quat rotation = ToGlm(t.getRotation());
-        Transform& transform = body->rigidbody->GetTransform();
-        transform.SetPosition(ToGlm(t.getOrigin()) - rotation * body->centerOfMass);
+        Transform& transform = body.rigidbody->GetTransform();
+        transform.SetPosition(ToGlm(t.getOrigin()) - rotation * body.centerOfMass);
         transform.SetRotation(rotation);
         // Kept as the transform holds it, so that only a move by the game reads as a teleport.
-        body->pose = ObjectPose(body->rigidbody->Owner());
-    }
+        body.pose = ObjectPose(body.rigidbody->Owner());
+    });
 }
 
 void PhysicsWorld::CollectTouches() {
@@ -495,17 +487,42 @@ glm::vec3 PhysicsWorld::VelocityOf(const ColliderRecord& record) const {
 // ---- keeping Bullet in step with the scene ---------------------------------------------
 
 void PhysicsWorld::Refresh() {
-    for (ColliderRecord* record : colliderOrder) {
-        if (!record->placed) {
-            Place(*record);
+    TakeMoves();
+    if (std::exchange(placementDue, false)) {
+        colliderOrder.ForEach([this](ColliderRecord& record) {
+            if (!record.placed) {
+                Place(record);
+            }
+        });
+    }
+    bodyOrder.ForEach([this](BodyRecord& body) { SyncBody(body); });
+    colliderOrder.ForEach([this](ColliderRecord& record) {
+        if (record.object && !record.body) {
+            SyncStandalone(record);
         }
-    }
-    for (BodyRecord* body : bodyOrder) {
-        SyncBody(*body);
-    }
-    for (ColliderRecord* record : colliderOrder) {
-        if (record->object && !record->body) {
-            SyncStandalone(*record);
+    });
+}
+
+void PhysicsWorld::TakeMoves() {
+    std::vector<const Transform*> below;
+    for (const Transform* moved : engine.Moved().Take()) {
+        below.push_back(moved);
+        while (!below.empty()) {
+            const Transform* next = below.back();
+            below.pop_back();
+            for (const auto& component : next->Owner().Components()) {
+                if (const auto* collider = dynamic_cast<const Collider*>(component.get())) {
+                    if (ColliderRecord* record = Find(*collider)) {
+                        record->moved = true;
+                    }
+                } else if (const auto* rigidbody =
+                               dynamic_cast<const Rigidbody*>(component.get())) {
+                    if (BodyRecord* body = Find(*rigidbody)) {
+                        body->moved = true;
+                    }
+                }
+            }
+            below.insert(below.end(), next->Children().begin(), next->Children().end());
         }
     }
 }
@@ -522,7 +539,7 @@ void PhysicsWorld::Place(ColliderRecord& record) {
 
 void PhysicsWorld::PlaceStandalone(ColliderRecord& record, BodyRecord* body) {
     const Collider& collider = *record.collider;
-    record.chain.Changed(collider.GetTransform());
+    record.moved = false;
     record.geometry = GeometryOf(collider);
     record.pose = ColliderPose(collider);
     record.shape = collider.CreateShape(record.geometry.scale);
@@ -543,10 +560,11 @@ void PhysicsWorld::PlaceStandalone(ColliderRecord& record, BodyRecord* body) {
     const int group =
         body ? kBodyTrigger : (record.geometry.trigger ? kStaticTrigger : kStaticSolid);
     world->addCollisionObject(&object, group, MaskOf(group));
+    KeepBroadphaseBalanced();
     record.body = body;
     record.placed = true;
     if (body) {
-        body->followers.push_back(&record);
+        body->followers.Add(record);
     }
 }
 
@@ -556,23 +574,26 @@ void PhysicsWorld::Unplace(ColliderRecord& record) {
         record.object.reset();
         record.shape.reset();
         if (record.body) {
-            std::erase(record.body->followers, &record);
+            record.body->followers.Remove(record);
         }
     } else if (record.body) {
         // The compound keeps the child until the body is rebuilt, before Bullet looks again.
-        std::replace(record.body->members.begin(), record.body->members.end(), &record,
-                     static_cast<ColliderRecord*>(nullptr));
+        std::vector<ColliderRecord*>& members = record.body->members;
+        if (record.memberIndex < members.size() && members[record.memberIndex] == &record) {
+            members[record.memberIndex] = nullptr;
+        }
         record.body->dirty = true;
     }
     record.body = nullptr;
     record.placed = false;
+    placementDue = true;
 }
 
 void PhysicsWorld::Rebuild(BodyRecord& body) {
     TearDown(body);
     body.dirty = false;
     body.kinematic = MovesByCode(*body.rigidbody);
-    body.chain.Changed(body.rigidbody->GetTransform());
+    body.moved = false;
     body.pose = ObjectPose(body.rigidbody->Owner());
     GatherParts(body);
     BuildBody(body);
@@ -592,6 +613,7 @@ void PhysicsWorld::TearDown(BodyRecord& body) {
         if (member) {
             member->body = nullptr;
             member->placed = false;
+            placementDue = true;
         }
     }
     body.members.clear();
@@ -616,12 +638,13 @@ void PhysicsWorld::GatherParts(BodyRecord& body) {
             continue;
         }
         Unplace(*record);
-        record->chain.Changed(collider->GetTransform());
+        record->moved = false;
         record->poseStale = false;
         record->geometry = GeometryOf(*collider);
         record->pose = Relative(body.pose, ColliderPose(*collider));
         record->body = &body;
         record->placed = true;
+        record->memberIndex = body.members.size();
         body.childShapes.push_back(collider->CreateShape(record->geometry.scale));
         body.members.push_back(record);
         const float volume = Volume(*body.childShapes.back());
@@ -707,8 +730,7 @@ void PhysicsWorld::ApplySettings(BodyRecord& body, bool force) {
 
 void PhysicsWorld::SyncBody(BodyRecord& body) {
     CheckMembers(body);
-    const std::vector<ColliderRecord*> riders = body.followers;
-    for (ColliderRecord* rider : riders) {
+    for (ColliderRecord* rider : body.followers.Snapshot()) {
         SyncStandalone(*rider);
     }
     if (body.dirty) {
@@ -721,7 +743,7 @@ void PhysicsWorld::SyncBody(BodyRecord& body) {
 
 void PhysicsWorld::CheckMembers(BodyRecord& body) {
     for (ColliderRecord* member : body.members) {
-        if (!member || (!member->chain.Changed(member->collider->GetTransform()) &&
+        if (!member || (!std::exchange(member->moved, false) &&
                         !SettingsChanged(*member->collider, member->geometry))) {
             continue;
         }
@@ -735,7 +757,7 @@ void PhysicsWorld::CheckMembers(BodyRecord& body) {
 }
 
 void PhysicsWorld::PushPose(BodyRecord& body) {
-    if (!body.chain.Changed(body.rigidbody->GetTransform())) {
+    if (!std::exchange(body.moved, false)) {
         return;
     }
     const Pose now = ObjectPose(body.rigidbody->Owner());
@@ -778,8 +800,7 @@ void PhysicsWorld::SyncMembers(BodyRecord& body) {
 
 void PhysicsWorld::SyncStandalone(ColliderRecord& record) {
     const Collider& collider = *record.collider;
-    if (!record.chain.Changed(collider.GetTransform()) &&
-        !SettingsChanged(collider, record.geometry)) {
+    if (!std::exchange(record.moved, false) && !SettingsChanged(collider, record.geometry)) {
         return;
     }
     if (GeometryOf(collider) != record.geometry) {
@@ -805,7 +826,8 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     auto record = std::make_unique<ColliderRecord>();
     record->collider = &collider;
     record->id = nextColliderId++;
-    colliderOrder.push_back(record.get());
+    colliderOrder.Add(*record);
+    placementDue = true;
     colliders.emplace(&collider, std::move(record));
 }
 
@@ -817,7 +839,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     triggerContacts.Forget(record->id);
     solidContacts.Forget(record->id);
     Unplace(*record);
-    std::erase(colliderOrder, record);
+    colliderOrder.Remove(*record);
     colliders.erase(&collider);
 }
 
@@ -828,7 +850,7 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     auto record = std::make_unique<BodyRecord>();
     record->rigidbody = &rigidbody;
     record->tag = nextBodyTag++;
-    bodyOrder.push_back(record.get());
+    bodyOrder.Add(*record);
     bodies.emplace(&rigidbody, std::move(record));
 }
 
@@ -839,14 +861,13 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
     }
     TearDown(*body);
     // Its colliders stay in the world as static ones until they leave too.
-    const std::vector<ColliderRecord*> riders = body->followers;
-    for (ColliderRecord* rider : riders) {
+    for (ColliderRecord* rider : body->followers.Snapshot()) {
         Unplace(*rider);
     }
     // A body that comes back starts at rest.
     rigidbody.velocity = glm::vec3(0.0f);
     rigidbody.angularVelocity = glm::vec3(0.0f);
-    std::erase(bodyOrder, body);
+    bodyOrder.Remove(*body);
     bodies.erase(&rigidbody);
 }
 
@@ -1017,6 +1038,7 @@ void PhysicsWorld::MoveBody(Rigidbody& rigidbody, glm::vec3 position, glm::quat 
     transform.SetRotation(rotation);
     BodyRecord* body = Find(rigidbody);
     if (body && body->body) {
+        TakeMoves();
         SyncBody(*body);
     }
 }

@@ -11,8 +11,9 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/physics/RegistrationOrder.h"
 
-class btBroadphaseInterface;
+struct btDbvtBroadphase;
 class btCollisionDispatcher;
 class btCollisionObject;
 class btDefaultCollisionConfiguration;
@@ -98,6 +99,9 @@ class PhysicsWorld : public EngineSystem {
     ColliderRecord* Resolve(const btCollisionObject* object, int childIndex) const;
 
     void Refresh();
+    void KeepBroadphaseBalanced();
+    // Marks the colliders and bodies on and below each transform that moved since the last look.
+    void TakeMoves();
     void Place(ColliderRecord& record);
     void PlaceStandalone(ColliderRecord& record, BodyRecord* body);
     void Unplace(ColliderRecord& record);
@@ -128,15 +132,15 @@ class PhysicsWorld : public EngineSystem {
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
-    std::unique_ptr<btBroadphaseInterface> broadphase;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
 
     std::unordered_map<const Collider*, std::unique_ptr<ColliderRecord>> colliders;
     std::unordered_map<const Rigidbody*, std::unique_ptr<BodyRecord>> bodies;
     // Registration order: every walk that can change the simulation goes in this order.
-    std::vector<ColliderRecord*> colliderOrder;
-    std::vector<BodyRecord*> bodyOrder;
+    RegistrationOrder<ColliderRecord> colliderOrder;
+    RegistrationOrder<BodyRecord> bodyOrder;
     struct Driver {
         PhysicsDriver* driver;
         Rigidbody* body;
@@ -149,6 +153,9 @@ class PhysicsWorld : public EngineSystem {
     std::uint64_t nextColliderId = 1;
     int nextBodyTag = 1;
     bool stepping = false;
+    int balancedLeaves[2] = {0, 0};  // in each of the broadphase's trees when last rebuilt
+    bool placementDue = false;       // some registered collider may have no part in Bullet yet
+    Engine& engine;
 };
 
 }  // namespace fw
