@@ -465,7 +465,8 @@ void FarmingEquipements::Preview(const Vehicle& vehicle, int skin) {
         if (*vehicle.owned[Slot(skin)]) {
             SetLook(equipString, equipButtonColor, equipSprite);
         } else {
-            SetLook(kPriceLabel, equipButtonColor, equipSprite);
+            SetLook(std::to_string(CampaignTable::kSkinPrice) + " Coins", equipButtonColor,
+                    equipSprite);
         }
     }
     if (vehicle.tractor) {

@@ -214,7 +214,6 @@ class FarmingEquipements : public Behaviour {
     void FogDisable();
 
     static constexpr int kSkins = 8;
-    static constexpr const char* kPriceLabel = "5000 Coins";
 
   private:
     struct HarvesterCopy;

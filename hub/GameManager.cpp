@@ -262,6 +262,11 @@ void GameManager::AfterXpConversion() {
 // ---- the farmer shop ---------------------------------------------------------------------
 
 void GameManager::GotoFShop() {
+    // Back from a shortage at the counter: the farmer is already in the shop.
+    if (atFarmerShop) {
+        FShopEnter();
+        return;
+    }
     if (!loanTaken) {
         if (playerController) {
             playerController->GotoFShop();
@@ -277,6 +282,7 @@ void GameManager::GotoFShop() {
 }
 
 void GameManager::FShopEnter() {
+    atFarmerShop = true;
     ActivateFShopPanels();
     ActivateFShopItems();
     Hud::Show(Ui() ? Ui()->farmerShopPanel : nullptr, true);

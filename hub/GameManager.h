@@ -128,6 +128,7 @@ class GameManager : public Behaviour {
     bool isFarmChoresOpen = false;
     bool loanTaken = false;
     bool goodsBought = false;
+    bool atFarmerShop = false;
     int vehicleRent = 0;
     int fshopRent = 0;
     int requiredRent = 0;

@@ -90,6 +90,29 @@ TEST_F(WalkTest, WithoutALoanTheFarmerRunsToTheShopDoor) {
     EXPECT_EQ(Stored("TotalCoins"), 1000 - 40);
 }
 
+TEST_F(WalkTest, GoodsTheWalletNoLongerCoversSendTheFarmerBackToTheCounterAfterATopUp) {
+    // Mission 1 seeding costs 115; paying an old loan off on the way leaves 15 for 25 of seeds.
+    Enter({{"Level", 2}, {"TotalCoins", 115}, {"BankLoan", 100}});
+    ASSERT_TRUE(Press("Canvas/LevelObjectivePanel/Close"));
+    ASSERT_TRUE(Press("Canvas/WalletPanel/PayOffButton"));
+    EXPECT_EQ(Stored("TotalCoins"), 15);
+    ASSERT_TRUE(Press("Canvas/GotoFShop/Go"));
+    ASSERT_TRUE(StepUntilShown("Canvas/FarmerShopPanel", 12.0f));
+    ASSERT_TRUE(Press("Canvas/FarmerShopPanel/SeedsPanel/Wheat seeds/Buy"));
+    EXPECT_EQ(Stored("TotalCoins"), 15);
+    EXPECT_FALSE(Shown("Canvas/FarmerShopPanel"));
+    EXPECT_TRUE(Shown("Canvas/BankLoanPanel"));
+    EXPECT_NE(Text("Canvas/BankLoanPanel/BankLoanOrXpText").find("must have 115 coins"),
+              std::string::npos);
+    ASSERT_TRUE(Press("Canvas/BankLoanPanel/RentOffer/Button"));
+    game.StepSeconds(2.0f);
+    ASSERT_TRUE(Press("Canvas/GotoFShop/Go"));
+    EXPECT_TRUE(Shown("Canvas/FarmerShopPanel")) << "no second walk to a door that fired";
+    ASSERT_TRUE(Press("Canvas/FarmerShopPanel/SeedsPanel/Wheat seeds/Buy"));
+    EXPECT_EQ(Stored("TotalCoins"), 115 - 25);
+    EXPECT_TRUE(Shown("Canvas/BoughtFromFShopPanel"));
+}
+
 TEST_F(WalkTest, PauseFreezesTheWalkAndTryAgainRestartsTheHub) {
     Enter({{"Level", 3}, {"TotalCoins", 1000}});
     ASSERT_TRUE(Press("Canvas/LevelObjectivePanel/Close"));
