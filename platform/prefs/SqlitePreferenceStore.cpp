@@ -217,11 +217,12 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Load(
         reason = problem;
         return nullptr;
     }
-    if (code != SQLITE_OK || !SetUp(database, fresh, problem) || !store->Prepare(problem)) {
-        error = Unusable(path, problem);
+    // The copy of a file with bad rows is taken before set-up changes a byte of it.
+    if (code == SQLITE_OK && !badKeys.empty() && !store->DropBadRows(badKeys, error)) {
         return nullptr;
     }
-    if (!badKeys.empty() && !store->DropBadRows(badKeys, error)) {
+    if (code != SQLITE_OK || !SetUp(database, fresh, problem) || !store->Prepare(problem)) {
+        error = Unusable(path, problem);
         return nullptr;
     }
     return store;

@@ -209,8 +209,12 @@ TEST_F(ProgramTest, EachFailureIsOneLineAndStatusTwo) {
 // Said before a window opens, so none flashes up for nothing.
 TEST_F(ProgramTest, AWindowTheDisplayCannotHoldIsOneLineAndStatusTwo) {
     FW_REQUIRE_SCREEN();
-    for (const char* variable : {"DISPLAY", "LIBGL_ALWAYS_SOFTWARE", "SDL_AUDIODRIVER"}) {
-        environment.push_back(std::string(variable) + "=" + std::getenv(variable));
+    // The sanitizer build's options too: the session bus that SDL loads keeps what it allocated.
+    for (const char* variable :
+         {"DISPLAY", "LIBGL_ALWAYS_SOFTWARE", "SDL_AUDIODRIVER", "ASAN_OPTIONS"}) {
+        if (const char* value = std::getenv(variable)) {
+            environment.push_back(std::string(variable) + "=" + value);
+        }
     }
     const std::string store = (folder / "prefs.db").string();
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {

@@ -198,10 +198,12 @@ TEST_F(SqlitePreferenceStoreTest, UnreadableFileIsKeptAsideAndAFreshStoreStarts)
     }
 }
 
-// Rows that another program or a hand edit put in with text or bytes for values.
+// Rows that another program or a hand edit put in with text or bytes for values; the tool also
+// left the file out of write-ahead logging.
 void AddBadRows(const fs::path& path, const std::vector<std::string>& keys) {
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    sqlite3_exec(database, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     sqlite3_exec(database, "PRAGMA ignore_check_constraints = 1", nullptr, nullptr, nullptr);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         sqlite3_stmt* insert = nullptr;
@@ -250,7 +252,7 @@ TEST_F(SqlitePreferenceStoreTest, BadRowsAreDroppedAndTheRestKept) {
                       keptAs.string());
         store->SetInt("TotalCoins", 1600);
     }
-    EXPECT_EQ(ReadBytes(keptAs), original);
+    EXPECT_TRUE(ReadBytes(keptAs) == original) << "the copy differs from the file as it was";
     auto reopened = Open();
     ExpectHolds(*reopened, "TotalCoins", 1600);
     ExpectHolds(*reopened, "15Completed", 15);
