@@ -2,11 +2,10 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "backends/sdl/DesktopSession.h"
+#include "backends/sdl/FramePacer.h"
 #include "platform/core/SceneRegistry.h"
 
 namespace fw {
@@ -15,17 +14,6 @@ namespace {
 
 double Seconds(Uint64 from, Uint64 to) {
     return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
-// Sleeps out what is left of the frame's budget.
-void Pace(Uint64 frameStart, double budget) {
-    if (budget <= 0.0) {
-        return;
-    }
-    const double left = budget - Seconds(frameStart, SDL_GetPerformanceCounter());
-    if (left > 0.0) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(left));
-    }
 }
 
 }  // namespace
@@ -52,6 +40,7 @@ DesktopRunner::Result DesktopRunner::Run(const SceneRegistry& scenes, Preference
         return ResultOf(status);
     }
     Uint64 previous = 0;
+    FramePacer pacer;
     for (int frame = 1; session.PumpEvents(); ++frame) {
         const Uint64 start = SDL_GetPerformanceCounter();
         const double delta = frame == 1 ? kFirstFrameSeconds : Seconds(previous, start);
@@ -64,7 +53,11 @@ DesktopRunner::Result DesktopRunner::Run(const SceneRegistry& scenes, Preference
             return saved ? Result::Ok : Result::ScreenshotFailed;
         }
         session.Present();
-        Pace(start, session.FrameBudget());
+        // Frames end on a steady beat, so a wake-up that comes late on a busy machine is made
+        // up in the next frame rather than lost.
+        if (const double budget = session.FrameBudget(); budget > 0.0) {
+            pacer.Pace(budget);
+        }
     }
     // Closed by the player: the last frame is the one on screen.
     if (!options.screenshotPath.empty() && !session.SaveScreenshot(options.screenshotPath, true)) {
