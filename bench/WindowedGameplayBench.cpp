@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "backends/sdl/DesktopSession.h"
+#include "backends/sdl/FramePacer.h"
 #include "backends/sdl/VirtualDisplay.h"
 #include "gameplay/GameController.h"
 #include "platform/core/Engine.h"
@@ -44,10 +45,14 @@ constexpr double kMeasuredSeconds = 4.0;
 constexpr double kPacedSettleSeconds = 10.0;
 constexpr double kPacedMeasuredSeconds = 8.0;
 // What a fresh install plays at on this machine: the memory rule's level and the menu's
-// default frame rate.
+// default frame rate, fixed as the game used to play it, and adapted from there.
 constexpr int kPlayedLevel = QualitySettings::High;
 constexpr int kPlayedFrameRate = 40;
 constexpr double kSlowFrameMs = 33.0;
+// A player past the first-time hints, which would stop the play.
+const char* const kHintsSeen[] = {
+    "StartBoarding",    "StoreBoarding",    "CoinsBoarding", "MissionsBoarding",  "LevelsBoarding",
+    "JoystickBoarding", "ControlsBoarding", "FieldBoarding", "HarvesterBoarding", "FuelBoarding"};
 constexpr float kLongestStep = 0.1f;
 // Up and down the track between the yard and the fields, clear of the buildings.
 const glm::vec3 kTrackEnds[] = {{0.0f, 0.0f, 12.0f}, {0.0f, 0.0f, 38.0f}};
@@ -107,12 +112,12 @@ Stats Time(double warmUp, double measured, Frame&& frame) {
                 return Summarise(std::move(frameMs), Seconds(start - measuring));
             }
         }
-        frame(start, delta);
+        frame(delta);
     }
 }
 
 Stats ClearOnly(DesktopSession& session) {
-    return Time(0.3, 2.0, [&](Clock::time_point, double) {
+    return Time(0.3, 2.0, [&](double) {
         session.PumpEvents();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, kWindow.x, kWindow.y);
@@ -127,12 +132,13 @@ class Play {
     explicit Play(DesktopSession& session) : session(session) {}
 
     // Boots the level afresh, so that every row drives the same stretch of the level.
-    bool Start(int level, int frameRate) {
+    bool Start(int level, int frameRate, bool adaptive = false) {
         if (!session.Boot("gameplay")) {
             return false;
         }
         QualitySettings& quality = *session.GetEngine().System<QualitySettings>();
         quality.SetQualityLevel(level);
+        quality.SetAdaptive(adaptive);
         quality.SetVSyncCount(0);
         quality.SetTargetFrameRate(frameRate);
         session.PumpEvents();
@@ -148,7 +154,7 @@ class Play {
         return true;
     }
 
-    void Frame(Clock::time_point start, double delta) {
+    void Frame(double delta) {
         if (autopilot->Arrived()) {
             leg = 1 - leg;
             autopilot->DriveTo(kTrackEnds[leg]);
@@ -157,10 +163,9 @@ class Play {
         session.PumpEvents();
         session.Step(std::min(static_cast<float>(delta), kLongestStep));
         session.Present();
-        const double budget = session.FrameBudget();
-        const double left = budget - Seconds(Clock::now() - start);
-        if (budget > 0.0 && left > 0.0) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(left));
+        // Paced as the game's own loop paces itself.
+        if (const double budget = session.FrameBudget(); budget > 0.0) {
+            pacer.Pace(budget);
         }
     }
 
@@ -168,6 +173,7 @@ class Play {
     DesktopSession& session;
     std::unique_ptr<Autopilot> autopilot;
     std::size_t leg = 1;
+    FramePacer pacer;
 };
 
 void PrintHeader(const char* title) {
@@ -189,20 +195,23 @@ bool RunTable(DesktopSession& session, const char* title) {
         if (!play.Start(level, 0)) {
             return false;
         }
-        const Stats s = Time(kWarmUpSeconds, kMeasuredSeconds,
-                             [&](Clock::time_point t, double d) { play.Frame(t, d); });
+        const Stats s = Time(kWarmUpSeconds, kMeasuredSeconds, [&](double d) { play.Frame(d); });
         PrintRow(QualitySettings::kNames[static_cast<std::size_t>(level)].data(), s, clear, "");
     }
-    const Stats clear = ClearOnly(session);
-    if (!play.Start(kPlayedLevel, kPlayedFrameRate)) {
-        return false;
+    for (const bool adaptive : {false, true}) {
+        const Stats clear = ClearOnly(session);
+        if (!play.Start(kPlayedLevel, kPlayedFrameRate, adaptive)) {
+            return false;
+        }
+        const Stats s =
+            Time(kPacedSettleSeconds, kPacedMeasuredSeconds, [&](double d) { play.Frame(d); });
+        const QualitySettings& quality = *session.GetEngine().System<QualitySettings>();
+        char note[128];
+        std::snprintf(note, sizeof note, "%.0f%% of its %d fps target; ended at step %d of %d",
+                      100.0 * s.fps / kPlayedFrameRate, kPlayedFrameRate, quality.SavingsInForce(),
+                      static_cast<int>(quality.Savings().size()));
+        PrintRow(adaptive ? "adaptive from High" : "High fixed, paced", s, clear, note);
     }
-    const Stats s = Time(kPacedSettleSeconds, kPacedMeasuredSeconds,
-                         [&](Clock::time_point t, double d) { play.Frame(t, d); });
-    char note[96];
-    std::snprintf(note, sizeof note, "%.0f%% of its %d fps target",
-                  100.0 * s.fps / kPlayedFrameRate, kPlayedFrameRate);
-    PrintRow("as played (High)", s, clear, note);
     return true;
 }
 
@@ -254,6 +263,9 @@ int Run() {
     MemoryPreferenceStore prefs;
     prefs.SetInt("Mission", kMission);
     prefs.SetInt("Level", kLevel);
+    for (const char* hint : kHintsSeen) {
+        prefs.SetInt(hint, 1);
+    }
     DesktopSession::Config config;
     config.windowSize = kWindow;
     config.prefs = &prefs;
