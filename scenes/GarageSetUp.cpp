@@ -48,12 +48,15 @@ constexpr glm::vec4 kGarageBack{0.08f, 0.10f, 0.08f, 0.35f};
 constexpr glm::vec4 kBrightColor{1.0f, 0.95f, 0.55f, 0.55f};
 constexpr glm::vec4 kLockColor{0.05f, 0.05f, 0.05f, 0.75f};
 constexpr glm::vec4 kTickColor{0.30f, 0.90f, 0.35f, 1.0f};
+constexpr const char* kTickSprite = "check";
 constexpr glm::vec4 kDragColor{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr glm::vec4 kHintColor{0.10f, 0.10f, 0.10f, 0.7f};
 constexpr float kSkinButtonSize = 150.0f;
 constexpr float kSkinButtonGap = 22.0f;
 constexpr glm::vec2 kSkinRowOffset{0.0f, 90.0f};
 constexpr const char* kVehicleLockedText = "Tap a skin to try it on";
+// The menu's header (the wallet) stays in view above the garage's own controls.
+constexpr float kBelowHeader = -280.0f;
 
 struct SkinRow {
     GameObject* panel;
@@ -92,6 +95,7 @@ SkinRow BuildSkinRow(GameObject& parent, const std::string& name,
     Image& tick =
         UiKit::AddImage(*built.buttons[0], "Tick", {{1.0f, 1.0f}, {0, 0}, {48, 48}}, kTickColor);
     tick.raycastTarget = false;
+    tick.sprite = kTickSprite;
     built.tick = &tick.Owner();
     return built;
 }
@@ -251,7 +255,7 @@ FarmingEquipements& GarageSetUp::BuildGarage(Scene& scene, GameObject& parent) {
     turner.defaultRotation = kDefaultRotation;
 
     g.vehicelDisplayName =
-        &UiKit::AddText(panel, "VehicleName", {{0.5f, 1.0f}, {0, -180}, {800, 90}}, "", 64);
+        &UiKit::AddText(panel, "VehicleName", {{0.5f, 1.0f}, {0, kBelowHeader}, {800, 90}}, "", 64);
     g.tractorName = kTractorName;
     g.harvestorName = kHarvesterName;
     g.tractor_UI = &UiKit::Fill(panel, "TractorUI");
@@ -278,7 +282,7 @@ FarmingEquipements& GarageSetUp::BuildGarage(Scene& scene, GameObject& parent) {
     g.vehicleLocked = &locked;
 
     GameObject* turntable = turner.player;
-    UiKit::AddButton(panel, "Back", {{0.0f, 1.0f}, {40, -180}, {200, 90}}, "Back",
+    UiKit::AddButton(panel, kBackButton, {{0.0f, 1.0f}, {40, kBelowHeader}, {200, 90}}, "Back",
                      [garage, &panel, turntable] {
                          SoundRig::PlayCancel();
                          panel.SetActive(false);

@@ -14,6 +14,7 @@ class Scene;
 class GarageSetUp {
   public:
     static constexpr const char* kPanelName = "GaragePanel";
+    static constexpr const char* kBackButton = "Back";
     static constexpr const char* kObjectName = "FarmingEquipements";
     static constexpr const char* kTractorName = "Tractor";
     static constexpr const char* kHarvesterName = "Harvester";

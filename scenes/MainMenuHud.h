@@ -31,6 +31,7 @@ class MainMenuHud {
     static constexpr float kSensitivityMultiplier = 2.0f;
     static constexpr const char* kNotEnoughText = "Not enough coins to pay off the loan";
 
+    static constexpr const char* kMenuGroup = "Menu";
     static constexpr const char* kGarageButton = "Menu/Garage";
 
     // Returns the canvas; safeArea receives the panel that the garage goes under, whose

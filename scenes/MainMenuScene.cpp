@@ -115,10 +115,17 @@ void MainMenuScene::Build(Scene& scene) {
         MainMenuHud::Build(scene, {menu, frameRate, graphics, sound, offers}, safeArea);
     FarmingEquipements* garage = &GarageSetUp::BuildGarage(scene, *safeArea);
     GameObject* garagePanel = safeArea->Find(GarageSetUp::kPanelName);
+    // The menu's own buttons and title make way for the garage, which keeps the header.
+    GameObject* menuGroup = safeArea->Find(MainMenuHud::kMenuGroup);
     safeArea->Find(MainMenuHud::kGarageButton)
         ->GetComponent<Button>()
-        ->onClick.AddListener(
-            [garage, garagePanel] { GarageSetUp::OpenGarage(*garage, *garagePanel); });
+        ->onClick.AddListener([garage, garagePanel, menuGroup] {
+            menuGroup->SetActive(false);
+            GarageSetUp::OpenGarage(*garage, *garagePanel);
+        });
+    garagePanel->Find(GarageSetUp::kBackButton)
+        ->GetComponent<Button>()
+        ->onClick.AddListener([menuGroup] { menuGroup->SetActive(true); });
     AdRig::AddBannerBackground(scene, canvas);
     BuildHints(scene, *safeArea);
 }

@@ -236,9 +236,14 @@ TEST_F(GarageTest, DraggingTurnsTheShownModelByTheSensitivity) {
                 200.0f * factor / 64.0f, 2.0f);
 }
 
+// The menu's own buttons and title make way for the garage; the wallet stays in view.
 TEST_F(GarageTest, BackLeavesTheGarageAndTheFogReturns) {
     OpenGarage();
+    EXPECT_FALSE(Shown(Ui("Menu/Play")));
+    EXPECT_FALSE(Shown(Ui("Menu/Title")));
+    EXPECT_TRUE(Shown(Ui("Header/Coins")));
     ASSERT_TRUE(Press(kGarage + "Back"));
+    EXPECT_TRUE(Shown(Ui("Menu/Play")));
     EXPECT_FALSE(Shown("Canvas/SafeArea/GaragePanel"));
     EXPECT_FALSE(Shown("GarageTurntable"));
     EXPECT_TRUE(game.GetEngine().ActiveScene().GetEnvironment().fog);

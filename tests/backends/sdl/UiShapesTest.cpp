@@ -85,8 +85,8 @@ TEST(UiShapesTest, SpriteNamesPickShapesByTheirWords) {
     }
 }
 
-// The selection screen's completion ticks are drawn as ticks, not as plain squares.
-TEST(UiShapesTest, TheSelectionScreensTicksDrawAsTicks) {
+// The selection screen's completion ticks and the garage's are drawn as ticks, not as squares.
+TEST(UiShapesTest, TicksDrawAsTicks) {
     SceneRegistry scenes;
     RegisterAllScenes(scenes);
     HeadlessGame game(scenes);
@@ -100,11 +100,19 @@ TEST(UiShapesTest, TheSelectionScreensTicksDrawAsTicks) {
         ticks.push_back(level + "/CompletedTick");
         ticks.push_back(level + "/Completed/SmallTick");
     }
-    for (const std::string& path : ticks) {
-        const GameObject* tick = game.Find(path);
-        ASSERT_NE(tick, nullptr) << path;
-        EXPECT_EQ(ShapeForSprite(tick->GetComponent<Image>()->sprite), SpriteShape::Check) << path;
-    }
+    const auto drawnAsTicks = [&game](const std::vector<std::string>& paths) {
+        for (const std::string& path : paths) {
+            const GameObject* tick = game.Find(path);
+            ASSERT_NE(tick, nullptr) << path;
+            EXPECT_EQ(ShapeForSprite(tick->GetComponent<Image>()->sprite), SpriteShape::Check)
+                << path;
+        }
+    };
+    drawnAsTicks(ticks);
+    // The garage's tick under the equipped skin too.
+    ASSERT_TRUE(game.Boot("mainmenu"));
+    drawnAsTicks({"Canvas/SafeArea/GaragePanel/TractorSkins/Skin1/Tick",
+                  "Canvas/SafeArea/GaragePanel/HarvesterSkins/Skin1/Tick"});
 }
 
 }  // namespace
