@@ -19,10 +19,12 @@
 #include "scenes/FarmWorld.h"
 #include "scenes/VehicleKit.h"
 #include "scenes/WorldKit.h"
+#include "state/CampaignTable.h"
 
 namespace fw {
 
 namespace {
+using Campaign = CampaignTable;
 
 // The trolley's solid shape: the tractor's box and an open trailer bed, so a load can sit in it.
 constexpr glm::vec3 kTractorBoxCenter{0.0f, 1.4f, 0.0f};
@@ -331,52 +333,53 @@ void HaulingSetUp::BuildChoreLoads(Scene& scene, GameController& game, tractorCo
         return load;
     };
     const glm::vec3 aside{kLoadAside, 0, 0};
-    hauling.cowsToLoad = &waiting(1, "CowsToLoad");
+    hauling.cowsToLoad = &waiting(Campaign::kCowsChore, "CowsToLoad");
     Cows(scene, *hauling.cowsToLoad, "Herd", aside, 2, 1.4f);
     hauling.cowsLoaded = &Hidden(Cows(scene, slot, "CowsLoaded", {0, 0, 0}, 2, 1.0f));
 
-    hauling.logsToLoad = &waiting(2, "LogsToLoad");
+    hauling.logsToLoad = &waiting(Campaign::kLogsChore, "LogsToLoad");
     Logs(scene, *hauling.logsToLoad, "Pile", aside);
     hauling.woodsLoaded = &Hidden(Logs(scene, slot, "WoodsLoaded", {0, 0, 0}));
 
-    hauling.sheepsToLoad = &waiting(4, "SheepsToLoad");
+    hauling.sheepsToLoad = &waiting(Campaign::kSheepChore, "SheepsToLoad");
     Sheep(scene, *hauling.sheepsToLoad, "Flock", aside);
     hauling.sheepsLoaded = &Hidden(Sheep(scene, slot, "SheepsLoaded", {0, 0, 0}));
 
-    hauling.milkContainerEmptyToLoad = &waiting(5, "MilkContainerEmptyToLoad");
+    hauling.milkContainerEmptyToLoad = &waiting(Campaign::kMilkChore, "MilkContainerEmptyToLoad");
     Cans(scene, *hauling.milkContainerEmptyToLoad, "Cans", aside, kSteelCan);
     hauling.milkContainerEmptyLoaded =
         &Hidden(Cans(scene, slot, "MilkContainerEmptyLoaded", {0, 0, 0}, kSteelCan));
 
-    hauling.milkContainerFullToLoad = &waiting(6, "MilkContainerFullToLoad");
+    hauling.milkContainerFullToLoad = &waiting(Campaign::kMilkHaulChore, "MilkContainerFullToLoad");
     Cans(scene, *hauling.milkContainerFullToLoad, "Cans", aside, kMilkWhite);
     hauling.milkContainerFullLoaded =
         &Hidden(Cans(scene, slot, "MilkContainerFullLoaded", {0, 0, 0}, kMilkWhite));
 
-    hauling.eggsToLoad = &waiting(7, "EggsToLoad");
+    hauling.eggsToLoad = &waiting(Campaign::kEggChore, "EggsToLoad");
     Heap(scene, *hauling.eggsToLoad, "Crates", kCrate, aside, {1.8f, 0.6f, 1.8f});
     hauling.eggsLoaded = &EggCrate(scene, slot);
 
-    hauling.tyreToLoad = &waiting(9, "TyreToLoad");
+    hauling.tyreToLoad = &waiting(Campaign::kTyreChore, "TyreToLoad");
     Tyre(scene, *hauling.tyreToLoad, "Spare", aside);
     hauling.tyreLoaded = &Hidden(Tyre(scene, slot, "TyreLoaded", {0, 0, 0}));
 
     // The fuel station's pump is the refuelling chore's loader: it stops play for the task.
-    waiting(8, "FuelStation");
+    waiting(Campaign::kFuelChore, "FuelStation");
 }
 
 void HaulingSetUp::BuildGrainSilo(Scene& scene, GameController& game, tractorCon& hauling,
                                   CameraManager& cameras) {
-    const glm::vec3 spot = ChoreLoaderSpot(3);
-    GameObject& silo = WorldKit::Group(scene, "GrainSilo", nullptr, spot, ChoreHeading(3));
+    const glm::vec3 spot = ChoreLoaderSpot(Campaign::kGrainChore);
+    GameObject& silo =
+        WorldKit::Group(scene, "GrainSilo", nullptr, spot, ChoreHeading(Campaign::kGrainChore));
     const MaterialRef grey = Material::Make("Grain silo", kSiloGrey);
     WorldKit::Part(scene, silo, "Tower", PrimitiveMesh::Cylinder, grey,
                    {{-6.0f, 5.0f, 0}, {4.0f, 10.0f, 4.0f}});
     WorldKit::Part(scene, silo, "Spout", PrimitiveMesh::Box, grey,
                    {{-4.5f, 6.0f, 0}, {3.0f, 0.4f, 0.6f}});
-    Loader(scene,
-           WorldKit::Group(scene, "GrainLoader", &ChoreRoute(game, 3), spot, ChoreHeading(3)));
-    const float heading = ChoreHeading(3);
+    Loader(scene, WorldKit::Group(scene, "GrainLoader", &ChoreRoute(game, Campaign::kGrainChore),
+                                  spot, ChoreHeading(Campaign::kGrainChore)));
+    const float heading = ChoreHeading(Campaign::kGrainChore);
     GameObject& rig = *VehicleKit::Trolley(scene, "FakeTT_SellGrains", spot, heading,
                                            {Material::Make("Grain rig", kRigBlue),
                                             Material::Make("Grain rig trim", kRigTrim),
@@ -401,7 +404,10 @@ void HaulingSetUp::BuildGrainSilo(Scene& scene, GameController& game, tractorCon
 
 void HaulingSetUp::BuildDropPlaces(Scene& scene, tractorCon& hauling) {
     GameObject& drops = WorldKit::Group(scene, "ChoreDropPoints");
-    for (int chore : {1, 2, 3, 4, 5, 6, 7, 9}) {
+    // Every hauling chore ends at a drop place; refuelling and washing end at their task.
+    for (int chore : {Campaign::kCowsChore, Campaign::kLogsChore, Campaign::kGrainChore,
+                      Campaign::kSheepChore, Campaign::kMilkChore, Campaign::kMilkHaulChore,
+                      Campaign::kEggChore, Campaign::kTyreChore}) {
         GameObject& place = WorldKit::Group(scene, "DropPoint" + std::to_string(chore), &drops,
                                             ChoreDropSpot(chore), ChoreHeading(chore));
         WorldKit::Trigger(scene, place, "Trigger", kDropTag, {0, kDropSize.y * 0.5f, 0}, kDropSize);
@@ -412,12 +418,16 @@ void HaulingSetUp::BuildDropPlaces(Scene& scene, tractorCon& hauling) {
     const auto at = [&](int chore, const std::string& name) -> GameObject& {
         return WorldKit::Group(scene, name, &dropped, ChoreDropSpot(chore), ChoreHeading(chore));
     };
-    hauling.cowsDropped = &Hidden(Cows(scene, at(1, "CowsDropped"), "Herd", aside, 2, 1.4f));
-    hauling.logsDropped = &Hidden(Logs(scene, at(2, "LogsDropped"), "Pile", aside));
-    hauling.sheepsDropped = &Hidden(Sheep(scene, at(4, "SheepsDropped"), "Flock", aside));
-    hauling.milkContainerDropped =
-        &Hidden(Cans(scene, at(5, "MilkContainerDropped"), "Cans", aside, kSteelCan));
-    hauling.tyreDropped = &Hidden(Tyre(scene, at(9, "TyreDropped"), "Spare", aside));
+    hauling.cowsDropped =
+        &Hidden(Cows(scene, at(Campaign::kCowsChore, "CowsDropped"), "Herd", aside, 2, 1.4f));
+    hauling.logsDropped =
+        &Hidden(Logs(scene, at(Campaign::kLogsChore, "LogsDropped"), "Pile", aside));
+    hauling.sheepsDropped =
+        &Hidden(Sheep(scene, at(Campaign::kSheepChore, "SheepsDropped"), "Flock", aside));
+    hauling.milkContainerDropped = &Hidden(
+        Cans(scene, at(Campaign::kMilkChore, "MilkContainerDropped"), "Cans", aside, kSteelCan));
+    hauling.tyreDropped =
+        &Hidden(Tyre(scene, at(Campaign::kTyreChore, "TyreDropped"), "Spare", aside));
 }
 
 void HaulingSetUp::MarkRoutes(GameController& game) {
