@@ -61,13 +61,9 @@ TEST_F(ClockTest, PanelButtonsHoldBackForTheirWholeDelay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
-        SceneRegistry registry;
-        RegisterAllScenes(registry);
-        HeadlessGame local(registry, {.ads = &ads});
-        SeeThePlayHints(local.Prefs());
-        local.Prefs().SetInt("Mission", 2);
-        ASSERT_TRUE(local.Boot("gameplay"));
-        local.Step(2);
+        OwnPlay own(ads);
+        ASSERT_TRUE(own.Boot({{"Mission", 2}}));
+        HeadlessGame& local = own.game;
         if (c.completes) {
             GameController::instance->LevelCompleted();
         }
@@ -152,7 +148,7 @@ TEST_F(ClockTest, GivingUpOpensTheFailedPanel) {
 TEST_F(ClockTest, EveryPlayGetsItsAllowanceAndFailsOnlyAtZero) {
     struct Case {
         const char* what;
-        std::vector<std::pair<std::string, int>> stored;
+        StoredKeys stored;
         int seconds;
         const char* firstTick;
         const char* ending = "Canvas/RevivePanel";
@@ -177,15 +173,9 @@ TEST_F(ClockTest, EveryPlayGetsItsAllowanceAndFailsOnlyAtZero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SceneRegistry registry;
-        RegisterAllScenes(registry);
-        HeadlessGame local(registry, {.ads = &ads});
-        SeeThePlayHints(local.Prefs());
-        for (const auto& [key, value] : c.stored) {
-            local.Prefs().SetInt(key, value);
-        }
-        ASSERT_TRUE(local.Boot("gameplay"));
-        local.Step(2);
+        OwnPlay own(ads);
+        ASSERT_TRUE(own.Boot(c.stored));
+        HeadlessGame& local = own.game;
         const ControlDriver driver(local.GetEngine());
         local.StepSeconds(1.0f);
         EXPECT_EQ(driver.Text(kClock), c.firstTick);

@@ -12,7 +12,7 @@ using CompletionTest = GameplayFixture;
 // The plays of the campaign and what their completion writes, shows and leads on to.
 struct Completion {
     const char* name;
-    std::vector<std::pair<std::string, int>> stored;
+    StoredKeys stored;
     std::vector<std::pair<std::string, int>> written;
     std::vector<std::string> absent;
     int gain;             // in units of the scene's XP bases, worked out below
@@ -78,16 +78,10 @@ TEST_F(CompletionTest, EachPlayRecordsItsCompletionAwardsXpAndLeadsOn) {
     };
     for (const Completion& c : cases) {
         SCOPED_TRACE(c.name);
-        SceneRegistry registry;
-        RegisterAllScenes(registry);
-        HeadlessGame local(registry, {.ads = &ads});
-        SeeThePlayHints(local.Prefs());
+        OwnPlay own(ads);
+        HeadlessGame& local = own.game;
         local.Prefs().SetInt("TotalXP", 7);
-        for (const auto& [key, value] : c.stored) {
-            local.Prefs().SetInt(key, value);
-        }
-        ASSERT_TRUE(local.Boot("gameplay"));
-        local.Step(2);
+        ASSERT_TRUE(own.Boot(c.stored));
         GameController& g = *GameController::instance;
         if (g.isFarmChoresOpen) {
             g.SetKeyOnLevelCompleted();
@@ -123,7 +117,7 @@ TEST_F(CompletionTest, EachPlayRecordsItsCompletionAwardsXpAndLeadsOn) {
 TEST_F(CompletionTest, FarmChoresButtonComesOnlyWithAnOpenChore) {
     const struct {
         const char* name;
-        std::vector<std::pair<std::string, int>> stored;
+        StoredKeys stored;
         bool choreOpen;
     } cases[] = {
         {"level 5", {{"Mission", 2}, {"Level", 5}}, true},
@@ -133,15 +127,9 @@ TEST_F(CompletionTest, FarmChoresButtonComesOnlyWithAnOpenChore) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SceneRegistry registry;
-        RegisterAllScenes(registry);
-        HeadlessGame local(registry, {.ads = &ads});
-        SeeThePlayHints(local.Prefs());
-        for (const auto& [key, value] : c.stored) {
-            local.Prefs().SetInt(key, value);
-        }
-        ASSERT_TRUE(local.Boot("gameplay"));
-        local.Step(2);
+        OwnPlay own(ads);
+        ASSERT_TRUE(own.Boot(c.stored));
+        HeadlessGame& local = own.game;
         GameController::instance->LevelCompleted();
         local.StepSeconds(2.1f);
         ControlDriver driver(local.GetEngine());

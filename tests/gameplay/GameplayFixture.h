@@ -16,22 +16,44 @@
 
 namespace fw {
 
+using StoredKeys = std::vector<std::pair<std::string, int>>;
+
+// The keys of a player who has closed every first-time hint of a play: while a hint is up the
+// play stands still, so tests of anything else play on without them.
+inline void SeeThePlayHints(PreferenceStore& prefs) {
+    for (const char* key : {"JoystickBoarding", "ControlsBoarding", "FieldBoarding",
+                            "HarvesterBoarding", "FuelBoarding"}) {
+        prefs.SetInt(key, 1);
+    }
+}
+
+// A play of its own for one case of a table: a fresh store with the play's hints seen and the
+// case's keys, the scene booted and its first frames run.
+struct OwnPlay {
+    explicit OwnPlay(AdSdk& ads) : game(registry, {.ads = &ads}) { RegisterAllScenes(registry); }
+    bool Boot(const StoredKeys& stored) {
+        SeeThePlayHints(game.Prefs());
+        for (const auto& [key, value] : stored) {
+            game.Prefs().SetInt(key, value);
+        }
+        if (!game.Boot("gameplay")) {
+            return false;
+        }
+        game.Step(2);
+        return true;
+    }
+
+    SceneRegistry registry;
+    HeadlessGame game;
+};
+
 // The real "gameplay" scene on the headless engine, with a store the test fills first and a
 // scripted ad network.
 class GameplayFixture : public ::testing::Test {
   protected:
     GameplayFixture() { RegisterAllScenes(scenes); }
 
-    // The keys of a player who has closed every first-time hint of a play: while a hint is up
-    // the play stands still, so tests of anything else play on without them.
-    static void SeeThePlayHints(PreferenceStore& prefs) {
-        for (const char* key : {"JoystickBoarding", "ControlsBoarding", "FieldBoarding",
-                                "HarvesterBoarding", "FuelBoarding"}) {
-            prefs.SetInt(key, 1);
-        }
-    }
-
-    void Play(const std::vector<std::pair<std::string, int>>& stored = {}) {
+    void Play(const StoredKeys& stored = {}) {
         if (!readsHints) {
             SeeThePlayHints(game.Prefs());
         }
