@@ -29,7 +29,7 @@ const char* const kSelectionScene = "LevelSelection";
 const char* const kMainMenuScene = "mainmenu";
 const char* const kHubScene = "VehicleSelection";
 // Under the completion panel's MENU and NEXT, shown when the play left a farm chore open.
-constexpr UiKit::Box kFarmChoresButton{UiKit::kCentre, {0, -400}, {400, 110}};
+constexpr UiKit::Box kFarmChoresButton{UiKit::kCentre, {0, -388}, {400, 110}};
 
 constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr glm::vec4 kPedalGreen{0.35f, 0.80f, 0.30f, 0.9f};

@@ -44,21 +44,28 @@ constexpr float kNoProgress = 0.0f;
 
 constexpr glm::vec2 kMissionCard{320.0f, 420.0f};
 constexpr float kMissionSpacing = 360.0f;
-constexpr glm::vec2 kLevelSlot{220.0f, 220.0f};
-constexpr float kLevelSpacing = 260.0f;
+// Seven cards across fit the narrowest (4:3) screens.
+constexpr glm::vec2 kLevelSlot{200.0f, 200.0f};
+constexpr float kLevelSpacing = 224.0f;
 // Low enough to clear the progress text on the shortest (21:9) screens.
 constexpr float kLevelRowY = 10.0f;
-constexpr float kLevelNameY = -140.0f;
+constexpr float kLevelNameY = -130.0f;
+constexpr glm::vec2 kLevelNameSize{220.0f, 60.0f};
+constexpr float kLevelNameFont = 28.0f;
 constexpr glm::vec2 kProgressBarSpot{0.0f, -255.0f};
 constexpr glm::vec2 kProgressTextSpot{0.0f, -298.0f};
-constexpr glm::vec2 kChoreCard{420.0f, 240.0f};
+// Two rows of chore cards under the "new chores" caption, clear of the tabs below.
+constexpr glm::vec2 kChoreCard{420.0f, 200.0f};
+constexpr float kChoreRowY = 60.0f;
+constexpr glm::vec2 kChoresOpenedSpot{0.0f, -240.0f};
+constexpr float kChoreRowGap = 240.0f;
 // Inside a level card: the number moves left of centre to make room for the tick beside it.
 constexpr float kLevelNumberSize = 92.0f;
-constexpr UiKit::Box kDoneNumber{UiKit::kCentre, {-45.0f, 0.0f}, {100.0f, 120.0f}};
-constexpr glm::vec2 kDoneTickOffset{52.0f, 0.0f};
-constexpr UiKit::Box kLockedNumber{UiKit::kCentre, {0.0f, 25.0f}, {220.0f, 110.0f}};
+constexpr UiKit::Box kDoneNumber{UiKit::kCentre, {-46.0f, 0.0f}, {96.0f, 120.0f}};
+constexpr glm::vec2 kDoneTickOffset{50.0f, 0.0f};
+constexpr UiKit::Box kLockedNumber{UiKit::kCentre, {0.0f, 25.0f}, {200.0f, 110.0f}};
 // The completed card's own tick and the list's tick lie in one place, so one tick shows.
-constexpr glm::vec2 kTickSize{90.0f, 90.0f};
+constexpr glm::vec2 kTickSize{84.0f, 84.0f};
 constexpr float kLockedCaptionSize = 30.0f;
 const char* const kTickSprite = "check";
 
@@ -202,8 +209,9 @@ class Builder {
                                       kChoresNotice, 48.0f);
         notice.Owner().SetActive(false);
         selection.farmChoresNotice = &notice.Owner();
-        Text& opened = UiKit::AddText(section, "Opened", {UiKit::kTop, {0, -260}, {1200, 80}},
-                                      kChoresOpened, 48.0f, kHighlightColor);
+        Text& opened =
+            UiKit::AddText(section, "Opened", {UiKit::kTop, kChoresOpenedSpot, {1200, 80}},
+                           kChoresOpened, 48.0f, kHighlightColor);
         opened.Owner().SetActive(false);
         selection.farmChoresOpened = &opened.Owner();
         GameObject& page1 = UiKit::Fill(section, "Page1");
@@ -239,10 +247,10 @@ class Builder {
             const bool first = n <= kChoresOnPageOne;
             const int place = first ? n - 1 : n - 1 - kChoresOnPageOne;
             const int perRow = first ? 3 : 2;
-            const Box box{
-                UiKit::kCentre,
-                {Column(place % perRow, perRow, 480.0f), 120.0f - 300.0f * (place / perRow)},
-                kChoreCard};
+            const Box box{UiKit::kCentre,
+                          {Column(place % perRow, perRow, 480.0f),
+                           kChoreRowY - kChoreRowGap * static_cast<float>(place / perRow)},
+                          kChoreCard};
             GameObject& slot = UiKit::Fill(first ? page1 : page2, "FC" + std::to_string(n));
             UiKit::AddButton(slot, "Locked", box, "LOCKED", nullptr, kLockedColor);
             Button& card = UiKit::AddButton(
@@ -324,8 +332,8 @@ class Builder {
         completed.SetActive(false);
         highlight.SetActive(n == 1);
         locked.Owner().SetActive(n != 1);
-        UiKit::AddText(slot, "Name", {UiKit::kCentre, {box.offset.x, kLevelNameY}, {250, 60}},
-                       kLevelNames[i], 30.0f);
+        UiKit::AddText(slot, "Name", {UiKit::kCentre, {box.offset.x, kLevelNameY}, kLevelNameSize},
+                       kLevelNames[i], kLevelNameFont);
         GameObject** actives[] = {&selection.levelButton1_Active, &selection.levelButton2_Active,
                                   &selection.levelButton3_Active, &selection.levelButton4_Active,
                                   &selection.levelButton5_Active, &selection.levelButton6_Active,
