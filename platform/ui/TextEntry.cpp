@@ -34,16 +34,6 @@ void EraseLastCharacter(std::string& text) {
 }
 }  // namespace
 
-void TextEntry::SetValue(std::string text) {
-    std::string kept = Limited(std::move(text));
-    if (kept == value) {
-        return;
-    }
-    value = std::move(kept);
-    Refresh();
-    onValueChanged.Invoke(value);
-}
-
 void TextEntry::OnSelect() {
     if (!Interactable()) {
         return;
@@ -82,7 +72,8 @@ void TextEntry::OnTextInput(const std::vector<TextEdit>& edits) {
             edited = Limited(edited + edit.text);
         }
     }
-    SetValue(std::move(edited));
+    value = std::move(edited);
+    Refresh();
 }
 
 // Every byte that does not continue a character starts one.

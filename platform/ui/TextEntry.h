@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/UiEvent.h"
 #include "platform/ui/Widget.h"
 
 namespace fw {
@@ -24,11 +23,8 @@ class TextEntry : public Cloneable<TextEntry, Widget> {
     Text* textComponent = nullptr;
     GameObject* placeholder = nullptr;  // shown while the value is empty and unfocused
     std::size_t characterLimit = 0;     // in characters, not bytes; 0 for none
-    UiEvent<const std::string&> onValueChanged;
 
     const std::string& Value() const { return value; }
-    // Cut to the limit; listeners hear of a change.
-    void SetValue(std::string text);
     bool IsFocused() const { return focused; }
 
     bool IsSelectable() const override { return true; }
