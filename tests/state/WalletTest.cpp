@@ -8,6 +8,7 @@
 
 #include "backends/headless/ScriptedAdSdk.h"
 #include "frontend/Splash.h"
+#include "gameplay/GameController.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "play/ControlDriver.h"
 #include "play/HeadlessGame.h"
@@ -150,10 +151,23 @@ void PayOffInPlay(Screen& s) {
     ASSERT_TRUE(s.Press("Canvas/PayOffButton"));
 }
 
+// The completion pays the level's XP; the triple-XP offer beside its buttons pays three times.
+void CompleteAndTripleXp(Screen& s) {
+    GameController::instance->ObjectiveCompletedPanel();
+    s.game.StepSeconds(2.0f);
+    ASSERT_TRUE(s.Press("Canvas/ObjectiveCompletePanel/XpOffer/Button"));
+    s.game.StepSeconds(2.0f);
+}
+
 void ConvertInPlay(Screen& s) {
     ASSERT_TRUE(s.Press("Canvas/WalletPanel/XpButton"));
     ASSERT_TRUE(s.Press("Canvas/XpConvertPanel/ConvertXpButton"));
 }
+
+// A player who has closed the play's first-time hints: while one is up the play stands still.
+const std::vector<std::pair<std::string, int>> kHintsSeen{
+    {"JoystickBoarding", 1},  {"ControlsBoarding", 1}, {"FieldBoarding", 1},
+    {"HarvesterBoarding", 1}, {"FuelBoarding", 1},     {"OpenSteeringBoarding", 1}};
 
 // The first chore's vehicle is its whole rent, 40 coins.
 const std::vector<std::pair<std::string, int>> kFirstChore{{"FC", 1}};
@@ -206,6 +220,18 @@ TEST(WalletTest, EveryChangeIsStoredAndRedrawnOnEveryWalletText) {
         {"rent top-up", "VehicleSelection", {0, 0, 0}, kFirstChore, TopUpInHub, {100, 0, 0}},
         {"pay-off in a play", "gameplay", {10000, 10000, 7}, {}, PayOffInPlay, {0, 0, 7}},
         {"conversion in a play", "gameplay", {3, 2000, 14}, {}, ConvertInPlay, {5, 2000, 4}},
+        {"completion and triple XP",
+         "gameplay",
+         {0, 0, 10},
+         kHintsSeen,
+         CompleteAndTripleXp,
+         {0, 0, 10 + 120 + 3 * 120}},
+        {"XP up to the limit",
+         "gameplay",
+         {0, 0, kMax - 200},
+         kHintsSeen,
+         CompleteAndTripleXp,
+         {0, 0, kMax}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
