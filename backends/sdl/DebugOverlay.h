@@ -17,9 +17,10 @@ class WorldRenderer;
 // their adaptive steps are doing, and the edges of every active trigger volume.
 class DebugOverlay {
   public:
-    // Milliseconds of one frame's stages: gathering the world, drawing it, drawing the UI and
-    // overlays, resolving antialiasing. CPU time spent issuing them, unless the renderer waits
-    // for the GL after each (DesktopRenderer::SetStageSync).
+    // Milliseconds of one frame's stages: gathering the world, drawing it, copying it into the
+    // window (resolving antialiasing, scaling it up), drawing the UI and overlays. CPU time
+    // spent issuing them, unless the renderer waits for the GL after each
+    // (DesktopRenderer::SetStageSync).
     struct Stages {
         double collect = 0.0;
         double world = 0.0;

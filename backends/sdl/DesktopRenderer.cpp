@@ -48,8 +48,9 @@ void DesktopRenderer::Render(Engine& engine) {
     if (overlay.Visible()) {
         overlay.DrawWorld(world, snapshot);
     }
-    target.Upscale();
     const double drawn = Mark();
+    target.CopyToWindow();
+    const double copied = Mark();
 
     glViewport(0, 0, screen.x, screen.y);
     sprites.Begin(screen, atlas);
@@ -74,9 +75,7 @@ void DesktopRenderer::Render(Engine& engine) {
         overlay.DrawScreen(text, sprites, screen, counters, quality);
     }
     sprites.End();
-    const double painted = Mark();
-    target.Resolve();
-    counters.stages = {collected - start, drawn - collected, painted - drawn, Mark() - painted};
+    counters.stages = {collected - start, drawn - collected, Mark() - copied, copied - drawn};
 }
 
 // The simulated cut-outs show as black, as a phone's notch would hide what is drawn there.

@@ -19,7 +19,8 @@ class Device;
 
 // The desktop frame: the world through the active camera (antialiased, shadowed and at the
 // render scale the quality settings say), the canvases over it at the window's full size, and
-// the F3 debug overlay on top. The picture
+// the F3 debug overlay on top. The interface goes straight into the window, after the world is
+// copied there, so it never pays for the world's extra samples. The picture
 // ends in the window's back buffer; the caller swaps. Needs a current GL context.
 class DesktopRenderer : public FrameRenderer {
   public:

@@ -74,24 +74,17 @@ int FrameTarget::ExactColorBuffer(GLuint buffer, int wanted, glm::ivec2 size) {
     return 0;
 }
 
-void FrameTarget::Upscale() {
-    if (world.framebuffer == 0 || !Scaled()) {
+void FrameTarget::CopyToWindow() {
+    if (world.framebuffer == 0) {
         return;
     }
-    if (samples > 0) {
+    if (samples > 0 && Scaled()) {
+        // Samples resolve only between pictures of one size.
         Blit(world.framebuffer, worldSize, resolved.framebuffer, worldSize, GL_NEAREST);
         Blit(resolved.framebuffer, worldSize, 0, screen, GL_LINEAR);
     } else {
-        Blit(world.framebuffer, worldSize, 0, screen, GL_LINEAR);
+        Blit(world.framebuffer, worldSize, 0, screen, Scaled() ? GL_LINEAR : GL_NEAREST);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-void FrameTarget::Resolve() {
-    if (world.framebuffer == 0 || Scaled()) {
-        return;
-    }
-    Blit(world.framebuffer, screen, 0, screen, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -7,8 +7,8 @@
 namespace fw {
 
 // Where the world is drawn before it reaches the window: a multisampled framebuffer when
-// antialiasing is on, a smaller one when the render scale is under 1 (scaled up into the
-// window before the screen's layers go on top), or the window itself when neither is asked.
+// antialiasing is on, a smaller one when the render scale is under 1, or the window itself
+// when neither is asked. The screen's layers go on top in the window, at its size.
 // The sample count is the one asked for or, when the driver would round it up, the next lower
 // one it gives exactly, or none: a rounded-up count costs more than was budgeted for.
 class FrameTarget {
@@ -22,11 +22,9 @@ class FrameTarget {
     // the scale or the sample count changes.
     GLuint Prepare(glm::ivec2 screen, float scale, int samples);
     glm::ivec2 WorldSize() const { return worldSize; }
-    // Scales a world drawn smaller up into the window, which is then bound for what follows.
-    // Does nothing when the world was drawn at the window's size.
-    void Upscale();
-    // Copies a full-size multisampled picture, the world and the layers on it, into the window.
-    void Resolve();
+    // Brings the world into the window (resolving its samples, scaling it up) and binds the
+    // window for what follows. Does nothing when the world was drawn straight into it.
+    void CopyToWindow();
     // Samples per pixel actually in use (0 when not multisampling).
     int Samples() const { return samples; }
     bool Scaled() const { return worldSize != screen; }
