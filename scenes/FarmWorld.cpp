@@ -124,12 +124,12 @@ void FarmWorld::BuildGround(Scene& scene) {
     WorldKit::Ground(scene, kGroundSize, kGrass);
     GameObject& track = WorldKit::Group(scene, "Track");
     const MaterialRef dirt = Material::Make("Track", kTrack);
-    WorldKit::Part(scene, track, "YardToFields", PrimitiveMesh::Plane, dirt,
-                   {{0, 0.02f, 22.0f}, {8.0f, 1.0f, 44.0f}});
-    WorldKit::Part(scene, track, "AlongFields", PrimitiveMesh::Plane, dirt,
-                   {{0, 0.02f, 40.0f}, {180.0f, 1.0f, 6.0f}});
-    WorldKit::Part(scene, track, "ToMarket", PrimitiveMesh::Plane, dirt,
-                   {{0, 0.02f, -36.0f}, {8.0f, 1.0f, 68.0f}});
+    WorldKit::GroundCover(scene, track, "YardToFields", dirt,
+                          {{0, 0.02f, 22.0f}, {8.0f, 1.0f, 44.0f}});
+    WorldKit::GroundCover(scene, track, "AlongFields", dirt,
+                          {{0, 0.02f, 40.0f}, {180.0f, 1.0f, 6.0f}});
+    WorldKit::GroundCover(scene, track, "ToMarket", dirt,
+                          {{0, 0.02f, -36.0f}, {8.0f, 1.0f, 68.0f}});
 }
 
 void FarmWorld::BuildYard(Scene& scene) {
@@ -197,12 +197,11 @@ void FarmWorld::BuildFields(Scene& scene, GameController& game) {
         GameObject& field = WorldKit::Group(scene, name + "Field", nullptr, FieldCentre(m));
         field.SetTag("Field");
         // The first child is what a vehicle entering the field shows: its tyre tracks.
-        WorldKit::Part(scene, field, "TyreTracks", PrimitiveMesh::Plane, tracks,
-                       {{0, 0.05f, 0}, {kFieldSize.x * 0.9f, 1.0f, 1.2f}})
+        WorldKit::GroundCover(scene, field, "TyreTracks", tracks,
+                              {{0, 0.05f, 0}, {kFieldSize.x * 0.9f, 1.0f, 1.2f}})
             .Owner()
             .SetActive(false);
-        WorldKit::Part(scene, field, "Soil", PrimitiveMesh::Plane, soil,
-                       {{0, 0.04f, 0}, kFieldSize});
+        WorldKit::GroundCover(scene, field, "Soil", soil, {{0, 0.04f, 0}, kFieldSize});
         BoxCollider& area = field.AddComponent<BoxCollider>();
         area.isTrigger = true;
         area.size = kFieldSize * kFieldTriggerHeight;
@@ -235,15 +234,14 @@ void FarmWorld::BuildGroundStrips(Scene& scene, GameObject& field, const Materia
                                   const MaterialRef& watered) {
     for (int row = 0; row < kCheckpointRows; ++row) {
         MeshRenderer& strip =
-            WorldKit::Part(scene, field, "Strip" + std::to_string(row), PrimitiveMesh::Plane,
-                           ploughed, {{RowX(row), 0.06f, 0}, {kRowSpacing, 1.0f, kFieldSize.z}});
+            WorldKit::GroundCover(scene, field, "Strip" + std::to_string(row), ploughed,
+                                  {{RowX(row), 0.06f, 0}, {kRowSpacing, 1.0f, kFieldSize.z}});
         strip.enabled = false;
         strip.Owner().AddComponent<PloughedField>();
         BoxCollider& area = strip.Owner().AddComponent<BoxCollider>();
         area.isTrigger = true;
         area.size = {1.0f, 2.0f, 1.0f};
-        WorldKit::Part(scene, strip.Owner(), "Watered", PrimitiveMesh::Plane, watered,
-                       {{0, 0.01f, 0}})
+        WorldKit::GroundCover(scene, strip.Owner(), "Watered", watered, {{0, 0.01f, 0}})
             .Owner()
             .SetActive(false);
     }

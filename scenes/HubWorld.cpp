@@ -101,10 +101,10 @@ void BuildYard(Scene& scene) {
     WorldKit::Ground(scene, kGroundSize, kGrass);
     GameObject& track = WorldKit::Group(scene, "Track");
     const MaterialRef dirt = Material::Make("Track", kTrack);
-    WorldKit::Part(scene, track, "AcrossYard", PrimitiveMesh::Plane, dirt,
-                   {{0, 0.02f, 6.0f}, {46.0f, 1.0f, 6.0f}});
-    WorldKit::Part(scene, track, "ToVehicleShop", PrimitiveMesh::Plane, dirt,
-                   {{0, 0.02f, 12.0f}, {6.0f, 1.0f, 34.0f}});
+    WorldKit::GroundCover(scene, track, "AcrossYard", dirt,
+                          {{0, 0.02f, 6.0f}, {46.0f, 1.0f, 6.0f}});
+    WorldKit::GroundCover(scene, track, "ToVehicleShop", dirt,
+                          {{0, 0.02f, 12.0f}, {6.0f, 1.0f, 34.0f}});
     Building(scene, "Bank", kBankSpot, {10.0f, 7.0f, 10.0f}, kBankStone);
     Building(scene, "FarmerShop", kFShopSpot, {10.0f, 5.0f, 10.0f}, kShopWood);
     Building(scene, "VehicleShop", kVehicleShopSpot, {30.0f, 8.0f, 14.0f}, kGarageBlue);

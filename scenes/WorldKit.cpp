@@ -12,7 +12,9 @@ GameObject& WorldKit::Ground(Scene& scene, glm::vec3 size, glm::vec4 color) {
     ground.SetTag("Terrain");
     ground.GetTransform().SetLocalPosition({0.0f, -0.5f * size.y, 0.0f});
     ground.GetTransform().SetLocalScale(size);
-    ground.AddComponent<MeshRenderer>(PrimitiveMesh::Box, Material::Make("Grass", color));
+    // Nothing lies below the ground for it to shade.
+    ground.AddComponent<MeshRenderer>(PrimitiveMesh::Box, Material::Make("Grass", color))
+        .castShadows = false;
     ground.AddComponent<BoxCollider>();
     return ground;
 }
@@ -32,6 +34,13 @@ MeshRenderer& WorldKit::Part(Scene& scene, GameObject& parent, const std::string
     part.GetTransform().SetLocalScale(pose.scale);
     part.GetTransform().SetLocalEulerAngles(pose.euler);
     return part.AddComponent<MeshRenderer>(mesh, material);
+}
+
+MeshRenderer& WorldKit::GroundCover(Scene& scene, GameObject& parent, const std::string& name,
+                                    const MaterialRef& material, const Pose& pose) {
+    MeshRenderer& cover = Part(scene, parent, name, PrimitiveMesh::Plane, material, pose);
+    cover.castShadows = false;
+    return cover;
 }
 
 GameObject& WorldKit::Wall(Scene& scene, GameObject& parent, const std::string& name,
