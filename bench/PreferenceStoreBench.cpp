@@ -1,6 +1,8 @@
 // The desktop preference store: how long a durable write and a read take.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -52,6 +54,37 @@ double Percentile(std::vector<double>& samples, double fraction) {
     return *at;
 }
 
+// The yardstick: the disk's own cost of making a small append durable, the least a synced write
+// can take. A shared machine's disk varies from minute to minute, so it is measured between the
+// store's writes, in the same run.
+class SyncProbe {
+  public:
+    explicit SyncProbe(const fs::path& path)
+        : file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) {}
+    ~SyncProbe() {
+        if (file >= 0) {
+            close(file);
+        }
+    }
+    SyncProbe(const SyncProbe&) = delete;
+    SyncProbe& operator=(const SyncProbe&) = delete;
+
+    // Microseconds for one append of a page made durable; negative when the disk refused it.
+    double Measure() {
+        const std::string page(4096, 'p');
+        if (write(file, page.data(), page.size()) != static_cast<ssize_t>(page.size())) {
+            return -1.0;
+        }
+        const auto begin = std::chrono::steady_clock::now();
+        const bool synced = fdatasync(file) == 0;
+        const auto end = std::chrono::steady_clock::now();
+        return synced ? std::chrono::duration<double, std::micro>(end - begin).count() : -1.0;
+    }
+
+  private:
+    int file;
+};
+
 // Each write is timed on its own: a checkpoint now and then makes the mean say little.
 void BM_DurableWrite(benchmark::State& state) {
     ScratchStore scratch;
@@ -63,16 +96,26 @@ void BM_DurableWrite(benchmark::State& state) {
     for (int i = 0; i < kKeys; ++i) {
         keys.push_back(ScratchStore::Key(i));
     }
+    constexpr int kProbeEvery = 10;
+    SyncProbe probe(scratch.folder / "probe");
     std::vector<double> micros;
+    std::vector<double> floor;
     std::int32_t value = 0;
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
         scratch.store->SetInt(keys[value % kKeys], value);
         const auto end = std::chrono::steady_clock::now();
         micros.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
+        if (value % kProbeEvery == 0) {
+            floor.push_back(probe.Measure());
+        }
         ++value;
     }
-    state.counters["median_us"] = Percentile(micros, 0.5);
+    const double median = Percentile(micros, 0.5);
+    const double floorMedian = Percentile(floor, 0.5);
+    state.counters["median_us"] = median;
+    state.counters["sync_floor_us"] = floorMedian;
+    state.counters["median_to_floor"] = floorMedian > 0.0 ? median / floorMedian : 0.0;
     state.counters["p99_us"] = Percentile(micros, 0.99);
     state.counters["max_us"] = Percentile(micros, 1.0);
 }
