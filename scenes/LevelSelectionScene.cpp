@@ -56,7 +56,7 @@ constexpr glm::vec2 kProgressBarSpot{0.0f, -255.0f};
 constexpr glm::vec2 kProgressTextSpot{0.0f, -298.0f};
 // Two rows of chore cards under the "new chores" caption, clear of the tabs below.
 constexpr glm::vec2 kChoreCard{420.0f, 200.0f};
-constexpr float kChoreRowY = 60.0f;
+constexpr float kChoreRowY = 40.0f;
 constexpr glm::vec2 kChoresOpenedSpot{0.0f, -240.0f};
 constexpr float kChoreRowGap = 240.0f;
 // Inside a level card: the number moves left of centre to make room for the tick beside it.
