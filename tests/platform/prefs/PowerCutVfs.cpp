@@ -81,9 +81,14 @@ void PowerCutVfs::FailAt(std::int64_t at, Fault chosen) {
     fault = chosen;
 }
 
-void PowerCutVfs::Restart() {
+void PowerCutVfs::Restart(std::mt19937* partly) {
     std::error_code ignored;
     for (auto& [path, image] : images) {
+        for (const Change& change : image.pending) {
+            if (partly && (*partly)() % 2 == 0) {
+                Apply(image.durable, change.bytes, change.offset);
+            }
+        }
         image.pending.clear();
         if (!image.exists) {
             std::filesystem::remove(path, ignored);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,10 @@ class PowerCutVfs {
     bool Failed() const { return failed; }
     const std::vector<Operation>& Operations() const { return operations; }
     // After a power cut, once every connection is closed: each file as its last sync left it,
-    // and the shared-memory index gone, as after the machine starts again.
-    void Restart();
+    // and the shared-memory index gone, as after the machine starts again. With partly, each
+    // write since the last sync reached the disk or not as the draws say, since a disk may write
+    // out its cache in any order.
+    void Restart(std::mt19937* partly = nullptr);
 
   private:
     struct Change {

@@ -136,9 +136,11 @@ class StoreFaultTest : public ::testing::Test {
 
     // Cuts the power at operation cut while the calls run, starts the machine again, and checks
     // the reopened store: sound, never set aside, and holding every call that had returned (the
-    // call the power cut through may or may not have landed).
-    void CutAndCheck(const std::vector<Call>& calls, std::int64_t cut) {
-        SCOPED_TRACE("power cut at disk operation " + std::to_string(cut));
+    // call the power cut through may or may not have landed). With partly, part of what was not
+    // yet synced reached the disk, chosen by a draw seeded with cut.
+    void CutAndCheck(const std::vector<Call>& calls, std::int64_t cut, bool partly) {
+        SCOPED_TRACE("power cut at disk operation " + std::to_string(cut) +
+                     (partly ? ", unsynced writes partly written" : ""));
         const fs::path path = folder / ("cut-" + std::to_string(cut)) / "prefs.db";
         fs::create_directories(path.parent_path());
         std::size_t returned = 0;
@@ -146,7 +148,8 @@ class StoreFaultTest : public ::testing::Test {
             PowerCutVfs disk;
             disk.FailAt(cut, PowerCutVfs::Fault::PowerCut);
             returned = CallUntilFault(path, calls, disk);
-            disk.Restart();
+            std::mt19937 draws(static_cast<std::uint32_t>(cut));
+            disk.Restart(partly ? &draws : nullptr);
         }
         EXPECT_EQ(IntegrityCheck(path), "ok");
         logLines.clear();
@@ -180,7 +183,8 @@ TEST_F(StoreFaultTest, EveryReturnedWriteSurvivesAPowerCutAtEveryDiskOperation) 
     const auto operations = OperationsOf(calls);
     ASSERT_GT(operations.size(), calls.size());
     for (std::int64_t cut = 0; cut < static_cast<std::int64_t>(operations.size()); ++cut) {
-        CutAndCheck(calls, cut);
+        CutAndCheck(calls, cut, false);
+        CutAndCheck(calls, cut, true);
     }
 }
 
@@ -200,7 +204,8 @@ TEST_F(StoreFaultTest, EveryReturnedWriteSurvivesAPowerCutAroundACheckpoint) {
     }
     ASSERT_FALSE(cuts.empty()) << "no checkpoint in " << operations.size() << " operations";
     for (const std::int64_t cut : cuts) {
-        CutAndCheck(calls, cut);
+        CutAndCheck(calls, cut, false);
+        CutAndCheck(calls, cut, true);
     }
 }
 
