@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiKit.h"
+#include "state/CampaignTable.h"
 
 namespace fw {
 
@@ -42,6 +43,10 @@ struct OfferParts {
         toTimer = timer;
     }
 };
+
+std::string CoinsLabel(int coins) {
+    return std::to_string(coins) + " Coins";
+}
 
 OfferParts BuildOffer(GameObject& parent, const std::string& name, const UiKit::Box& box,
                       const std::string& label, const char* progress, std::function<void()> press) {
@@ -97,27 +102,32 @@ WatchAds& OffersRig::AddWatchAds(Scene& scene) {
 void OffersRig::AddCoinOffers(GameObject& content, WatchAds& offers) {
     WatchAds* w = &offers;
     const OfferParts o500 =
-        BuildOffer(content, "Offer500", Slot(0), "500 Coins", nullptr, [w] { w->RewardedAd1(); });
+        BuildOffer(content, "Offer500", Slot(0), CoinsLabel(CampaignTable::kOfferCoins), nullptr,
+                   [w] { w->RewardedAd1(); });
     o500.Into(offers.button500, offers.button500_Deactive, offers.timerFill500,
               offers.timerText500);
-    const OfferParts o1000 = BuildOffer(content, "Offer1000", Slot(1), "1000 Coins", kTwoAdsStart,
-                                        [w] { w->RewardedAd2(); });
+    const OfferParts o1000 =
+        BuildOffer(content, "Offer1000", Slot(1), CoinsLabel(CampaignTable::kTwoAdsCoins),
+                   kTwoAdsStart, [w] { w->RewardedAd2(); });
     o1000.Into(offers.button1000, offers.button1000_Deactive, offers.timerFill1000,
                offers.timerText1000);
     offers.twoAds = o1000.progress;
     offers.twoAds_Deactive = o1000.progressDeactive;
-    const OfferParts o2000 = BuildOffer(content, "Offer2000", Slot(2), "2000 Coins", kThreeAdsStart,
-                                        [w] { w->RewardedAd3(); });
+    const OfferParts o2000 =
+        BuildOffer(content, "Offer2000", Slot(2), CoinsLabel(CampaignTable::kThreeAdsCoins),
+                   kThreeAdsStart, [w] { w->RewardedAd3(); });
     o2000.Into(offers.button2000, offers.button2000_Deactive, offers.timerFill2000,
                offers.timerText2000);
     offers.threeAds = o2000.progress;
     offers.threeAds_Deactive = o2000.progressDeactive;
     const OfferParts coins =
-        BuildOffer(content, "OfferCoins", Slot(3), "500 Coins", nullptr, [w] { w->RewardedAd4(); });
+        BuildOffer(content, "OfferCoins", Slot(3), CoinsLabel(CampaignTable::kOfferCoins), nullptr,
+                   [w] { w->RewardedAd4(); });
     coins.Into(offers.buttonCoins, offers.buttonCoins_Deactive, offers.timerFillCoins,
                offers.timerTextCoins);
-    const OfferParts coins2 = BuildOffer(content, "OfferCoins2", Slot(4), "500 Coins", nullptr,
-                                         [w] { w->RewardedAd5(); });
+    const OfferParts coins2 =
+        BuildOffer(content, "OfferCoins2", Slot(4), CoinsLabel(CampaignTable::kOfferCoins), nullptr,
+                   [w] { w->RewardedAd5(); });
     coins2.Into(offers.buttonCoins2, offers.buttonCoins2_Deactive, offers.timerFillCoins2,
                 offers.timerTextCoins2);
 }
@@ -133,8 +143,9 @@ GameObject& OffersRig::AddReviveOffer(GameObject& parent, WatchAds& offers, floa
 
 GameObject& OffersRig::AddXpOffer(GameObject& parent, WatchAds& offers, float x, float y) {
     WatchAds* w = &offers;
-    const OfferParts parts =
-        BuildOffer(parent, "XpOffer", At(x, y), "3x XP", nullptr, [w] { w->RewardedAd8(); });
+    const OfferParts parts = BuildOffer(parent, "XpOffer", At(x, y),
+                                        std::to_string(CampaignTable::kXpOfferFactor) + "x XP",
+                                        nullptr, [w] { w->RewardedAd8(); });
     parts.Into(offers.xpButton, offers.xpButton_Deactive, offers.timerFillXp, offers.timerTextXp);
     return *parts.button->Parent();
 }
@@ -142,7 +153,8 @@ GameObject& OffersRig::AddXpOffer(GameObject& parent, WatchAds& offers, float x,
 GameObject& OffersRig::AddRentOffer(GameObject& parent, WatchAds& offers, float x, float y) {
     WatchAds* w = &offers;
     const OfferParts parts =
-        BuildOffer(parent, "RentOffer", At(x, y), "100 Coins", nullptr, [w] { w->RewardedAd7(); });
+        BuildOffer(parent, "RentOffer", At(x, y), CoinsLabel(CampaignTable::kRentTopUpCoins),
+                   nullptr, [w] { w->RewardedAd7(); });
     parts.Into(offers.buttonToGainCoins, offers.buttonToGainCoins_Deactive,
                offers.timerFillToGainCoins, offers.timerTextToGainCoins);
     return *parts.button->Parent();
