@@ -139,15 +139,18 @@ std::string ForeignDatabase(const fs::path& scratch, const char* sql) {
     return ReadBytes(scratch);
 }
 
-// A real store with the middle of the file overwritten.
+// A real store with the middle of the file overwritten. Its rows go in as one transaction, since
+// two thousand synced writes would time the disk rather than test the store.
 std::string DamagedStore(const fs::path& scratch) {
     std::string error;
-    {
-        auto store = SqlitePreferenceStore::Open(scratch, {}, error);
-        for (int i = 0; i < 2000; ++i) {
-            store->SetInt("Key" + std::to_string(i), i);
-        }
-    }
+    SqlitePreferenceStore::Open(scratch, {}, error);
+    sqlite3* database = nullptr;
+    sqlite3_open(scratch.c_str(), &database);
+    sqlite3_exec(database,
+                 "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1999) "
+                 "INSERT INTO preferences SELECT 'Key' || i, i FROM n",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(database);
     std::string bytes = ReadBytes(scratch);
     bytes.replace(bytes.size() / 2, 4096, std::string(4096, '\xAB'));
     return bytes;
