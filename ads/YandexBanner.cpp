@@ -1,5 +1,7 @@
 #include "ads/YandexBanner.h"
 
+#include <algorithm>
+
 #include "platform/ads/AdSdk.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
@@ -33,9 +35,17 @@ void YandexBanner::RequestBanner() {
     DisplayMessage("Banner is requested");
 }
 
+// The safe area is the system's word and may be anything (cut-outs wider than the screen, not a
+// number); the banner is asked for a width between nothing and the whole screen.
 int YandexBanner::GetScreenWidthDp(AdSdk& ads) const {
     const Device* const device = GetServices().device;
-    const int widthPixels = device ? static_cast<int>(device->SafeArea().z) : 0;
+    if (!device) {
+        return ads.PixelsToDp(0);
+    }
+    const float width = device->SafeArea().z;
+    const int screenWidth = std::max(device->ScreenSize().x, 0);
+    const int widthPixels =
+        width > 0.0f ? static_cast<int>(std::min(width, static_cast<float>(screenWidth))) : 0;
     return ads.PixelsToDp(widthPixels);
 }
 

@@ -22,6 +22,7 @@ class HeadlessDevice : public Device {
     void SetSafeInsets(glm::vec4 ltrb) { insets = ltrb; }
     void SetMemoryMegabytes(int mb) { memoryMegabytes = mb; }
     void SetReachability(InternetReachability r) { reachability = r; }
+    void SetDpi(float value) { dpi = value; }
     // Where the on-screen keyboard was asked to leave room, while it is up.
     const std::optional<glm::vec4>& TextInputArea() const { return textInputArea; }
 

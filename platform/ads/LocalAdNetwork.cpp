@@ -1,6 +1,7 @@
 #include "platform/ads/LocalAdNetwork.h"
 
 #include <algorithm>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -210,12 +211,16 @@ BannerSize LocalAdNetwork::StickySize(int widthDp) {
     return {widthDp, height};
 }
 
+// A display that reports no density, or not a number, counts pixels as dp; one that reports a
+// vanishing density gives the most dp an int holds rather than an overflow.
 int LocalAdNetwork::PixelsToDp(int pixels) {
     const float dpi = device.Dpi();
-    if (dpi <= 0.0f) {
+    if (!(dpi > 0.0f)) {
         return pixels;
     }
-    return static_cast<int>(static_cast<float>(pixels) * kBaselineDpi / dpi);
+    const double dp = static_cast<double>(pixels) * kBaselineDpi / dpi;
+    constexpr double kLimit = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(dp, -kLimit, kLimit));
 }
 
 std::unique_ptr<InterstitialLoader> LocalAdNetwork::CreateInterstitialLoader() {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "AdSceneTest.h"
@@ -24,6 +27,29 @@ TEST_F(BannerTest, RequestSizesTheBannerToTheSafeAreaAndShowsItWhenLoaded) {
     game.Step();
     EXPECT_EQ(sdk.TakeCalls(), (Lines{"Banner.Show()"}));
     EXPECT_EQ(Newest(Banner().message, 1), (Lines{"HandleAdLoaded event received"}));
+}
+
+// A device's cut-outs are the system's word, not ours: whatever they say, the banner is asked
+// for a width between nothing and the whole screen.
+TEST_F(BannerTest, RequestWidthStaysOnTheScreenWhateverTheCutOutsSay) {
+    const struct {
+        glm::vec4 insets;
+        const char* request;
+    } cases[] = {
+        {{-3.0e9f, 0.0f, 0.0f, 0.0f}, "PixelsToDp(1280)"},
+        {{900.0f, 0.0f, 900.0f, 0.0f}, "PixelsToDp(0)"},
+        {{std::nanf(""), 0.0f, 0.0f, 0.0f}, "PixelsToDp(0)"},
+        {{std::numeric_limits<float>::infinity(), 0.0f, 0.0f, 0.0f}, "PixelsToDp(0)"},
+    };
+    game.Device().SetScreenSize({1280, 720});
+    BootMenu();
+    for (const auto& c : cases) {
+        game.Device().SetSafeInsets(c.insets);
+        Banner().RequestBanner();
+        const Lines calls = sdk.TakeCalls();
+        EXPECT_NE(std::find(calls.begin(), calls.end(), c.request), calls.end())
+            << c.request << " for insets " << c.insets.x;
+    }
 }
 
 TEST_F(BannerTest, EventsOnlyLogAndAFailedLoadAsksForNothing) {

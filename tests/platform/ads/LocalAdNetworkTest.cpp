@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -185,6 +187,25 @@ TEST_F(LocalAdNetworkTest, AdLetGoOfOnTheScreenStillReportsItsDismissal) {
     network.CloseOverlay();
     game.Step();
     EXPECT_EQ(Take(), (Journal{"dismissed"}));
+}
+
+TEST_F(LocalAdNetworkTest, PixelsBecomeDpByTheDensityAndAlwaysFitAnInt) {
+    const struct {
+        float dpi;
+        int pixels;
+        int dp;
+    } cases[] = {
+        {320.0f, 1200, 600},
+        {160.0f, 1200, 1200},
+        {0.0f, 1200, 1200},  // no density reported: pixels count as dp
+        {std::nanf(""), 1200, 1200},
+        {1.0e-30f, 1200, std::numeric_limits<int>::max()},
+        {1.0e-30f, -1200, -std::numeric_limits<int>::max()},
+    };
+    for (const auto& c : cases) {
+        device.SetDpi(c.dpi);
+        EXPECT_EQ(network.PixelsToDp(c.pixels), c.dp) << c.dpi << " dpi, " << c.pixels << " px";
+    }
 }
 
 TEST_F(LocalAdNetworkTest, BannerAppearsWhenLoadedAndShown) {
