@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
+#include <string_view>
 
 namespace fw {
 
@@ -17,6 +17,34 @@ bool Outside(const std::string& top) {
 bool IsSource(const std::filesystem::path& file) {
     const std::string extension = file.extension().string();
     return extension == ".cpp" || extension == ".h" || extension == ".hpp" || extension == ".cc";
+}
+
+// The name an #include line names, and whether in quotes; false for any other line.
+bool ReadInclude(std::string_view line, bool& quoted, std::string& header) {
+    const auto skipSpace = [&line] {
+        line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+    };
+    skipSpace();
+    if (!line.starts_with("#")) {
+        return false;
+    }
+    line.remove_prefix(1);
+    skipSpace();
+    if (!line.starts_with("include")) {
+        return false;
+    }
+    line.remove_prefix(std::string_view("include").size());
+    skipSpace();
+    if (line.empty() || (line.front() != '"' && line.front() != '<')) {
+        return false;
+    }
+    quoted = line.front() == '"';
+    const std::size_t end = line.find(quoted ? '"' : '>', 1);
+    if (end == std::string_view::npos) {
+        return false;
+    }
+    header = line.substr(1, end - 1);
+    return true;
 }
 
 std::string Join(const std::set<std::string>& names) {
@@ -57,15 +85,14 @@ void IncludeRule::CheckFile(const std::filesystem::path& file) {
         Fail(path, "lies in no folder of " + table.Source());
         return;
     }
-    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::ifstream text(root / file);
     int number = 0;
     for (std::string line; std::getline(text, line);) {
         ++number;
-        std::smatch match;
-        if (std::regex_search(line, match, include)) {
-            CheckInclude(path + ":" + std::to_string(number), *folder, file, match[1] == "\"",
-                         match[2]);
+        bool quoted = false;
+        std::string header;
+        if (ReadInclude(line, quoted, header)) {
+            CheckInclude(path + ":" + std::to_string(number), *folder, file, quoted, header);
         }
     }
 }
