@@ -1,12 +1,13 @@
 // How the engine's costs grow with the size of a scene: a frame, a boot, a path lookup, a
 // physics step and a scene unload at 1k, 10k and 100k objects or colliders. After the runs a
 // table gives each at the three sizes and the growth from 10k to 100k against a straight line
-// (1.00 is linear; above 1.50 something grows faster than the scene).
+// (1.00 is linear; above 1.50 something grows faster than the scene). Figures are processor
+// time, so that other work on the machine moves them less.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,6 +40,13 @@ class Sway : public Behaviour {
     }
     float phase = 0.0f;
 };
+
+// The processor time this thread has had: on a busy machine, what the work itself costs.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 std::string CropName(int index) {
     return "Crop" + std::to_string(index);
@@ -156,10 +164,9 @@ void BM_SceneUnload(benchmark::State& state) {
         game.Boot("colliders");
         game.Step(kSettleFrames, kStep);
         game.GetEngine().LoadScene("empty");
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         game.Step(1, kStep);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
+        state.SetIterationTime(ThreadSeconds() - start);
     }
 }
 
@@ -183,14 +190,18 @@ class ScalingReporter : public benchmark::ConsoleReporter {
             if (run.error_occurred || run.run_type != Run::RT_Iteration) {
                 continue;
             }
+            // Processor time, so that a busy machine moves the figures less; the frame that
+            // unloads a scene gives its own.
+            const double perCall = run.run_name.time_type.empty() ? run.GetAdjustedCPUTime()
+                                                                  : run.GetAdjustedRealTime();
             const double microseconds =
-                run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                perCall * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
             table[run.run_name.function_name][std::stoi(run.run_name.args)] = microseconds;
         }
     }
 
     void PrintTable() const {
-        std::printf("\n%-16s %12s %12s %12s %14s\n", "us per call", "1k", "10k", "100k",
+        std::printf("\n%-16s %12s %12s %12s %14s\n", "cpu us per call", "1k", "10k", "100k",
                     "100k/10k/10");
         bool allLinear = true;
         for (const auto& [name, sizes] : table) {

@@ -20,6 +20,12 @@ void Transform::NoteMove() {
     owner.GetEngine().Moved().Note(*this);
 }
 
+void Transform::CountWatched(int change) {
+    for (Transform* t = this; t; t = t->parent) {
+        t->watchedBelow += change;
+    }
+}
+
 void Transform::SetAsFirstSibling() {
     if (!parent) {
         return;
@@ -59,10 +65,12 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     if (parent) {
         auto& siblings = parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        parent->CountWatched(-watchedBelow);
     }
     parent = newParent;
     if (parent) {
         parent->children.push_back(this);
+        parent->CountWatched(watchedBelow);
     }
     owner.JoinNameIndex(true);
     Moved();

@@ -32,6 +32,12 @@ class Transform {
     // Re-parents; with keepWorld the object stays where it is in the world.
     void SetParent(Transform* newParent, bool keepWorld = true);
 
+    // How many parts of the physics world hang on this transform or below it. Only a transform
+    // with some is noted when it moves, and the physics world looks below it only where some are.
+    int WatchedBelow() const { return watchedBelow; }
+    // A part joins (+1) or leaves (-1) the world here: counted on this transform and above.
+    void CountWatched(int change);
+
     glm::vec3 LocalPosition() const { return localPosition; }
     glm::quat LocalRotation() const { return localRotation; }
     glm::vec3 LocalScale() const { return localScale; }
@@ -76,9 +82,10 @@ class Transform {
 
   private:
     friend class MovedTransforms;
-    // Every change of placement or parent is noted once until the physics world looks.
+    // Every change of placement or parent under watch is noted once until the physics world
+    // looks.
     void Moved() {
-        if (!noted) {
+        if (!noted && watchedBelow > 0) {
             NoteMove();
         }
     }
@@ -92,6 +99,7 @@ class Transform {
     glm::vec3 localScale{1.0f};
     bool noted = false;
     std::size_t noteSlot = 0;
+    int watchedBelow = 0;
 };
 
 }  // namespace fw

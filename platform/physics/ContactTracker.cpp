@@ -23,7 +23,6 @@ void ContactTracker::Add(Touch touch) {
 }
 
 void ContactTracker::Finish(std::vector<Touch>& began, std::vector<Touch>& ended) {
-    DropForgotten();
     for (const auto& [key, touch] : current) {
         if (!previous.contains(key)) {
             began.push_back(touch);
@@ -36,22 +35,22 @@ void ContactTracker::Finish(std::vector<Touch>& began, std::vector<Touch>& ended
     }
     previous = std::move(current);
     current.clear();
+    touching.clear();
+    for (const auto& [key, touch] : previous) {
+        touching.insert(key.first);
+        touching.insert(key.second);
+    }
 }
 
 void ContactTracker::Forget(std::uint64_t id) {
-    forgotten.insert(id);
-}
-
-void ContactTracker::DropForgotten() {
-    if (forgotten.empty()) {
+    if (!touching.contains(id) && current.empty()) {
         return;
     }
-    const auto involves = [this](const auto& entry) {
-        return forgotten.contains(entry.first.first) || forgotten.contains(entry.first.second);
+    const auto involves = [id](const auto& entry) {
+        return entry.first.first == id || entry.first.second == id;
     };
     std::erase_if(previous, involves);
     std::erase_if(current, involves);
-    forgotten.clear();
 }
 
 }  // namespace fw

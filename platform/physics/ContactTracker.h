@@ -34,19 +34,18 @@ class ContactTracker {
     void Add(Touch touch);
     // Closes the step: the pairs that began and those that ended, in id order.
     void Finish(std::vector<Touch>& began, std::vector<Touch>& ended);
-    // Drops every pair of a collider that left the world, without an exit. The pairs go at the
-    // next Finish, in one pass for all the colliders that left, however many.
+    // Drops every pair of a collider that left the world, without an exit.
     void Forget(std::uint64_t id);
 
   private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;
     static Key KeyOf(std::uint64_t a, std::uint64_t b);
 
-    void DropForgotten();
-
     std::map<Key, Touch> previous;
     std::map<Key, Touch> current;
-    std::unordered_set<std::uint64_t> forgotten;
+    // The colliders in the last step's pairs: most that leave touch nothing, and are not looked
+    // for among the pairs.
+    std::unordered_set<std::uint64_t> touching;
 };
 
 }  // namespace fw

@@ -522,7 +522,11 @@ void PhysicsWorld::TakeMoves() {
                     }
                 }
             }
-            below.insert(below.end(), next->Children().begin(), next->Children().end());
+            for (const Transform* child : next->Children()) {
+                if (child->WatchedBelow() > 0) {
+                    below.push_back(child);
+                }
+            }
         }
     }
 }
@@ -826,6 +830,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     auto record = std::make_unique<ColliderRecord>();
     record->collider = &collider;
     record->id = nextColliderId++;
+    collider.GetTransform().CountWatched(1);
     colliderOrder.Add(*record);
     placementDue = true;
     colliders.emplace(&collider, std::move(record));
@@ -840,6 +845,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     solidContacts.Forget(record->id);
     Unplace(*record);
     colliderOrder.Remove(*record);
+    collider.GetTransform().CountWatched(-1);
     colliders.erase(&collider);
 }
 
@@ -850,6 +856,7 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     auto record = std::make_unique<BodyRecord>();
     record->rigidbody = &rigidbody;
     record->tag = nextBodyTag++;
+    rigidbody.GetTransform().CountWatched(1);
     bodyOrder.Add(*record);
     bodies.emplace(&rigidbody, std::move(record));
 }
@@ -868,6 +875,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
     rigidbody.velocity = glm::vec3(0.0f);
     rigidbody.angularVelocity = glm::vec3(0.0f);
     bodyOrder.Remove(*body);
+    rigidbody.GetTransform().CountWatched(-1);
     bodies.erase(&rigidbody);
 }
 

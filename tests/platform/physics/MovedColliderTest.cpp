@@ -61,6 +61,14 @@ TEST(MovedColliderTest, TheWorldFollowsAMoveOnAnyLevelAboveACollider) {
         {"the crate moved to the shed",
          [](PhysicsGame& g) { g.Object("Cart/Frame/Crate").SetParent(&g.Object("Shed"), false); },
          "Crate", 0.0f, 20.0f},
+        {"the shed moved with the crate put in it",
+         [](PhysicsGame& g) {
+             g.Object("Cart/Frame/Crate").SetParent(&g.Object("Shed"));
+             g.Step();
+             g.Object("Shed").GetTransform().SetPosition({50.0f, 0.0f, 0.0f});
+             g.Object("Cart").GetTransform().SetPosition({30.0f, 0.0f, 0.0f});
+         },
+         "Crate", 0.0f, 30.0f},
         {"the cart was hidden, moved and shown",
          [](PhysicsGame& g) {
              g.Object("Cart").SetActive(false);
