@@ -16,6 +16,7 @@
 #include "gameplay/TrailController.h"
 #include "gameplay/TrailManager.h"
 #include "gameplay/UIManager.h"
+#include "gameplay/tractorCon.h"
 #include "garage/FarmingEquipements.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
@@ -31,6 +32,7 @@
 #include "scenes/FarmWorld.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/GarageSetUp.h"
+#include "scenes/GuidanceRig.h"
 #include "scenes/HaulingSetUp.h"
 #include "scenes/HintKit.h"
 #include "scenes/OffersRig.h"
@@ -472,6 +474,7 @@ void GameplayScene::Build(Scene& scene) {
     hitch.notSuitableAlert = canvas.Find("NotSuitableAlert");
     HaulingSetUp::Build(scene, game, hud, cameras);
     ChoreSetUp::Build(scene, game, hud, cameras, canvas);
+    GuidanceRig::Build(scene, game, *game.realTrolley->GetComponent<tractorCon>(), canvas);
     RaiseCoveringPanels(canvas);
     hud.progressBar->GetComponent<FieldProgressBar>()->bannerAd =
         &AdRig::AddBannerBackground(scene, canvas);

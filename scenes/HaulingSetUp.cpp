@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "scenes/FarmWorld.h"
+#include "scenes/GuidanceRig.h"
 #include "scenes/VehicleKit.h"
 #include "scenes/WorldKit.h"
 #include "state/CampaignTable.h"
@@ -300,6 +301,7 @@ void HaulingSetUp::BuildMarket(Scene& scene, tractorCon& hauling, CameraManager&
     GameObject& drop =
         WorldKit::Trigger(scene, market, "CropDropPoint", kDropTag,
                           kMarketDropOffset + glm::vec3(0, kDropSize.y * 0.5f, 0), kDropSize);
+    GuidanceRig::DropMark(scene, drop, {0, -kDropSize.y * 0.5f, 0});
     hauling.dropCropPoint = &Hidden(drop);
     const MaterialRef trim = Material::Make("Rig trim", kRigTrim);
     const VehicleKit::Paint paint{Material::Make("Rig", kRigBlue), trim,
@@ -411,6 +413,7 @@ void HaulingSetUp::BuildDropPlaces(Scene& scene, tractorCon& hauling) {
         GameObject& place = WorldKit::Group(scene, "DropPoint" + std::to_string(chore), &drops,
                                             ChoreDropSpot(chore), ChoreHeading(chore));
         WorldKit::Trigger(scene, place, "Trigger", kDropTag, {0, kDropSize.y * 0.5f, 0}, kDropSize);
+        GuidanceRig::DropMark(scene, place, {0, 0, 0});
         hauling.choreDropPoints[static_cast<std::size_t>(chore - 1)] = &Hidden(place);
     }
     GameObject& dropped = WorldKit::Group(scene, "ChoreDropped");

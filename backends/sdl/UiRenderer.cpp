@@ -189,16 +189,16 @@ void UiRenderer::DrawShape(const Image& image, const Rect& rect, glm::vec4 color
             batch.RoundedRect(r, std::min(rect.size.x, rect.size.y) * 0.22f, color);
             return;
         case SpriteShape::ArrowLeft:
-            batch.Triangle({hi.x, hi.y}, {lo.x, mid.y}, {hi.x, lo.y}, color);
+            Turned(image, mid, {hi.x, hi.y}, {lo.x, mid.y}, {hi.x, lo.y}, color);
             return;
         case SpriteShape::ArrowRight:
-            batch.Triangle({lo.x, lo.y}, {hi.x, mid.y}, {lo.x, hi.y}, color);
+            Turned(image, mid, {lo.x, lo.y}, {hi.x, mid.y}, {lo.x, hi.y}, color);
             return;
         case SpriteShape::ArrowUp:
-            batch.Triangle({lo.x, lo.y}, {hi.x, lo.y}, {mid.x, hi.y}, color);
+            Turned(image, mid, {lo.x, lo.y}, {hi.x, lo.y}, {mid.x, hi.y}, color);
             return;
         case SpriteShape::ArrowDown:
-            batch.Triangle({lo.x, hi.y}, {mid.x, lo.y}, {hi.x, hi.y}, color);
+            Turned(image, mid, {lo.x, hi.y}, {mid.x, lo.y}, {hi.x, hi.y}, color);
             return;
         case SpriteShape::Check: {
             // Two strokes: a short one down to the bottom third, a long one up to the right.
@@ -216,6 +216,22 @@ void UiRenderer::DrawShape(const Image& image, const Rect& rect, glm::vec4 color
             return;
         }
     }
+}
+
+void UiRenderer::Turned(const Image& image, glm::vec2 centre, glm::vec2 a, glm::vec2 b, glm::vec2 c,
+                        glm::vec4 color) {
+    if (image.rotation == 0.0f) {
+        batch.Triangle(a, b, c, color);
+        return;
+    }
+    const float angle = glm::radians(image.rotation);
+    const float cs = std::cos(angle);
+    const float sn = std::sin(angle);
+    const auto turn = [&](glm::vec2 p) {
+        const glm::vec2 d = p - centre;
+        return centre + glm::vec2(d.x * cs - d.y * sn, d.x * sn + d.y * cs);
+    };
+    batch.Triangle(turn(a), turn(b), turn(c), color);
 }
 
 void UiRenderer::DrawText(const Text& label, const UiDrawList::Entry& entry) {

@@ -1,0 +1,132 @@
+#include "scenes/GuidanceRig.h"
+
+#include <array>
+#include <cmath>
+#include <glm/trigonometric.hpp>
+#include <string>
+
+#include "gameplay/GameController.h"
+#include "gameplay/GoalArrow.h"
+#include "gameplay/GoalGuide.h"
+#include "gameplay/tractorCon.h"
+#include "platform/animation/Animation.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
+#include "scenes/UiKit.h"
+#include "scenes/WorldKit.h"
+#include "ui/SafeAreaUI.h"
+
+namespace fw {
+
+namespace {
+// The goal marker: an arrow pointing down at the goal, bobbing and turning so it catches the
+// eye from any side.
+constexpr glm::vec3 kMarkerBob{0.0f, 0.6f, 0.0f};
+constexpr float kMarkerBobPeriod = 1.2f;
+constexpr float kMarkerSpin = 90.0f;  // degrees per second
+constexpr glm::vec3 kHeadSize{2.4f, 2.2f, 2.4f};
+constexpr glm::vec3 kShaftSize{1.0f, 2.0f, 1.0f};
+
+// The drop place's ring (flat bars round a circle), pole and flag.
+constexpr int kRingBars = 12;
+constexpr float kRingRadius = 3.0f;
+constexpr glm::vec3 kRingBar{1.7f, 0.08f, 0.35f};
+constexpr glm::vec3 kPoleAt{3.4f, 1.6f, 0.0f};
+constexpr glm::vec3 kPoleSize{0.15f, 3.2f, 0.15f};
+constexpr glm::vec3 kFlagAt{3.4f, 2.8f, 0.7f};
+constexpr glm::vec3 kFlagSize{0.08f, 0.9f, 1.4f};
+const glm::vec4 kPoleWhite{0.92f, 0.90f, 0.85f, 1.0f};
+
+// The edge arrow, in canvas units.
+constexpr UiKit::Box kArrowBox{UiKit::kCentre, {0.0f, 0.0f}, {120.0f, 120.0f}};
+constexpr float kArrowInset = 90.0f;
+
+const char* const kRoutes[] = {"Mission1Waypoints", "Mission2Waypoints", "Mission3Waypoints",
+                               "Mission4Waypoints", "Mission5Waypoints"};
+
+MaterialRef Accent() {
+    static const MaterialRef accent =
+        Material::Make("Guidance", GuidanceRig::kAccent, GuidanceRig::kAccentGlow);
+    return accent;
+}
+}  // namespace
+
+void GuidanceRig::Build(Scene& scene, GameController& game, tractorCon& hauling,
+                        GameObject& canvas) {
+    BuildGuide(scene, game, hauling);
+    BuildArrow(canvas);
+}
+
+void GuidanceRig::BuildGuide(Scene& scene, GameController& game, tractorCon& hauling) {
+    GoalGuide& guide = scene.CreateObject("GoalGuide").AddComponent<GoalGuide>();
+    guide.machines = {game.plough, game.seeder, game.seeder, scene.Find("WaterTank"),
+                      scene.Find("Sprayer")};
+    GameObject& routes = *scene.Find("Routes");
+    for (std::size_t m = 0; m < guide.fieldEntrances.size(); ++m) {
+        GameObject& route = *routes.Find(kRoutes[m]);
+        guide.fieldEntrances[m] = route.Find("FieldEntrance");
+        guide.checkpoints[m] = route.Find("Checkpoints");
+    }
+    guide.ripeCrops = {game.harvestingWheat, game.harvestingRice, game.harvestingSunflower,
+                       game.harvestingOnions, game.harvestingCotton};
+    guide.cropLoaders = {hauling.wheatToLoad, hauling.riceToLoad, hauling.sunflowerToLoad,
+                         hauling.onionsToLoad, hauling.cottonToLoad};
+    guide.choreLoaders = {hauling.cowsToLoad,
+                          hauling.logsToLoad,
+                          game.FC3_waypoints->Find("GrainLoader"),
+                          hauling.sheepsToLoad,
+                          hauling.milkContainerEmptyToLoad,
+                          hauling.milkContainerFullToLoad,
+                          hauling.eggsToLoad,
+                          game.FC8_waypoints->Find("FuelStation"),
+                          hauling.tyreToLoad,
+                          nullptr};
+    guide.choreDropPlaces = hauling.choreDropPoints;
+    guide.market = hauling.dropCropPoint;
+    guide.washBay = game.FC10_waypoints->Find("WashBayEntry");
+    guide.hauling = &hauling;
+    guide.marker = &BuildMarker(scene);
+}
+
+GameObject& GuidanceRig::BuildMarker(Scene& scene) {
+    GameObject& marker = WorldKit::Group(scene, "GoalMarker");
+    GameObject& bob = WorldKit::Group(scene, "Bob", &marker);
+    bob.AddComponent<Animation>().SetBob(kMarkerBob, kMarkerBobPeriod);
+    GameObject& spin = WorldKit::Group(scene, "Spin", &bob);
+    spin.AddComponent<Animation>().SetSpin({0.0f, 1.0f, 0.0f}, kMarkerSpin);
+    WorldKit::Part(scene, spin, "Head", PrimitiveMesh::Cone, Accent(),
+                   {{0, kHeadSize.y * 0.5f, 0}, kHeadSize, {180.0f, 0.0f, 0.0f}});
+    WorldKit::Part(scene, spin, "Shaft", PrimitiveMesh::Cylinder, Accent(),
+                   {{0, kHeadSize.y + kShaftSize.y * 0.5f, 0}, kShaftSize});
+    marker.SetActive(false);
+    return marker;
+}
+
+void GuidanceRig::BuildArrow(GameObject& canvas) {
+    GameObject& guidance = UiKit::Fill(canvas, "Guidance");
+    guidance.AddComponent<SafeAreaUI>();
+    GoalArrow& pointer = guidance.AddComponent<GoalArrow>();
+    Image& arrow = UiKit::AddImage(guidance, "GoalArrow", kArrowBox, kAccent);
+    arrow.sprite = "ArrowRight";
+    arrow.raycastTarget = false;
+    arrow.Owner().SetActive(false);
+    pointer.arrow = &arrow;
+    pointer.edgeInset = kArrowInset;
+}
+
+void GuidanceRig::DropMark(Scene& scene, GameObject& place, glm::vec3 ground) {
+    static const MaterialRef pole = Material::Make("Flag pole", kPoleWhite);
+    GameObject& mark = WorldKit::Group(scene, "DropMark", &place, ground);
+    for (int i = 0; i < kRingBars; ++i) {
+        const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(kRingBars);
+        const float radians = glm::radians(angle);
+        const glm::vec3 at{std::sin(radians) * kRingRadius, 0.05f, std::cos(radians) * kRingRadius};
+        WorldKit::GroundCover(scene, mark, "Ring" + std::to_string(i), Accent(),
+                              {at, kRingBar, {0.0f, angle + 90.0f, 0.0f}});
+    }
+    WorldKit::Part(scene, mark, "Pole", PrimitiveMesh::Cylinder, pole, {kPoleAt, kPoleSize});
+    WorldKit::Part(scene, mark, "Flag", PrimitiveMesh::Box, Accent(), {kFlagAt, kFlagSize});
+}
+
+}  // namespace fw

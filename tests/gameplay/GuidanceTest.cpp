@@ -1,0 +1,176 @@
+#include <glm/geometric.hpp>
+
+#include "gameplay/FieldDriver.h"
+#include "gameplay/GoalArrow.h"
+#include "gameplay/GoalGuide.h"
+#include "gameplay/tractorCon.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/vehicle/FollowCamera.h"
+#include "scenes/HaulingSetUp.h"
+
+namespace fw {
+namespace {
+
+class GuidanceTest : public FieldDriver {
+  protected:
+    GoalGuide::Goal Goal() { return GoalGuide::instance->Current(); }
+    GameObject* Marker() { return game.Find("GoalMarker"); }
+    // The marker stands over the goal it names.
+    void ExpectMarkedAt(GameObject* target) {
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(Goal().target, target);
+        ASSERT_TRUE(Marker()->ActiveInHierarchy());
+        const glm::vec3 d = At(Marker()) - At(target);
+        EXPECT_LT(std::hypot(d.x, d.z), 0.01f);
+    }
+    // The one of the field's targets still standing nearest the vehicle.
+    GameObject* NearestLeft(const std::string& group, GameObject* vehicle) {
+        GameObject* best = nullptr;
+        for (GameObject* target : game.Find(group)->Children()) {
+            if (target->ActiveInHierarchy() &&
+                (!best ||
+                 glm::distance(At(target), At(vehicle)) < glm::distance(At(best), At(vehicle)))) {
+                best = target;
+            }
+        }
+        return best;
+    }
+    // Drives the vehicle to wherever the guidance points until done() holds.
+    bool FollowTheGuide(GameObject* vehicle, const std::function<bool()>& done) {
+        Autopilot pilot = Pilot(vehicle);
+        GameObject* aimedAt = nullptr;
+        for (float t = 0.0f; t < 4.0f * kLeg && !done(); t += HeadlessGame::kDefaultDelta) {
+            if (Goal().target != aimedAt) {
+                aimedAt = Goal().target;
+                pilot.DriveTo(GoalGuide::instance->GoalPosition());
+            }
+            if (aimedAt) {
+                pilot.Steer();
+            }
+            game.Step();
+        }
+        return done();
+    }
+};
+
+TEST_F(GuidanceTest, PloughingPointsAtThePloughTheEntranceThenTheNearestCheckpointLeft) {
+    Play();
+    EXPECT_EQ(Goal().kind, GoalKind::Machine);
+    ExpectMarkedAt(controller->plough);
+    ASSERT_TRUE(DriveIntoMachine(FarmWorld::kPloughSpot));
+    EXPECT_EQ(Goal().kind, GoalKind::None) << "no marker over the machine's help";
+    EXPECT_FALSE(Marker()->ActiveInHierarchy());
+    ASSERT_TRUE(Press("Canvas/AttachMachinePanel/Close"));
+    game.Step();
+    ExpectMarkedAt(controller->plough);
+
+    ASSERT_TRUE(DriveOnto(FarmWorld::kPloughSpot,
+                          [&] { return controller->plough->Parent() == controller->realTractor; }));
+    game.Step();
+    EXPECT_EQ(Goal().kind, GoalKind::FieldEntrance);
+    ExpectMarkedAt(game.Find("Routes/Mission1Waypoints/FieldEntrance"));
+
+    ASSERT_TRUE(DriveToField(controller->realTractor, 1));
+    ReadTheGuidelines();
+    ASSERT_TRUE(Press("Canvas/GameplayPanel/TractorHandle/LeverUp"));
+    const std::string checkpoints = "Routes/Mission1Waypoints/Checkpoints";
+    for (int passed = 0; passed < 3; ++passed) {
+        SCOPED_TRACE(passed);
+        game.Step();
+        EXPECT_EQ(Goal().kind, GoalKind::Checkpoint);
+        GameObject* next = NearestLeft(checkpoints, controller->realTractor);
+        ExpectMarkedAt(next);
+        ASSERT_TRUE(Work(controller->realTractor, {At(next)}, [&] { return !next->ActiveSelf(); }));
+        EXPECT_NE(Goal().target, next) << "a checkpoint driven over is no longer the goal";
+    }
+    ASSERT_TRUE(FollowTheGuide(controller->realTractor, [&] { return Has("11Completed"); }));
+}
+
+TEST_F(GuidanceTest, AHaulingChorePointsAtTheLoaderThenTheDropPlaceWhichShowsOnlyThen) {
+    Play({{"FC", 1}});
+    tractorCon& hauling = *controller->realTrolley->GetComponent<tractorCon>();
+    GameObject* drop = hauling.choreDropPoints[0];
+    EXPECT_EQ(Goal().kind, GoalKind::Loader);
+    ExpectMarkedAt(hauling.cowsToLoad);
+    EXPECT_FALSE(drop->Find("DropMark")->ActiveInHierarchy());
+    ASSERT_TRUE(FollowTheGuide(controller->realTrolley, [&] { return hauling.loaded; }));
+    game.StepSeconds(1.0f);
+    EXPECT_EQ(Goal().kind, GoalKind::DropPlace);
+    ExpectMarkedAt(drop);
+    EXPECT_TRUE(drop->Find("DropMark/Flag")->ActiveInHierarchy());
+    ASSERT_TRUE(FollowTheGuide(controller->realTrolley,
+                               [&] { return game.IsActive("Canvas/ObjectiveCompletePanel"); }));
+    EXPECT_EQ(Goal().kind, GoalKind::None);
+    EXPECT_FALSE(Marker()->ActiveInHierarchy());
+}
+
+// Each kind of goal the plays have, as the play first shows it or once its load is on.
+TEST_F(GuidanceTest, EveryPlayOpensWithItsOwnGoal) {
+    struct Case {
+        StoredKeys keys;
+        GoalKind kind;
+        const char* target;
+    };
+    const Case cases[] = {
+        {{{"Mission", 2}, {"Level", 4}}, GoalKind::Machine, "WaterTank"},
+        {{{"Mission", 3}, {"Level", 6}},
+         GoalKind::FieldEntrance,
+         "Routes/Mission3Waypoints/FieldEntrance"},
+        {{{"Mission", 4}, {"Level", 7}},
+         GoalKind::Loader,
+         "Routes/Mission4SellCropWaypoints/OnionsToLoad"},
+        {{{"FC", 8}}, GoalKind::FuelPump, "Routes/FC8Waypoints/FuelStation"},
+        {{{"FC", 10}}, GoalKind::WashBay, "Routes/FC10Waypoints/WashBayEntry"},
+        {{{"FC", 3}}, GoalKind::Loader, "Routes/FC3Waypoints/GrainLoader"},
+    };
+    for (const Case& c : cases) {
+        OwnPlay play(ads);
+        ASSERT_TRUE(play.Boot(c.keys));
+        const GoalGuide::Goal goal = GoalGuide::instance->Current();
+        EXPECT_EQ(goal.kind, c.kind) << c.target;
+        EXPECT_EQ(goal.target, play.game.Find(c.target)) << c.target;
+    }
+}
+
+TEST_F(GuidanceTest, TheSaleGoesToTheMarketOnceLoaded) {
+    Play({{"Mission", 1}, {"Level", 7}});
+    tractorCon& hauling = *controller->realTrolley->GetComponent<tractorCon>();
+    ASSERT_TRUE(FollowTheGuide(controller->realTrolley, [&] { return hauling.loaded; }));
+    game.StepSeconds(1.0f);
+    EXPECT_EQ(Goal().kind, GoalKind::Market);
+    ExpectMarkedAt(hauling.dropCropPoint);
+    EXPECT_TRUE(hauling.dropCropPoint->Find("DropMark/Ring0")->ActiveInHierarchy());
+}
+
+// Off the screen the arrow sits at the edge of the safe area on the goal's side; on it, only the
+// marker shows.
+TEST_F(GuidanceTest, TheEdgeArrowPointsTheWayWhileTheGoalIsOffTheScreen) {
+    Play();
+    GameObject* arrow = game.Find("Canvas/Guidance/GoalArrow");
+    game.Step();
+    // Parked at the yard facing north, the plough stands ahead and to the left.
+    const Camera& camera = *CameraManager::instance->chaseCamera->GetComponent<Camera>();
+    const bool seen = GoalArrow::Project(camera, At(controller->plough), 16.0f / 9.0f).onScreen;
+    EXPECT_EQ(arrow->ActiveSelf(), !seen);
+    // Turned round, the plough is behind: the arrow shows at the bottom edge.
+    Transform& tractor = controller->realTractor->GetTransform();
+    tractor.SetEulerAngles({0.0f, 180.0f, 0.0f});
+    CameraManager::instance->chaseCameraScript->SnapToTarget();
+    game.Step(2);
+    ASSERT_TRUE(arrow->ActiveSelf());
+    const glm::vec2 at = arrow->GetComponent<RectTransform>()->anchoredPosition;
+    EXPECT_LT(at.y, -300.0f);
+    const float rotation = arrow->GetComponent<Image>()->rotation;
+    EXPECT_LT(rotation, 0.0f) << "pointing downwards";
+    // Looking straight at it, the arrow goes.
+    const glm::vec3 to = At(controller->plough) - At(controller->realTractor);
+    tractor.SetEulerAngles({0.0f, glm::degrees(std::atan2(to.x, to.z)), 0.0f});
+    CameraManager::instance->chaseCameraScript->SnapToTarget();
+    game.Step(2);
+    EXPECT_FALSE(arrow->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace fw
