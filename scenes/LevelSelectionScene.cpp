@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "campaign/MissionSelection.h"
 #include "campaign/OnBoarding.h"
@@ -50,8 +51,8 @@ constexpr float kLevelSpacing = 224.0f;
 // Low enough to clear the progress text on the shortest (21:9) screens.
 constexpr float kLevelRowY = 10.0f;
 constexpr float kLevelNameY = -130.0f;
-constexpr glm::vec2 kLevelNameSize{220.0f, 60.0f};
-constexpr float kLevelNameFont = 28.0f;
+constexpr glm::vec2 kLevelNameSize{224.0f, 60.0f};
+constexpr float kLevelNameFont = 26.0f;
 constexpr glm::vec2 kProgressBarSpot{0.0f, -255.0f};
 constexpr glm::vec2 kProgressTextSpot{0.0f, -298.0f};
 // Two rows of chore cards under the "new chores" caption, clear of the tabs below.
@@ -73,7 +74,11 @@ constexpr glm::vec4 kBackground{0.20f, 0.42f, 0.22f, 1.0f};
 constexpr glm::vec4 kCardColor{0.96f, 0.86f, 0.55f, 1.0f};
 constexpr glm::vec4 kLockedColor{0.35f, 0.35f, 0.35f, 1.0f};
 constexpr glm::vec4 kLockedText{0.78f, 0.78f, 0.74f, 1.0f};
-constexpr glm::vec4 kHighlightColor{1.0f, 0.95f, 0.30f, 0.45f};
+constexpr glm::vec4 kOpenedTextColor{1.0f, 0.95f, 0.30f, 1.0f};
+// The highlight of what to play next frames its card, so the card's text stays as it is.
+constexpr glm::vec4 kFrameColor = UiKit::kButtonColor;
+constexpr float kFrameWidth = 12.0f;
+constexpr glm::vec4 kClear{0.0f};
 constexpr glm::vec4 kCompletedColor{0.55f, 0.85f, 0.45f, 1.0f};
 constexpr glm::vec4 kTickColor{0.10f, 0.60f, 0.15f, 1.0f};
 constexpr glm::vec4 kFadeColor{0.0f, 0.0f, 0.0f, 0.6f};
@@ -87,6 +92,20 @@ GameObject& Overlay(GameObject& parent, const std::string& name, const Box& box,
     Image& image = UiKit::AddImage(parent, name, box, color);
     image.raycastTarget = false;
     return image.Owner();
+}
+
+GameObject& Frame(GameObject& parent, const std::string& name, const Box& box) {
+    GameObject& frame = Overlay(parent, name, box, kClear);
+    const glm::vec2 across{box.size.x, kFrameWidth};
+    const glm::vec2 down{kFrameWidth, box.size.y};
+    const std::pair<glm::vec2, glm::vec2> edges[] = {{UiKit::kTop, across},
+                                                     {UiKit::kBottom, across},
+                                                     {UiKit::kLeft, down},
+                                                     {UiKit::kRight, down}};
+    for (const auto& [anchor, size] : edges) {
+        Overlay(frame, "Edge", {anchor, {0, 0}, size}, kFrameColor);
+    }
+    return frame;
 }
 
 GameObject& Tick(GameObject& parent, const std::string& name, const Box& box) {
@@ -173,8 +192,8 @@ class Builder {
                 slot, "Active", card, name,
                 [&selection = selection, &hints = hints, m] { OpenMission(selection, hints, m); },
                 kCardColor);
-            GameObject& highlight = Overlay(
-                open.Owner(), "Selected", {UiKit::kCentre, {0, 0}, kMissionCard}, kHighlightColor);
+            GameObject& highlight =
+                Frame(open.Owner(), "Selected", {UiKit::kCentre, {0, 0}, kMissionCard});
             highlight.SetActive(m == 1);
             *active[i] = &open.Owner();
             *selected[i] = &highlight;
@@ -211,7 +230,7 @@ class Builder {
         selection.farmChoresNotice = &notice.Owner();
         Text& opened =
             UiKit::AddText(section, "Opened", {UiKit::kTop, kChoresOpenedSpot, {1200, 80}},
-                           kChoresOpened, 48.0f, kHighlightColor);
+                           kChoresOpened, 48.0f, kOpenedTextColor);
         opened.Owner().SetActive(false);
         selection.farmChoresOpened = &opened.Owner();
         GameObject& page1 = UiKit::Fill(section, "Page1");
@@ -261,8 +280,8 @@ class Builder {
                     selection.LoadVehicleScene();
                 },
                 kCardColor);
-            GameObject& highlight = Overlay(card.Owner(), "Selected",
-                                            {UiKit::kCentre, {0, 0}, kChoreCard}, kHighlightColor);
+            GameObject& highlight =
+                Frame(card.Owner(), "Selected", {UiKit::kCentre, {0, 0}, kChoreCard});
             highlight.SetActive(false);
             card.Owner().SetActive(false);
             *cards[i] = &card.Owner();
@@ -322,7 +341,7 @@ class Builder {
         LevelNumber(completed, n, kDoneNumber, UiKit::kDarkText);
         GameObject& small =
             Tick(completed, "SmallTick", {UiKit::kCentre, kDoneTickOffset, kTickSize});
-        GameObject& highlight = Overlay(slot, "Active", box, kHighlightColor);
+        GameObject& highlight = Frame(slot, "Active", box);
         GameObject& large =
             Tick(slot, "CompletedTick", {UiKit::kCentre, centre + kDoneTickOffset, kTickSize});
         Button& locked = UiKit::AddButton(slot, "Deactive", box, "", nullptr, kLockedColor);
