@@ -49,6 +49,9 @@ class Behaviour : public Component {
     virtual void OnCollisionEnter(Collision& /*collision*/) {}
     // Called on objects kept across loads before the scene they may point into goes away.
     virtual void OnSceneUnload() {}
+    // False for a behaviour whose Update and LateUpdate do nothing, whatever it derives into:
+    // the frame loop then never visits it (a field of colliders costs no frame time).
+    virtual bool HasFrameHooks() const { return true; }
 
     // Pointer events reach the nearest object, from the pressed one upwards, that has a
     // behaviour answering true here.

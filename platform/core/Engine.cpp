@@ -108,7 +108,9 @@ void Engine::OnAttached(Component& component) {
     if (!b) {
         return;
     }
-    behaviours.push_back(b);
+    if (b->HasFrameHooks()) {
+        behaviours.push_back(b);
+    }
     Reconcile(*b);
 }
 

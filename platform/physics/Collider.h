@@ -29,6 +29,10 @@ class Collider : public Behaviour {
 
     void OnEnable() override;
     void OnDisable() override;
+    // A collider has nothing to do each frame; the physics world steps it.
+    void Update() final {}
+    void LateUpdate() final {}
+    bool HasFrameHooks() const final { return false; }
 };
 
 }  // namespace fw

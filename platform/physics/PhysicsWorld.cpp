@@ -67,6 +67,39 @@ constexpr float kGrazing = 0.01f;
 constexpr float kSleepLinear = 0.1f;
 constexpr float kSleepAngular = 0.1f;
 
+// Bullet files a new proxy in its tree of moving bounds and moves it two steps later, one
+// insertion at a time, to its tree of resting ones, which then grows lopsided: a field of a
+// hundred thousand crops took seconds. A static collider goes to the resting tree at once, while
+// that tree is kept balanced (KeepBroadphaseBalanced). The list upkeep is Bullet's own
+// (listremove, listappend), which it keeps to itself.
+void FileAsResting(btDbvtBroadphase& broadphase, btCollisionObject& object) {
+    auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
+    if (!proxy || proxy->stage == btDbvtBroadphase::STAGECOUNT) {
+        return;
+    }
+    btDbvtProxy*& from = broadphase.m_stageRoots[proxy->stage];
+    if (proxy->links[0]) {
+        proxy->links[0]->links[1] = proxy->links[1];
+    } else {
+        from = proxy->links[1];
+    }
+    if (proxy->links[1]) {
+        proxy->links[1]->links[0] = proxy->links[0];
+    }
+    btDbvtProxy*& to = broadphase.m_stageRoots[btDbvtBroadphase::STAGECOUNT];
+    proxy->links[0] = nullptr;
+    proxy->links[1] = to;
+    if (to) {
+        to->links[0] = proxy;
+    }
+    to = proxy;
+    broadphase.m_sets[0].remove(proxy->leaf);
+    proxy->leaf = broadphase.m_sets[1].insert(
+        btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax), proxy);
+    proxy->stage = btDbvtBroadphase::STAGECOUNT;
+    broadphase.m_needcleanup = true;
+}
+
 struct Pose {
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -564,6 +597,9 @@ void PhysicsWorld::PlaceStandalone(ColliderRecord& record, BodyRecord* body) {
     const int group =
         body ? kBodyTrigger : (record.geometry.trigger ? kStaticTrigger : kStaticSolid);
     world->addCollisionObject(&object, group, MaskOf(group));
+    if (!body) {
+        FileAsResting(*broadphase, object);
+    }
     KeepBroadphaseBalanced();
     record.body = body;
     record.placed = true;
