@@ -79,10 +79,14 @@ std::string DebugOverlay::DescribeQuality(const QualitySettings& quality) {
         return level + " quality, fixed";
     }
     const AdaptiveQuality& rule = quality.Adaptation();
+    // What is given up now: the smallest render scale in force, and the rest.
     std::string given;
     for (int i = 0; i < quality.SavingsInForce(); ++i) {
-        given += (i > 0 ? ", " : "") +
-                 std::string(NameOf(quality.Savings()[static_cast<std::size_t>(i)]));
+        const QualitySettings::Saving saving = quality.Savings()[static_cast<std::size_t>(i)];
+        if (saving == QualitySettings::Saving::RenderScale85 && quality.RenderScale() < 0.85f) {
+            continue;
+        }
+        given += (given.empty() ? "" : ", ") + std::string(NameOf(saving));
     }
     char line[256];
     std::snprintf(line, sizeof line,
