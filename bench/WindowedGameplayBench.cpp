@@ -1,9 +1,10 @@
 // The "gameplay" scene in play in a 1280x720 window, the tractor driving up and down the
 // track, at each quality level as fast as it goes, and as the game plays it: paced to its
-// target frame rate. Beside each row, in the same window just before it, a loop that only
-// clears and swaps: the most any frame can do on this machine, the yardstick for the ratio.
-// Then the same again with a busy thread on every core, as when the phone is doing something
-// else. Prints tables to compare with the last run.
+// target frame rate, fixed at High as it used to and adapting from it. Between the bursts of
+// each unpaced row, in the same window, a loop that only clears and swaps: the most any frame
+// can do on this machine, the yardstick for the ratio. Then the same again with a busy thread
+// on every core, as when the phone is doing something else. Prints tables to compare with the
+// last run.
 
 #include <epoxy/gl.h>
 
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "backends/sdl/DesktopSession.h"
@@ -41,6 +43,9 @@ constexpr int kMission = 3;
 constexpr int kLevel = 1;
 constexpr double kWarmUpSeconds = 1.5;
 constexpr double kMeasuredSeconds = 4.0;
+// Bursts short enough that the machine's load is the same for the game and the yardstick.
+constexpr double kGameBurstSeconds = 0.25;
+constexpr double kClearBurstSeconds = 0.1;
 // The paced row first lets the game settle on its own, as a player's first seconds would.
 constexpr double kPacedSettleSeconds = 10.0;
 constexpr double kPacedMeasuredSeconds = 8.0;
@@ -70,8 +75,15 @@ struct Stats {
     int frames = 0;
 };
 
-Stats Summarise(std::vector<double> frameMs, double seconds) {
+// Frame times, and the seconds they add up to.
+struct Samples {
+    std::vector<double> ms;
+    double seconds = 0.0;
+};
+
+Stats Summarise(Samples samples) {
     Stats s;
+    std::vector<double>& frameMs = samples.ms;
     if (frameMs.empty()) {
         return s;
     }
@@ -81,7 +93,7 @@ Stats Summarise(std::vector<double> frameMs, double seconds) {
                                 static_cast<std::size_t>(q * static_cast<double>(frameMs.size())))];
     };
     s.frames = static_cast<int>(frameMs.size());
-    s.fps = static_cast<double>(frameMs.size()) / seconds;
+    s.fps = static_cast<double>(frameMs.size()) / samples.seconds;
     s.medianMs = at(0.5);
     s.p95Ms = at(0.95);
     s.p99Ms = at(0.99);
@@ -90,41 +102,26 @@ Stats Summarise(std::vector<double> frameMs, double seconds) {
     return s;
 }
 
-// Runs frames for a while and measures the frames of the last `measured` seconds, start to
-// start, as the player sees them. `frame` does one frame's work.
+// Runs `frame` for a number of seconds, timing each one from its start to its end.
 template <typename Frame>
-Stats Time(double warmUp, double measured, Frame&& frame) {
-    std::vector<double> frameMs;
+void Sample(double seconds, Samples& into, Frame&& frame) {
     const auto begin = Clock::now();
-    auto previous = begin;
-    auto measuring = begin;
-    bool started = false;
-    for (;;) {
+    while (Seconds(Clock::now() - begin) < seconds) {
         const auto start = Clock::now();
-        const double delta = Seconds(start - previous);
-        previous = start;
-        if (!started && Seconds(start - begin) >= warmUp) {
-            started = true;
-            measuring = start;
-        } else if (started) {
-            frameMs.push_back(delta * 1000.0);
-            if (Seconds(start - measuring) >= measured) {
-                return Summarise(std::move(frameMs), Seconds(start - measuring));
-            }
-        }
-        frame(delta);
+        frame();
+        const double took = Seconds(Clock::now() - start);
+        into.ms.push_back(took * 1000.0);
+        into.seconds += took;
     }
 }
 
-Stats ClearOnly(DesktopSession& session) {
-    return Time(0.3, 2.0, [&](double) {
-        session.PumpEvents();
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, kWindow.x, kWindow.y);
-        glClearColor(0.5f, 0.7f, 0.9f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        session.Present();
-    });
+void ClearFrame(DesktopSession& session) {
+    session.PumpEvents();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, kWindow.x, kWindow.y);
+    glClearColor(0.5f, 0.7f, 0.9f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    session.Present();
 }
 
 class Play {
@@ -154,19 +151,22 @@ class Play {
         return true;
     }
 
-    void Frame(double delta) {
+    // One frame of play, as long as the one before it (or a 60th of a second at first).
+    void Frame() {
+        const auto start = Clock::now();
         if (autopilot->Arrived()) {
             leg = 1 - leg;
             autopilot->DriveTo(kTrackEnds[leg]);
         }
         autopilot->Steer();
         session.PumpEvents();
-        session.Step(std::min(static_cast<float>(delta), kLongestStep));
+        session.Step(std::min(static_cast<float>(lastFrame), kLongestStep));
         session.Present();
         // Paced as the game's own loop paces itself.
         if (const double budget = session.FrameBudget(); budget > 0.0) {
             pacer.Pace(budget);
         }
+        lastFrame = Seconds(Clock::now() - start);
     }
 
   private:
@@ -174,7 +174,31 @@ class Play {
     std::unique_ptr<Autopilot> autopilot;
     std::size_t leg = 1;
     FramePacer pacer;
+    double lastFrame = 1.0 / 60.0;
 };
+
+// Gameplay in short bursts with clear-only bursts between them, so that both meet the same
+// machine, however its load comes and goes: the game's frames and the clear loop's.
+std::pair<Stats, Stats> Interleaved(DesktopSession& session, Play& play) {
+    Samples warmUp;
+    Sample(kWarmUpSeconds, warmUp, [&] { play.Frame(); });
+    Samples game;
+    Samples clear;
+    while (game.seconds < kMeasuredSeconds) {
+        Sample(kGameBurstSeconds, game, [&] { play.Frame(); });
+        Sample(kClearBurstSeconds, clear, [&] { ClearFrame(session); });
+    }
+    return {Summarise(std::move(game)), Summarise(std::move(clear))};
+}
+
+// Paced play for a while, then its frames start to start, as the player sees them.
+Stats Paced(Play& play) {
+    Samples settle;
+    Sample(kPacedSettleSeconds, settle, [&] { play.Frame(); });
+    Samples paced;
+    Sample(kPacedMeasuredSeconds, paced, [&] { play.Frame(); });
+    return Summarise(std::move(paced));
+}
 
 void PrintHeader(const char* title) {
     std::printf("\n%s\n", title);
@@ -182,35 +206,37 @@ void PrintHeader(const char* title) {
                 ">33ms", "clear", "ratio");
 }
 
-void PrintRow(const char* name, const Stats& s, const Stats& clear, const char* note) {
-    std::printf("%-22s %7.1f %6.2fms %6.2fms %6.2fms %7d %8.1f %8.3f %s\n", name, s.fps, s.medianMs,
-                s.p95Ms, s.p99Ms, s.slowFrames, clear.fps, s.fps / clear.fps, note);
+void PrintRow(const char* name, const Stats& s, const Stats* clear, const char* note) {
+    std::printf("%-22s %7.1f %6.2fms %6.2fms %6.2fms %7d", name, s.fps, s.medianMs, s.p95Ms,
+                s.p99Ms, s.slowFrames);
+    if (clear) {
+        std::printf(" %8.1f %8.3f %s\n", clear->fps, s.fps / clear->fps, note);
+    } else {
+        std::printf(" %8s %8s %s\n", "-", "-", note);
+    }
 }
 
 bool RunTable(DesktopSession& session, const char* title) {
     PrintHeader(title);
     Play play(session);
     for (const int level : {QualitySettings::Low, QualitySettings::Medium, QualitySettings::High}) {
-        const Stats clear = ClearOnly(session);
         if (!play.Start(level, 0)) {
             return false;
         }
-        const Stats s = Time(kWarmUpSeconds, kMeasuredSeconds, [&](double d) { play.Frame(d); });
-        PrintRow(QualitySettings::kNames[static_cast<std::size_t>(level)].data(), s, clear, "");
+        const auto [game, clear] = Interleaved(session, play);
+        PrintRow(QualitySettings::kNames[static_cast<std::size_t>(level)].data(), game, &clear, "");
     }
     for (const bool adaptive : {false, true}) {
-        const Stats clear = ClearOnly(session);
         if (!play.Start(kPlayedLevel, kPlayedFrameRate, adaptive)) {
             return false;
         }
-        const Stats s =
-            Time(kPacedSettleSeconds, kPacedMeasuredSeconds, [&](double d) { play.Frame(d); });
+        const Stats s = Paced(play);
         const QualitySettings& quality = *session.GetEngine().System<QualitySettings>();
         char note[128];
         std::snprintf(note, sizeof note, "%.0f%% of its %d fps target; ended at step %d of %d",
                       100.0 * s.fps / kPlayedFrameRate, kPlayedFrameRate, quality.SavingsInForce(),
                       static_cast<int>(quality.Savings().size()));
-        PrintRow(adaptive ? "adaptive from High" : "High fixed, paced", s, clear, note);
+        PrintRow(adaptive ? "adaptive from High" : "High fixed, paced", s, nullptr, note);
     }
     return true;
 }
