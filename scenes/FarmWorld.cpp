@@ -41,6 +41,9 @@ constexpr glm::vec3 kMachineHelpTrigger{7.0f, 3.0f, 7.0f};
 constexpr glm::vec3 kFieldTriggerHeight{1.0f, 20.0f, 1.0f};  // scales the field's flat size
 constexpr glm::vec3 kWindmillSpot{34.0f, 0.0f, 20.0f};
 constexpr glm::vec3 kChuteAngles{20.0f, 0.0f, 0.0f};  // it settles from here to rest
+// A hedge closes the fields off at the back, a few metres past their far edge.
+constexpr float kHedgeBehindField = 14.0f;
+constexpr glm::vec3 kHedgeSize{190.0f, 1.4f, 1.2f};
 
 const glm::vec4 kGrass{0.36f, 0.62f, 0.27f, 1.0f};
 const glm::vec4 kSoil{0.55f, 0.40f, 0.25f, 1.0f};
@@ -50,6 +53,7 @@ const glm::vec4 kRoofGrey{0.35f, 0.33f, 0.32f, 1.0f};
 const glm::vec4 kWhiteWood{0.92f, 0.90f, 0.85f, 1.0f};
 const glm::vec4 kTrunk{0.42f, 0.28f, 0.16f, 1.0f};
 const glm::vec4 kLeaves{0.20f, 0.48f, 0.20f, 1.0f};
+const glm::vec4 kHedge{0.17f, 0.40f, 0.17f, 1.0f};
 const glm::vec4 kMarkerYellow{1.0f, 0.85f, 0.10f, 1.0f};
 const glm::vec3 kMarkerGlow{0.5f, 0.4f, 0.0f};
 const glm::vec4 kStall{0.85f, 0.55f, 0.20f, 1.0f};
@@ -185,6 +189,10 @@ void FarmWorld::BuildFields(Scene& scene, GameController& game) {
     const MaterialRef tracks = Material::Make("Tracks", kTracks);
     const MaterialRef ploughed = Material::Make("Ploughed", kPloughed);
     const MaterialRef watered = Material::Make("Watered", kWatered);
+    const float hedgeZ = kFieldRow + kFieldSize.z * 0.5f + kHedgeBehindField;
+    WorldKit::Wall(scene, WorldKit::Group(scene, "FieldEdge"), "Hedge",
+                   Material::Make("Hedge", kHedge),
+                   {{0.0f, kHedgeSize.y * 0.5f, hedgeZ}, kHedgeSize});
     std::array<GameObject**, kMissions> young{&game.smallCrops_Wheat, &game.smallCrops_Rice,
                                               &game.smallCrops_Sunflower, &game.smallCrops_Onions,
                                               &game.smallCrops_Cotton};

@@ -8,6 +8,7 @@
 #include "gameplay/GameController.h"
 #include "gameplay/GoalArrow.h"
 #include "gameplay/GoalGuide.h"
+#include "gameplay/VehicleRescue.h"
 #include "gameplay/tractorCon.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
@@ -42,6 +43,15 @@ const glm::vec4 kPoleWhite{0.92f, 0.90f, 0.85f, 1.0f};
 constexpr UiKit::Box kArrowBox{UiKit::kCentre, {0.0f, 0.0f}, {120.0f, 120.0f}};
 constexpr float kArrowInset = 90.0f;
 
+// The reset control above the steering, and the offer under the clock when the vehicle is stuck.
+constexpr UiKit::Box kResetBox{UiKit::kBottomLeft, {60.0f, 440.0f}, {180.0f, 90.0f}};
+constexpr UiKit::Box kOfferBox{UiKit::kTop, {0.0f, -190.0f}, {980.0f, 150.0f}};
+constexpr UiKit::Box kOfferTextBox{UiKit::kLeft, {30.0f, 0.0f}, {660.0f, 120.0f}};
+constexpr UiKit::Box kOfferButtonBox{UiKit::kRight, {-30.0f, 0.0f}, {230.0f, 110.0f}};
+constexpr float kOfferTextSize = 40.0f;
+const char* const kResetLabel = "RESET";
+const char* const kOfferText = "Stuck? Tap RESET to get back on the way.";
+
 const char* const kRoutes[] = {"Mission1Waypoints", "Mission2Waypoints", "Mission3Waypoints",
                                "Mission4Waypoints", "Mission5Waypoints"};
 
@@ -56,6 +66,7 @@ void GuidanceRig::Build(Scene& scene, GameController& game, tractorCon& hauling,
                         GameObject& canvas) {
     BuildGuide(scene, game, hauling);
     BuildArrow(canvas);
+    BuildRescue(game, canvas);
 }
 
 void GuidanceRig::BuildGuide(Scene& scene, GameController& game, tractorCon& hauling) {
@@ -113,6 +124,23 @@ void GuidanceRig::BuildArrow(GameObject& canvas) {
     arrow.Owner().SetActive(false);
     pointer.arrow = &arrow;
     pointer.edgeInset = kArrowInset;
+}
+
+void GuidanceRig::BuildRescue(GameController& game, GameObject& canvas) {
+    GameObject& panel = *canvas.Find("GameplayPanel");
+    const auto reset = [] {
+        if (VehicleRescue* rescue = VehicleRescue::OfDriven()) {
+            rescue->Reset();
+        }
+    };
+    UiKit::AddButton(panel, "ResetButton", kResetBox, kResetLabel, reset);
+    GameObject& offer = UiKit::Panel(panel, "ResetOffer", kOfferBox);
+    UiKit::AddText(offer, "Text", kOfferTextBox, kOfferText, kOfferTextSize);
+    UiKit::AddButton(offer, "Reset", kOfferButtonBox, kResetLabel, reset, kAccent);
+    offer.SetActive(false);
+    for (GameObject* vehicle : {game.realTractor, game.realHarvester, game.realTrolley}) {
+        vehicle->AddComponent<VehicleRescue>().offer = &offer;
+    }
 }
 
 void GuidanceRig::DropMark(Scene& scene, GameObject& place, glm::vec3 ground) {

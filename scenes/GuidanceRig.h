@@ -10,9 +10,10 @@ class GameObject;
 class Scene;
 class tractorCon;
 
-// What shows the player the way in a play: the goal guide with the marker over the goal, the
-// arrow at the screen's edge, and the rings and flags of the drop places. One colour marks
-// "go here" and nothing else.
+// What shows the player the way in a play and gets them back on it: the goal guide with the
+// marker over the goal, the arrow at the screen's edge, the rings and flags of the drop places,
+// and the vehicles' rescue with its reset control and offer. One colour marks "go here" and
+// nothing else.
 class GuidanceRig {
   public:
     static constexpr glm::vec4 kAccent{0.98f, 0.22f, 0.60f, 1.0f};
@@ -26,6 +27,7 @@ class GuidanceRig {
     static void BuildGuide(Scene& scene, GameController& game, tractorCon& hauling);
     static GameObject& BuildMarker(Scene& scene);
     static void BuildArrow(GameObject& canvas);
+    static void BuildRescue(GameController& game, GameObject& canvas);
 };
 
 }  // namespace fw

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gameplay/GameplayFixture.h"
+#include "gameplay/GoalGuide.h"
 #include "platform/core/GameObject.h"
 #include "platform/vehicle/VehicleController.h"
 #include "play/Autopilot.h"
@@ -58,6 +59,28 @@ class FieldDriver : public GameplayFixture {
         ASSERT_TRUE(game.IsActive("Canvas/NextGuidelinesPanel"));
         ASSERT_TRUE(Press("Canvas/NextGuidelinesPanel/Close"));
         game.StepSeconds(0.4f);
+    }
+    // Drives the vehicle to wherever the guidance points until done() holds.
+    GoalGuide::Goal Goal() { return GoalGuide::instance->Current(); }
+    bool FollowTheGuide(GameObject* vehicle, const std::function<bool()>& done) {
+        return FollowTheGuide(game, vehicle, done);
+    }
+    bool FollowTheGuide(HeadlessGame& play, GameObject* vehicle,
+                        const std::function<bool()>& done) {
+        Autopilot pilot = Pilot(vehicle);
+        GameObject* aimedAt = nullptr;
+        for (float t = 0.0f; t < 4.0f * kLeg && !done(); t += HeadlessGame::kDefaultDelta) {
+            if (Goal().target != aimedAt) {
+                aimedAt = Goal().target;
+                pilot.DriveTo(GoalGuide::instance->GoalPosition());
+            }
+            if (aimedAt) {
+                pilot.Steer();
+            }
+            play.Step();
+        }
+        vehicle->GetComponent<VehicleController>()->SetInputs(0.0f, 1.0f, 0.0f);
+        return done();
     }
     // Over the points in order, until done.
     bool Work(GameObject* vehicle, const std::vector<glm::vec3>& points,

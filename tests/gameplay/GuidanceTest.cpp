@@ -15,7 +15,6 @@ namespace {
 
 class GuidanceTest : public FieldDriver {
   protected:
-    GoalGuide::Goal Goal() { return GoalGuide::instance->Current(); }
     GameObject* Marker() { return game.Find("GoalMarker"); }
     // The marker stands over the goal it names.
     void ExpectMarkedAt(GameObject* target) {
@@ -36,22 +35,6 @@ class GuidanceTest : public FieldDriver {
             }
         }
         return best;
-    }
-    // Drives the vehicle to wherever the guidance points until done() holds.
-    bool FollowTheGuide(GameObject* vehicle, const std::function<bool()>& done) {
-        Autopilot pilot = Pilot(vehicle);
-        GameObject* aimedAt = nullptr;
-        for (float t = 0.0f; t < 4.0f * kLeg && !done(); t += HeadlessGame::kDefaultDelta) {
-            if (Goal().target != aimedAt) {
-                aimedAt = Goal().target;
-                pilot.DriveTo(GoalGuide::instance->GoalPosition());
-            }
-            if (aimedAt) {
-                pilot.Steer();
-            }
-            game.Step();
-        }
-        return done();
     }
 };
 
