@@ -18,9 +18,8 @@ namespace fw {
 namespace {
 
 const std::map<std::string_view, bool CommandLine::*> kSwitches = {
-    {"--headless", &CommandLine::headless},
-    {"--fullscreen", &CommandLine::fullscreen},
-    {"--autoplay", &CommandLine::autoplay},
+    {"--headless", &CommandLine::headless}, {"--fullscreen", &CommandLine::fullscreen},
+    {"--autoplay", &CommandLine::autoplay}, {"--check-layout", &CommandLine::checkLayout},
     {"--help", &CommandLine::help},
 };
 
@@ -31,6 +30,7 @@ const std::map<std::string_view, const char*> kValueHints = {
     {"--window", "WIDTHxHEIGHT in pixels, like 1280x720"},
     {"--screenshot", "a file path"},
     {"--safe-area", "four cut-outs in pixels LEFT,TOP,RIGHT,BOTTOM, like 0,44,0,34"},
+    {"--ui-scale", "a UI scale in percent: 100, 125 or 150"},
 };
 
 // The whole text as a number from low to high, or nothing.
@@ -145,6 +145,10 @@ std::string CommandLine::Usage() {
            "  --safe-area L,T,R,B   screen cut-outs in pixels from each edge, like 0,44,0,34\n"
            "  --autoplay            let the game play the whole campaign itself from the\n"
            "                        store's progress on, in the window or with --headless\n"
+           "  --check-layout        with --headless: open every scene and panel on the\n"
+           "                        screen of --window, --safe-area and --ui-scale and print\n"
+           "                        one line per layout fault; exits 1 when there is any\n"
+           "  --ui-scale P          the UI scale in percent: 100, 125 or 150\n"
            "  --help                show this help\n";
 }
 
@@ -224,6 +228,9 @@ void CommandLine::ReadValue(const std::string& name, const std::string& value, s
         good = window.has_value();
     } else if (name == "--screenshot") {
         screenshot = value;
+    } else if (name == "--ui-scale") {
+        uiScale = WholeNumber(value, 100, 150);
+        good = uiScale == 100 || uiScale == 125 || uiScale == 150;
     } else if (name == "--safe-area") {
         safeArea = SafeArea(value);
         good = safeArea.has_value();
@@ -234,7 +241,11 @@ void CommandLine::ReadValue(const std::string& name, const std::string& value, s
 }
 
 void CommandLine::Check(std::string& error) const {
-    if (!help && headless && !autoplay && (scene.empty() || !frames)) {
+    if (checkLayout && (!headless || autoplay || !scene.empty() || frames)) {
+        error = "--check-layout runs alone with --headless (and --window, --safe-area, --ui-scale)";
+        return;
+    }
+    if (!help && headless && !autoplay && !checkLayout && (scene.empty() || !frames)) {
         error = "--headless needs --scene NAME and --frames N";
     }
 }

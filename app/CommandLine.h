@@ -37,6 +37,8 @@ class CommandLine {
     std::filesystem::path screenshot;
     std::optional<glm::vec4> safeArea;  // left, top, right and bottom cut-outs in pixels
     bool autoplay = false;
+    bool checkLayout = false;
+    std::optional<int> uiScale;  // percent: 100, 125 or 150
     bool help = false;
 
   private:

@@ -15,6 +15,7 @@
 #include "play/AutoplayBot.h"
 #include "play/AutoplayProgress.h"
 #include "play/HeadlessGame.h"
+#include "play/LayoutCheck.h"
 #include "play/PlayLedger.h"
 #include "play/PlayedGame.h"
 #include "scenes/SceneCatalog.h"
@@ -82,6 +83,9 @@ int Program::RunHeadless(const CommandLine& line) {
     if (line.autoplay) {
         return RunAutoplay(line);
     }
+    if (line.checkLayout) {
+        return RunLayoutCheck(line);
+    }
     SceneRegistry scenes;
     RegisterAllScenes(scenes);
     if (!scenes.Has(line.scene)) {
@@ -126,6 +130,24 @@ int Program::RunAutoplay(const CommandLine& line) {
         game.Device().SetScreenSize(*line.window);
     }
     return PlayCampaign(game);
+}
+
+int Program::RunLayoutCheck(const CommandLine& line) {
+    LayoutCheck::Shape shape;
+    shape.screen = line.window.value_or(shape.screen);
+    const std::string problem = line.ScreenProblem(shape.screen, std::nullopt);
+    if (!problem.empty()) {
+        return Fail(problem);
+    }
+    shape.insets = line.safeArea.value_or(shape.insets);
+    shape.uiScale = static_cast<float>(line.uiScale.value_or(100)) / 100.0f;
+    SceneRegistry scenes;
+    RegisterAllScenes(scenes);
+    const std::vector<std::string> faults = LayoutCheck::Run(scenes, shape);
+    for (const std::string& fault : faults) {
+        std::printf("%s\n", fault.c_str());
+    }
+    return faults.empty() ? 0 : kLayoutFaults;
 }
 
 std::unique_ptr<SqlitePreferenceStore> Program::OpenStore(const CommandLine& line,

@@ -16,6 +16,7 @@ class Program {
     static int Run(int argc, char** argv);
 
     static constexpr int kCannotRun = 2;
+    static constexpr int kLayoutFaults = 1;
     // Apart from the windowed run's own codes (3 to 5), so a stall is never taken for them.
     static constexpr int kAutoplayStalled = 6;
     static constexpr float kFrameDelta = 1.0f / 60.0f;
@@ -26,6 +27,8 @@ class Program {
     // Plays the campaign headless; 0 once it is complete, kAutoplayStalled when stuck.
     // (In a window the same, and 0 as well when the person closes the window.)
     static int RunAutoplay(const CommandLine& line);
+    // Prints one line per layout fault on stdout; kLayoutFaults when there is any, else 0.
+    static int RunLayoutCheck(const CommandLine& line);
     static int Fail(std::string_view message);
     // The store at --prefs or the default place; null with the reason when it cannot be used.
     static std::unique_ptr<SqlitePreferenceStore> OpenStore(const CommandLine& line,

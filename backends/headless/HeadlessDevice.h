@@ -21,8 +21,8 @@ class HeadlessDevice : public Device {
     // Cut-outs in pixels from the left, top, right and bottom edges.
     void SetSafeInsets(glm::vec4 ltrb) { insets = ltrb; }
     void SetMemoryMegabytes(int mb) { memoryMegabytes = mb; }
-    void SetReachability(InternetReachability r) { reachability = r; }
     void SetDpi(float value) { dpi = value; }
+    void SetReachability(InternetReachability r) { reachability = r; }
     // Where the on-screen keyboard was asked to leave room, while it is up.
     const std::optional<glm::vec4>& TextInputArea() const { return textInputArea; }
 

@@ -6,6 +6,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/LayoutGuide.h"
 
 namespace fw {
 
@@ -13,6 +14,7 @@ void InstallStandardSystems(Engine& engine) {
     engine.AddSystem(std::make_unique<QualitySettings>(engine));
     engine.AddSystem(std::make_unique<PhysicsWorld>(engine));
     engine.AddSystem(std::make_unique<EventSystem>(engine));
+    engine.AddSystem(std::make_unique<LayoutGuide>(engine));
     engine.AddSystem(std::make_unique<AudioSystem>(engine));
     engine.AddSystem(std::make_unique<AdSdkPump>(engine));
 }

@@ -64,6 +64,11 @@ TEST(CommandLineTest, RejectsBadFlagsAndValuesWithOneLine) {
         {{"--safe-area", "1,,3,4"}, "--safe-area needs four"},
         {{"--headless", "--frames", "3"}, "--headless needs --scene NAME and --frames N"},
         {{"--headless", "--scene", "demo"}, "--headless needs --scene NAME and --frames N"},
+        {{"--ui-scale", "110"}, "--ui-scale needs a UI scale in percent"},
+        {{"--ui-scale", "1.5"}, "--ui-scale needs a UI scale in percent"},
+        {{"--check-layout"}, "--check-layout runs alone with --headless"},
+        {{"--headless", "--check-layout", "--scene", "demo"},
+         "--check-layout runs alone with --headless"},
     };
     for (const auto& [args, expected] : cases) {
         SCOPED_TRACE(args.front());

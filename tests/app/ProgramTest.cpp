@@ -205,6 +205,16 @@ TEST_F(ProgramTest, EachFailureIsOneLineAndStatusTwo) {
     EXPECT_FALSE(fs::exists(store));  // a run that could not start leaves no store behind
 }
 
+// The layout check prints a line per fault and says by its status whether there was any: a
+// screen whose notch covers half of it cannot fit, and bad arguments are status 2.
+TEST_F(ProgramTest, TheLayoutCheckExitsOneWithFaultsAndTwoOnBadArguments) {
+    const Outcome squeezed =
+        Run({"--headless", "--check-layout", "--window", "1280x720", "--safe-area", "600,0,0,0"});
+    EXPECT_EQ(squeezed.status, 1);
+    EXPECT_NE(squeezed.out.find("outside: "), std::string::npos) << squeezed.out;
+    EXPECT_EQ(Run({"--headless", "--check-layout", "--ui-scale", "175"}).status, 2);
+}
+
 #ifdef FURROWICK_HAS_DESKTOP
 // Said before a window opens, so none flashes up for nothing.
 TEST_F(ProgramTest, AWindowTheDisplayCannotHoldIsOneLineAndStatusTwo) {

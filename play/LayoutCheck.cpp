@@ -1,0 +1,180 @@
+#include "play/LayoutCheck.h"
+
+#include <functional>
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "gameplay/GameController.h"
+#include "hub/GameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/LayoutGuide.h"
+#include "platform/ui/LayoutRules.h"
+#include "play/ControlDriver.h"
+#include "play/HeadlessGame.h"
+
+namespace fw {
+
+namespace {
+
+using Keys = std::vector<std::pair<std::string, int>>;
+
+// A moment to start from: a scene with a store, and what the game does there by itself.
+struct Moment {
+    std::string name;
+    std::string scene;
+    Keys keys;
+    std::function<void(HeadlessGame&)> bringUp;
+};
+
+// Long enough for panels to slide in and a banner to load.
+constexpr float kSettleSeconds = 2.5f;
+// Presses deeper than this open nothing new in this game's menus.
+constexpr int kDepth = 2;
+
+const Keys kHintsSeen = {{"StartBoarding", 1},    {"StoreBoarding", 1},  {"CoinsBoarding", 1},
+                         {"MissionsBoarding", 1}, {"LevelsBoarding", 1}, {"JoystickBoarding", 1},
+                         {"ControlsBoarding", 1}, {"FieldBoarding", 1},  {"HarvesterBoarding", 1},
+                         {"FuelBoarding", 1},     {"ControlSet", 1}};
+
+Keys With(Keys keys, const Keys& more) {
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+}
+
+void Nothing(HeadlessGame&) {}
+
+std::vector<Moment> Moments() {
+    const Keys rich = With(kHintsSeen, {{"TotalCoins", 50000}, {"TotalXP", 5000}});
+    const Keys progress = With(rich, {{"11Completed", 11},
+                                      {"12Completed", 12},
+                                      {"13Completed", 13},
+                                      {"14Completed", 14},
+                                      {"15Completed", 15},
+                                      {"FC", 1}});
+    return {
+        {"first start", "Start", {}, Nothing},
+        {"start", "Start", kHintsSeen, Nothing},
+        {"splash", "SplashScreen", kHintsSeen, Nothing},
+        {"first menu", "mainmenu", {}, Nothing},
+        {"menu", "mainmenu", rich, Nothing},
+        {"first selection", "LevelSelection", {}, Nothing},
+        {"selection", "LevelSelection", progress, Nothing},
+        {"levels", "LevelSelection", With(progress, {{"LevelSelection", 1}}), Nothing},
+        {"chores", "LevelSelection", With(progress, {{"FarmChoreSelection", 1}}), Nothing},
+        {"hub", "VehicleSelection", rich, Nothing},
+        {"hub short of coins", "VehicleSelection", kHintsSeen, Nothing},
+        {"hub farmer shop", "VehicleSelection", rich,
+         [](HeadlessGame&) {
+             if (GameManager::instance) {
+                 GameManager::instance->FShopEnter();
+             }
+         }},
+        {"first play", "gameplay", {{"Mission", 1}, {"Level", 1}}, Nothing},
+        {"play", "gameplay", With(rich, {{"Mission", 1}, {"Level", 1}}), Nothing},
+        {"harvest", "gameplay", With(rich, {{"Mission", 1}, {"Level", 6}}), Nothing},
+        {"haul", "gameplay", With(rich, {{"Mission", 1}, {"Level", 7}}), Nothing},
+        {"milking chore", "gameplay", With(rich, {{"Mission", 1}, {"FC", 6}}), Nothing},
+        {"completed", "gameplay", With(rich, {{"Mission", 1}, {"Level", 1}}),
+         [](HeadlessGame&) {
+             if (GameController::instance) {
+                 GameController::instance->LevelCompleted();
+             }
+         }},
+        {"clock ran out", "gameplay", With(rich, {{"Mission", 1}, {"Level", 1}}),
+         [](HeadlessGame&) {
+             if (GameController::instance) {
+                 GameController::instance->OnMissionFailed();
+             }
+         }},
+    };
+}
+
+class Explorer {
+  public:
+    Explorer(const SceneRegistry& scenes, const LayoutCheck::Shape& shape)
+        : scenes(scenes), shape(shape) {}
+
+    std::vector<std::string> Run() {
+        for (const Moment& moment : Moments()) {
+            Explore(moment, {});
+        }
+        return std::move(lines);
+    }
+
+  private:
+    // Plays the moment and the presses in a fresh game; false when the way leaves the scene.
+    bool Replay(const Moment& moment, const std::vector<std::string>& presses, HeadlessGame& game) {
+        game.Device().SetScreenSize(shape.screen);
+        game.Device().SetSafeInsets(shape.insets);
+        game.Device().SetDpi(shape.dpi);
+        if (LayoutGuide* guide = game.GetEngine().System<LayoutGuide>()) {
+            guide->SetUiScale(shape.uiScale);
+        }
+        for (const auto& [key, value] : moment.keys) {
+            game.Prefs().SetInt(key, value);
+        }
+        if (!game.Boot(moment.scene)) {
+            return false;
+        }
+        game.Step(2);
+        moment.bringUp(game);
+        game.StepSeconds(kSettleSeconds);
+        ControlDriver driver(game.GetEngine());
+        for (const std::string& path : presses) {
+            if (!driver.PressAndStep(path, game)) {
+                return false;
+            }
+            game.StepSeconds(kSettleSeconds);
+            if (game.App().QuitRequested() || game.GetEngine().LoadedSceneName() != moment.scene) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void Explore(const Moment& moment, const std::vector<std::string>& presses) {
+        HeadlessGame game(scenes, {.localAds = true});
+        if (!Replay(moment, presses, game)) {
+            return;
+        }
+        Engine& engine = game.GetEngine();
+        std::string where = moment.scene + " (" + moment.name;
+        for (const std::string& path : presses) {
+            where += ", after " + path;
+        }
+        where += ")";
+        for (const LayoutRules::Fault& fault :
+             LayoutRules::Check(engine, LayoutRules::DeviceScreen(engine))) {
+            if (seen.insert(fault.text).second) {
+                lines.push_back(where + ": " + fault.text);
+            }
+        }
+        if (static_cast<int>(presses.size()) >= kDepth) {
+            return;
+        }
+        std::vector<std::string> next;
+        for (const GameObject* button : LayoutRules::PressableButtons(engine)) {
+            next.push_back(button->Path());
+        }
+        for (const std::string& path : next) {
+            std::vector<std::string> way = presses;
+            way.push_back(path);
+            Explore(moment, way);
+        }
+    }
+
+    const SceneRegistry& scenes;
+    LayoutCheck::Shape shape;
+    std::vector<std::string> lines;
+    std::set<std::string> seen;
+};
+
+}  // namespace
+
+std::vector<std::string> LayoutCheck::Run(const SceneRegistry& scenes, const Shape& shape) {
+    return Explorer(scenes, shape).Run();
+}
+
+}  // namespace fw

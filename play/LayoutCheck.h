@@ -1,0 +1,31 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+class SceneRegistry;
+
+// Opens every scene and every panel a player can open in it, on one screen shape, and runs the
+// layout rules over each. The places to start from are the scenes as a player first meets them
+// and the moments the game itself brings a panel up (a shortage in the hub, a completed level,
+// a clock run out); from each, every button that can be pressed is pressed in a fresh copy of
+// that moment, and the panel it opens is checked in turn, and the buttons of that panel too.
+class LayoutCheck {
+  public:
+    struct Shape {
+        glm::ivec2 screen{1280, 720};
+        glm::vec4 insets{0.0f};  // cut-outs in pixels: left, top, right, bottom
+        float uiScale = 1.0f;
+        float dpi = 160.0f;
+    };
+
+    // One line per fault, naming the moment and the presses that led there; the same fault met
+    // again on another way is not repeated. Empty when everything fits.
+    static std::vector<std::string> Run(const SceneRegistry& scenes, const Shape& shape);
+};
+
+}  // namespace fw
