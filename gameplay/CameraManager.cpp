@@ -5,9 +5,19 @@
 #include "gameplay/GameController.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/vehicle/FollowCamera.h"
 #include "state/CampaignTable.h"
 
 namespace fw {
+
+namespace {
+// High over the vehicle, looking down the way it faces; and close at its right-hand side.
+constexpr float kOverviewDistance = 16.0f;
+constexpr float kOverviewHeight = 26.0f;
+constexpr float kSideDistance = 7.0f;
+constexpr float kSideHeight = 2.2f;
+constexpr float kSideOrbit = 90.0f;
+}  // namespace
 
 void CameraManager::Awake() {
     instance = this;
@@ -57,6 +67,73 @@ void CameraManager::SwitchMilkingCemaras() {
     }
     if (cow1_Cam) {
         cow1_Cam->SetActive(true);
+    }
+}
+
+}  // namespace fw
+
+namespace fw {
+
+// The chase values are the follow camera's own until a play sets them.
+void CameraManager::KeepChase() {
+    if (chaseKept || !chaseCameraScript) {
+        return;
+    }
+    chaseKept = true;
+    chaseDistance = chaseCameraScript->distance;
+    chaseHeight = chaseCameraScript->height;
+}
+
+void CameraManager::SetChase(float distance, float height) {
+    KeepChase();
+    chaseDistance = distance;
+    chaseHeight = height;
+    ApplyDriveView();
+}
+
+void CameraManager::SetChaseDistance(float distance) {
+    KeepChase();
+    chaseDistance = distance;
+    ApplyDriveView();
+}
+
+void CameraManager::NextDriveView() {
+    KeepChase();
+    switch (driveView) {
+        case DriveView::Chase:
+            driveView = DriveView::Overview;
+            break;
+        case DriveView::Overview:
+            driveView = DriveView::Side;
+            break;
+        case DriveView::Side:
+            driveView = DriveView::Chase;
+            break;
+    }
+    ApplyDriveView();
+}
+
+void CameraManager::ApplyDriveView() {
+    if (!chaseCameraScript) {
+        return;
+    }
+    FollowCamera& camera = *chaseCameraScript;
+    switch (driveView) {
+        case DriveView::Chase:
+            camera.distance = chaseDistance;
+            camera.height = chaseHeight;
+            camera.orbit = 0.0f;
+            return;
+        case DriveView::Overview:
+            camera.distance = kOverviewDistance;
+            camera.height = kOverviewHeight;
+            camera.orbit = 0.0f;
+            return;
+        case DriveView::Side:
+            camera.distance = kSideDistance;
+            camera.height = kSideHeight;
+            camera.orbit = kSideOrbit;
+            return;
     }
 }
 

@@ -22,6 +22,15 @@ class CameraManager : public Behaviour {
     // Moves the milking view on to the next cow.
     void SwitchMilkingCemaras();
 
+    // The views the camera control cycles through while driving: behind the vehicle, high
+    // above it, and close beside it.
+    enum class DriveView { Chase, Overview, Side };
+    void NextDriveView();
+    DriveView CurrentDriveView() const { return driveView; }
+    // The play's chase distance and height, in force whenever the chase view is.
+    void SetChase(float distance, float height);
+    void SetChaseDistance(float distance);
+
     GameObject* chaseCamera = nullptr;
     FollowCamera* chaseCameraScript = nullptr;
     Camera* mainCamera = nullptr;
@@ -47,6 +56,13 @@ class CameraManager : public Behaviour {
 
   private:
     GameObject* MissionPose(int mission) const;
+    void ApplyDriveView();
+    void KeepChase();
+
+    DriveView driveView = DriveView::Chase;
+    bool chaseKept = false;
+    float chaseDistance = 0.0f;
+    float chaseHeight = 0.0f;
 };
 
 }  // namespace fw

@@ -34,10 +34,6 @@ namespace {
 constexpr float kSprayCameraDistance = 10.5f;
 constexpr float kTrolleyCameraDistance = 14.7f;
 constexpr float kTrolleyCameraHeight = 4.0f;
-constexpr float kPresetCameraDistance = 10.1f;
-constexpr float kPresetCameraHeight = 3.7f;
-constexpr float kSellPresetCameraDistance = 15.0f;
-constexpr float kSellPresetCameraHeight = 5.0f;
 constexpr float kCompletionPanelDelay = 2.0f;
 using Campaign = CampaignTable;
 constexpr float kTick = 1.0f;
@@ -251,17 +247,14 @@ void GameController::DriveReal(GameObject* real, GameObject* fake) {
 }
 
 void GameController::SetCamera(float distance, float height) {
-    SetCameraDistance(distance);
-    CameraManager* cameras = CameraManager::instance;
-    if (cameras && cameras->chaseCameraScript) {
-        cameras->chaseCameraScript->height = height;
+    if (CameraManager::instance) {
+        CameraManager::instance->SetChase(distance, height);
     }
 }
 
 void GameController::SetCameraDistance(float distance) {
-    CameraManager* cameras = CameraManager::instance;
-    if (cameras && cameras->chaseCameraScript) {
-        cameras->chaseCameraScript->distance = distance;
+    if (CameraManager::instance) {
+        CameraManager::instance->SetChaseDistance(distance);
     }
 }
 
@@ -366,12 +359,11 @@ void GameController::ShowAd() {
     }
 }
 
+// The camera control steps through the driving views; the play's own chase is one of them.
 void GameController::CameraPosition() {
-    if (levelNumber == Campaign::kSellLevel) {
-        SetCamera(kSellPresetCameraDistance, kSellPresetCameraHeight);
-        return;
+    if (CameraManager::instance) {
+        CameraManager::instance->NextDriveView();
     }
-    SetCamera(kPresetCameraDistance, kPresetCameraHeight);
 }
 
 void GameController::ChangeTractorMaterial() {

@@ -13,6 +13,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Palette.h"
 #include "platform/ui/Image.h"
 #include "scenes/UiKit.h"
 #include "scenes/WorldKit.h"
@@ -37,7 +38,6 @@ constexpr glm::vec3 kPoleAt{3.4f, 1.6f, 0.0f};
 constexpr glm::vec3 kPoleSize{0.15f, 3.2f, 0.15f};
 constexpr glm::vec3 kFlagAt{3.4f, 2.8f, 0.7f};
 constexpr glm::vec3 kFlagSize{0.08f, 0.9f, 1.4f};
-const glm::vec4 kPoleWhite{0.92f, 0.90f, 0.85f, 1.0f};
 
 // The edge arrow, in canvas units.
 constexpr UiKit::Box kArrowBox{UiKit::kCentre, {0.0f, 0.0f}, {120.0f, 120.0f}};
@@ -55,9 +55,11 @@ const char* const kOfferText = "Stuck? Tap RESET to get back on the way.";
 const char* const kRoutes[] = {"Mission1Waypoints", "Mission2Waypoints", "Mission3Waypoints",
                                "Mission4Waypoints", "Mission5Waypoints"};
 
+// The accent glows a little, so the goal stands out of shadow too.
+constexpr glm::vec3 kAccentGlow{0.45f, 0.36f, 0.02f};
+
 MaterialRef Accent() {
-    static const MaterialRef accent =
-        Material::Make("Guidance", GuidanceRig::kAccent, GuidanceRig::kAccentGlow);
+    static const MaterialRef accent = Material::Make("Guidance", Palette::kAccent, kAccentGlow);
     return accent;
 }
 }  // namespace
@@ -118,7 +120,7 @@ void GuidanceRig::BuildArrow(GameObject& canvas) {
     GameObject& guidance = UiKit::Fill(canvas, "Guidance");
     guidance.AddComponent<SafeAreaUI>();
     GoalArrow& pointer = guidance.AddComponent<GoalArrow>();
-    Image& arrow = UiKit::AddImage(guidance, "GoalArrow", kArrowBox, kAccent);
+    Image& arrow = UiKit::AddImage(guidance, "GoalArrow", kArrowBox, Palette::kAccent);
     arrow.sprite = "ArrowRight";
     arrow.raycastTarget = false;
     arrow.Owner().SetActive(false);
@@ -136,7 +138,7 @@ void GuidanceRig::BuildRescue(GameController& game, GameObject& canvas) {
     UiKit::AddButton(panel, "ResetButton", kResetBox, kResetLabel, reset);
     GameObject& offer = UiKit::Panel(panel, "ResetOffer", kOfferBox);
     UiKit::AddText(offer, "Text", kOfferTextBox, kOfferText, kOfferTextSize);
-    UiKit::AddButton(offer, "Reset", kOfferButtonBox, kResetLabel, reset, kAccent);
+    UiKit::AddButton(offer, "Reset", kOfferButtonBox, kResetLabel, reset, Palette::kAccent);
     offer.SetActive(false);
     for (GameObject* vehicle : {game.realTractor, game.realHarvester, game.realTrolley}) {
         vehicle->AddComponent<VehicleRescue>().offer = &offer;
@@ -144,7 +146,7 @@ void GuidanceRig::BuildRescue(GameController& game, GameObject& canvas) {
 }
 
 void GuidanceRig::DropMark(Scene& scene, GameObject& place, glm::vec3 ground) {
-    static const MaterialRef pole = Material::Make("Flag pole", kPoleWhite);
+    static const MaterialRef pole = Material::Make("Flag pole", Palette::kCream);
     GameObject& mark = WorldKit::Group(scene, "DropMark", &place, ground);
     for (int i = 0; i < kRingBars; ++i) {
         const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(kRingBars);

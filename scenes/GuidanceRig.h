@@ -1,7 +1,6 @@
 #pragma once
 
 #include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
 
 namespace fw {
 
@@ -13,12 +12,9 @@ class tractorCon;
 // What shows the player the way in a play and gets them back on it: the goal guide with the
 // marker over the goal, the arrow at the screen's edge, the rings and flags of the drop places,
 // and the vehicles' rescue with its reset control and offer. One colour marks "go here" and
-// nothing else.
+// nothing else: the palette's accent.
 class GuidanceRig {
   public:
-    static constexpr glm::vec4 kAccent{0.98f, 0.22f, 0.60f, 1.0f};
-    static constexpr glm::vec3 kAccentGlow{0.45f, 0.08f, 0.25f};
-
     static void Build(Scene& scene, GameController& game, tractorCon& hauling, GameObject& canvas);
     // A ring on the ground and a flag beside it, at ground (local to place).
     static void DropMark(Scene& scene, GameObject& place, glm::vec3 ground);

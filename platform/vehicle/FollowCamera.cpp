@@ -56,7 +56,8 @@ void FollowCamera::LateUpdate() {
 
 void FollowCamera::Place() {
     const glm::vec3 focus = target->GetTransform().Position();
-    const glm::vec3 behind{-std::sin(yaw), 0.0f, -std::cos(yaw)};
+    const float around = yaw + glm::radians(orbit);
+    const glm::vec3 behind{-std::sin(around), 0.0f, -std::cos(around)};
     Transform& transform = GetTransform();
     transform.SetPosition(focus + behind * distance + glm::vec3(0.0f, height, 0.0f));
     transform.LookAt(focus + glm::vec3(0.0f, lookHeight, 0.0f));

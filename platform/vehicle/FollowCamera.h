@@ -17,6 +17,7 @@ class FollowCamera : public Cloneable<FollowCamera, Behaviour> {
     float height = 4.0f;      // metres above the target's origin
     float lookHeight = 1.0f;  // looks at this point above the target's origin
     float smoothing = 4.0f;   // how fast it swings behind a turning target, per second; 0 snaps
+    float orbit = 0.0f;       // degrees round the target from behind it; 90 looks from its right
 
     // Places the camera at once, without smoothing.
     void SnapToTarget();

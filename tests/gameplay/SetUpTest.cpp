@@ -113,9 +113,6 @@ TEST_F(SetUpTest, SellingTheCropShowsTheSellRouteOnly) {
     EXPECT_TRUE(controller->mission2_SellCropWaypoints->ActiveInHierarchy());
     EXPECT_FALSE(controller->mission2_waypoints->ActiveInHierarchy());
     EXPECT_FLOAT_EQ(CameraManager::instance->chaseCameraScript->distance, 14.7f);
-    ASSERT_TRUE(Press("Canvas/GameplayPanel/CameraButton"));
-    EXPECT_FLOAT_EQ(CameraManager::instance->chaseCameraScript->distance, 15.0f);
-    EXPECT_FLOAT_EQ(CameraManager::instance->chaseCameraScript->height, 5.0f);
 }
 
 TEST_F(SetUpTest, PauseStopsPlayAndContinueResumesIt) {

@@ -1,0 +1,78 @@
+#include <glm/geometric.hpp>
+
+#include "gameplay/GameplayFixture.h"
+#include "platform/core/GameObject.h"
+#include "platform/vehicle/FollowCamera.h"
+#include "state/CampaignTable.h"
+
+namespace fw {
+namespace {
+
+using CameraViewsTest = GameplayFixture;
+using Campaign = CampaignTable;
+
+const char* const kCam = "Canvas/GameplayPanel/CameraButton";
+
+// Every mission level and every chore.
+std::vector<StoredKeys> EveryPlay() {
+    std::vector<StoredKeys> plays;
+    for (int m = 1; m <= Campaign::kMissions; ++m) {
+        for (int l = 1; l <= Campaign::kLevels; ++l) {
+            plays.push_back({{"Mission", m}, {"Level", l}});
+        }
+    }
+    for (int c = 1; c <= Campaign::kChores; ++c) {
+        plays.push_back({{"FC", c}});
+    }
+    return plays;
+}
+
+std::string Named(const StoredKeys& keys) {
+    std::string name;
+    for (const auto& [key, value] : keys) {
+        name += key + "=" + std::to_string(value) + " ";
+    }
+    return name;
+}
+
+// Each press puts the camera somewhere else around the standing vehicle, and three presses
+// bring back the play's own chase view.
+TEST_F(CameraViewsTest, EachPressOfCamMovesTheCameraElsewhereInEveryPlay) {
+    for (const StoredKeys& keys : EveryPlay()) {
+        SCOPED_TRACE(Named(keys));
+        OwnPlay play(ads);
+        ASSERT_TRUE(play.Boot(keys));
+        ControlDriver thumb(play.game.GetEngine());
+        const GameObject& camera = *play.game.Find("ChaseCamera");
+        const glm::vec3 chase = camera.GetTransform().Position();
+        std::vector<glm::vec3> seen{chase};
+        for (int press = 1; press <= 3; ++press) {
+            ASSERT_TRUE(thumb.PressAndStep(kCam, play.game));
+            seen.push_back(camera.GetTransform().Position());
+        }
+        for (std::size_t i = 1; i + 1 < seen.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                EXPECT_GT(glm::distance(seen[i], seen[j]), 4.0f) << "view " << i << " vs " << j;
+            }
+        }
+        EXPECT_LT(glm::distance(seen.back(), chase), 0.05f) << "back to the chase view";
+    }
+}
+
+// A play that sets its own chase while another view is up finds it there on coming back.
+TEST_F(CameraViewsTest, ThePlaysOwnChaseSurvivesTheOtherViews) {
+    Play({{"Mission", 4}, {"Level", 6}});
+    const FollowCamera& follow = *CameraManager::instance->chaseCameraScript;
+    ASSERT_TRUE(Press(kCam));
+    const float overview = follow.height;
+    controller->HarvestorSwitchOn();  // the plucker's close chase
+    EXPECT_FLOAT_EQ(follow.height, overview) << "the overview stays up";
+    ASSERT_TRUE(Press(kCam));
+    ASSERT_TRUE(Press(kCam));
+    EXPECT_FLOAT_EQ(follow.distance, 18.0f);
+    EXPECT_FLOAT_EQ(follow.height, 6.0f);
+    EXPECT_FLOAT_EQ(follow.orbit, 0.0f);
+}
+
+}  // namespace
+}  // namespace fw
