@@ -2,7 +2,9 @@
 
 #include "gameplay/CameraManager.h"
 #include "gameplay/SteeringWheel.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "platform/vehicle/VehicleController.h"
@@ -10,8 +12,8 @@
 namespace fw {
 
 namespace {
-bool Held(const Button* button) {
-    return button && button->Owner().ActiveInHierarchy() && button->IsPressed();
+float Held(const Button* button) {
+    return button && button->Owner().ActiveInHierarchy() && button->IsPressed() ? 1.0f : 0.0f;
 }
 }  // namespace
 
@@ -27,31 +29,32 @@ float DriveControls::Steering() const {
     if (VehicleController::steerByWheel && steerWheel && steerWheel->Owner().ActiveInHierarchy()) {
         return steerWheel->Steering();
     }
-    return (Held(rightButton) ? 1.0f : 0.0f) - (Held(leftButton) ? 1.0f : 0.0f);
+    return Held(rightButton) - Held(leftButton);
 }
 
 void DriveControls::Update() {
-    VehicleController* vehicle = Driven();
-    if (!vehicle) {
-        return;
-    }
-    float throttle = Held(accelerator) ? 1.0f : 0.0f;
-    float braking = 0.0f;
-    if (Held(brake)) {
-        if (vehicle->Speed() > reverseBelowSpeed) {
-            braking = 1.0f;
-        } else {
-            throttle = -1.0f;
+    InputMap& actions = GetEngine().GetInput().Actions();
+    actions.Set(InputDevice::Touch, Action::Throttle, Held(accelerator));
+    actions.Set(InputDevice::Touch, Action::Brake, Held(brake));
+    actions.Set(InputDevice::Touch, Action::Steer, Steering());
+    if (cruiseLight) {
+        const VehicleController* vehicle = Driven();
+        const bool on = vehicle && vehicle->Cruising();
+        if (cruiseLight->ActiveSelf() != on) {
+            cruiseLight->SetActive(on);
         }
     }
-    // Only a change of the controls is passed on, so inputs given to the vehicle by other means
-    // (keyboard, a bot) stand while the HUD is untouched.
-    const glm::vec3 controls{throttle, braking, Steering()};
-    if (controls == lastControls) {
-        return;
+}
+
+void DriveControls::OnDisable() {
+    // Hidden pedals hold nothing down.
+    GetEngine().GetInput().Actions().ReleaseAll(InputDevice::Touch);
+}
+
+void DriveControls::ToggleCruise() {
+    if (VehicleController* vehicle = Driven()) {
+        vehicle->ToggleCruise();
     }
-    lastControls = controls;
-    vehicle->SetInputs(controls.x, controls.y, controls.z);
 }
 
 }  // namespace fw

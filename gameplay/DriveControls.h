@@ -1,33 +1,35 @@
 #pragma once
 
-#include <glm/vec3.hpp>
-
 #include "platform/core/Behaviour.h"
 
 namespace fw {
 
 class Button;
+class GameObject;
 class SteeringWheel;
 class VehicleController;
 
-// Turns the HUD's pedals and steering into the inputs of the vehicle the follow camera is on.
-// The brake pedal slows the vehicle and, once it has stopped, backs it up.
+// The HUD's pedals and steering as the touch reading of the input map, which every vehicle
+// reads: GO is the throttle, BRAKE the brake (which backs up once stopped), the wheel or the
+// left and right buttons steer. CRUISE switches cruise control of the vehicle the follow camera
+// is on, and its light shows whether it holds.
 class DriveControls : public Behaviour {
   public:
     void Update() override;
+    void OnDisable() override;
+    // Bound to the CRUISE control.
+    void ToggleCruise();
 
     Button* accelerator = nullptr;
     Button* brake = nullptr;
     Button* leftButton = nullptr;
     Button* rightButton = nullptr;
     SteeringWheel* steerWheel = nullptr;
-    float reverseBelowSpeed = 0.3f;  // metres per second
+    GameObject* cruiseLight = nullptr;
 
   private:
     VehicleController* Driven() const;
     float Steering() const;
-
-    glm::vec3 lastControls{0.0f};  // throttle, brake, steering last handed on
 };
 
 }  // namespace fw

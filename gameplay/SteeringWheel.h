@@ -9,6 +9,7 @@ namespace fw {
 class SteeringWheel : public Behaviour {
   public:
     bool HandlesPointer() const override { return true; }
+    bool DragsAtOnce() const override { return true; }
     void OnPointerDown(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
     void OnPointerUp(PointerEvent& event) override;

@@ -103,6 +103,10 @@ bool ControlDriver::Drag(std::string_view path, glm::vec2 delta, int steps, int 
     return true;
 }
 
+void ControlDriver::Touch(int pointerId, PointerPhase phase, glm::vec2 position) {
+    Send(pointerId, phase, position, 0);
+}
+
 bool ControlDriver::SetSlider(std::string_view path, float value) {
     GameObject* control = Control(path);
     const Slider* slider = control ? control->GetComponent<Slider>() : nullptr;

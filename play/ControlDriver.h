@@ -34,6 +34,9 @@ class ControlDriver {
     // Down at the control's centre, then one move per frame in steps equal parts of delta
     // (pixels), then up where the moves ended.
     bool Drag(std::string_view path, glm::vec2 delta, int steps, int pointerId = 0);
+    // One pointer sample at a screen point in the next frame, for a finger that stays down and
+    // moves (a thumb on the wheel).
+    void Touch(int pointerId, PointerPhase phase, glm::vec2 position);
     // Presses the slider where the value lies, as a player would tap the track.
     bool SetSlider(std::string_view path, float value);
 

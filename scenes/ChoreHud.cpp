@@ -68,8 +68,9 @@ void ChoreHud::BuildMilking(GameObject& canvas, UIManager& hud, MilkTheCows& mil
 
     GameObject& prompt = UiKit::Panel(cows, "GetOffTheVehicle", kPromptBox);
     UiKit::AddText(prompt, "Caption", kCaptionBox, kGetOffText, 44.0f);
-    UiKit::AddButton(prompt, "GetOff", kHoldButtonBox, kGetOffLabel,
-                     [&milking] { milking.GoForMilking(); });
+    UiKit::BindAction(UiKit::AddButton(prompt, "GetOff", kHoldButtonBox, kGetOffLabel,
+                                       [&milking] { milking.GoForMilking(); }),
+                      Action::Confirm);
     // A hand points at the control if the player waits a while after the prompt first shows.
     GameObject& hand = Hand(prompt);
     hand.SetActive(false);

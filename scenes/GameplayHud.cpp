@@ -44,12 +44,18 @@ constexpr glm::vec4 kFuelGreen{0.35f, 0.85f, 0.30f, 1.0f};
 constexpr glm::vec4 kWashBlue{0.35f, 0.65f, 0.95f, 1.0f};
 constexpr glm::vec4 kTimerBack{0.10f, 0.10f, 0.10f, 0.75f};
 constexpr glm::vec4 kProgressGreen{0.45f, 0.85f, 0.30f, 1.0f};
+constexpr glm::vec4 kCruiseLit{0.45f, 0.95f, 0.40f, 1.0f};
 constexpr glm::vec4 kLeverBlue{0.30f, 0.55f, 0.90f, 0.95f};
 constexpr glm::vec4 kAlertRed{0.75f, 0.15f, 0.12f, 0.92f};
 constexpr glm::vec4 kGifBack{0.95f, 0.90f, 0.70f, 1.0f};
 constexpr glm::vec4 kHandSkin{0.98f, 0.80f, 0.60f, 1.0f};
 constexpr glm::vec4 kCoinGold{1.0f, 0.82f, 0.15f, 1.0f};
 constexpr glm::vec4 kFailedRed{0.95f, 0.35f, 0.30f, 1.0f};
+
+// Cruise control sits above the brake, its light in the corner away from the key chip.
+constexpr UiKit::Box kCruiseBox{UiKit::kBottomRight, {-300, 290}, {200, 90}};
+constexpr UiKit::Box kCruiseLightBox{UiKit::kTopRight, {-8, -8}, {26, 26}};
+const char* const kSteerKeys = "A  D";
 
 // The clock's last ten seconds pulse.
 constexpr float kPulseAmount = 0.12f;
@@ -104,6 +110,7 @@ void GameplayHud::BuildDriving(GameObject& canvas, GameController& game, UIManag
     wheel.GetComponent<Image>()->sprite = "wheel";
     drive.steerWheel = &wheel.AddComponent<SteeringWheel>();
     hud.steerWheel = &wheel;
+    UiKit::KeyChip(wheel, kSteerKeys);
     drive.leftButton =
         &UiKit::AddButton(controls, "LeftButton", {UiKit::kBottomLeft, {60, 60}, {180, 180}}, "<",
                           nullptr, kSteerGrey);
@@ -112,6 +119,8 @@ void GameplayHud::BuildDriving(GameObject& canvas, GameController& game, UIManag
                           nullptr, kSteerGrey);
     hud.leftButton = &drive.leftButton->Owner();
     hud.rightButton = &drive.rightButton->Owner();
+    UiKit::KeyChip(*hud.leftButton, InputMap::KeyLabel(Action::Steer, false));
+    UiKit::KeyChip(*hud.rightButton, InputMap::KeyLabel(Action::Steer, true));
     hud.leftButton->SetActive(false);
     hud.rightButton->SetActive(false);
     drive.accelerator =
@@ -120,13 +129,26 @@ void GameplayHud::BuildDriving(GameObject& canvas, GameController& game, UIManag
     drive.brake =
         &UiKit::AddButton(controls, "Brake", {UiKit::kBottomRight, {-300, 60}, {200, 200}}, "BRAKE",
                           nullptr, kPedalRed);
+    UiKit::KeyChip(drive.accelerator->Owner(), InputMap::KeyLabel(Action::Throttle));
+    UiKit::KeyChip(drive.brake->Owner(), InputMap::KeyLabel(Action::Brake));
+    Button& cruise = UiKit::AddButton(
+        controls, "Cruise", kCruiseBox, "CRUISE", [&drive] { drive.ToggleCruise(); }, kSteerGrey);
+    UiKit::BindAction(cruise, Action::Cruise);
+    GameObject& light = UiKit::Panel(cruise.Owner(), "CruiseOn", kCruiseLightBox, kCruiseLit);
+    light.GetComponent<Image>()->sprite = "dot";
+    light.GetComponent<Image>()->raycastTarget = false;
+    light.SetActive(false);
+    drive.cruiseLight = &light;
 
     Button& pause =
         UiKit::AddButton(panel, "PauseButton", {UiKit::kTopRight, {-40, -40}, {140, 140}}, "II",
                          [&game] { game.OnClickPauseButton(); });
+    UiKit::BindAction(pause, Action::Pause);
     hud.pauseButton = &pause.Owner();
-    UiKit::AddButton(panel, "CameraButton", {UiKit::kTopRight, {-200, -40}, {140, 140}}, "CAM",
-                     [&game] { game.CameraPosition(); });
+    UiKit::BindAction(
+        UiKit::AddButton(panel, "CameraButton", {UiKit::kTopRight, {-200, -40}, {140, 140}}, "CAM",
+                         [&game] { game.CameraPosition(); }),
+        Action::Camera);
     BuildClock(panel, hud);
     BuildWorkControls(panel, game, hud);
 }
@@ -165,6 +187,8 @@ void GameplayHud::BuildWorkControls(GameObject& panel, GameController& game, UIM
         up.Owner().SetActive(true);
         game.MAchineFuncStop();
     });
+    UiKit::BindAction(up, Action::Lever);
+    UiKit::BindAction(down, Action::Lever);
     down.Owner().SetActive(false);
     GameObject& hand = UiKit::Panel(lever, "Hand", {UiKit::kTop, {0, 90}, {90, 90}}, kHandSkin);
     hand.GetComponent<Image>()->sprite = "hand";
@@ -192,6 +216,8 @@ void GameplayHud::BuildWorkControls(GameObject& panel, GameController& game, UIM
         off.Owner().SetActive(true);
         game.HarvestorSwitchOff();
     });
+    UiKit::BindAction(on, Action::Lever);
+    UiKit::BindAction(off, Action::Lever);
     on.Owner().SetActive(false);
     hud.harvesterIgnitionOn = &on.Owner();
     ignition.SetActive(false);
@@ -227,8 +253,9 @@ void GameplayHud::BuildFieldPanels(GameObject& canvas, GameController& game, UIM
         gif.SetActive(false);
         *gifs[i] = &gif;
     }
-    UiKit::AddButton(attach, "Close", {UiKit::kCentre, {0, -300}, {420, 120}}, "OK",
-                     [&game] { game.AttachMachineHelpClose(); });
+    UiKit::BindAction(UiKit::AddButton(attach, "Close", {UiKit::kCentre, {0, -300}, {420, 120}},
+                                       "OK", [&game] { game.AttachMachineHelpClose(); }),
+                      Action::Confirm);
     attach.SetActive(false);
 
     GameObject& guidelines = UiKit::FullPanel(canvas, "FieldGuidelinesPanel");
@@ -241,8 +268,9 @@ void GameplayHud::BuildFieldPanels(GameObject& canvas, GameController& game, UIM
     hud.NextGuidelinesPanel = &next;
     UiKit::AddText(next, "Text", {UiKit::kCentre, {0, 80}, {1500, 240}}, kNextGuidelinesText,
                    52.0f);
-    UiKit::AddButton(next, "Close", {UiKit::kCentre, {0, -220}, {420, 120}}, "OK",
-                     [&game] { game.FieldGuidelinesPanelClose(); });
+    UiKit::BindAction(UiKit::AddButton(next, "Close", {UiKit::kCentre, {0, -220}, {420, 120}}, "OK",
+                                       [&game] { game.FieldGuidelinesPanelClose(); }),
+                      Action::Confirm);
     next.SetActive(false);
 
     GameObject& alert = UiKit::Panel(canvas, "NotSuitableAlert",
@@ -292,8 +320,10 @@ void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManage
     hud.failedPanel = &failed;
     UiKit::AddText(failed, "Title", {UiKit::kCentre, {0, 140}, {1200, 140}}, kFailedTitle, 84.0f,
                    kFailedRed);
-    UiKit::AddButton(failed, "TryAgain", {UiKit::kCentre, {-260, -100}, {460, 120}}, "TRY AGAIN",
-                     [&game] { game.OnClickTryAgain(kHubScene); });
+    UiKit::BindAction(
+        UiKit::AddButton(failed, "TryAgain", {UiKit::kCentre, {-260, -100}, {460, 120}},
+                         "TRY AGAIN", [&game] { game.OnClickTryAgain(kHubScene); }),
+        Action::Confirm);
     UiKit::AddButton(failed, "MainMenu", {UiKit::kCentre, {260, -100}, {460, 120}}, "MAIN MENU",
                      [&game] { game.OnClickMainMenu(kMainMenuScene); });
     failed.SetActive(false);
@@ -358,8 +388,9 @@ void GameplayHud::BuildPause(GameObject& canvas, GameController& game, UIManager
     GameObject& pause = UiKit::FullPanel(canvas, "PausePanel");
     hud.pausePanel = &pause;
     UiKit::AddText(pause, "Title", {UiKit::kTop, {0, -120}, {800, 120}}, "PAUSED", 80.0f);
-    UiKit::AddButton(pause, "Continue", {UiKit::kCentre, {0, 120}, {520, 120}}, "CONTINUE",
-                     [&game] { game.OnClickContinue(); });
+    UiKit::BindAction(UiKit::AddButton(pause, "Continue", {UiKit::kCentre, {0, 120}, {520, 120}},
+                                       "CONTINUE", [&game] { game.OnClickContinue(); }),
+                      Action::Pause);
     UiKit::AddButton(pause, "TryAgain", {UiKit::kCentre, {0, -30}, {520, 120}}, "TRY AGAIN",
                      [&game] { game.OnClickTryAgain(kHubScene); });
     UiKit::AddButton(pause, "MainMenu", {UiKit::kCentre, {0, -180}, {520, 120}}, "MAIN MENU",
@@ -393,6 +424,7 @@ void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIMa
     values[4]->Owner().SetName("CoinsTotalInWallet");
     Button& next = UiKit::AddButton(done, "Next", {UiKit::kCentre, {220, -260}, {400, 120}}, "NEXT",
                                     [&game] { game.OnClickNextLevel(kSelectionScene); });
+    UiKit::BindAction(next, Action::Confirm);
     Button& menu = UiKit::AddButton(done, "MainMenu", {UiKit::kCentre, {-220, -260}, {400, 120}},
                                     "MENU", [&game] { game.OnClickMainMenu(kMainMenuScene); });
     Button& chores = UiKit::AddButton(done, "FarmChores", kFarmChoresButton, "FARM CHORES",
@@ -412,6 +444,7 @@ void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIMa
     Button& missions =
         UiKit::AddButton(mission, "Missions", {UiKit::kCentre, {0, -120}, {520, 120}}, "MISSIONS",
                          [&game] { game.LoadScene(kSelectionScene); });
+    UiKit::BindAction(missions, Action::Confirm);
     // The celebration is seen before a tap can leave it.
     mission.AddComponent<ButtonDelay>().button = &missions.Owner();
     missions.Owner().SetActive(false);

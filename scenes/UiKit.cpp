@@ -4,9 +4,11 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/ActionButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyHint.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -92,6 +94,28 @@ TextEntry& UiKit::AddTextEntry(GameObject& parent, const std::string& name, cons
     entry.textComponent = addArea("Text", "", kDarkText);
     entry.placeholder = &addArea("Placeholder", placeholder, kPlaceholderText)->Owner();
     return entry;
+}
+
+GameObject& UiKit::KeyChip(GameObject& control, std::string_view key) {
+    constexpr float kChipHeight = 44.0f;
+    constexpr float kChipPadding = 28.0f;
+    constexpr float kLetterWidth = 17.0f;
+    constexpr glm::vec4 kChipBack{0.05f, 0.05f, 0.05f, 0.72f};
+    constexpr float kChipFont = 28.0f;
+    const glm::vec2 size{kChipPadding + kLetterWidth * static_cast<float>(key.size()), kChipHeight};
+    GameObject& chip = Panel(control, "KeyChip", {kTopLeft, {6.0f, -6.0f}, size}, kChipBack);
+    chip.GetComponent<Image>()->raycastTarget = false;
+    AddText(chip, "Key", {kCentre, {0.0f, 0.0f}, size}, std::string(key), kChipFont);
+    chip.AddComponent<KeyHint>();
+    return chip;
+}
+
+Button& UiKit::BindAction(Button& button, Action action) {
+    ActionButton& binding = button.Owner().AddComponent<ActionButton>();
+    binding.action = action;
+    binding.button = &button;
+    KeyChip(button.Owner(), InputMap::KeyLabel(action));
+    return button;
 }
 
 Button& UiKit::AddButton(GameObject& parent, const std::string& name, const Box& box,

@@ -5,6 +5,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string>
+#include <string_view>
+
+#include "platform/input/InputMap.h"
 
 namespace fw {
 
@@ -62,6 +65,10 @@ class UiKit {
     static Button& AddButton(GameObject& parent, const std::string& name, const Box& box,
                              const std::string& label, std::function<void()> onClick,
                              glm::vec4 color = kButtonColor);
+    // A small chip in the control's top-left corner naming its key; hidden on a touch screen.
+    static GameObject& KeyChip(GameObject& control, std::string_view key);
+    // The action's key and pad button press the button too; the chip names the key.
+    static Button& BindAction(Button& button, Action action);
     // A bar whose "Fill" child image fills from the left.
     static Image& AddBar(GameObject& parent, const std::string& name, const Box& box,
                          glm::vec4 back, glm::vec4 fill);

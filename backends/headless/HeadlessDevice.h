@@ -14,6 +14,7 @@ class HeadlessDevice : public Device {
     int SystemMemoryMegabytes() const override { return memoryMegabytes; }
     InternetReachability Reachability() const override { return reachability; }
     float Dpi() const override { return dpi; }
+    bool TouchOnly() const override { return touchOnly; }
     void StartTextInput(glm::vec4 area) override { textInputArea = area; }
     void StopTextInput() override { textInputArea.reset(); }
 
@@ -23,6 +24,7 @@ class HeadlessDevice : public Device {
     void SetMemoryMegabytes(int mb) { memoryMegabytes = mb; }
     void SetDpi(float value) { dpi = value; }
     void SetReachability(InternetReachability r) { reachability = r; }
+    void SetTouchOnly(bool value) { touchOnly = value; }
     // Where the on-screen keyboard was asked to leave room, while it is up.
     const std::optional<glm::vec4>& TextInputArea() const { return textInputArea; }
 
@@ -32,6 +34,7 @@ class HeadlessDevice : public Device {
     int memoryMegabytes = 4096;
     InternetReachability reachability = InternetReachability::ViaLocalAreaNetwork;
     float dpi = 160.0f;
+    bool touchOnly = true;
     std::optional<glm::vec4> textInputArea;
 };
 

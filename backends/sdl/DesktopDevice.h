@@ -16,6 +16,8 @@ class DesktopDevice : public Device {
         return InternetReachability::ViaLocalAreaNetwork;
     }
     float Dpi() const override { return dpi; }
+    // A desktop has its keyboard.
+    bool TouchOnly() const override { return false; }
     // SDL's text input: typed text on a desktop, the on-screen keyboard on a touch screen.
     void StartTextInput(glm::vec4 area) override;
     void StopTextInput() override;

@@ -25,6 +25,14 @@ std::optional<Key> KeyFor(SDL_Scancode code) {
             return Key::S;
         case SDL_SCANCODE_D:
             return Key::D;
+        case SDL_SCANCODE_E:
+            return Key::E;
+        case SDL_SCANCODE_C:
+            return Key::C;
+        case SDL_SCANCODE_R:
+            return Key::R;
+        case SDL_SCANCODE_Q:
+            return Key::Q;
         case SDL_SCANCODE_ESCAPE:
             return Key::Escape;
         case SDL_SCANCODE_RETURN:
@@ -44,10 +52,25 @@ float StickValue(SDL_GameController* pad, SDL_GameControllerAxis axis) {
     return std::abs(raw) < DesktopInput::kStickDeadZone ? 0.0f : std::clamp(raw, -1.0f, 1.0f);
 }
 
-// Of two ways of asking for the same axis, the stronger one wins.
+// Of two ways of asking for the same action, the stronger one wins.
 float Stronger(float a, float b) {
     return std::abs(a) >= std::abs(b) ? a : b;
 }
+
+struct PadButton {
+    SDL_GameControllerButton button;
+    Action action;
+};
+
+// The face buttons and Start, as console driving games lay them out.
+constexpr PadButton kPadButtons[] = {
+    {SDL_CONTROLLER_BUTTON_A, Action::Confirm},
+    {SDL_CONTROLLER_BUTTON_B, Action::Reset},
+    {SDL_CONTROLLER_BUTTON_X, Action::Lever},
+    {SDL_CONTROLLER_BUTTON_Y, Action::Camera},
+    {SDL_CONTROLLER_BUTTON_START, Action::Pause},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Action::Cruise},
+};
 
 glm::vec2 MousePixels(int x, int y, glm::ivec2 windowSize, glm::ivec2 drawableSize) {
     const float sx =
@@ -129,9 +152,7 @@ void DesktopInput::HandleKey(const SDL_KeyboardEvent& key, Input& input) {
     if (!mapped) {
         return;
     }
-    const bool down = key.type == SDL_KEYDOWN;
-    held[static_cast<std::size_t>(*mapped)] = down;
-    input.SetKey(*mapped, down);
+    input.SetKey(*mapped, key.type == SDL_KEYDOWN);
 }
 
 std::optional<PointerSample> DesktopInput::HandleFinger(const SDL_TouchFingerEvent& finger,
@@ -173,21 +194,28 @@ int DesktopInput::FingerSlot(SDL_FingerID id, bool claim) {
     return -1;
 }
 
-void DesktopInput::UpdateAxes(Input& input) const {
-    const auto key = [&](Key k) { return held[static_cast<std::size_t>(k)] ? 1.0f : 0.0f; };
-    float steer = std::max(key(Key::Right), key(Key::D)) - std::max(key(Key::Left), key(Key::A));
-    float throttle = std::max(key(Key::Up), key(Key::W)) - std::max(key(Key::Down), key(Key::S));
-    float brake = key(Key::Space);
+void DesktopInput::UpdateGamepads(Input& input) const {
+    float steer = 0.0f;
+    float throttle = 0.0f;
+    float brake = 0.0f;
+    std::array<bool, std::size(kPadButtons)> pressed{};
     for (SDL_GameController* pad : controllers) {
         steer = Stronger(steer, StickValue(pad, SDL_CONTROLLER_AXIS_LEFTX));
-        // SDL's stick y grows downwards; pushing forward drives forward.
-        throttle = Stronger(throttle, -StickValue(pad, SDL_CONTROLLER_AXIS_LEFTY));
-        throttle = Stronger(throttle, StickValue(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
-        brake = std::max(brake, StickValue(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
+        // SDL's stick y grows downwards; pushing forward drives forward, pulling back brakes.
+        const float forward = -StickValue(pad, SDL_CONTROLLER_AXIS_LEFTY);
+        throttle = std::max({throttle, forward, StickValue(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT)});
+        brake = std::max({brake, -forward, StickValue(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT)});
+        for (std::size_t i = 0; i < pressed.size(); ++i) {
+            pressed[i] = pressed[i] || SDL_GameControllerGetButton(pad, kPadButtons[i].button);
+        }
     }
-    input.SetAxis(Axis::Steer, steer);
-    input.SetAxis(Axis::Throttle, throttle);
-    input.SetAxis(Axis::Brake, brake);
+    InputMap& actions = input.Actions();
+    actions.Set(InputDevice::Gamepad, Action::Steer, steer);
+    actions.Set(InputDevice::Gamepad, Action::Throttle, throttle);
+    actions.Set(InputDevice::Gamepad, Action::Brake, brake);
+    for (std::size_t i = 0; i < pressed.size(); ++i) {
+        actions.Set(InputDevice::Gamepad, kPadButtons[i].action, pressed[i] ? 1.0f : 0.0f);
+    }
 }
 
 void DesktopInput::OpenController(int joystickIndex) {

@@ -12,9 +12,10 @@
 namespace fw {
 
 // Turns SDL's mouse, touch, keyboard and game controller events into the engine's input:
-// pointers in drawable pixels with the origin at the bottom-left, the game's keys, the
-// driving axes (keyboard arrows/WASD/Space, or a controller's left stick and triggers), and
-// typing (SDL's text input and backspace) for the focused text entry.
+// pointers in drawable pixels with the origin at the bottom-left, the game's keys (which the
+// action map reads), the gamepad's driving actions (left stick, triggers, face buttons and
+// Start of every connected controller), and typing (SDL's text input and backspace) for the
+// focused text entry.
 class DesktopInput {
   public:
     DesktopInput() = default;
@@ -31,8 +32,9 @@ class DesktopInput {
     // Starts SDL's controller support; controllers then announce themselves as events.
     // Without it there are simply no gamepads.
     void StartControllers();
-    // Sets the axes from the held keys and the connected controllers; call once per frame.
-    void UpdateAxes(Input& input) const;
+    // Sets the gamepad's reading of every action from the connected controllers; call once per
+    // frame.
+    void UpdateGamepads(Input& input) const;
 
     static constexpr float kStickDeadZone = 0.15f;
     static constexpr int kMaxFingers = 10;
@@ -45,7 +47,6 @@ class DesktopInput {
     void OpenController(int joystickIndex);
     void CloseController(SDL_JoystickID id);
 
-    std::array<bool, static_cast<std::size_t>(Key::Count)> held{};
     std::array<SDL_FingerID, kMaxFingers> fingers{};
     std::array<bool, kMaxFingers> fingerDown{};
     std::vector<SDL_GameController*> controllers;

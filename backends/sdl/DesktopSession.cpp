@@ -101,7 +101,7 @@ bool DesktopSession::PumpEvents() {
     }
     device.SetScreenSize(window->DrawableSize());
     device.SetWindowSize(window->WindowSize());
-    input->UpdateAxes(engine->GetInput());
+    input->UpdateGamepads(engine->GetInput());
     return !closing && !application.QuitRequested();
 }
 

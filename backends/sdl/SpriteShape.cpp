@@ -23,7 +23,7 @@ SpriteShape ShapeForSprite(std::string_view spriteName) {
         {"circle", SpriteShape::Ellipse},
         {"knob", SpriteShape::Ellipse},
         {"dot", SpriteShape::Ellipse},
-        {"wheel", SpriteShape::Ellipse},
+        {"wheel", SpriteShape::Wheel},
         {"rounded", SpriteShape::Rounded},
         {"button", SpriteShape::Rounded},
         {"panel", SpriteShape::Rounded},

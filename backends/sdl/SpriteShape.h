@@ -6,8 +6,18 @@ namespace fw {
 
 // The game ships no picture files: a sprite name stands for a simple shape drawn in code,
 // picked by the words in the name ("Knob", "RoundedButton", "ArrowLeft", ...). Any other name,
-// and no name, is a plain rectangle.
-enum class SpriteShape { Rect, Ellipse, Rounded, ArrowLeft, ArrowRight, ArrowUp, ArrowDown, Check };
+// and no name, is a plain rectangle. A wheel is a steering wheel, turned as its object is.
+enum class SpriteShape {
+    Rect,
+    Ellipse,
+    Rounded,
+    ArrowLeft,
+    ArrowRight,
+    ArrowUp,
+    ArrowDown,
+    Check,
+    Wheel
+};
 
 SpriteShape ShapeForSprite(std::string_view spriteName);
 

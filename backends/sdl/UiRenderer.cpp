@@ -66,6 +66,17 @@ TextPainter::Align VerticalOf(TextAlignment a) {
     }
 }
 
+// The wheel's proportions, as fractions of its radius; angles from the top, clockwise.
+constexpr int kRimSegments = 48;
+constexpr float kRimInner = 0.82f;
+constexpr float kHubRadius = 0.24f;
+constexpr float kSpokeHalfWidth = 0.08f;
+constexpr float kSpokeAngles[] = {90.0f, 180.0f, 270.0f};
+constexpr float kMarkHalfAngle = 9.0f;
+constexpr float kMarkInner = 0.74f;
+constexpr glm::vec4 kMarkColor{1.0f, 0.82f, 0.18f, 1.0f};
+constexpr glm::vec4 kWheelFace{0.0f, 0.0f, 0.0f, 0.25f};
+
 // How far along a sweep from start an angle lies, as a fraction of a turn in [0, 1).
 float Progress(float angle, float start, bool counterClockwise) {
     const float d = counterClockwise ? angle - start : start - angle;
@@ -114,7 +125,59 @@ void UiRenderer::DrawImage(const Image& image, const UiDrawList::Entry& entry) {
         }
         rect.size.x = width;
     }
+    if (ShapeForSprite(image.sprite) == SpriteShape::Wheel) {
+        // The object's roll turns the wheel; rolling is counter-clockwise on a y-up screen.
+        DrawWheel(rect, -entry.object->GetTransform().LocalEulerAngles().z, color);
+        return;
+    }
     DrawShape(image, rect, color);
+}
+
+void UiRenderer::WheelTriangles(const Rect& rect, float degrees, std::vector<glm::vec2>& body,
+                                std::vector<glm::vec2>& mark) {
+    const glm::vec2 centre = rect.Center();
+    const glm::vec2 radius = 0.5f * rect.size;
+    const auto at = [&](float angle, float reach) {
+        const float a = glm::radians(angle + degrees);
+        return centre + radius * reach * glm::vec2(std::sin(a), std::cos(a));
+    };
+    const auto quad = [](std::vector<glm::vec2>& out, glm::vec2 a, glm::vec2 b, glm::vec2 c,
+                         glm::vec2 d) {
+        out.insert(out.end(), {a, b, c, a, c, d});
+    };
+    const float step = 360.0f / kRimSegments;
+    for (int i = 0; i < kRimSegments; ++i) {
+        const float from = step * static_cast<float>(i);
+        quad(body, at(from, kRimInner), at(from, 1.0f), at(from + step, 1.0f),
+             at(from + step, kRimInner));
+        body.insert(body.end(), {centre, at(from, kHubRadius), at(from + step, kHubRadius)});
+    }
+    for (const float spoke : kSpokeAngles) {
+        // A spoke is a band of even width from the hub to the rim.
+        const float a = glm::radians(spoke + degrees);
+        const glm::vec2 along{std::sin(a), std::cos(a)};
+        const glm::vec2 side = glm::vec2(along.y, -along.x) * radius * kSpokeHalfWidth;
+        const glm::vec2 inner = centre + along * radius * kHubRadius * 0.5f;
+        const glm::vec2 outer = centre + along * radius * (kRimInner + 0.02f);
+        quad(body, inner - side, outer - side, outer + side, inner + side);
+    }
+    quad(mark, at(-kMarkHalfAngle, kMarkInner), at(-kMarkHalfAngle, 1.0f), at(kMarkHalfAngle, 1.0f),
+         at(kMarkHalfAngle, kMarkInner));
+}
+
+void UiRenderer::DrawWheel(const Rect& rect, float degrees, glm::vec4 color) {
+    batch.Pie(Xywh(rect), 0.0f, 1.0f, kWheelFace * glm::vec4(1.0f, 1.0f, 1.0f, color.a));
+    polygon.clear();
+    mark.clear();
+    WheelTriangles(rect, degrees, polygon, mark);
+    DrawTriangles(polygon, color);
+    DrawTriangles(mark, kMarkColor * glm::vec4(1.0f, 1.0f, 1.0f, color.a));
+}
+
+void UiRenderer::DrawTriangles(const std::vector<glm::vec2>& triangles, glm::vec4 color) {
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        batch.Triangle(triangles[i], triangles[i + 1], triangles[i + 2], color);
+    }
 }
 
 void UiRenderer::DrawRadial(const Image& image, const Rect& rect, glm::vec4 color, bool ellipse) {
@@ -130,9 +193,7 @@ void UiRenderer::DrawRadial(const Image& image, const Rect& rect, glm::vec4 colo
     }
     polygon.clear();
     RadialFillPolygon(rect, start, turns, polygon);
-    for (std::size_t i = 0; i + 2 < polygon.size(); i += 3) {
-        batch.Triangle(polygon[i], polygon[i + 1], polygon[i + 2], color);
-    }
+    DrawTriangles(polygon, color);
 }
 
 void UiRenderer::RadialFillPolygon(const Rect& rect, float startTurns, float turns,
@@ -199,6 +260,9 @@ void UiRenderer::DrawShape(const Image& image, const Rect& rect, glm::vec4 color
             return;
         case SpriteShape::ArrowDown:
             Turned(image, mid, {lo.x, hi.y}, {mid.x, lo.y}, {hi.x, hi.y}, color);
+            return;
+        case SpriteShape::Wheel:
+            DrawWheel(rect, 0.0f, color);
             return;
         case SpriteShape::Check: {
             // Two strokes: a short one down to the bottom third, a long one up to the right.

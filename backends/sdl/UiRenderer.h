@@ -31,6 +31,11 @@ class UiRenderer {
     static void RadialFillPolygon(const Rect& rect, float startTurns, float turns,
                                   std::vector<glm::vec2>& out);
 
+    // A steering wheel inside rect, turned clockwise by degrees: the rim, three spokes and the
+    // hub as triangles in body, the mark at the top of the rim in mark.
+    static void WheelTriangles(const Rect& rect, float degrees, std::vector<glm::vec2>& body,
+                               std::vector<glm::vec2>& mark);
+
   private:
     void DrawImage(const Image& image, const UiDrawList::Entry& entry);
     void DrawRadial(const Image& image, const Rect& rect, glm::vec4 color, bool ellipse);
@@ -38,11 +43,14 @@ class UiRenderer {
     // A triangle of the image's shape, turned by the image's rotation about centre.
     void Turned(const Image& image, glm::vec2 centre, glm::vec2 a, glm::vec2 b, glm::vec2 c,
                 glm::vec4 color);
+    void DrawWheel(const Rect& rect, float degrees, glm::vec4 color);
+    void DrawTriangles(const std::vector<glm::vec2>& triangles, glm::vec4 color);
     void DrawText(const Text& label, const UiDrawList::Entry& entry);
 
     SpriteBatch& batch;
     TextPainter& text;
     std::vector<glm::vec2> polygon;
+    std::vector<glm::vec2> mark;
     std::size_t drawn = 0;
 };
 

@@ -56,6 +56,9 @@ class Behaviour : public Component {
     // Pointer events reach the nearest object, from the pressed one upwards, that has a
     // behaviour answering true here.
     virtual bool HandlesPointer() const { return false; }
+    // A handler that follows the finger from its first move (a wheel) rather than after the
+    // drag threshold that keeps a shaky tap a tap.
+    virtual bool DragsAtOnce() const { return false; }
     virtual void OnPointerDown(PointerEvent& /*event*/) {}
     virtual void OnPointerUp(PointerEvent& /*event*/) {}
     virtual void OnPointerClick(PointerEvent& /*event*/) {}

@@ -17,6 +17,8 @@ class Device {
     virtual InternetReachability Reachability() const = 0;
     // Pixels per inch of the screen, for converting to density-independent pixels.
     virtual float Dpi() const = 0;
+    // True when the screen is the only way to play: no keyboard to name keys of.
+    virtual bool TouchOnly() const = 0;
 
     // Asks for typed text while a text entry has the focus: the keyboard's text on a desktop,
     // the on-screen keyboard on a touch screen, kept clear of area (the entry's x, y, width and

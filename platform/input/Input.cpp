@@ -17,10 +17,6 @@ void Input::SetKey(Key key, bool down) {
     state.held = down;
 }
 
-void Input::SetAxis(Axis axis, float value) {
-    axes[static_cast<std::size_t>(axis)] = value;
-}
-
 void Input::PushText(std::string utf8) {
     if (!utf8.empty()) {
         queuedEdits.push_back({std::move(utf8), false});
@@ -36,6 +32,7 @@ void Input::BeginFrame() {
     queuedSamples.clear();
     frameEdits.swap(queuedEdits);
     queuedEdits.clear();
+    actions.BeginFrame(*this);
     for (const PointerSample& s : frameSamples) {
         if (s.pointerId != 0) {
             continue;
@@ -54,6 +51,7 @@ void Input::EndFrame() {
     frameSamples.clear();
     frameEdits.clear();
     primaryReleased = false;
+    actions.EndFrame();
     for (KeyState& state : keys) {
         state.pressed = false;
         state.released = false;

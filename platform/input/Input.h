@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/InputMap.h"
+
 namespace fw {
 
-enum class Key { Up, Down, Left, Right, W, A, S, D, Escape, Enter, Space, F3, Count };
-enum class Axis { Steer, Throttle, Brake, Count };
+enum class Key { Up, Down, Left, Right, W, A, S, D, E, C, R, Q, Escape, Enter, Space, F3, Count };
 enum class PointerPhase { Down, Move, Up };
 
 // A raw pointer sample from a backend. Positions are screen pixels, origin bottom-left.
@@ -27,11 +28,11 @@ struct TextEdit {
 
 // What the player does this frame. Backends (and test harnesses) feed it between frames; the
 // engine latches it at the start of a frame and clears the one-frame edges at its end.
+// The held keys feed the action map's keyboard reading.
 class Input {
   public:
     void PushPointer(PointerSample sample);
     void SetKey(Key key, bool down);
-    void SetAxis(Axis axis, float value);
     void PushText(std::string utf8);
     void PushErase();
 
@@ -44,7 +45,9 @@ class Input {
     bool KeyHeld(Key key) const { return keys[Index(key)].held; }
     bool KeyPressed(Key key) const { return keys[Index(key)].pressed; }
     bool KeyReleased(Key key) const { return keys[Index(key)].released; }
-    float AxisValue(Axis axis) const { return axes[static_cast<std::size_t>(axis)]; }
+    // The driving actions that the keys, the pad and the on-screen controls ask for.
+    InputMap& Actions() { return actions; }
+    const InputMap& Actions() const { return actions; }
 
     bool PrimaryPointerHeld() const { return primaryHeld; }
     bool PrimaryPointerReleasedThisFrame() const { return primaryReleased; }
@@ -63,7 +66,7 @@ class Input {
     std::vector<TextEdit> queuedEdits;
     std::vector<TextEdit> frameEdits;
     std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys{};
-    std::array<float, static_cast<std::size_t>(Axis::Count)> axes{};
+    InputMap actions;
     bool primaryHeld = false;
     bool primaryReleased = false;
     glm::vec2 primaryPosition{0.0f};

@@ -44,6 +44,15 @@ bool Alive(const GameObject* object, Takes takes) {
            Takers(*object, takes);
 }
 
+bool DragsAtOnce(const GameObject& object) {
+    for (const Behaviour* b : object.GetComponents<Behaviour>()) {
+        if (TakesDrags(*b) && b->DragsAtOnce()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 GameObject* NearestWith(GameObject* from, Takes takes) {
     for (GameObject* object = from; object; object = object->Parent()) {
         if (Takers(*object, takes)) {
@@ -166,7 +175,8 @@ void EventSystem::PointerMove(int id, glm::vec2 position) {
     PointerEvent event{id, position, state.pressPosition, position - state.lastPosition};
     state.lastPosition = position;
     if (!state.dragging && state.drag &&
-        glm::length(position - state.pressPosition) >= dragThreshold) {
+        (DragsAtOnce(*state.drag) ||
+         glm::length(position - state.pressPosition) >= dragThreshold)) {
         state.dragging = true;
         Send(state.drag, TakesDrags, [&](Behaviour& b) { b.OnBeginDrag(event); });
         if (state.press != state.drag) {

@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -21,6 +22,8 @@ constexpr float kSkin = 0.02f;
 // The ground ray starts this far above the step height and looks this far below the origin.
 constexpr float kProbeLift = 0.2f;
 constexpr float kProbeDepth = 2.0f;
+// Cruise control holds a speed a vehicle is really driving at, not a creep.
+constexpr float kMinCruiseSpeed = 0.5f;
 
 float Clean(float value, float low, float high) {
     const float clamped = std::clamp(value, low, high);
@@ -54,7 +57,17 @@ void VehicleController::SetDriveEnabled(bool value) {
     driveEnabled = value;
     if (!value) {
         speed = 0.0f;
+        cruising = false;
     }
+}
+
+void VehicleController::ToggleCruise() {
+    if (cruising || Frozen() || speed < kMinCruiseSpeed) {
+        cruising = false;
+        return;
+    }
+    cruising = true;
+    cruiseSpeed = speed;
 }
 
 void VehicleController::Awake() {
@@ -65,6 +78,7 @@ void VehicleController::Awake() {
     speed = 0.0f;
     steerAngle = 0.0f;
     poseKnown = false;
+    cruising = false;
 }
 
 void VehicleController::OnEnable() {
@@ -75,6 +89,7 @@ void VehicleController::OnEnable() {
 
 void VehicleController::OnDisable() {
     speed = 0.0f;
+    cruising = false;
     if (auto* world = GetEngine().System<PhysicsWorld>()) {
         world->RemoveDriver(*this);
     }
@@ -88,6 +103,7 @@ void VehicleController::PhysicsStep(PhysicsWorld& world, float fixedDelta) {
     }
     if (Frozen()) {
         speed = 0.0f;
+        cruising = false;
     }
     const Controls controls = ReadControls();
     UpdateSteering(controls.steering, fixedDelta);
@@ -107,11 +123,15 @@ VehicleController::Controls VehicleController::ReadControls() const {
         return {};
     }
     Controls controls{throttleInput, brakeInput, steeringInput};
-    if (readsDeviceInput) {
-        const Input& input = GetEngine().GetInput();
-        controls.throttle += input.AxisValue(Axis::Throttle);
-        controls.brake += input.AxisValue(Axis::Brake);
-        controls.steering += input.AxisValue(Axis::Steer);
+    const InputMap& actions = GetEngine().GetInput().Actions();
+    controls.throttle += actions.Value(Action::Throttle);
+    controls.steering += actions.Value(Action::Steer);
+    // One pedal brakes and, once the vehicle has all but stopped, backs it up.
+    const float brakeOrReverse = actions.Value(Action::Brake);
+    if (speed > reverseBelowSpeed) {
+        controls.brake += brakeOrReverse;
+    } else {
+        controls.throttle -= brakeOrReverse;
     }
     return {Clean(controls.throttle, -1.0f, 1.0f), Clean(controls.brake, 0.0f, 1.0f),
             Clean(controls.steering, -1.0f, 1.0f)};
@@ -124,6 +144,12 @@ void VehicleController::UpdateSteering(float steering, float dt) {
 
 void VehicleController::UpdateSpeed(float throttle, float brake, float dt) {
     float target = throttle >= 0.0f ? throttle * maxForwardSpeed : throttle * maxReverseSpeed;
+    if (cruising && (brake > 0.0f || throttle < 0.0f)) {
+        cruising = false;
+    }
+    if (cruising) {
+        target = std::max(target, cruiseSpeed);
+    }
     float rate = coastDeceleration;
     if (brake > 0.0f) {
         target = 0.0f;
@@ -189,6 +215,7 @@ float VehicleController::Sweep(PhysicsWorld& world, glm::vec3 from, float fromHe
     }
     world.ReportBlockedMove(*body, *hit.collider, hit.point, ForwardOf(fromHeading) * speed);
     speed = 0.0f;
+    cruising = false;  // a knock takes the foot off, as it would a driver's
     return std::clamp((hit.distance - kSkin) / travel, 0.0f, 1.0f);
 }
 

@@ -10,9 +10,11 @@ namespace fw {
 
 class Rigidbody;
 
-// Drives a tractor, harvester or trolley from throttle, brake and steering. The on-screen
-// controls and bots call SetInputs; with readsDeviceInput the keyboard and gamepad axes are
-// added on top. The vehicle rides the Rigidbody on its object (added if missing), which the
+// Drives a tractor, harvester or trolley from throttle, brake and steering: the input map's
+// driving actions (the on-screen controls, keyboard and gamepad at once), plus what SetInputs
+// gives it. The map's brake slows the vehicle and, once it has stopped, backs it up. Cruise
+// control holds the speed it was switched on at until the brake, the toggle or a knock. The
+// vehicle rides the Rigidbody on its object (added if missing), which the
 // world keeps kinematic, and moves on the physics step: speed follows the inputs, a bicycle
 // model turns it about its rear axle, a downward ray keeps its origin on the ground, and a sweep
 // of its solid colliders stops it dead against walls, other vehicles and anything taller than
@@ -30,7 +32,7 @@ class VehicleController : public Cloneable<VehicleController, Behaviour>, public
     float maxSteerAngle = 35.0f;     // degrees of the front wheels at full lock
     float steerSpeed = 120.0f;       // degrees per second the front wheels turn
     float stepHeight = 0.3f;         // lower obstacles are driven over, taller ones stop it
-    bool readsDeviceInput = false;
+    float reverseBelowSpeed = 0.3f;  // metres per second: slower, the brake backs up
 
     // The on-screen steering: a wheel, or left and right buttons. Read by the HUD.
     static inline bool steerByWheel = false;
@@ -45,6 +47,10 @@ class VehicleController : public Cloneable<VehicleController, Behaviour>, public
     float Speed() const { return Frozen() ? 0.0f : speed; }
     // Degrees of the front wheels; positive is to the right.
     float SteerAngle() const { return steerAngle; }
+
+    // Switches cruise control on at the current forward speed, or off.
+    void ToggleCruise();
+    bool Cruising() const { return cruising; }
 
     void SetDriveEnabled(bool value);
     bool DriveEnabled() const { return driveEnabled; }
@@ -75,6 +81,8 @@ class VehicleController : public Cloneable<VehicleController, Behaviour>, public
     float brakeInput = 0.0f;
     float steeringInput = 0.0f;
     bool driveEnabled = true;
+    bool cruising = false;
+    float cruiseSpeed = 0.0f;
 
     Rigidbody* body = nullptr;
     float speed = 0.0f;

@@ -69,16 +69,28 @@ TEST_F(DesktopInputTest, FingersTakeTheLowestFreePointerId) {
     EXPECT_FALSE(Feed(Finger(SDL_FINGERMOTION, 999, 0.1f, 0.1f))) << "a finger never seen landing";
 }
 
-TEST_F(DesktopInputTest, KeysDriveTheKeyStatesAndTheDrivingAxes) {
+TEST_F(DesktopInputTest, KeysDriveTheKeyStatesAndTheDrivingActions) {
     const struct {
         std::vector<SDL_Scancode> held;
         float steer, throttle, brake;
+        Action pressed;
     } cases[] = {
-        {{}, 0.0f, 0.0f, 0.0f},
-        {{SDL_SCANCODE_W, SDL_SCANCODE_D}, 1.0f, 1.0f, 0.0f},
-        {{SDL_SCANCODE_UP, SDL_SCANCODE_W}, 0.0f, 1.0f, 0.0f},
-        {{SDL_SCANCODE_DOWN, SDL_SCANCODE_LEFT, SDL_SCANCODE_SPACE}, -1.0f, -1.0f, 1.0f},
-        {{SDL_SCANCODE_A, SDL_SCANCODE_RIGHT}, 0.0f, 0.0f, 0.0f},
+        {{}, 0.0f, 0.0f, 0.0f, Action::Count},
+        {{SDL_SCANCODE_W, SDL_SCANCODE_D}, 1.0f, 1.0f, 0.0f, Action::Throttle},
+        {{SDL_SCANCODE_UP, SDL_SCANCODE_W}, 0.0f, 1.0f, 0.0f, Action::Throttle},
+        {{SDL_SCANCODE_DOWN, SDL_SCANCODE_LEFT, SDL_SCANCODE_SPACE},
+         -1.0f,
+         0.0f,
+         1.0f,
+         Action::Brake},
+        {{SDL_SCANCODE_A, SDL_SCANCODE_RIGHT}, 0.0f, 0.0f, 0.0f, Action::Count},
+        {{SDL_SCANCODE_A, SDL_SCANCODE_LEFT}, -1.0f, 0.0f, 0.0f, Action::Steer},
+        {{SDL_SCANCODE_E}, 0.0f, 0.0f, 0.0f, Action::Lever},
+        {{SDL_SCANCODE_C}, 0.0f, 0.0f, 0.0f, Action::Camera},
+        {{SDL_SCANCODE_R}, 0.0f, 0.0f, 0.0f, Action::Reset},
+        {{SDL_SCANCODE_Q}, 0.0f, 0.0f, 0.0f, Action::Cruise},
+        {{SDL_SCANCODE_ESCAPE}, 0.0f, 0.0f, 0.0f, Action::Pause},
+        {{SDL_SCANCODE_KP_ENTER}, 0.0f, 0.0f, 0.0f, Action::Confirm},
     };
     for (const auto& c : cases) {
         DesktopInput fresh;
@@ -86,10 +98,18 @@ TEST_F(DesktopInputTest, KeysDriveTheKeyStatesAndTheDrivingAxes) {
         for (const SDL_Scancode code : c.held) {
             fresh.Handle(KeyEvent(SDL_KEYDOWN, code), state, kWindow, kDrawable);
         }
-        fresh.UpdateAxes(state);
-        EXPECT_EQ(state.AxisValue(Axis::Steer), c.steer);
-        EXPECT_EQ(state.AxisValue(Axis::Throttle), c.throttle);
-        EXPECT_EQ(state.AxisValue(Axis::Brake), c.brake);
+        state.BeginFrame();
+        const InputMap& actions = state.Actions();
+        EXPECT_EQ(actions.Value(Action::Steer), c.steer);
+        EXPECT_EQ(actions.Value(Action::Throttle), c.throttle);
+        EXPECT_EQ(actions.Value(Action::Brake), c.brake);
+        if (c.pressed == Action::Count) {
+            continue;
+        }
+        EXPECT_TRUE(actions.Pressed(c.pressed)) << static_cast<int>(c.pressed);
+        state.EndFrame();
+        state.BeginFrame();
+        EXPECT_FALSE(state.Actions().Pressed(c.pressed)) << "a held key presses once";
     }
 
     Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_F3));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
 #include <vector>
 
 #include "backends/sdl/SpriteShape.h"
@@ -62,6 +63,35 @@ TEST(UiShapesTest, RadialFillCoversTheSweptPartOfTheRectangle) {
     EXPECT_TRUE(none.empty());
 }
 
+TEST(UiShapesTest, TheWheelsTopMarkTurnsWithTheWheel) {
+    const Rect wheel{{100.0f, 50.0f}, {200.0f, 200.0f}};
+    const glm::vec2 centre = wheel.Center();
+    std::vector<glm::vec2> body;
+    std::vector<glm::vec2> mark;
+    UiRenderer::WheelTriangles(wheel, 0.0f, body, mark);
+    const float bodyArea = Measure(body).area;
+    EXPECT_GT(bodyArea, 0.2f * wheel.size.x * wheel.size.y) << "a rim, spokes and a hub";
+    const struct {
+        float degrees;
+        glm::vec2 direction;  // where the mark sits from the centre
+    } cases[] = {{0.0f, {0, 1}},
+                 {90.0f, {1, 0}},
+                 {-90.0f, {-1, 0}},
+                 {180.0f, {0, -1}},
+                 {45.0f, {0.7071f, 0.7071f}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        body.clear();
+        mark.clear();
+        UiRenderer::WheelTriangles(wheel, c.degrees, body, mark);
+        const glm::vec2 arm = Measure(mark).centroid - centre;
+        EXPECT_NEAR(arm.x, c.direction.x * glm::length(arm), 1.0f);
+        EXPECT_NEAR(arm.y, c.direction.y * glm::length(arm), 1.0f);
+        EXPECT_GT(glm::length(arm), 0.8f * 100.0f) << "on the rim";
+        EXPECT_NEAR(Measure(body).area, bodyArea, 0.01f * bodyArea);
+    }
+}
+
 TEST(UiShapesTest, SpriteNamesPickShapesByTheirWords) {
     const struct {
         const char* name;
@@ -72,7 +102,7 @@ TEST(UiShapesTest, SpriteNamesPickShapesByTheirWords) {
         {"Background", SpriteShape::Rect},
         {"Joystick", SpriteShape::Rect},
         {"Knob", SpriteShape::Ellipse},
-        {"SteeringWheel", SpriteShape::Ellipse},
+        {"SteeringWheel", SpriteShape::Wheel},
         {"CircleButton", SpriteShape::Ellipse},
         {"RoundedPanel", SpriteShape::Rounded},
         {"PlayButton", SpriteShape::Rounded},

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <glm/geometric.hpp>
 
 #include "PhysicsFixture.h"
@@ -158,18 +159,92 @@ TEST(VehicleTest, FreezingStopsItDeadUntilReleased) {
     }
 }
 
-TEST(VehicleTest, KeyboardAndGamepadDriveOnlyWhenAsked) {
+TEST(VehicleTest, EveryDeviceDrivesThroughTheActionMap) {
+    enum class Expect { Ahead, Back, Right };
+    const struct Case {
+        const char* name;
+        std::function<void(Input&)> hold;
+        Expect moves;
+    } cases[] = {
+        {"the W key", [](Input& in) { in.SetKey(Key::W, true); }, Expect::Ahead},
+        {"the pad's trigger",
+         [](Input& in) { in.Actions().Set(InputDevice::Gamepad, Action::Throttle, 1.0f); },
+         Expect::Ahead},
+        {"the brake pedal, from a stop",
+         [](Input& in) { in.Actions().Set(InputDevice::Touch, Action::Brake, 1.0f); },
+         Expect::Back},
+        {"GO and the wheel",
+         [](Input& in) {
+             in.Actions().Set(InputDevice::Touch, Action::Throttle, 1.0f);
+             in.Actions().Set(InputDevice::Touch, Action::Steer, 1.0f);
+         },
+         Expect::Right},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsGame game([](Scene& scene) {
+            AddGround(scene);
+            AddTractor(scene, {0.0f, 0.0f, 0.0f});
+        });
+        ASSERT_TRUE(game.Booted());
+        c.hold(game.GetEngine().GetInput());
+        game.StepSeconds(2.0f);
+        const glm::vec3 at = game.Position("Tractor");
+        switch (c.moves) {
+            case Expect::Ahead:
+                EXPECT_GT(at.z, 2.0f);
+                EXPECT_NEAR(at.x, 0.0f, 1e-3f);
+                break;
+            case Expect::Back:
+                EXPECT_LT(at.z, -1.0f);
+                break;
+            case Expect::Right:
+                EXPECT_GT(at.x, 0.5f);
+                break;
+        }
+    }
+}
+
+TEST(VehicleTest, CruiseHoldsTheSpeedUntilTheBrakeOrAKnock) {
+    constexpr float kWallFace = 80.0f;
     PhysicsGame game([](Scene& scene) {
         AddGround(scene);
+        AddBox(scene, "Wall", {0.0f, 1.5f, kWallFace + 0.5f}, {10.0f, 3.0f, 1.0f});
         AddTractor(scene, {0.0f, 0.0f, 0.0f});
     });
     ASSERT_TRUE(game.Booted());
-    game.GetEngine().GetInput().SetAxis(Axis::Throttle, 1.0f);
+    VehicleController& tractor = Tractor(game);
+    InputMap& actions = game.GetEngine().GetInput().Actions();
+    tractor.ToggleCruise();
+    EXPECT_FALSE(tractor.Cruising()) << "standing still there is no speed to hold";
+
+    actions.Set(InputDevice::Touch, Action::Throttle, 1.0f);
     game.StepSeconds(1.0f);
-    EXPECT_EQ(Tractor(game).Speed(), 0.0f);
-    Tractor(game).readsDeviceInput = true;
+    const float held = tractor.Speed();
+    tractor.ToggleCruise();
+    actions.Set(InputDevice::Touch, Action::Throttle, 0.0f);
+    game.StepSeconds(2.0f);
+    EXPECT_TRUE(tractor.Cruising());
+    EXPECT_FLOAT_EQ(tractor.Speed(), held);
+
+    actions.Set(InputDevice::Touch, Action::Brake, 1.0f);
+    game.StepSeconds(0.1f);
+    actions.Set(InputDevice::Touch, Action::Brake, 0.0f);
+    game.StepSeconds(2.0f);
+    EXPECT_FALSE(tractor.Cruising());
+    EXPECT_EQ(tractor.Speed(), 0.0f) << "coasted to a stop";
+
+    actions.Set(InputDevice::Touch, Action::Throttle, 1.0f);
     game.StepSeconds(1.0f);
-    EXPECT_GT(Tractor(game).Speed(), 2.0f);
+    tractor.ToggleCruise();
+    tractor.ToggleCruise();
+    EXPECT_FALSE(tractor.Cruising()) << "the toggle switches it off again";
+    tractor.ToggleCruise();
+    actions.Set(InputDevice::Touch, Action::Throttle, 0.0f);
+    ASSERT_TRUE(StepUntil(game, [&] { return !tractor.Cruising(); }));
+    EXPECT_GT(game.Position("Tractor").z + kHalfLength, kWallFace - 0.1f) << "dropped at the wall";
+    game.StepSeconds(1.0f);
+    EXPECT_EQ(tractor.Speed(), 0.0f);
 }
 
 TEST(VehicleTest, TopSpeedPassesThroughATriggerEnterOnceEach) {
