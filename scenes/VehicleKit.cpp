@@ -5,6 +5,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/VehicleController.h"
+#include "scenes/Models.h"
 #include "scenes/WorldKit.h"
 
 namespace fw {
@@ -24,8 +25,8 @@ MeshRenderer& VehicleKit::Wheel(Scene& scene, GameObject& parent, const std::str
                                 glm::vec3 position, float diameter, float width,
                                 const MaterialRef& tyre) {
     // A cylinder stands along y; turned on its side its axle runs along x.
-    return WorldKit::Part(scene, parent, name, PrimitiveMesh::Cylinder, tyre,
-                          {position, {diameter, width, diameter}, {0.0f, 0.0f, 90.0f}});
+    return WorldKit::Model(scene, parent, name, Models::Wheel(), tyre,
+                           {position, {diameter, width, diameter}, {0.0f, 0.0f, 90.0f}});
 }
 
 void VehicleKit::MakeDrivable(Vehicle& vehicle, glm::vec3 size, float maxSpeed) {
@@ -44,16 +45,7 @@ VehicleKit::Vehicle VehicleKit::Tractor(Scene& scene, const std::string& name, g
     Vehicle v;
     v.root = &WorldKit::Group(scene, name, nullptr, position, heading);
     GameObject& root = *v.root;
-    v.body = &WorldKit::Part(scene, root, "Body", PrimitiveMesh::Box, paint.body,
-                             {{0, 1.15f, 0.3f}, {1.5f, 0.9f, 3.0f}});
-    WorldKit::Part(scene, root, "Hood", PrimitiveMesh::Box, paint.body,
-                   {{0, 1.45f, 1.2f}, {1.2f, 0.5f, 1.4f}});
-    WorldKit::Part(scene, root, "Cabin", PrimitiveMesh::Box, paint.glass,
-                   {{0, 2.35f, -0.55f}, {1.5f, 1.4f, 1.3f}});
-    WorldKit::Part(scene, root, "Roof", PrimitiveMesh::Box, paint.trim,
-                   {{0, 3.1f, -0.55f}, {1.7f, 0.12f, 1.5f}});
-    WorldKit::Part(scene, root, "Exhaust", PrimitiveMesh::Cylinder, paint.trim,
-                   {{0.45f, 2.3f, 1.5f}, {0.12f, 1.2f, 0.12f}});
+    v.body = &WorldKit::Model(scene, root, "Body", Models::TractorBody(), paint.body, {});
     v.tyres = {&Wheel(scene, root, "TyreRearLeft", {-1.0f, 0.8f, -0.8f}, 1.6f, 0.55f, paint.tyre),
                &Wheel(scene, root, "TyreRearRight", {1.0f, 0.8f, -0.8f}, 1.6f, 0.55f, paint.tyre),
                &Wheel(scene, root, "TyreFrontLeft", {-0.85f, 0.5f, 1.35f}, 1.0f, 0.4f, paint.tyre),
@@ -70,20 +62,17 @@ VehicleKit::Vehicle VehicleKit::Harvester(Scene& scene, const std::string& name,
     Vehicle v;
     v.root = &WorldKit::Group(scene, name, nullptr, position, heading);
     GameObject& root = *v.root;
-    v.body = &WorldKit::Part(scene, root, "Body", PrimitiveMesh::Box, paint.body,
-                             {{0, 1.9f, -0.5f}, {2.8f, 2.2f, 4.6f}});
-    WorldKit::Part(scene, root, "Cabin", PrimitiveMesh::Box, paint.glass,
-                   {{0, 3.6f, 1.2f}, {1.6f, 1.3f, 1.4f}});
-    WorldKit::Part(scene, root, "GrainTank", PrimitiveMesh::Box, paint.trim,
-                   {{0, 3.4f, -1.4f}, {2.2f, 1.0f, 2.0f}});
-    WorldKit::Part(scene, root, "Unloader", PrimitiveMesh::Cylinder, paint.trim,
-                   {{1.9f, 3.6f, -1.2f}, {0.3f, 2.4f, 0.3f}, {0.0f, 0.0f, 70.0f}});
+    v.body = &WorldKit::Model(scene, root, "Body", Models::HarvesterBody(), paint.body,
+                              {{0, 1.9f, -0.5f}});
+    WorldKit::Model(scene, root, "Cabin", Models::HarvesterCab(), paint.glass, {{0, 3.6f, 1.2f}});
+    WorldKit::Model(scene, root, "GrainTank", Models::GrainTank(), paint.trim, {{0, 3.4f, -1.4f}});
+    WorldKit::Model(scene, root, "Unloader", Models::Unloader(), paint.trim,
+                    {{1.9f, 3.6f, -1.2f}, {0.3f, 2.4f, 0.3f}, {0.0f, 0.0f, 70.0f}});
     GameObject& cutter = WorldKit::Group(scene, "Cutter", &root, {0.0f, 0.7f, 2.6f});
-    WorldKit::Part(scene, cutter, "Header", PrimitiveMesh::Box, paint.trim,
-                   {{0, 0, 0.2f}, {4.2f, 0.5f, 0.9f}});
+    WorldKit::Model(scene, cutter, "Header", Models::Header(), paint.trim, {{0, 0, 0.2f}});
     v.cutter = &WorldKit::Group(scene, "ReelPivot", &cutter, {0.0f, 0.45f, 0.3f});
-    WorldKit::Part(scene, *v.cutter, "Reel", PrimitiveMesh::Cylinder, paint.body,
-                   {{0, 0, 0}, {0.7f, 3.9f, 0.7f}, {0.0f, 0.0f, 90.0f}});
+    WorldKit::Model(scene, *v.cutter, "Reel", Models::Reel(), paint.body,
+                    {{0, 0, 0}, {0.7f, 3.9f, 0.7f}, {0.0f, 0.0f, 90.0f}});
     for (int bat = 0; bat < 3; ++bat) {
         WorldKit::Part(scene, *v.cutter, "Bat" + std::to_string(bat), PrimitiveMesh::Box,
                        paint.trim,
@@ -133,30 +122,24 @@ VehicleKit::Machine VehicleKit::MachineAt(Scene& scene, MachineKind kind, const 
     GameObject& root = *m.root;
     switch (kind) {
         case MachineKind::Plough:
-            m.mesh = &WorldKit::Part(scene, root, "Frame", PrimitiveMesh::Box, paint,
-                                     {{0, 0.6f, 0}, {2.6f, 0.3f, 1.2f}});
-            for (int i = 0; i < 4; ++i) {
-                WorldKit::Part(scene, root, "Share" + std::to_string(i), PrimitiveMesh::Cone, metal,
-                               {{-0.9f + 0.6f * static_cast<float>(i), 0.25f, 0.0f},
-                                {0.3f, 0.6f, 0.5f},
-                                {180.0f, 0.0f, 0.0f}});
-            }
+            m.mesh =
+                &WorldKit::Model(scene, root, "Frame", Models::Plough(), paint, {{0, 0.6f, 0}});
             break;
         case MachineKind::Seeder:
-            m.mesh = &WorldKit::Part(scene, root, "Hopper", PrimitiveMesh::Box, paint,
-                                     {{0, 1.0f, 0}, {2.8f, 1.0f, 1.2f}});
+            m.mesh =
+                &WorldKit::Model(scene, root, "Hopper", Models::Seeder(), paint, {{0, 1.0f, 0}});
             WorldKit::Part(scene, root, "Roller", PrimitiveMesh::Cylinder, metal,
                            {{0, 0.35f, 0}, {0.6f, 2.8f, 0.6f}, {0.0f, 0.0f, 90.0f}});
             break;
         case MachineKind::WaterTank:
-            m.mesh = &WorldKit::Part(scene, root, "Tank", PrimitiveMesh::Cylinder, paint,
-                                     {{0, 1.5f, 0}, {1.8f, 3.0f, 1.8f}, {90.0f, 0.0f, 0.0f}});
+            m.mesh = &WorldKit::Model(scene, root, "Tank", Models::WaterTank(), paint,
+                                      {{0, 1.5f, 0}, {1.8f, 3.0f, 1.8f}, {90.0f, 0.0f, 0.0f}});
             WorldKit::Part(scene, root, "Canon", PrimitiveMesh::Cylinder, metal,
                            {{0, 2.6f, -1.2f}, {0.25f, 1.2f, 0.25f}, {-50.0f, 0.0f, 0.0f}});
             break;
         case MachineKind::Sprayer:
-            m.mesh = &WorldKit::Part(scene, root, "Tank", PrimitiveMesh::Box, paint,
-                                     {{0, 1.1f, 0}, {1.4f, 1.2f, 1.4f}});
+            m.mesh =
+                &WorldKit::Model(scene, root, "Tank", Models::Sprayer(), paint, {{0, 1.1f, 0}});
             WorldKit::Part(scene, root, "Boom", PrimitiveMesh::Box, metal,
                            {{0, 0.9f, -0.8f}, {6.0f, 0.12f, 0.12f}});
             break;

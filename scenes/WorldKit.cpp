@@ -36,6 +36,13 @@ MeshRenderer& WorldKit::Part(Scene& scene, GameObject& parent, const std::string
     return part.AddComponent<MeshRenderer>(mesh, material);
 }
 
+MeshRenderer& WorldKit::Model(Scene& scene, GameObject& parent, const std::string& name,
+                              const MeshRef& mesh, const MaterialRef& material, const Pose& pose) {
+    MeshRenderer& renderer = Part(scene, parent, name, PrimitiveMesh::Box, material, pose);
+    renderer.model = mesh;
+    return renderer;
+}
+
 MeshRenderer& WorldKit::GroundCover(Scene& scene, GameObject& parent, const std::string& name,
                                     const MaterialRef& material, const Pose& pose) {
     MeshRenderer& cover = Part(scene, parent, name, PrimitiveMesh::Plane, material, pose);

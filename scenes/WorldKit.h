@@ -27,6 +27,9 @@ class WorldKit {
                              glm::vec3 position = glm::vec3(0.0f), float heading = 0.0f);
     static MeshRenderer& Part(Scene& scene, GameObject& parent, const std::string& name,
                               PrimitiveMesh mesh, const MaterialRef& material, const Pose& pose);
+    // A built model placed like a part; its painted faces take the material.
+    static MeshRenderer& Model(Scene& scene, GameObject& parent, const std::string& name,
+                               const MeshRef& mesh, const MaterialRef& material, const Pose& pose);
     // A flat piece lying on the ground (a track, soil, a strip): it shades nothing, so it stays
     // out of the shadow map, which then holds only what stands up.
     static MeshRenderer& GroundCover(Scene& scene, GameObject& parent, const std::string& name,

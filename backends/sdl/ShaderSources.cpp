@@ -11,6 +11,9 @@ layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in vec4 aEmission;
+// A model's own colour with its baked occlusion; alpha says how much the material paints it.
+// Primitives leave it at white, fully painted.
+layout(location = 8) in vec4 aVertexColor;
 uniform mat4 uViewProj;
 uniform vec4 uDepthPlane;  // camera forward and offset: view depth = dot(xyz, p) + w
 uniform vec3 uToLight;
@@ -34,8 +37,9 @@ void main() {
     mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
     float handedness = dot(m[0], cross(m[1], m[2])) < 0.0 ? -1.0 : 1.0;
     vec3 n = normalize(cofactor * aNormal * handedness);
-    vBase = vec4(aColor.rgb * uAmbient + aEmission.rgb, aColor.a);
-    vSun = aColor.rgb * uLightColor;
+    vec3 albedo = mix(aVertexColor.rgb, aColor.rgb * aVertexColor.rgb, aVertexColor.a);
+    vBase = vec4(albedo * uAmbient + aEmission.rgb, aColor.a);
+    vSun = albedo * uLightColor;
     vFacing = dot(n, uToLight);
     vDepth = dot(uDepthPlane.xyz, world.xyz) + uDepthPlane.w;
 #ifdef SHADOWS

@@ -17,6 +17,9 @@ namespace {
 constexpr GLuint kInstanceModelAttribute = 2;
 constexpr GLuint kInstanceColorAttribute = 6;
 constexpr GLuint kInstanceEmissionAttribute = 7;
+constexpr GLuint kVertexColorAttribute = 8;
+// Frames a model may go unseen before its buffers are let go.
+constexpr std::size_t kModelKeepFrames = 600;
 
 PrimitiveMesh MeshOf(std::size_t bucket) {
     return static_cast<PrimitiveMesh>(bucket / WorldSnapshot::kDetailLevels);
@@ -52,9 +55,10 @@ WorldRenderer::WorldRenderer() {
 
 WorldRenderer::~WorldRenderer() {
     for (GpuMesh& mesh : meshes) {
-        glDeleteVertexArrays(1, &mesh.vertexArray);
-        glDeleteBuffers(1, &mesh.vertexBuffer);
-        glDeleteBuffers(1, &mesh.indexBuffer);
+        DeleteMesh(mesh);
+    }
+    for (auto& [id, model] : models) {
+        DeleteMesh(model.gpu);
     }
     glDeleteVertexArrays(1, &colorArray);
     glDeleteVertexArrays(1, &pointArray);
@@ -102,12 +106,76 @@ void WorldRenderer::BuildMeshes() {
                      static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(std::uint16_t)),
                      geometry.indices.data(), GL_STATIC_DRAW);
         mesh.indexCount = static_cast<GLsizei>(geometry.indices.size());
+        mesh.solid = !IsFlat(i);
         for (GLuint a = kInstanceModelAttribute; a <= kInstanceEmissionAttribute; ++a) {
             glEnableVertexAttribArray(a);
             glVertexAttribDivisor(a, 1);
         }
     }
     glBindVertexArray(0);
+}
+
+void WorldRenderer::DeleteMesh(GpuMesh& mesh) {
+    glDeleteVertexArrays(1, &mesh.vertexArray);
+    glDeleteBuffers(1, &mesh.vertexBuffer);
+    glDeleteBuffers(1, &mesh.indexBuffer);
+}
+
+const WorldRenderer::GpuMesh& WorldRenderer::ModelOf(const Mesh& source) {
+    ModelMesh& model = models[source.Id()];
+    model.lastSeen = frame;
+    GpuMesh& mesh = model.gpu;
+    if (mesh.vertexArray != 0) {
+        return mesh;
+    }
+    const auto& vertices = source.Vertices();
+    const auto& indices = source.Indices();
+    glGenVertexArrays(1, &mesh.vertexArray);
+    glGenBuffers(1, &mesh.vertexBuffer);
+    glGenBuffers(1, &mesh.indexBuffer);
+    glBindVertexArray(mesh.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Mesh::Vertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    constexpr GLsizei stride = sizeof(Mesh::Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          Offset(offsetof(Mesh::Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Mesh::Vertex, normal)));
+    glEnableVertexAttribArray(kVertexColorAttribute);
+    glVertexAttribPointer(kVertexColorAttribute, 4, GL_FLOAT, GL_FALSE, stride,
+                          Offset(offsetof(Mesh::Vertex, color)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    mesh.indexCount = static_cast<GLsizei>(indices.size());
+    mesh.indexType = GL_UNSIGNED_INT;
+    for (GLuint a = kInstanceModelAttribute; a <= kInstanceEmissionAttribute; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    glBindVertexArray(0);
+    return mesh;
+}
+
+void WorldRenderer::ForgetUnseenModels() {
+    for (auto it = models.begin(); it != models.end();) {
+        if (it->second.lastSeen + kModelKeepFrames >= frame) {
+            ++it;
+            continue;
+        }
+        DeleteMesh(it->second.gpu);
+        it = models.erase(it);
+    }
+}
+
+void WorldRenderer::DrawInstanced(const GpuMesh& mesh, std::size_t count) {
+    CullBackFaces(mesh.solid);
+    glBindVertexArray(mesh.vertexArray);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, mesh.indexType, nullptr,
+                            static_cast<GLsizei>(count));
 }
 
 void WorldRenderer::BuildColorArrays() {
@@ -181,24 +249,40 @@ void WorldRenderer::Draw(const WorldSnapshot& world, const Options& options) {
     glBindVertexArray(0);
 }
 
+void WorldRenderer::AppendOpaque(const WorldSnapshot::Bucket& bucket, Ranges& r) {
+    r.opaqueFirst = staging.size();
+    r.casters = bucket.casters.size();
+    r.opaque = bucket.casters.size() + bucket.others.size();
+    staging.insert(staging.end(), bucket.casters.begin(), bucket.casters.end());
+    staging.insert(staging.end(), bucket.others.begin(), bucket.others.end());
+}
+
 void WorldRenderer::UploadInstances(const WorldSnapshot& world) {
+    ++frame;
     staging.clear();
     for (std::size_t i = 0; i < meshes.size(); ++i) {
-        const auto& bucket = world.Mesh(MeshOf(i), i % WorldSnapshot::kDetailLevels);
-        Ranges& r = ranges[i];
-        r.opaqueFirst = staging.size();
-        r.casters = bucket.casters.size();
-        r.opaque = bucket.casters.size() + bucket.others.size();
-        staging.insert(staging.end(), bucket.casters.begin(), bucket.casters.end());
-        staging.insert(staging.end(), bucket.others.begin(), bucket.others.end());
+        AppendOpaque(world.Mesh(MeshOf(i), i % WorldSnapshot::kDetailLevels), ranges[i]);
     }
-    for (std::size_t i = 0; i < meshes.size(); ++i) {
-        const auto& bucket = world.Mesh(MeshOf(i), i % WorldSnapshot::kDetailLevels);
-        ranges[i].transparentFirst = staging.size();
-        ranges[i].transparent = bucket.transparent.size();
+    const auto& seen = world.Models();
+    frameModels.clear();
+    modelRanges.assign(seen.size(), Ranges{});
+    for (std::size_t m = 0; m < seen.size(); ++m) {
+        frameModels.push_back(&ModelOf(*seen[m].mesh));
+        AppendOpaque(seen[m].instances, modelRanges[m]);
+    }
+    const auto appendTransparent = [&](const WorldSnapshot::Bucket& bucket, Ranges& r) {
+        r.transparentFirst = staging.size();
+        r.transparent = bucket.transparent.size();
         staging.insert(staging.end(), bucket.transparent.begin(), bucket.transparent.end());
+    };
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        appendTransparent(world.Mesh(MeshOf(i), i % WorldSnapshot::kDetailLevels), ranges[i]);
+    }
+    for (std::size_t m = 0; m < seen.size(); ++m) {
+        appendTransparent(seen[m].instances, modelRanges[m]);
     }
     instanceBuffer.Upload(staging.data(), staging.size() * sizeof(WorldSnapshot::Instance));
+    ForgetUnseenModels();
 }
 
 void WorldRenderer::PointInstances(std::size_t firstInstance) const {
@@ -269,6 +353,12 @@ bool WorldRenderer::ShadowMapChanged(const glm::mat4& sunViewProjection) {
         // A marker between buckets, so that a caster changing its mesh or detail counts too.
         casters.push_back(glm::mat4(0.0f));
     }
+    for (std::size_t m = 0; m < modelRanges.size(); ++m) {
+        for (std::size_t c = 0; c < modelRanges[m].casters; ++c) {
+            casters.push_back(staging[modelRanges[m].opaqueFirst + c].model);
+        }
+        casters.push_back(glm::mat4(0.0f));
+    }
     if (casters == drawnCasters && sunViewProjection == drawnSunViewProjection) {
         return false;
     }
@@ -298,12 +388,17 @@ void WorldRenderer::DrawShadowMap(const glm::mat4& sunViewProjection) {
             continue;
         }
         // A shadow's outline shows less than the piece itself: one level coarser will do.
-        const GpuMesh& mesh = meshes[ShadowBucket(i)];
-        CullBackFaces(!IsFlat(i));
-        glBindVertexArray(mesh.vertexArray);
+        glBindVertexArray(meshes[ShadowBucket(i)].vertexArray);
         PointInstances(ranges[i].opaqueFirst);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
-                                static_cast<GLsizei>(ranges[i].casters));
+        DrawInstanced(meshes[ShadowBucket(i)], ranges[i].casters);
+    }
+    for (std::size_t m = 0; m < modelRanges.size(); ++m) {
+        if (modelRanges[m].casters == 0) {
+            continue;
+        }
+        glBindVertexArray(frameModels[m]->vertexArray);
+        PointInstances(modelRanges[m].opaqueFirst);
+        DrawInstanced(*frameModels[m], modelRanges[m].casters);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_CULL_FACE);
@@ -320,16 +415,22 @@ void WorldRenderer::CullBackFaces(bool solid) {
 
 void WorldRenderer::DrawMeshes(bool transparent) {
     instanceBuffer.Bind();
-    for (std::size_t i = 0; i < meshes.size(); ++i) {
-        const std::size_t count = transparent ? ranges[i].transparent : ranges[i].opaque;
+    const auto draw = [&](const GpuMesh& mesh, const Ranges& r) {
+        const std::size_t count = transparent ? r.transparent : r.opaque;
         if (count == 0) {
-            continue;
+            return;
         }
-        CullBackFaces(!IsFlat(i));
-        glBindVertexArray(meshes[i].vertexArray);
-        PointInstances(transparent ? ranges[i].transparentFirst : ranges[i].opaqueFirst);
-        glDrawElementsInstanced(GL_TRIANGLES, meshes[i].indexCount, GL_UNSIGNED_SHORT, nullptr,
-                                static_cast<GLsizei>(count));
+        glBindVertexArray(mesh.vertexArray);
+        PointInstances(transparent ? r.transparentFirst : r.opaqueFirst);
+        DrawInstanced(mesh, count);
+    };
+    // Primitives have no colour of their own: white, painted all over by their material.
+    glVertexAttrib4f(kVertexColorAttribute, 1.0f, 1.0f, 1.0f, 1.0f);
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        draw(meshes[i], ranges[i]);
+    }
+    for (std::size_t m = 0; m < modelRanges.size(); ++m) {
+        draw(*frameModels[m], modelRanges[m]);
     }
     glDisable(GL_CULL_FACE);
 }

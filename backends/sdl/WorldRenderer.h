@@ -5,6 +5,7 @@
 #include <array>
 #include <glm/mat4x4.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "backends/sdl/GlProgram.h"
@@ -13,10 +14,12 @@
 
 namespace fw {
 
-// Draws a WorldSnapshot with OpenGL: one instanced call per primitive mesh for the opaque
-// world (and one more per mesh for its shadow map and for see-through pieces), then trails and
-// particles. The shadow map is drawn again only when what it shows changed: the casters, the
-// sun or the stretch of ground it covers. Needs a current context for its whole life.
+// Draws a WorldSnapshot with OpenGL: one instanced call per primitive mesh and per built model
+// for the opaque world (and one more per mesh for its shadow map and for see-through pieces),
+// then trails and particles. A built model is uploaded once, kept under its id while it is
+// seen, and let go after a while unseen. The shadow map is drawn again only when what it shows
+// changed: the casters, the sun or the stretch of ground it covers. Needs a current context for its
+// whole life.
 class WorldRenderer {
   public:
     struct Options {
@@ -53,6 +56,12 @@ class WorldRenderer {
         GLuint vertexBuffer = 0;
         GLuint indexBuffer = 0;
         GLsizei indexCount = 0;
+        GLenum indexType = GL_UNSIGNED_SHORT;
+        bool solid = true;  // hides its back faces
+    };
+    struct ModelMesh {
+        GpuMesh gpu;
+        std::size_t lastSeen = 0;  // the frame that last drew it
     };
     // Where each mesh's instances sit in the shared instance buffer.
     struct Ranges {
@@ -65,6 +74,11 @@ class WorldRenderer {
 
     void BuildPrograms();
     void BuildMeshes();
+    const GpuMesh& ModelOf(const Mesh& mesh);
+    void ForgetUnseenModels();
+    void AppendOpaque(const WorldSnapshot::Bucket& bucket, Ranges& r);
+    static void DeleteMesh(GpuMesh& mesh);
+    static void DrawInstanced(const GpuMesh& mesh, std::size_t count);
     void BuildColorArrays();
     void UploadInstances(const WorldSnapshot& world);
     void PointInstances(std::size_t firstInstance) const;
@@ -90,6 +104,11 @@ class WorldRenderer {
     // One per snapshot bucket: each mesh at each level of detail.
     std::array<GpuMesh, WorldSnapshot::kBucketCount> meshes;
     std::array<Ranges, WorldSnapshot::kBucketCount> ranges;
+    std::unordered_map<std::uint32_t, ModelMesh> models;
+    // This frame's models, in the order of the snapshot's list.
+    std::vector<const GpuMesh*> frameModels;
+    std::vector<Ranges> modelRanges;
+    std::size_t frame = 0;
     std::vector<WorldSnapshot::Instance> staging;
     StreamBuffer instanceBuffer;
     StreamBuffer colorBuffer;

@@ -36,6 +36,11 @@ float BoundingRadius(const glm::mat4& m) {
     return 0.5f * std::sqrt(squared);
 }
 
+float LargestScale(const glm::mat4& m) {
+    return std::max(
+        {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+}
+
 glm::quat RotationOf(const glm::mat4& m) {
     return glm::quat_cast(glm::mat3(glm::normalize(glm::vec3(m[0])),
                                     glm::normalize(glm::vec3(m[1])),
@@ -60,8 +65,14 @@ void WorldSnapshot::Collect(Engine& engine, const Settings& settings) {
 
 std::size_t WorldSnapshot::VisibleInstances() const {
     std::size_t total = 0;
+    const auto count = [](const Bucket& b) {
+        return b.casters.size() + b.others.size() + b.transparent.size();
+    };
     for (const Bucket& b : buckets) {
-        total += b.casters.size() + b.others.size() + b.transparent.size();
+        total += count(b);
+    }
+    for (const ModelBucket& m : models) {
+        total += count(m.instances);
     }
     return total;
 }
@@ -73,6 +84,16 @@ void WorldSnapshot::Clear() {
         b.casters.clear();
         b.others.clear();
         b.transparent.clear();
+    }
+    // A model unseen for a whole frame lets its mesh go; the others keep their lists' storage.
+    std::erase_if(models, [](const ModelBucket& m) {
+        return m.instances.casters.empty() && m.instances.others.empty() &&
+               m.instances.transparent.empty();
+    });
+    for (ModelBucket& m : models) {
+        m.instances.casters.clear();
+        m.instances.others.clear();
+        m.instances.transparent.clear();
     }
     candidates.clear();
     trails.clear();
@@ -165,8 +186,11 @@ void WorldSnapshot::SortCandidates(float drawDistance, float pixelsPerUnit) {
     }
     const auto planes = FrustumPlanes(view.viewProjection);
     for (const Candidate& c : candidates) {
-        const glm::vec3 centre{c.model[3]};
-        const float radius = BoundingRadius(c.model);
+        const fw::Mesh* model = c.renderer->model.get();
+        const glm::vec3 centre = model ? glm::vec3(c.model * glm::vec4(model->BoundsCentre(), 1.0f))
+                                       : glm::vec3(c.model[3]);
+        const float radius =
+            model ? model->BoundsRadius() * LargestScale(c.model) : BoundingRadius(c.model);
         const float distance = glm::distance(centre, view.position);
         const float pixels = distance > radius ? radius * pixelsPerUnit / distance : 1e9f;
         if (distance - radius > drawDistance || pixels < kInvisibleBelowPixels ||
@@ -181,7 +205,8 @@ void WorldSnapshot::SortCandidates(float drawDistance, float pixelsPerUnit) {
                pixels < kDetailBelowPixels[detail]) {
             ++detail;
         }
-        Bucket& bucket = buckets[BucketIndex(mesh, detail)];
+        Bucket& bucket =
+            model ? ModelInstances(c.renderer->model) : buckets[BucketIndex(mesh, detail)];
         const Instance instance{c.model, material.color, glm::vec4(material.emission, 0.0f)};
         if (material.color.a < 0.999f) {
             bucket.transparent.push_back(instance);
@@ -191,6 +216,16 @@ void WorldSnapshot::SortCandidates(float drawDistance, float pixelsPerUnit) {
             bucket.others.push_back(instance);
         }
     }
+}
+
+WorldSnapshot::Bucket& WorldSnapshot::ModelInstances(const MeshRef& mesh) {
+    for (ModelBucket& m : models) {
+        if (m.mesh == mesh) {
+            return m.instances;
+        }
+    }
+    models.push_back({mesh, {}});
+    return models.back().instances;
 }
 
 void WorldSnapshot::BuildTrails() {

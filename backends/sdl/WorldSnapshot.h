@@ -45,6 +45,11 @@ class WorldSnapshot {
         std::vector<Instance> others;       // opaque, no shadows
         std::vector<Instance> transparent;  // blended over the opaque world
     };
+    // A built model's instances; the reference keeps the mesh alive while the frame is drawn.
+    struct ModelBucket {
+        MeshRef mesh;
+        Bucket instances;
+    };
     struct View {
         bool found = false;
         glm::vec3 position{0.0f};
@@ -90,6 +95,8 @@ class WorldSnapshot {
         return mesh == PrimitiveMesh::Cylinder || mesh == PrimitiveMesh::Sphere ||
                mesh == PrimitiveMesh::Cone;
     }
+    // The built models seen this frame or the last, each with its instances (maybe none).
+    const std::vector<ModelBucket>& Models() const { return models; }
     // Camera-facing ribbons as triangles, and particles as points.
     const std::vector<ColorVertex>& TrailTriangles() const { return trailTriangles; }
     const std::vector<PointVertex>& Particles() const { return particles; }
@@ -119,6 +126,7 @@ class WorldSnapshot {
     void Inspect(GameObject& object, const glm::mat4& world);
     void SetUpView(const Settings& settings);
     void SortCandidates(float drawDistance, float pixelsPerUnit);
+    Bucket& ModelInstances(const MeshRef& mesh);
     void BuildTrails();
     void BuildParticles();
 
@@ -126,6 +134,7 @@ class WorldSnapshot {
     Sun sun;
     Environment environment;
     std::array<Bucket, kBucketCount> buckets;
+    std::vector<ModelBucket> models;
     std::vector<Candidate> candidates;
     std::vector<const TrailRenderer*> trails;
     std::vector<const ParticleSystem*> particleSystems;

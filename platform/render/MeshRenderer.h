@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 
 namespace fw {
 
@@ -11,7 +12,8 @@ namespace fw {
 // object (the plane and quad lie flat in x-z and face +y, and +z respectively); scale shapes it.
 enum class PrimitiveMesh { Box, Cylinder, Sphere, Cone, Plane, Quad };
 
-// Draws a primitive with a list of materials (one per sub-part; primitives use the first).
+// Draws a primitive, or a built model when one is set, with a list of materials (one per
+// sub-part; the first colours a primitive, or a model's painted faces).
 class MeshRenderer : public Cloneable<MeshRenderer, Component> {
   public:
     MeshRenderer() = default;
@@ -21,6 +23,7 @@ class MeshRenderer : public Cloneable<MeshRenderer, Component> {
     void SetMaterial(MaterialRef material) { materials.assign(1, std::move(material)); }
 
     PrimitiveMesh mesh = PrimitiveMesh::Box;
+    MeshRef model;  // drawn instead of the primitive when set
     std::vector<MaterialRef> materials;
     bool enabled = true;
     bool castShadows = true;

@@ -1,0 +1,349 @@
+#include "scenes/Models.h"
+
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "platform/render/MeshKit.h"
+#include "platform/render/Palette.h"
+
+namespace fw {
+
+namespace {
+using Spot = MeshKit::Spot;
+constexpr int kRoundSides = 14;
+constexpr int kWheelSides = 18;
+constexpr int kTreadLugs = 14;
+constexpr float kBevel = 0.08f;
+
+MeshKit::Look Steel() {
+    return MeshKit::Color(Palette::kSteel, 0.2f);
+}
+MeshKit::Look DarkSteel() {
+    return MeshKit::Color(Palette::kDarkSteel, 0.2f);
+}
+MeshKit::Look Glass() {
+    return MeshKit::Color(Palette::kGlass, 0.15f);
+}
+
+// An arch of short boxes over a wheel: its axle along x at `centre`, spanning `from` to `to`
+// degrees measured from straight ahead (+z) over the top.
+void Arch(MeshKit& kit, glm::vec3 centre, float radius, float width, float from, float to,
+          int pieces, const MeshKit::Look& look) {
+    const float step = (to - from) / static_cast<float>(pieces);
+    const float length = 2.0f * radius * std::tan(glm::radians(step) * 0.5f) + 0.02f;
+    for (int i = 0; i < pieces; ++i) {
+        const float angle = glm::radians(from + step * (static_cast<float>(i) + 0.5f));
+        const glm::vec3 at = centre + glm::vec3(0.0f, std::sin(angle), std::cos(angle)) * radius;
+        kit.Box({at, {-glm::degrees(angle) + 90.0f, 0.0f, 0.0f}}, {width, 0.09f, length}, 0.03f,
+                look);
+    }
+}
+
+MeshRef BuildTractorBody() {
+    MeshKit kit;
+    const MeshKit::Look paint = MeshKit::Paint(0.35f);
+    kit.Box({{0, 0.78f, 0.35f}}, {0.8f, 0.42f, 3.0f}, kBevel, paint);
+    kit.Box({{0, 1.32f, 1.05f}}, {1.05f, 0.82f, 1.75f}, 0.16f, paint);
+    kit.Box({{0, 1.28f, 1.94f}}, {0.82f, 0.6f, 0.06f}, 0.02f, DarkSteel());
+    for (const float x : {-0.36f, 0.36f}) {
+        kit.Cylinder({{x, 1.55f, 1.93f}, {90.0f, 0, 0}}, 0.1f, 0.1f, 0.08f, 10,
+                     MeshKit::Color(Palette::kLamp, 0.0f));
+    }
+    // Front weights: a stack of dark plates ahead of the grille.
+    for (int plate = 0; plate < 3; ++plate) {
+        kit.Box({{0, 0.78f, 2.0f + 0.13f * static_cast<float>(plate)}}, {1.15f, 0.42f, 0.11f},
+                0.03f, DarkSteel());
+    }
+    // The cab: painted lower panel, dark pillars, glass, a cream roof.
+    kit.Box({{0, 1.3f, -0.55f}}, {1.5f, 0.55f, 1.4f}, kBevel, paint);
+    kit.Box({{0, 2.1f, -0.55f}}, {1.36f, 1.1f, 1.24f}, 0.02f, Glass());
+    for (const float x : {-0.7f, 0.7f}) {
+        for (const float z : {-1.16f, 0.06f}) {
+            kit.Box({{x, 2.1f, z}}, {0.12f, 1.12f, 0.12f}, 0.03f, DarkSteel());
+        }
+    }
+    kit.Box({{0, 2.74f, -0.55f}}, {1.75f, 0.2f, 1.6f}, kBevel, MeshKit::Color(Palette::kCream));
+    // Mudguards over the big rear wheels and the small front ones.
+    for (const float x : {-1.0f, 1.0f}) {
+        Arch(kit, {x, 0.8f, -0.8f}, 0.92f, 0.66f, 10.0f, 170.0f, 7, paint);
+        Arch(kit, {x * 0.85f, 0.5f, 1.35f}, 0.6f, 0.46f, 30.0f, 150.0f, 5, paint);
+    }
+    kit.Cylinder({{0.45f, 2.2f, 1.5f}}, 0.085f, 0.07f, 1.5f, 8, DarkSteel());
+    kit.Cylinder({{0.45f, 2.98f, 1.5f}}, 0.1f, 0.1f, 0.08f, 8, DarkSteel());
+    kit.Box({{0, 0.6f, -1.65f}}, {0.3f, 0.2f, 0.6f}, 0.04f, DarkSteel());
+    kit.Cylinder({{0, 0.6f, -1.9f}}, 0.07f, 0.07f, 0.4f, 8, Steel());
+    return kit.Build();
+}
+
+MeshRef BuildWheel() {
+    MeshKit kit;
+    const MeshKit::Look tyre = MeshKit::Paint(0.0f);
+    kit.Lathe(
+        {},
+        {{0.3f, -0.5f}, {0.43f, -0.5f}, {0.46f, -0.4f}, {0.46f, 0.4f}, {0.43f, 0.5f}, {0.3f, 0.5f}},
+        kWheelSides, tyre);
+    // Chevron lugs, staggered either side of the middle.
+    for (int lug = 0; lug < kTreadLugs; ++lug) {
+        const float angle = 360.0f * static_cast<float>(lug) / kTreadLugs;
+        const float side = lug % 2 == 0 ? 0.22f : -0.22f;
+        const float a = glm::radians(angle);
+        kit.Box({{std::cos(a) * 0.47f, side, std::sin(a) * 0.47f}, {0.0f, -angle, 0.0f}},
+                {0.08f, 0.5f, 0.1f}, 0.02f, tyre);
+    }
+    // The rim stands a little proud of the tyre's walls so it shows from the side.
+    kit.Cylinder({}, 0.3f, 0.3f, 1.04f, kWheelSides, MeshKit::Color(Palette::kHub, 0.0f));
+    kit.Cylinder({}, 0.32f, 0.32f, 0.96f, kWheelSides, MeshKit::Color(Palette::kSteel, 0.0f));
+    kit.Cylinder({}, 0.11f, 0.11f, 1.1f, 8, MeshKit::Color(Palette::kDarkSteel, 0.0f));
+    for (int bolt = 0; bolt < 6; ++bolt) {
+        const float a = glm::radians(60.0f * static_cast<float>(bolt));
+        kit.Cylinder({{std::cos(a) * 0.2f, 0.0f, std::sin(a) * 0.2f}}, 0.035f, 0.035f, 1.08f, 6,
+                     MeshKit::Color(Palette::kDarkSteel, 0.0f));
+    }
+    return kit.Build();
+}
+
+MeshRef BuildHarvesterBody() {
+    MeshKit kit;
+    const MeshKit::Look paint = MeshKit::Paint(0.35f);
+    kit.Box({}, {2.6f, 2.0f, 4.4f}, 0.2f, paint);
+    kit.Box({{0, 1.1f, -1.8f}}, {1.6f, 0.3f, 0.8f}, kBevel, paint);
+    for (const float x : {-1.31f, 1.31f}) {
+        for (int slat = 0; slat < 4; ++slat) {
+            kit.Box({{x, 0.4f - 0.18f * static_cast<float>(slat), -1.4f}}, {0.04f, 0.08f, 1.2f},
+                    0.01f, DarkSteel());
+        }
+        kit.Box({{x, -0.2f, 1.2f}}, {0.06f, 1.4f, 0.5f}, 0.02f, DarkSteel());
+    }
+    for (const float x : {-0.9f, 0.9f}) {
+        kit.Cylinder({{x, 0.6f, -2.22f}, {90.0f, 0, 0}}, 0.12f, 0.12f, 0.06f, 8,
+                     MeshKit::Color(Palette::kBad, 0.0f));
+    }
+    kit.Cylinder({{0.9f, 1.9f, -1.9f}}, 0.09f, 0.07f, 1.6f, 8, DarkSteel());
+    return kit.Build();
+}
+
+MeshRef BuildHarvesterCab() {
+    MeshKit kit;
+    kit.Box({}, {1.5f, 1.2f, 1.3f}, 0.03f, Glass());
+    for (const float x : {-0.72f, 0.72f}) {
+        for (const float z : {-0.62f, 0.62f}) {
+            kit.Box({{x, 0, z}}, {0.12f, 1.22f, 0.12f}, 0.03f, DarkSteel());
+        }
+    }
+    kit.Box({{0, 0.68f, 0.05f}}, {1.75f, 0.18f, 1.55f}, kBevel, MeshKit::Color(Palette::kCream));
+    for (const float x : {-0.5f, 0.5f}) {
+        kit.Box({{x, 0.8f, 0.78f}}, {0.22f, 0.1f, 0.06f}, 0.02f,
+                MeshKit::Color(Palette::kLamp, 0.0f));
+    }
+    return kit.Build();
+}
+
+MeshRef BuildGrainTank() {
+    MeshKit kit;
+    const MeshKit::Look paint = MeshKit::Paint(0.3f);
+    kit.Extrude({{0, 0, 0}, {0, 90.0f, 0}},
+                {{-0.7f, -0.5f}, {0.7f, -0.5f}, {1.0f, 0.5f}, {-1.0f, 0.5f}}, 2.2f, paint);
+    // An open top: a dark rim round a heap of grain.
+    for (const float z : {-1.0f, 1.0f}) {
+        kit.Box({{0, 0.54f, z}}, {2.2f, 0.1f, 0.1f}, 0.02f, DarkSteel());
+    }
+    for (const float x : {-1.05f, 1.05f}) {
+        kit.Box({{x, 0.54f, 0}}, {0.1f, 0.1f, 2.1f}, 0.02f, DarkSteel());
+    }
+    kit.Lathe({{0, 0.45f, 0}, {}, {1.0f, 1.0f, 0.9f}}, {{1.0f, 0.0f}, {0.6f, 0.25f}, {0.0f, 0.35f}},
+              8, MeshKit::Color(Palette::kStraw, 0.4f));
+    return kit.Build();
+}
+
+MeshRef BuildUnloader() {
+    MeshKit kit;
+    const MeshKit::Look paint = MeshKit::Paint(0.1f);
+    kit.Cylinder({}, 0.45f, 0.45f, 1.0f, 10, paint);
+    kit.Cylinder({{0, 0.5f, 0}}, 0.52f, 0.52f, 0.06f, 10, DarkSteel());
+    kit.Cylinder({{0, -0.2f, 0}}, 0.52f, 0.52f, 0.04f, 10, DarkSteel());
+    kit.Lathe({{0, 0.52f, 0}}, {{0.45f, 0.0f}, {0.7f, 0.06f}}, 10, DarkSteel());
+    return kit.Build();
+}
+
+MeshRef BuildReel() {
+    MeshKit kit;
+    const MeshKit::Look paint = MeshKit::Paint(0.0f);
+    kit.Cylinder({}, 0.09f, 0.09f, 1.0f, 8, DarkSteel());
+    for (const float y : {-0.47f, 0.0f, 0.47f}) {
+        for (int spoke = 0; spoke < 3; ++spoke) {
+            kit.Box({{0, y, 0}, {0, 60.0f * static_cast<float>(spoke), 0}}, {1.0f, 0.025f, 0.08f},
+                    0.01f, paint);
+        }
+    }
+    return kit.Build();
+}
+
+MeshRef BuildHeader() {
+    MeshKit kit;
+    const MeshKit::Look trim = MeshKit::Paint(0.35f);
+    kit.Box({{0, -0.18f, 0.1f}}, {4.2f, 0.14f, 1.1f}, 0.04f, trim);
+    kit.Box({{0, 0.1f, -0.38f}}, {4.2f, 0.7f, 0.14f}, 0.04f, trim);
+    for (const float x : {-2.05f, 2.05f}) {
+        kit.Extrude({{x, -0.05f, 0.2f}, {0, 90.0f, 0}},
+                    {{-0.55f, -0.2f}, {0.75f, -0.2f}, {-0.55f, 0.45f}}, 0.12f, trim);
+    }
+    for (int tooth = 0; tooth < 21; ++tooth) {
+        kit.Box({{-2.0f + 0.2f * static_cast<float>(tooth), -0.22f, 0.7f}}, {0.06f, 0.05f, 0.2f},
+                0.0f, Steel());
+    }
+    kit.Cylinder({{0, -0.05f, -0.1f}, {0, 0, 90.0f}}, 0.16f, 0.16f, 4.0f, 8, Steel());
+    return kit.Build();
+}
+
+MeshRef BuildPlough() {
+    MeshKit kit;
+    const MeshKit::Look paint = MeshKit::Paint(0.3f);
+    kit.Box({{0, 0, 0}, {0, -18.0f, 0}}, {2.8f, 0.22f, 0.24f}, 0.05f, paint);
+    // The headstock: an A-frame up to the tractor's hitch.
+    for (const float x : {-0.35f, 0.35f}) {
+        kit.Box({{x * 0.6f, 0.3f, 0.55f}, {-35.0f, x > 0 ? -20.0f : 20.0f, 0}},
+                {0.12f, 0.12f, 1.0f}, 0.03f, paint);
+    }
+    kit.Box({{0, 0.55f, 0.95f}}, {0.6f, 0.14f, 0.14f}, 0.03f, DarkSteel());
+    for (int i = 0; i < 4; ++i) {
+        const float x = -1.05f + 0.7f * static_cast<float>(i);
+        const float z = -x * 0.32f;
+        kit.Box({{x, -0.22f, z}}, {0.1f, 0.45f, 0.12f}, 0.02f, DarkSteel());
+        // The share and its twisted mouldboard, bright from turning the soil.
+        kit.Extrude({{x + 0.1f, -0.42f, z}, {0, 90.0f, 0}},
+                    {{-0.35f, -0.08f}, {0.3f, -0.08f}, {-0.2f, 0.22f}}, 0.12f, Steel());
+        kit.Box({{x + 0.22f, -0.3f, z - 0.1f}, {0, -35.0f, 15.0f}}, {0.05f, 0.3f, 0.45f}, 0.01f,
+                Steel());
+    }
+    kit.Cylinder({{1.45f, -0.25f, -0.55f}, {0, 0, 90.0f}}, 0.3f, 0.3f, 0.14f, 12,
+                 MeshKit::Color(Palette::kTyre, 0.0f));
+    kit.Cylinder({{1.45f, -0.25f, -0.55f}, {0, 0, 90.0f}}, 0.16f, 0.16f, 0.16f, 8,
+                 MeshKit::Color(Palette::kHub, 0.0f));
+    return kit.Build();
+}
+
+MeshRef BuildSeeder() {
+    MeshKit kit;
+    const MeshKit::Look paint = MeshKit::Paint(0.35f);
+    kit.Extrude({{0, 0.05f, 0}, {0, 90.0f, 0}},
+                {{-0.4f, -0.45f}, {0.4f, -0.45f}, {0.6f, 0.4f}, {-0.6f, 0.4f}}, 2.8f, paint);
+    kit.Box({{0, 0.5f, 0}}, {2.9f, 0.1f, 1.3f}, 0.04f, DarkSteel());
+    kit.Box({{0, -0.55f, 0}}, {2.9f, 0.12f, 0.14f}, 0.03f, DarkSteel());
+    for (int coulter = 0; coulter < 8; ++coulter) {
+        const float x = -1.3f + 2.6f * static_cast<float>(coulter) / 7.0f;
+        kit.Box({{x, -0.75f, -0.1f}, {20.0f, 0, 0}}, {0.06f, 0.4f, 0.1f}, 0.01f, Steel());
+        kit.Cylinder({{x, 0.48f, 0.3f}}, 0.05f, 0.05f, 0.1f, 6,
+                     MeshKit::Color(Palette::kAccent, 0.0f));
+    }
+    return kit.Build();
+}
+
+MeshRef BuildWaterTank() {
+    // In the unit cylinder's frame, the tank lying along y.
+    MeshKit kit;
+    const MeshKit::Look paint = MeshKit::Paint(0.15f);
+    kit.Lathe({},
+              {{0.0f, -0.5f},
+               {0.35f, -0.49f},
+               {0.48f, -0.44f},
+               {0.5f, -0.35f},
+               {0.5f, 0.35f},
+               {0.48f, 0.44f},
+               {0.35f, 0.49f},
+               {0.0f, 0.5f}},
+              kRoundSides, paint);
+    for (const float y : {-0.25f, 0.0f, 0.25f}) {
+        kit.Cylinder({{0, y, 0}}, 0.515f, 0.515f, 0.04f, kRoundSides, DarkSteel());
+    }
+    kit.Cylinder({{0, 0.1f, 0.5f}, {90.0f, 0, 0}}, 0.09f, 0.09f, 0.1f, 8, DarkSteel());
+    return kit.Build();
+}
+
+MeshRef BuildSprayer() {
+    MeshKit kit;
+    const MeshKit::Look paint = MeshKit::Paint(0.3f);
+    kit.Lathe({{0, -0.1f, 0.1f}},
+              {{0.0f, -0.5f},
+               {0.55f, -0.45f},
+               {0.65f, -0.2f},
+               {0.65f, 0.3f},
+               {0.5f, 0.5f},
+               {0.15f, 0.55f},
+               {0.0f, 0.55f}},
+              kRoundSides, paint);
+    kit.Box({{0, -0.62f, 0}}, {1.3f, 0.12f, 1.5f}, 0.03f, DarkSteel());
+    for (const float x : {-0.6f, 0.6f}) {
+        kit.Box({{x, -0.2f, -0.7f}}, {0.1f, 0.9f, 0.1f}, 0.02f, DarkSteel());
+    }
+    // Nozzles along the boom.
+    for (int nozzle = 0; nozzle < 13; ++nozzle) {
+        kit.Cylinder({{-2.9f + 0.483f * static_cast<float>(nozzle), -0.3f, -0.8f}}, 0.04f, 0.02f,
+                     0.16f, 6, MeshKit::Color(Palette::kMachineRed, 0.0f));
+    }
+    return kit.Build();
+}
+
+}  // namespace
+
+const MeshRef& Models::TractorBody() {
+    static const MeshRef mesh = BuildTractorBody();
+    return mesh;
+}
+
+const MeshRef& Models::Wheel() {
+    static const MeshRef mesh = BuildWheel();
+    return mesh;
+}
+
+const MeshRef& Models::HarvesterBody() {
+    static const MeshRef mesh = BuildHarvesterBody();
+    return mesh;
+}
+
+const MeshRef& Models::HarvesterCab() {
+    static const MeshRef mesh = BuildHarvesterCab();
+    return mesh;
+}
+
+const MeshRef& Models::GrainTank() {
+    static const MeshRef mesh = BuildGrainTank();
+    return mesh;
+}
+
+const MeshRef& Models::Unloader() {
+    static const MeshRef mesh = BuildUnloader();
+    return mesh;
+}
+
+const MeshRef& Models::Reel() {
+    static const MeshRef mesh = BuildReel();
+    return mesh;
+}
+
+const MeshRef& Models::Header() {
+    static const MeshRef mesh = BuildHeader();
+    return mesh;
+}
+
+const MeshRef& Models::Plough() {
+    static const MeshRef mesh = BuildPlough();
+    return mesh;
+}
+
+const MeshRef& Models::Seeder() {
+    static const MeshRef mesh = BuildSeeder();
+    return mesh;
+}
+
+const MeshRef& Models::WaterTank() {
+    static const MeshRef mesh = BuildWaterTank();
+    return mesh;
+}
+
+const MeshRef& Models::Sprayer() {
+    static const MeshRef mesh = BuildSprayer();
+    return mesh;
+}
+
+}  // namespace fw

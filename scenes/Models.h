@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/render/Mesh.h"
+
+namespace fw {
+
+// The farm's models, each built once from the mesh kit and shared by every scene that shows it.
+// Each fits the frame its object had as a primitive part, so colliders and paths stay as they
+// were; painted faces take the renderer's material, so skins and highlights still apply.
+class Models {
+  public:
+    // The whole tractor but its wheels: chassis, bonnet, cab with windows, mudguards, exhaust,
+    // front weights and hitch. The body panels are painted.
+    static const MeshRef& TractorBody();
+    // A wheel in the unit cylinder's frame (axle along y): a treaded tyre, painted, on a hub.
+    static const MeshRef& Wheel();
+    static const MeshRef& HarvesterBody();
+    static const MeshRef& HarvesterCab();
+    static const MeshRef& GrainTank();
+    // The unloading pipe in the unit cylinder's frame, with its spout at the top.
+    static const MeshRef& Unloader();
+    // The reel in the unit cylinder's frame: a shaft with spokes and bats.
+    static const MeshRef& Reel();
+    static const MeshRef& Header();
+    static const MeshRef& Plough();
+    static const MeshRef& Seeder();
+    static const MeshRef& WaterTank();
+    static const MeshRef& Sprayer();
+};
+
+}  // namespace fw

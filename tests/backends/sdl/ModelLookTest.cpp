@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/DesktopSession.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Palette.h"
+#include "platform/render/QualitySettings.h"
+#include "scenes/Models.h"
+#include "support/ScreenEnvironment.h"
+
+namespace fw {
+namespace {
+
+constexpr glm::ivec2 kWindow{320, 240};
+const glm::vec4 kSky{0.53f, 0.75f, 0.92f, 1.0f};
+const glm::vec3 kSunAngles{50.0f, 30.0f, 0.0f};
+// A flat-shaded box shows at most three faces; a model worth the name shows many more shades.
+constexpr std::size_t kFewColours = 12;
+// Colours closer than this (per channel, of 255) count as one: antialiasing makes a few.
+constexpr int kColourStep = 12;
+
+struct Case {
+    const char* name;
+    MeshRef mesh;  // null for a bare box, the placeholder a model must beat
+    glm::vec4 paint;
+    glm::vec3 euler{0.0f};  // as the model stands in the game
+};
+
+// Frames the mesh's bounds from ahead, above and to the side.
+void BuildStage(Scene& scene, const Case& c) {
+    const glm::vec3 centre = c.mesh ? c.mesh->BoundsCentre() : glm::vec3(0.0f);
+    const float radius = c.mesh ? c.mesh->BoundsRadius() : 0.87f;
+    GameObject& camera = scene.CreateObject("Camera");
+    camera.GetTransform().SetPosition(centre + glm::vec3(1.0f, 0.7f, 1.4f) * radius * 1.6f);
+    camera.GetTransform().LookAt(centre);
+    camera.AddComponent<Camera>().clearColor = kSky;
+    scene.CreateObject("Sun").GetTransform().SetLocalEulerAngles(kSunAngles);
+    scene.Find("Sun")->AddComponent<Light>();
+    GameObject& model = scene.CreateObject("Model");
+    model.GetTransform().SetLocalEulerAngles(c.euler);
+    auto& renderer =
+        model.AddComponent<MeshRenderer>(PrimitiveMesh::Box, Material::Make("Paint", c.paint));
+    renderer.model = c.mesh;
+}
+
+// Distinct colours of the pixels that are not sky, and how many pixels those are.
+std::pair<std::size_t, std::size_t> Colours(const std::vector<std::uint8_t>& rgb) {
+    std::set<std::uint32_t> seen;
+    std::size_t covered = 0;
+    const auto sky = [](float c) { return static_cast<int>(c * 255.0f + 0.5f); };
+    for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) {
+        const int r = rgb[i], g = rgb[i + 1], b = rgb[i + 2];
+        if (std::abs(r - sky(kSky.r)) + std::abs(g - sky(kSky.g)) + std::abs(b - sky(kSky.b)) < 6) {
+            continue;
+        }
+        ++covered;
+        seen.insert(static_cast<std::uint32_t>((r / kColourStep) << 16 | (g / kColourStep) << 8 |
+                                               (b / kColourStep)));
+    }
+    return {seen.size(), covered};
+}
+
+TEST(ModelLookTest, EveryModelShowsManyShadesWhereItStandsAndABareBoxDoesNot) {
+    FW_REQUIRE_SCREEN();
+    const std::vector<Case> cases{
+        {"bare box", nullptr, Palette::kMachineOrange},
+        {"tractor", Models::TractorBody(), Palette::kTractorGreen},
+        {"wheel", Models::Wheel(), Palette::kTyre, {0.0f, 0.0f, 90.0f}},
+        {"harvester", Models::HarvesterBody(), Palette::kMachineRed},
+        {"harvester cab", Models::HarvesterCab(), Palette::kGlass},
+        {"grain tank", Models::GrainTank(), Palette::kMachineRed},
+        {"unloader", Models::Unloader(), Palette::kMachineRed},
+        {"reel", Models::Reel(), Palette::kMachineRed},
+        {"header", Models::Header(), Palette::kMachineRed},
+        {"plough", Models::Plough(), Palette::kMachineOrange},
+        {"seeder", Models::Seeder(), Palette::kMachineOrange},
+        {"water tank", Models::WaterTank(), Palette::kMachineOrange},
+        {"sprayer", Models::Sprayer(), Palette::kMachineOrange},
+    };
+    for (const Case& c : cases) {
+        SceneRegistry scenes;
+        scenes.Register("stage", [&](Scene& scene) { BuildStage(scene, c); });
+        MemoryPreferenceStore prefs;
+        DesktopSession::Config config;
+        config.windowSize = kWindow;
+        config.prefs = &prefs;
+        DesktopSession session(scenes, config);
+        ASSERT_EQ(session.Open("stage"), DesktopSession::Status::Ok) << session.Error();
+        session.GetEngine().System<QualitySettings>()->SetQualityLevel(QualitySettings::Medium);
+        session.PumpEvents();
+        session.Step(1.0f / 64.0f);
+        const auto [colours, covered] = Colours(session.ReadPixels());
+        session.Present();
+        EXPECT_GT(covered, 800u) << c.name << " fills a good part of its frame";
+        if (c.mesh) {
+            EXPECT_GT(colours, kFewColours) << c.name;
+        } else {
+            EXPECT_LE(colours, kFewColours) << "a bare box shows only its faces";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace fw
