@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Services.h"
 #include "platform/device/Device.h"
+#include "platform/ui/LayoutGuide.h"
 
 namespace fw {
 
@@ -29,6 +30,7 @@ void YandexBanner::RequestBanner() {
     ads->SetAgeRestrictedUser(true);
     DestroyBanner();
     const BannerSize size = ads->StickySize(GetScreenWidthDp(*ads));
+    bannerSize = size;
     banner = ads->CreateBannerView(bannerAdUnitId, size, BannerPosition::TopCenter);
     SubscribeBanner();
     banner->Load(CreateAdRequest());
@@ -65,6 +67,19 @@ void YandexBanner::DestroyBanner() {
     }
     banner->Destroy();
     banner.reset();
+    ReserveStrip(false);
+}
+
+// While the banner shows, the interface lays itself out below it.
+void YandexBanner::ReserveStrip(bool shown) {
+    LayoutGuide* guide = GetEngine().System<LayoutGuide>();
+    const Device* device = GetServices().device;
+    if (!guide) {
+        return;
+    }
+    const float dpi = device && device->Dpi() > 0.0f ? device->Dpi() : kBaselineDpi;
+    guide->SetBannerStrip(shown ? static_cast<float>(bannerSize.height) * dpi / kBaselineDpi
+                                : 0.0f);
 }
 
 void YandexBanner::DisplayMessage(std::string_view text) {
@@ -75,6 +90,7 @@ void YandexBanner::DisplayMessage(std::string_view text) {
 void YandexBanner::HandleAdLoaded() {
     DisplayMessage("HandleAdLoaded event received");
     banner->Show();
+    ReserveStrip(true);
 }
 
 void YandexBanner::HandleAdFailedToLoad(const std::string& error) {

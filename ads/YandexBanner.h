@@ -8,6 +8,7 @@
 #include "ads/AdEventLog.h"
 #include "ads/AdHandlerGuard.h"
 #include "platform/ads/AdRequest.h"
+#include "platform/ads/BannerSize.h"
 #include "platform/ads/BannerView.h"
 #include "platform/core/Behaviour.h"
 
@@ -43,6 +44,7 @@ class YandexBanner : public Behaviour {
     void SubscribeBanner();
     void DestroyBanner();
     void DisplayMessage(std::string_view text);
+    void ReserveStrip(bool shown);
 
     void HandleAdLoaded();
     void HandleAdFailedToLoad(const std::string& error);
@@ -52,6 +54,9 @@ class YandexBanner : public Behaviour {
     void HandleImpression(const std::optional<std::string>& data);
 
     std::unique_ptr<BannerView> banner;
+    BannerSize bannerSize;
+    // A density-independent pixel is one pixel at this density.
+    static constexpr float kBaselineDpi = 160.0f;
     // Silences the handlers once the wrapper is gone.
     AdHandlerGuard guard;
 };

@@ -1,5 +1,6 @@
 #include "play/LayoutCheck.h"
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string_view>
@@ -9,10 +10,10 @@
 #include "hub/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/LayoutGuide.h"
 #include "platform/ui/LayoutRules.h"
 #include "play/ControlDriver.h"
 #include "play/HeadlessGame.h"
+#include "state/StringData.h"
 
 namespace fw {
 
@@ -109,9 +110,9 @@ class Explorer {
         game.Device().SetScreenSize(shape.screen);
         game.Device().SetSafeInsets(shape.insets);
         game.Device().SetDpi(shape.dpi);
-        if (LayoutGuide* guide = game.GetEngine().System<LayoutGuide>()) {
-            guide->SetUiScale(shape.uiScale);
-        }
+        // As the player would have chosen it in the settings.
+        game.Prefs().SetInt(StringData::kUiScale,
+                            static_cast<int>(std::lround(shape.uiScale * 100.0f)));
         for (const auto& [key, value] : moment.keys) {
             game.Prefs().SetInt(key, value);
         }

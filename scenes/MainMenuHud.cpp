@@ -8,6 +8,7 @@
 #include "frontend/FrameRateSettings.h"
 #include "frontend/GraphicsSettings.h"
 #include "frontend/MainManager.h"
+#include "frontend/UiScaleSetting.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -58,6 +59,10 @@ constexpr float kDropdownRow = -170.0f;
 constexpr float kFrameRateColumn = -200.0f;
 constexpr float kGraphicsColumn = 420.0f;
 constexpr float kDropdownLabelOffset = -280.0f;
+constexpr float kUiScaleRow = 20.0f;
+constexpr float kUiScaleColumn = -200.0f;
+constexpr float kUiScaleStep = 210.0f;
+constexpr glm::vec2 kUiScaleButton{190.0f, 80.0f};
 
 GameObject& SidePanel(GameObject& parent, const std::string& name) {
     GameObject& panel = UiKit::Panel(parent, name, {{0.5f, 0.5f}, {0, -40}, kSidePanelSize});
@@ -224,6 +229,28 @@ Dropdown& SettingsDropdown(GameObject& parent, const char* name, const char* lab
     return dropdown;
 }
 
+// The UI scale's three choices along the foot of the controls tab, the one in force lit.
+void BuildUiScaleRow(GameObject& dialogue) {
+    UiKit::AddText(dialogue, "UiScaleLabel",
+                   {{0.5f, 0.0f}, {kUiScaleColumn + kDropdownLabelOffset, kUiScaleRow}, {260, 60}},
+                   "Interface", 36);
+    GameObject* canvas = &dialogue;
+    while (canvas->Parent()) {
+        canvas = canvas->Parent();
+    }
+    auto* setting = canvas->GetComponent<UiScaleSetting>();
+    for (std::size_t i = 0; i < UiScaleSetting::kChoices.size(); ++i) {
+        const int percent = UiScaleSetting::kChoices[i];
+        const float x = kUiScaleColumn + static_cast<float>(i) * kUiScaleStep;
+        GameObject* plain = nullptr;
+        TwoFormButton(
+            dialogue, "UiScale" + std::to_string(percent),
+            {{0.5f, 0.0f}, {x, kUiScaleRow}, kUiScaleButton}, std::to_string(percent) + "%",
+            [setting, percent] { setting->ChooseScale(percent); }, kSelected, kUnselected,
+            setting->choiceLit[i], plain);
+    }
+}
+
 void BuildControlDialogue(GameObject& settings, MainManager& m, FrameRateSettings& frameRate,
                           GraphicsSettings& graphics) {
     GameObject& dialogue = UiKit::Fill(settings, "ControlDialogue", 40.0f);
@@ -251,6 +278,7 @@ void BuildControlDialogue(GameObject& settings, MainManager& m, FrameRateSetting
                                                     kFrameRateColumn, {"Low", "Medium", "High"});
     graphics.qualityDropDown = &SettingsDropdown(dialogue, "Graphics", "Graphics", kGraphicsColumn,
                                                  {"Auto", "Low", "Medium", "High"});
+    BuildUiScaleRow(dialogue);
     UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, {90, 90}}, "X", [&m] {
         SoundRig::PlayCancel();
         m.CloseSettingPanel(1);

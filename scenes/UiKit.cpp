@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frontend/UiScaleSetting.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/ActionButton.h"
@@ -26,6 +27,8 @@ constexpr glm::vec2 kHandleSize{36.0f, 56.0f};
 GameObject& UiKit::Canvas(Scene& scene, const std::string& name, int sortOrder) {
     GameObject& canvas = scene.CreateObject(name);
     canvas.AddComponent<fw::Canvas>().sortOrder = sortOrder;
+    // Every scene applies the player's UI scale as it is made.
+    canvas.AddComponent<UiScaleSetting>();
     return canvas;
 }
 

@@ -46,6 +46,7 @@ class StringData : public Behaviour {
     static constexpr std::string_view kOnBoardingFuel = "FuelBoarding";
     static constexpr std::string_view kMusicVolume = "MusicVolume";
     static constexpr std::string_view kSfxVolume = "SFXVolume";
+    static constexpr std::string_view kUiScale = "UiScale";  // percent: 100, 125 or 150
     static constexpr std::string_view kGamePlayScene = "gameplay";
     static constexpr std::string_view kMainMenuScene = "mainmenu";
     static constexpr std::string_view kVehicleSlectionScene = "VehicleSelection";

@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
+#include "platform/ui/LayoutGuide.h"
 #include "platform/ui/RectTransform.h"
 
 namespace fw {
@@ -48,7 +49,9 @@ float Canvas::ScaleFactor() const {
     const float logWidth = std::log2(screen.x / referenceResolution.x);
     const float logHeight = std::log2(screen.y / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    return std::exp2(logWidth + (logHeight - logWidth) * match);
+    const LayoutGuide* guide = GetEngine().System<LayoutGuide>();
+    const float uiScale = guide ? guide->UiScale() : 1.0f;
+    return std::exp2(logWidth + (logHeight - logWidth) * match) * uiScale;
 }
 
 Rect Canvas::PixelRect() const {

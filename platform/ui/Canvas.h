@@ -29,7 +29,8 @@ class Canvas : public Cloneable<Canvas, Component> {
     bool IsRoot() const;
     // True for root canvases and nested ones with overrideSorting.
     bool IsLayer() const { return IsRoot() || overrideSorting; }
-    // Pixels per canvas unit, from the root canvas's reference resolution and the screen size.
+    // Pixels per canvas unit, from the root canvas's reference resolution and the screen size,
+    // times the player's UI scale.
     float ScaleFactor() const;
     // The screen rectangle this canvas covers (the whole screen for a root canvas).
     Rect PixelRect() const;

@@ -20,13 +20,9 @@ Rect LayoutGuide::SafeArea() const {
 }
 
 Rect LayoutGuide::UsableArea() const {
+    // The banner hangs from the top of the safe area, so the layout keeps below it.
     Rect area = SafeArea();
-    // The banner hangs from the top of the screen, so it takes what the safe area has left of
-    // its strip (none under a notch taller than the banner).
-    const Device* device = engine.GetServices().device;
-    const float screenTop = device ? static_cast<float>(device->ScreenSize().y) : area.Max().y;
-    const float bannerBottom = screenTop - bannerStrip;
-    area.size.y = std::max(0.0f, std::min(area.Max().y, bannerBottom) - area.min.y);
+    area.size.y = std::max(0.0f, area.size.y - bannerStrip);
     return area;
 }
 

@@ -22,7 +22,8 @@ class LayoutGuide : public EngineSystem {
 
     float UiScale() const { return uiScale; }
     void SetUiScale(float scale);
-    // The banner's height in pixels while one shows, 0 when none does.
+    // The banner's height in pixels while one shows along the top of the safe area, 0 when none
+    // does.
     float BannerStrip() const { return bannerStrip; }
     void SetBannerStrip(float pixels);
     // Grows with every change, so fitted panels know when to fit again.

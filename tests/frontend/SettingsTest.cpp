@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "sound/SoundManager.h"
 
@@ -255,6 +256,31 @@ TEST_F(SettingsTest, QualityApplierSurvivesLoadsAndLaterCopiesGo) {
     EXPECT_EQ(ApplyQuality::instance, first);
     EXPECT_EQ(Quality().QualityLevel(), 0) << "the memory rule ran only at the first scene";
     EXPECT_EQ(game.Find("ApplyQuality"), &first->Owner());
+}
+
+}  // namespace fw
+
+namespace fw {
+
+// The UI scale is chosen in the controls tab, stored, applied at once to the canvas on screen
+// and to the next scene, and lit on its button; a stored value the settings do not offer is
+// taken as 100 %.
+TEST_F(SettingsTest, UiScaleIsStoredAndAppliedAtOnceToEveryScene) {
+    OpenSettings();
+    const float before = game.Find("Canvas")->GetComponent<Canvas>()->ScaleFactor();
+    EXPECT_TRUE(Shown(Ui(kControl + "UiScale100/Active")));
+    ASSERT_TRUE(Press(Ui(kControl + "UiScale150")));
+    EXPECT_EQ(Stored("UiScale"), 150);
+    EXPECT_TRUE(Shown(Ui(kControl + "UiScale150/Active")));
+    EXPECT_FALSE(Shown(Ui(kControl + "UiScale100/Active")));
+    EXPECT_FLOAT_EQ(game.Find("Canvas")->GetComponent<Canvas>()->ScaleFactor(), before * 1.5f);
+    game.GetEngine().LoadScene("LevelSelection");
+    game.Step(2);
+    EXPECT_FLOAT_EQ(game.Find("Canvas")->GetComponent<Canvas>()->ScaleFactor(), before * 1.5f);
+    game.Prefs().SetInt("UiScale", 140);
+    game.GetEngine().LoadScene("mainmenu");
+    game.Step(2);
+    EXPECT_FLOAT_EQ(game.Find("Canvas")->GetComponent<Canvas>()->ScaleFactor(), before);
 }
 
 }  // namespace fw
