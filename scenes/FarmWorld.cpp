@@ -22,7 +22,6 @@ namespace fw {
 namespace {
 constexpr float kFieldSpacing = 34.0f;
 constexpr float kFieldRow = 62.0f;
-constexpr glm::vec3 kFieldSize{26.0f, 0.1f, 36.0f};
 constexpr float kMarkerSpacing = 6.0f;
 constexpr int kCropPieces = 15;
 constexpr glm::vec3 kGroundSize{400.0f, 1.0f, 400.0f};

@@ -30,6 +30,7 @@ class FarmWorld {
     static constexpr glm::vec3 kWaterTankSpot{5.0f, 0.0f, 16.0f};
     static constexpr glm::vec3 kSprayerSpot{14.0f, 0.0f, 14.0f};
     static constexpr glm::vec3 kMarketSpot{0.0f, 0.0f, -70.0f};
+    static constexpr glm::vec3 kFieldSize{26.0f, 0.1f, 36.0f};
 
     static glm::vec3 FieldCentre(int mission);
     static glm::vec3 FieldEntrance(int mission);

@@ -8,6 +8,7 @@
 #include "gameplay/GameController.h"
 #include "gameplay/GoalArrow.h"
 #include "gameplay/GoalGuide.h"
+#include "gameplay/MiniMap.h"
 #include "gameplay/VehicleRescue.h"
 #include "gameplay/tractorCon.h"
 #include "platform/animation/Animation.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Palette.h"
 #include "platform/ui/Image.h"
+#include "scenes/FarmWorld.h"
 #include "scenes/UiKit.h"
 #include "scenes/WorldKit.h"
 #include "ui/SafeAreaUI.h"
@@ -52,6 +54,21 @@ constexpr float kOfferTextSize = 40.0f;
 const char* const kResetLabel = "RESET";
 const char* const kOfferText = "Stuck? Tap RESET to get back on the way.";
 
+// The small map under the camera control, and the control that hides it. It shows the farm
+// round the yard, from the market in the south to the hedge behind the fields.
+constexpr UiKit::Box kMapButtonBox{UiKit::kTopRight, {-40.0f, -200.0f}, {140.0f, 64.0f}};
+constexpr UiKit::Box kMapBox{UiKit::kTopRight, {-40.0f, -280.0f}, {300.0f, 300.0f}};
+constexpr glm::vec2 kMapCentre{0.0f, 8.0f};
+constexpr float kMapHalf = 100.0f;
+constexpr int kMapPoints = 34;  // the most checkpoints a field has
+constexpr float kPointDot = 12.0f;
+constexpr float kGoalDot = 30.0f;
+constexpr float kVehicleDot = 30.0f;
+constexpr glm::vec3 kYardSize{60.0f, 0.0f, 30.0f};
+constexpr glm::vec3 kYardCentre{0.0f, 0.0f, -4.0f};
+constexpr glm::vec3 kMarketSize{22.0f, 0.0f, 12.0f};
+const char* const kMapLabel = "MAP";
+
 const char* const kRoutes[] = {"Mission1Waypoints", "Mission2Waypoints", "Mission3Waypoints",
                                "Mission4Waypoints", "Mission5Waypoints"};
 
@@ -69,6 +86,7 @@ void GuidanceRig::Build(Scene& scene, GameController& game, tractorCon& hauling,
     BuildGuide(scene, game, hauling);
     BuildArrow(canvas);
     BuildRescue(game, canvas);
+    BuildMap(canvas);
 }
 
 void GuidanceRig::BuildGuide(Scene& scene, GameController& game, tractorCon& hauling) {
@@ -143,6 +161,50 @@ void GuidanceRig::BuildRescue(GameController& game, GameObject& canvas) {
     for (GameObject* vehicle : {game.realTractor, game.realHarvester, game.realTrolley}) {
         vehicle->AddComponent<VehicleRescue>().offer = &offer;
     }
+}
+
+namespace {
+// A patch of the farm on the map: a rectangle of the world, centre and size in metres.
+void MapPatch(GameObject& map, const std::string& name, glm::vec3 centre, glm::vec3 size,
+              glm::vec4 colour) {
+    const glm::vec2 mapSize = kMapBox.size;
+    const glm::vec2 at = MiniMap::MapPoint(centre, kMapCentre, kMapHalf, mapSize);
+    const glm::vec2 span = glm::vec2(size.x, size.z) / (2.0f * kMapHalf) * mapSize;
+    UiKit::AddImage(map, name, {UiKit::kCentre, at, span}, colour).raycastTarget = false;
+}
+
+Image& MapDot(GameObject& map, const std::string& name, float size, glm::vec4 colour,
+              const char* sprite) {
+    Image& dot = UiKit::AddImage(map, name, {UiKit::kCentre, {0.0f, 0.0f}, {size, size}}, colour);
+    dot.sprite = sprite;
+    dot.raycastTarget = false;
+    return dot;
+}
+}  // namespace
+
+void GuidanceRig::BuildMap(GameObject& canvas) {
+    GameObject& panel = *canvas.Find("GameplayPanel");
+    GameObject& map = UiKit::Panel(panel, "MiniMap", kMapBox, Palette::kGrassDark);
+    map.GetComponent<Image>()->raycastTarget = false;
+    MiniMap& mini = map.AddComponent<MiniMap>();
+    mini.map = &map;
+    mini.worldCentre = kMapCentre;
+    mini.worldHalf = kMapHalf;
+    MapPatch(map, "Yard", kYardCentre, kYardSize, Palette::kTrack);
+    MapPatch(map, "Market", FarmWorld::kMarketSpot, kMarketSize, Palette::kBarnRed);
+    for (int m = 1; m <= FarmWorld::kMissions; ++m) {
+        MapPatch(map, "Field" + std::to_string(m), FarmWorld::FieldCentre(m), FarmWorld::kFieldSize,
+                 Palette::kSoil);
+    }
+    for (int i = 0; i < kMapPoints; ++i) {
+        mini.pointDots.push_back(
+            &MapDot(map, "Point" + std::to_string(i), kPointDot, Palette::kCream, "Dot"));
+        mini.pointDots.back()->Owner().SetActive(false);
+    }
+    mini.goalDot = &MapDot(map, "Goal", kGoalDot, Palette::kAccent, "Dot");
+    mini.goalDot->Owner().SetActive(false);
+    mini.vehicleDot = &MapDot(map, "Vehicle", kVehicleDot, Palette::kPanel, "ArrowUp");
+    UiKit::AddButton(panel, "MapButton", kMapButtonBox, kMapLabel, [&mini] { mini.ToggleMap(); });
 }
 
 void GuidanceRig::DropMark(Scene& scene, GameObject& place, glm::vec3 ground) {

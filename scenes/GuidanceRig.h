@@ -10,9 +10,9 @@ class Scene;
 class tractorCon;
 
 // What shows the player the way in a play and gets them back on it: the goal guide with the
-// marker over the goal, the arrow at the screen's edge, the rings and flags of the drop places,
-// and the vehicles' rescue with its reset control and offer. One colour marks "go here" and
-// nothing else: the palette's accent.
+// marker over the goal, the arrow at the screen's edge, the small map, the rings and flags of the
+// drop places, and the vehicles' rescue with its reset control and offer. One colour marks "go
+// here" and nothing else: the palette's accent.
 class GuidanceRig {
   public:
     static void Build(Scene& scene, GameController& game, tractorCon& hauling, GameObject& canvas);
@@ -24,6 +24,7 @@ class GuidanceRig {
     static GameObject& BuildMarker(Scene& scene);
     static void BuildArrow(GameObject& canvas);
     static void BuildRescue(GameController& game, GameObject& canvas);
+    static void BuildMap(GameObject& canvas);
 };
 
 }  // namespace fw

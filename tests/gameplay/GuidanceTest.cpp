@@ -3,6 +3,7 @@
 #include "gameplay/FieldDriver.h"
 #include "gameplay/GoalArrow.h"
 #include "gameplay/GoalGuide.h"
+#include "gameplay/MiniMap.h"
 #include "gameplay/tractorCon.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
@@ -153,6 +154,44 @@ TEST_F(GuidanceTest, TheEdgeArrowPointsTheWayWhileTheGoalIsOffTheScreen) {
     CameraManager::instance->chaseCameraScript->SnapToTarget();
     game.Step(2);
     EXPECT_FALSE(arrow->ActiveSelf());
+}
+
+// The map shows the vehicle, the goal and what is left of the field, and its control hides it.
+TEST_F(GuidanceTest, TheSmallMapShowsTheVehicleTheGoalAndTheCropLeft) {
+    Play({{"Mission", 2}, {"Level", 6}});
+    const std::string map = "Canvas/GameplayPanel/MiniMap";
+    MiniMap& mini = *game.Find(map)->GetComponent<MiniMap>();
+    const auto onMap = [&](GameObject* object) {
+        return MiniMap::MapPoint(At(object), mini.worldCentre, mini.worldHalf, {300.0f, 300.0f});
+    };
+    const auto dotAt = [&](const std::string& dot) {
+        return game.Find(map + "/" + dot)->GetComponent<RectTransform>()->anchoredPosition;
+    };
+    const auto pointsShown = [&] {
+        int shown = 0;
+        for (Image* dot : mini.pointDots) {
+            shown += dot->Owner().ActiveSelf() ? 1 : 0;
+        }
+        return shown;
+    };
+    game.Step();
+    EXPECT_LT(glm::distance(dotAt("Vehicle"), onMap(controller->realHarvester)), 0.01f);
+    EXPECT_LT(glm::distance(dotAt("Goal"), onMap(Goal().target)), 0.01f);
+    EXPECT_EQ(pointsShown(), 15);
+    game.Find("RiceField/HarvestingRice/Crop3")->SetActive(false);  // as the cutter takes it
+    game.Step();
+    EXPECT_EQ(pointsShown(), 14);
+    // Driven north, the vehicle's dot moves up the map.
+    const float before = dotAt("Vehicle").y;
+    Autopilot pilot = Pilot(controller->realHarvester);
+    pilot.DriveTo(At(controller->realHarvester) + glm::vec3(0.0f, 0.0f, 20.0f));
+    pilot.Drive(game, 3.0f);
+    EXPECT_GT(dotAt("Vehicle").y, before + 1.0f);
+
+    ASSERT_TRUE(Press("Canvas/GameplayPanel/MapButton"));
+    EXPECT_FALSE(game.IsActive(map));
+    ASSERT_TRUE(Press("Canvas/GameplayPanel/MapButton"));
+    EXPECT_TRUE(game.IsActive(map));
 }
 
 }  // namespace
