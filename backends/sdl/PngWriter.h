@@ -6,8 +6,8 @@
 
 namespace fw {
 
-// Writes 8-bit RGB pictures as PNG files. The image data is stored without compression, which
-// keeps the writer small and free of dependencies; screenshots are for checking, not shipping.
+// Writes 8-bit RGB pictures as compressed PNG files through libpng, so a screenshot of a busy
+// scene at phone sizes stays well under a megabyte.
 class PngWriter {
   public:
     // rows: height rows of width * 3 bytes, top row first.

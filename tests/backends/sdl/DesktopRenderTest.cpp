@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <epoxy/gl.h>
+#include <png.h>
 
 #include <cstdint>
 #include <fstream>
@@ -349,43 +350,19 @@ TEST_F(DesktopRenderTest, EveryShaderAlsoCompilesForOpenGlEs) {
     }
 }
 
-// Reads back the pixels of a PNG as PngWriter stores them (uncompressed deflate blocks).
-Picture DecodeStoredPng(const std::vector<std::uint8_t>& png) {
-    const auto big32 = [&](std::size_t at) {
-        return static_cast<std::uint32_t>(png[at]) << 24 |
-               static_cast<std::uint32_t>(png[at + 1]) << 16 |
-               static_cast<std::uint32_t>(png[at + 2]) << 8 | png[at + 3];
-    };
+// Reads back the pixels of a PNG file with libpng, as any picture viewer would.
+Picture DecodePng(const std::vector<std::uint8_t>& png) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, png.data(), png.size()) == 0) {
+        return {};
+    }
+    image.format = PNG_FORMAT_RGB;
     Picture picture;
-    std::vector<std::uint8_t> zlib;
-    for (std::size_t at = 8; at + 8 <= png.size();) {
-        const std::uint32_t length = big32(at);
-        const std::string type(png.begin() + static_cast<std::ptrdiff_t>(at + 4),
-                               png.begin() + static_cast<std::ptrdiff_t>(at + 8));
-        const auto body = png.begin() + static_cast<std::ptrdiff_t>(at + 8);
-        if (type == "IHDR") {
-            picture.size = {static_cast<int>(big32(at + 8)), static_cast<int>(big32(at + 12))};
-        } else if (type == "IDAT") {
-            zlib.insert(zlib.end(), body, body + length);
-        }
-        at += 12 + length;
-    }
-    std::vector<std::uint8_t> raw;
-    for (std::size_t at = 2; at + 5 <= zlib.size();) {
-        const std::size_t length = zlib[at + 1] | static_cast<std::size_t>(zlib[at + 2]) << 8;
-        raw.insert(raw.end(), zlib.begin() + static_cast<std::ptrdiff_t>(at + 5),
-                   zlib.begin() + static_cast<std::ptrdiff_t>(at + 5 + length));
-        const bool last = zlib[at] & 1;
-        at += 5 + length;
-        if (last) {
-            break;
-        }
-    }
-    const std::size_t stride = static_cast<std::size_t>(picture.size.x) * 3;
-    for (int y = 0; y < picture.size.y; ++y) {
-        const auto row = raw.begin() + static_cast<std::ptrdiff_t>(
-                                           static_cast<std::size_t>(y) * (stride + 1) + 1);
-        picture.rgb.insert(picture.rgb.end(), row, row + static_cast<std::ptrdiff_t>(stride));
+    picture.size = {static_cast<int>(image.width), static_cast<int>(image.height)};
+    picture.rgb.resize(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr) == 0) {
+        return {};
     }
     return picture;
 }
@@ -404,7 +381,9 @@ TEST_F(DesktopRenderTest, RunnerWritesTheLastFrameAsPng) {
     std::ifstream file(path, std::ios::binary);
     const std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(file), {}};
     ASSERT_GT(png.size(), 8u);
-    const Picture picture = DecodeStoredPng(png);
+    // Compressed: far smaller than the 3 bytes a pixel of the raw frame.
+    EXPECT_LT(png.size(), static_cast<std::size_t>(kWindow.x * kWindow.y));
+    const Picture picture = DecodePng(png);
     ASSERT_EQ(picture.size, kWindow);
     // Rows run top to bottom: sky above, ground below.
     ExpectColor(picture, {kWindow.x - 10, 10}, kSky, "sky in the file");
