@@ -205,6 +205,9 @@ void Engine::SwitchScene(const std::string& name) {
             }
         }
     }
+    for (auto& system : systems) {
+        system->BeforeSceneUnload();
+    }
     std::vector<GameObject*> doomed;
     for (GameObject* root : activeScene->Roots()) {
         MarkForDestruction(*root);

@@ -15,6 +15,8 @@ class EngineSystem {
     virtual void EndFrame() {}
     // The object is about to be deleted: drop every reference to it.
     virtual void Forget(GameObject& /*object*/) {}
+    // The loaded scene is about to go, all of it at once (each of its objects is then forgotten).
+    virtual void BeforeSceneUnload() {}
 };
 
 }  // namespace fw

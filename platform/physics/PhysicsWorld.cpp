@@ -323,17 +323,67 @@ struct PhysicsWorld::BodyRecord {
 PhysicsWorld::PhysicsWorld(Engine& e)
     : configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
-      broadphase(std::make_unique<btDbvtBroadphase>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
-                                                      solver.get(), configuration.get())),
       engine(e) {
+    MakeBulletWorld();
+}
+
+void PhysicsWorld::MakeBulletWorld() {
+    broadphase = std::make_unique<btDbvtBroadphase>();
+    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
+                                                      solver.get(), configuration.get());
     world->setGravity(ToBullet(gravity));
     // The resting tree is rebuilt whole when it grows (KeepBroadphaseBalanced); Bullet's own
     // upkeep of it re-inserts a hundredth of its leaves every step for a hundred steps.
     broadphase->m_fupdates = 0;
     // Static parts move only when the game moves them; their bounds are refreshed then.
     world->setForceUpdateAllAabbs(false);
+    balancedLeaves[0] = 0;
+    balancedLeaves[1] = 0;
+}
+
+void PhysicsWorld::BeforeSceneUnload() {
+    // Pairs first: their collision algorithms and contacts go back to the dispatcher.
+    btOverlappingPairCache& pairs = *broadphase->getOverlappingPairCache();
+    btBroadphasePairArray& pairArray = pairs.getOverlappingPairArray();
+    for (int i = 0; i < pairArray.size(); ++i) {
+        pairs.cleanOverlappingPair(pairArray[i], dispatcher.get());
+    }
+    // Then the proxies, freed as Bullet frees them, so that neither the world nor the broadphase
+    // walks its trees to take them out.
+    btCollisionObjectArray& objects = world->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        if (btBroadphaseProxy* proxy = objects[i]->getBroadphaseHandle()) {
+            objects[i]->setBroadphaseHandle(nullptr);
+            proxy->~btBroadphaseProxy();
+            btAlignedFree(proxy);
+        }
+    }
+    bodyOrder.ForEach([](BodyRecord& body) {
+        if (body.body && !body.kinematic) {
+            body.rigidbody->velocity = ToGlm(body.body->getLinearVelocity());
+            body.rigidbody->angularVelocity = ToGlm(body.body->getAngularVelocity());
+        }
+    });
+    world.reset();
+    broadphase.reset();
+    bodyOrder.ForEach([](BodyRecord& body) {
+        body.rigidbody->body = nullptr;
+        body.members.clear();
+        body.followers.Clear();
+        body.body.reset();
+        body.shape.reset();
+        body.childShapes.clear();
+        body.dirty = true;
+    });
+    colliderOrder.ForEach([](ColliderRecord& record) {
+        record.object.reset();
+        record.shape.reset();
+        record.body = nullptr;
+        record.placed = false;
+    });
+    placementDue = true;
+    MakeBulletWorld();
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -51,6 +51,10 @@ class PhysicsWorld : public EngineSystem {
 
     void FixedStep(float fixedDelta) override;
     void Forget(GameObject& object) override;
+    // Most of Bullet's world is about to leave, and taking the leavers out one by one walks
+    // Bullet's trees for each: the whole Bullet world goes at once instead, and what stays
+    // (the colliders and bodies of kept objects) is placed again at the next look.
+    void BeforeSceneUnload() override;
 
     glm::vec3 Gravity() const { return gravity; }
     void SetGravity(glm::vec3 value) { gravity = value; }
@@ -99,6 +103,7 @@ class PhysicsWorld : public EngineSystem {
     ColliderRecord* Resolve(const btCollisionObject* object, int childIndex) const;
 
     void Refresh();
+    void MakeBulletWorld();
     void KeepBroadphaseBalanced();
     // Marks the colliders and bodies on and below each transform that moved since the last look.
     void TakeMoves();

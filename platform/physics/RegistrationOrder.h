@@ -34,6 +34,10 @@ class RegistrationOrder {
             }
         }
     }
+    void Clear() {
+        records.clear();
+        gaps = 0;
+    }
     std::vector<Record*> Snapshot() const {
         std::vector<Record*> live;
         ForEach([&live](Record& record) { live.push_back(&record); });
