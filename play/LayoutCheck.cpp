@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ads/YandexBanner.h"
 #include "gameplay/GameController.h"
 #include "hub/GameManager.h"
 #include "platform/core/Engine.h"
@@ -120,6 +121,10 @@ class Explorer {
             return false;
         }
         game.Step(2);
+        // The banner the main menu asks for stays up in every scene after it.
+        if (YandexBanner::instance && !YandexBanner::instance->HeldBanner()) {
+            YandexBanner::instance->RequestBanner();
+        }
         moment.bringUp(game);
         game.StepSeconds(kSettleSeconds);
         ControlDriver driver(game.GetEngine());

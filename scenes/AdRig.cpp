@@ -30,8 +30,9 @@ void AdRig::AddAdWrappers(Scene& scene) {
 GameObject& AdRig::AddBannerBackground(Scene& scene, GameObject& canvas) {
     GameObject& strip = scene.CreateObject(kBannerBackgroundName, &canvas);
     RectTransform& rect = strip.AddComponent<RectTransform>();
+    // The canvas keeps below the banner, so the strip rises from its top edge behind the banner.
     rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    rect.pivot = {0.5f, 1.0f};
+    rect.pivot = {0.5f, 0.0f};
     rect.anchoredPosition = {0.0f, 0.0f};
     rect.sizeDelta = {0.0f, kBannerBackgroundHeight};
     Image& image = strip.AddComponent<Image>();

@@ -26,8 +26,8 @@ void SafeAreaUI::Fit() {
     if (!rect || !device) {
         return;
     }
-    const glm::vec2 screen = glm::vec2(device->ScreenSize());
-    if (screen.x <= 0.0f || screen.y <= 0.0f) {
+    const Rect parent = rect->ParentFrame().rect;
+    if (parent.IsEmpty()) {
         return;
     }
     const LayoutGuide* guide = GetEngine().System<LayoutGuide>();
@@ -35,8 +35,8 @@ void SafeAreaUI::Fit() {
     const Rect safe =
         guide ? guide->UsableArea() : Rect{{safeArea.x, safeArea.y}, {safeArea.z, safeArea.w}};
     fittedRevision = guide ? guide->Revision() : 0;
-    rect->anchorMin = safe.min / screen;
-    rect->anchorMax = safe.Max() / screen;
+    // As fractions of the parent, which may itself already be fitted (a root canvas is).
+    rect->anchorMin = (safe.min - parent.min) / parent.size;
+    rect->anchorMax = (safe.Max() - parent.min) / parent.size;
 }
-
 }  // namespace fw

@@ -56,7 +56,9 @@ float Canvas::ScaleFactor() const {
 
 Rect Canvas::PixelRect() const {
     if (IsRoot()) {
-        return Rect{glm::vec2(0.0f), ScreenSize()};
+        const LayoutGuide* guide = GetEngine().System<LayoutGuide>();
+        const bool hasDevice = GetEngine().GetServices().device != nullptr;
+        return guide && hasDevice ? guide->UsableArea() : Rect{glm::vec2(0.0f), ScreenSize()};
     }
     return RectTransform::FrameOf(Owner()).rect;
 }

@@ -32,7 +32,9 @@ class Canvas : public Cloneable<Canvas, Component> {
     // Pixels per canvas unit, from the root canvas's reference resolution and the screen size,
     // times the player's UI scale.
     float ScaleFactor() const;
-    // The screen rectangle this canvas covers (the whole screen for a root canvas).
+    // The screen rectangle this canvas covers. A root canvas covers the area the interface may
+    // use (the safe area less the banner's strip), so whatever is anchored to its edges keeps
+    // clear of notches, corners and the banner; its scale still follows the whole screen.
     Rect PixelRect() const;
     // The canvas at the root of this one's object.
     const Canvas* RootCanvas() const;

@@ -179,7 +179,8 @@ class Checker {
         faults.push_back({kind, std::string(LayoutRules::KindName(kind)) + ": " + text});
     }
 
-    bool IsBackdrop(const Entry& e) const { return Inside(screenRect, e.rect); }
+    // Covers all the interface may use: a dim, a loading screen, a tap-anywhere catcher.
+    bool IsBackdrop(const Entry& e) const { return Inside(screen.usable, e.rect); }
 
     void AddLabel(const Entry& e) {
         const Text* text = e.object->GetComponent<Text>();
@@ -256,8 +257,10 @@ class Checker {
             }
             const bool control = IsPressable(above) && !IsBackdrop(above);
             const Image* image = above.object->GetComponent<Image>();
+            // A badge inside a control's face (a tick, a lock) is part of the control.
+            const bool badge = image && !image->raycastTarget && Inside(Visible(above), below.rect);
             const bool hides = image && image->color.a >= kOpaque && !IsBackdrop(above) &&
-                               !above.object->GetComponent<Widget>();
+                               !above.object->GetComponent<Widget>() && !badge;
             if (!control && !hides) {
                 continue;
             }

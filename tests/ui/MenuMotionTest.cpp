@@ -44,11 +44,11 @@ TEST_F(MenuMotionTest, PanelsFitTheSafeAreaOfTheDevice) {
     game.Device().SetScreenSize({1280, 720});
     game.Device().SetSafeInsets({40.0f, 0.0f, 20.0f, 10.0f});
     Boot("mainmenu");
-    const RectTransform* safe = game.Find("Canvas/SafeArea")->GetComponent<RectTransform>();
-    EXPECT_FLOAT_EQ(safe->anchorMin.x, 40.0f / 1280.0f);
-    EXPECT_FLOAT_EQ(safe->anchorMin.y, 10.0f / 720.0f);
-    EXPECT_FLOAT_EQ(safe->anchorMax.x, 1260.0f / 1280.0f);
-    EXPECT_FLOAT_EQ(safe->anchorMax.y, 1.0f);
+    const Rect safe = game.Find("Canvas/SafeArea")->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_FLOAT_EQ(safe.min.x, 40.0f);
+    EXPECT_FLOAT_EQ(safe.min.y, 10.0f);
+    EXPECT_FLOAT_EQ(safe.Max().x, 1260.0f);
+    EXPECT_FLOAT_EQ(safe.Max().y, 720.0f);
 }
 
 TEST_F(MenuMotionTest, WelcomeHintFadesAndTheCoinSpins) {

@@ -79,7 +79,7 @@ TEST(LayoutRulesTest, EachBrokenLayoutIsFoundAsItsOwnKindOfFault) {
     } cases[] = {
         {"a button under the notch",
          [](Scene& s, GameObject& c) {
-             AddButton(s, c, "Pause", {40, 900}, {120, 120});
+             AddButton(s, c, "Pause", {-80, 900}, {120, 120});
          },
          Kind::Outside},
         {"a button half off the right edge",
@@ -115,7 +115,7 @@ TEST(LayoutRulesTest, EachBrokenLayoutIsFoundAsItsOwnKindOfFault) {
              AddButton(s, c, "Play", {300, 300}, {300, 100});
              GameObject& dialog = Box(s, c, "Dialog", {0, 0}, {1920, 1080});
              AddButton(s, dialog, "Ok", {800, 400}, {300, 100});
-             AddButton(s, c, "PauseButton", {1700, 900}, {120, 120});
+             AddButton(s, c, "PauseButton", {1600, 900}, {120, 120});
          },
          Kind::OverDialog},
     };
