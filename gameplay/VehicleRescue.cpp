@@ -7,8 +7,11 @@
 #include "gameplay/CameraManager.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GoalGuide.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputMap.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Hud.h"
 #include "platform/vehicle/FollowCamera.h"
@@ -54,8 +57,13 @@ bool VehicleRescue::Tipped() const {
     return GetTransform().Up().y < tippedUp;
 }
 
+// A pedal held, from the map (touch, keys, pad) or given to the vehicle directly; the brake
+// counts, since at a standstill it backs up.
 bool VehicleRescue::ThrottleHeld() const {
-    return vehicle && std::abs(vehicle->Throttle()) > kThrottleHeld;
+    const InputMap& actions = GetEngine().GetInput().Actions();
+    return (vehicle && std::abs(vehicle->Throttle()) > kThrottleHeld) ||
+           actions.Value(Action::Throttle) > kThrottleHeld ||
+           actions.Value(Action::Brake) > kThrottleHeld;
 }
 
 bool VehicleRescue::Offered() const {

@@ -14,7 +14,9 @@
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/input/InputMap.h"
 #include "platform/render/Palette.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scenes/FarmWorld.h"
 #include "scenes/UiKit.h"
@@ -153,10 +155,15 @@ void GuidanceRig::BuildRescue(GameController& game, GameObject& canvas) {
             rescue->Reset();
         }
     };
-    UiKit::AddButton(panel, "ResetButton", kResetBox, kResetLabel, reset);
+    Button& button = UiKit::AddButton(panel, "ResetButton", kResetBox, kResetLabel, reset);
+    UiKit::KeyChip(button.Owner(), InputMap::KeyLabel(Action::Reset));
     GameObject& offer = UiKit::Panel(panel, "ResetOffer", kOfferBox);
     UiKit::AddText(offer, "Text", kOfferTextBox, kOfferText, kOfferTextSize);
-    UiKit::AddButton(offer, "Reset", kOfferButtonBox, kResetLabel, reset, Palette::kAccent);
+    // R takes the offer first when it shows, and the control below the panel otherwise.
+    UiKit::BindAction(
+        UiKit::AddButton(offer, "Reset", kOfferButtonBox, kResetLabel, reset, Palette::kAccent),
+        Action::Reset);
+    UiKit::BindAction(button, Action::Reset);
     offer.SetActive(false);
     for (GameObject* vehicle : {game.realTractor, game.realHarvester, game.realTrolley}) {
         vehicle->AddComponent<VehicleRescue>().offer = &offer;

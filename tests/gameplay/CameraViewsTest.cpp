@@ -2,6 +2,7 @@
 
 #include "gameplay/GameplayFixture.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "state/CampaignTable.h"
 
@@ -57,6 +58,19 @@ TEST_F(CameraViewsTest, EachPressOfCamMovesTheCameraElsewhereInEveryPlay) {
         }
         EXPECT_LT(glm::distance(seen.back(), chase), 0.05f) << "back to the chase view";
     }
+}
+
+TEST_F(CameraViewsTest, TheCKeyStepsTheViewsToo) {
+    Play({{"FC", 8}});
+    const GameObject& camera = *game.Find("ChaseCamera");
+    const glm::vec3 chase = camera.GetTransform().Position();
+    Input& input = game.GetEngine().GetInput();
+    input.SetKey(Key::C, true);
+    game.Step();
+    input.SetKey(Key::C, false);
+    game.Step();
+    EXPECT_EQ(CameraManager::instance->CurrentDriveView(), CameraManager::DriveView::Overview);
+    EXPECT_GT(glm::distance(camera.GetTransform().Position(), chase), 4.0f);
 }
 
 // A play that sets its own chase while another view is up finds it there on coming back.

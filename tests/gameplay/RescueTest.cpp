@@ -3,6 +3,7 @@
 #include "gameplay/FieldDriver.h"
 #include "gameplay/VehicleRescue.h"
 #include "gameplay/tractorCon.h"
+#include "platform/input/Input.h"
 
 namespace fw {
 namespace {
@@ -71,6 +72,26 @@ TEST_F(RescueTest, ATractorStuckAtTheFieldEdgeIsOfferedAResetAndStillFinishesThe
     EXPECT_EQ(controller->plough->Parent(), tractor) << "the plough still hitched";
     EXPECT_FALSE(game.IsActive("Canvas/RevivePanel"));
     ASSERT_TRUE(FollowTheGuide(tractor, [&] { return Has("11Completed"); }));
+}
+
+// At the keyboard: Up held into the barn's wall until the offer shows, then R.
+TEST_F(RescueTest, TheKeysDriveIntoTheOfferAndRTakesIt) {
+    Play();
+    GameObject* tractor = controller->realTractor;
+    tractor->GetTransform().SetEulerAngles({0.0f, -90.0f, 0.0f});
+    Input& input = game.GetEngine().GetInput();
+    input.SetKey(Key::Up, true);
+    game.StepSeconds(8.0f);
+    EXPECT_LT(At(tractor).x, -14.0f) << "driven up to the barn";
+    ASSERT_TRUE(game.IsActive(kOffer));
+    input.SetKey(Key::Up, false);
+    input.SetKey(Key::R, true);
+    game.Step();
+    input.SetKey(Key::R, false);
+    game.Step(2);
+    EXPECT_FALSE(game.IsActive(kOffer));
+    EXPECT_LT(Flat(At(tractor) - tractor->GetComponent<VehicleRescue>()->LastPoint()), 0.3f);
+    ExpectFacing(tractor, At(controller->plough));
 }
 
 TEST_F(RescueTest, ATippedVehicleIsOfferedTheResetAtOnceAndComesBackUpright) {
