@@ -108,5 +108,39 @@ TEST(MovedColliderTest, TheWorldFollowsAMoveOnAnyLevelAboveACollider) {
     }
 }
 
+// A gate kept across loads, and a box kept falling beside it, stay in the world when the scene
+// around them goes: the gate where it stood, the box at the speed it had; the crops that went
+// with the scene are gone from the world.
+TEST(MovedColliderTest, KeptCollidersStayInTheWorldAcrossALoad) {
+    SceneRegistry scenes;
+    scenes.Register("farm", [](Scene& scene) {
+        AddBox(scene, "Gate", glm::vec3(0.0f), glm::vec3(1.0f));
+        AddBox(scene, "Box", {10.0f, 0.0f, 0.0f}, glm::vec3(1.0f))
+            .Owner()
+            .AddComponent<Rigidbody>();
+        for (int i = 1; i <= 3; ++i) {
+            AddBox(scene, "Crop", {-5.0f * static_cast<float>(i), 0.0f, 0.0f}, glm::vec3(1.0f));
+        }
+    });
+    scenes.Register("market", [](Scene& scene) { scene.CreateObject("Stall"); });
+    HeadlessGame game(scenes);
+    ASSERT_TRUE(game.Boot("farm"));
+    Engine& engine = game.GetEngine();
+    engine.KeepAcrossLoads(*game.Find("Gate"));
+    engine.KeepAcrossLoads(*game.Find("Box"));
+    game.Step(32, PhysicsGame::kDelta);
+    const Rigidbody& box = *game.Find("Box")->GetComponent<Rigidbody>();
+    const float falling = box.Velocity().y;
+    ASSERT_LT(falling, -4.0f);
+    engine.LoadScene("market");
+    game.Step(2, PhysicsGame::kDelta);
+    EXPECT_LT(box.Velocity().y, falling) << "the kept box falls on at the speed it had";
+    PhysicsWorld& world = *engine.System<PhysicsWorld>();
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast({0.0f, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 20.0f, hit));
+    EXPECT_EQ(hit.collider->Owner().Name(), "Gate");
+    EXPECT_FALSE(world.Raycast({-5.0f, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 20.0f, hit));
+}
+
 }  // namespace
 }  // namespace fw
