@@ -16,6 +16,7 @@
 #include "scenes/SoundRig.h"
 #include "scenes/UiKit.h"
 #include "scenes/VehicleKit.h"
+#include "ui/FitToParent.h"
 
 namespace fw {
 
@@ -56,7 +57,9 @@ constexpr float kSkinButtonGap = 22.0f;
 constexpr glm::vec2 kSkinRowOffset{0.0f, 90.0f};
 constexpr const char* kVehicleLockedText = "Tap a skin to try it on";
 // The menu's header (the wallet) stays in view above the garage's own controls.
-constexpr float kBelowHeader = -280.0f;
+constexpr float kBelowHeader = -150.0f;
+// The garage's controls from the skins up: the smallest room they are laid out for.
+constexpr glm::vec2 kGarageMinSize{1400.0f, 1000.0f};
 
 struct SkinRow {
     GameObject* panel;
@@ -219,7 +222,7 @@ void BuildModels(Scene& scene, FarmingEquipements& g) {
 void BuildEquipControls(GameObject& panel, FarmingEquipements& g) {
     FarmingEquipements* garage = &g;
     Button& equip =
-        UiKit::AddButton(panel, "Equip", {{0.5f, 0.0f}, {0.0f, 300.0f}, {420.0f, 110.0f}},
+        UiKit::AddButton(panel, "Equip", {{0.5f, 0.0f}, {0.0f, 320.0f}, {420.0f, 110.0f}},
                          GarageSetUp::kEquippedString, [garage] {
                              garage->OnClickEquiButton();
                              // The lock of a skin just bought goes at once.
@@ -248,6 +251,7 @@ FarmingEquipements& GarageSetUp::BuildGarage(Scene& scene, GameObject& parent) {
     BuildModels(scene, g);
 
     GameObject& panel = UiKit::FullPanel(parent, kPanelName, kGarageBack);
+    panel.AddComponent<FitToParent>().minSize = kGarageMinSize;
     GameObject& drag =
         UiKit::Panel(panel, "DragSurface", {{0.5f, 0.5f}, {0, 80}, {1300, 560}}, kDragColor);
     RotatePlayer& turner = drag.AddComponent<RotatePlayer>();
@@ -259,10 +263,10 @@ FarmingEquipements& GarageSetUp::BuildGarage(Scene& scene, GameObject& parent) {
     g.tractorName = kTractorName;
     g.harvestorName = kHarvesterName;
     g.tractor_UI = &UiKit::Fill(panel, "TractorUI");
-    UiKit::AddText(*g.tractor_UI, "Title", {{0.5f, 0.0f}, {0, 290}, {700, 60}}, "Tractor skins",
+    UiKit::AddText(*g.tractor_UI, "Title", {{0.5f, 0.0f}, {0, 250}, {700, 60}}, "Tractor skins",
                    40);
     g.harvester_UI = &UiKit::Fill(panel, "HarvesterUI");
-    UiKit::AddText(*g.harvester_UI, "Title", {{0.5f, 0.0f}, {0, 290}, {700, 60}}, "Harvester skins",
+    UiKit::AddText(*g.harvester_UI, "Title", {{0.5f, 0.0f}, {0, 250}, {700, 60}}, "Harvester skins",
                    40);
     g.harvester_UI->SetActive(false);
 
@@ -276,7 +280,7 @@ FarmingEquipements& GarageSetUp::BuildGarage(Scene& scene, GameObject& parent) {
     BuildEquipControls(panel, g);
 
     GameObject& locked =
-        UiKit::Panel(panel, "VehicleLocked", {{0.5f, 0.5f}, {0, -120}, {600, 70}}, kHintColor);
+        UiKit::Panel(panel, "VehicleLocked", {{0.5f, 0.0f}, {0, 450}, {600, 70}}, kHintColor);
     UiKit::AddText(locked, "Text", {{0.5f, 0.5f}, {0, 0}, {600, 70}}, kVehicleLockedText, 34);
     locked.GetComponent<Image>()->raycastTarget = false;
     g.vehicleLocked = &locked;

@@ -26,6 +26,7 @@
 #include "sound/SoundManager.h"
 #include "ui/ButtonSlideAnimation.h"
 #include "ui/ColorFading.h"
+#include "ui/FitToParent.h"
 #include "ui/HighlightButton.h"
 #include "ui/SafeAreaUI.h"
 #include "ui/ScrollColorFading.h"
@@ -46,10 +47,16 @@ constexpr glm::vec4 kLoadingColor{0.05f, 0.07f, 0.05f, 0.95f};
 // Opaque, so the rate-us panel's own buttons do not show through behind the typing.
 constexpr glm::vec4 kDialogueColor{0.10f, 0.13f, 0.10f, 1.0f};
 constexpr glm::vec2 kSidePanelSize{1400.0f, 760.0f};
+constexpr float kPanelMargin = 20.0f;
+// The header's height and margins, and the menu's column of buttons, that panels keep clear of.
+constexpr float kHeaderRoom = 140.0f;
+constexpr float kMenuColumnRoom = 600.0f;
+// Wallet, plus and XP at the left and two buttons at the right, with a gap between.
+constexpr glm::vec2 kHeaderMinSize{1340.0f, 110.0f};
 constexpr glm::vec2 kMenuButtonSize{460.0f, 120.0f};
 constexpr int kStars = 5;
 constexpr int kRateUsStars = 4;  // from this many stars the panel asks for a store rating
-constexpr float kOffersViewportWidth = 1300.0f;
+constexpr float kOffersViewportWidth = 1260.0f;
 // The feedback mail's body stays short enough for any mail client's link.
 constexpr std::size_t kFeedbackCharacters = 300;
 constexpr const char* kFeedbackPlaceholder = "Tell us what you think of Furrowick";
@@ -64,12 +71,20 @@ constexpr float kUiScaleColumn = -200.0f;
 constexpr float kUiScaleStep = 210.0f;
 constexpr glm::vec2 kUiScaleButton{190.0f, 80.0f};
 
-GameObject& SidePanel(GameObject& parent, const std::string& name) {
-    GameObject& panel = UiKit::Panel(parent, name, {{0.5f, 0.5f}, {0, -40}, kSidePanelSize});
-    UiKit::AddButton(panel, "Close", {{1.0f, 1.0f}, {-20, -20}, {90, 90}}, "X", [&panel] {
-        SoundRig::PlayCancel();
-        panel.SetActive(false);
-    });
+// A panel to the right of the menu's buttons and below the header, scaled down where the
+// screen is short of room. The settings close by their tabs' own buttons.
+GameObject& SidePanel(GameObject& parent, const std::string& name, bool closeButton = true) {
+    GameObject& panel = UiKit::Panel(
+        parent, name, {{1.0f, 0.5f}, {-kPanelMargin, -kHeaderRoom / 2.0f}, kSidePanelSize});
+    auto& fit = panel.AddComponent<FitToParent>();
+    fit.minSize = kSidePanelSize;
+    fit.insets = {kMenuColumnRoom, kHeaderRoom + kPanelMargin, kPanelMargin, kPanelMargin};
+    if (closeButton) {
+        UiKit::AddButton(panel, "Close", {{1.0f, 1.0f}, {-20, -20}, {90, 90}}, "X", [&panel] {
+            SoundRig::PlayCancel();
+            panel.SetActive(false);
+        });
+    }
     panel.SetActive(false);
     return panel;
 }
@@ -93,8 +108,16 @@ Button& TwoFormButton(GameObject& parent, const std::string& name, const UiKit::
 }
 
 void BuildHeader(GameObject& safe, MainManager& m) {
+    // Across the top of the safe area, its wallet at the left and its buttons at the right;
+    // scaled down as a whole where the screen is too narrow for both ends.
     GameObject& header =
-        UiKit::Panel(safe, "Header", {{0.5f, 1.0f}, {0, -150}, {1880, 110}}, kHeaderColor);
+        UiKit::Panel(safe, "Header", {{0.5f, 1.0f}, {0, -kPanelMargin}, {0, 110}}, kHeaderColor);
+    RectTransform& headerRect = *header.GetComponent<RectTransform>();
+    headerRect.anchorMin = {0.0f, 1.0f};
+    headerRect.anchorMax = {1.0f, 1.0f};
+    auto& fit = header.AddComponent<FitToParent>();
+    fit.minSize = kHeaderMinSize;
+    fit.insets = {kPanelMargin, 0.0f, kPanelMargin, 0.0f};
     Button& coins = UiKit::AddButton(header, "Coins", {{0.0f, 0.5f}, {20, 0}, {320, 90}}, "",
                                      [&m] { m.OnClickCoins(); });
     UiKit::AddImage(coins.Owner(), "Icon", {{0.0f, 0.5f}, {10, 0}, {64, 64}}, kCoinGold);
@@ -108,15 +131,13 @@ void BuildHeader(GameObject& safe, MainManager& m) {
                    UiKit::kDarkText);
     m.currentXpText = &UiKit::AddText(xp.Owner(), "Amount", {{1.0f, 0.5f}, {-10, 0}, {220, 80}},
                                       "0", 40, UiKit::kDarkText);
-    GameObject* settings = m.settingsPanel;
-    UiKit::AddButton(header, "Settings", {{1.0f, 0.5f}, {-20, 0}, {220, 90}}, "Settings",
-                     [&m, settings] {
-                         for (GameObject* p : {m.buyCoinsPanel, m.balancePanel, m.convertXpPanel}) {
-                             p->SetActive(false);
-                         }
-                         settings->SetActive(true);
-                         m.CheckCameraSentivity();
-                     });
+    UiKit::AddButton(header, "Settings", {{1.0f, 0.5f}, {-20, 0}, {220, 90}}, "Settings", [&m] {
+        for (GameObject* p : {m.buyCoinsPanel, m.balancePanel, m.convertXpPanel}) {
+            p->SetActive(false);
+        }
+        m.settingsPanel->SetActive(true);
+        m.CheckCameraSentivity();
+    });
     UiKit::AddButton(header, "RateUs", {{1.0f, 0.5f}, {-260, 0}, {220, 90}}, "Rate Us",
                      [&m] { m.OnClickRateUsButton(); });
 }
@@ -257,11 +278,11 @@ void BuildControlDialogue(GameObject& settings, MainManager& m, FrameRateSetting
     m.controlDialogue = &dialogue;
     UiKit::AddText(dialogue, "SchemeLabel", {{0.5f, 1.0f}, {0, -130}, {800, 60}}, "Steering", 40);
     TwoFormButton(
-        dialogue, "Scheme1", {{0.5f, 1.0f}, {-220, -250}, {380, 110}}, "Wheel",
+        dialogue, "Scheme1", {{0.5f, 1.0f}, {-220, -225}, {380, 110}}, "Wheel",
         [&m] { m.OnClickControlsButton(1); }, kSelected, kUnselected, m.controlButton1,
         m.controlButton1_Deactive);
     TwoFormButton(
-        dialogue, "Scheme2", {{0.5f, 1.0f}, {220, -250}, {380, 110}}, "Buttons",
+        dialogue, "Scheme2", {{0.5f, 1.0f}, {220, -225}, {380, 110}}, "Buttons",
         [&m] { m.OnClickControlsButton(2); }, kSelected, kUnselected, m.controlButton2,
         m.controlButton2_Deactive);
     m.controlButton1->SetActive(false);
@@ -416,7 +437,7 @@ GameObject& MainMenuHud::Build(Scene& scene, const Managers& managers, GameObjec
     m.balancePanel = &SidePanel(safe, "BalancePanel");
     m.buyCoinsPanel = &SidePanel(safe, "BuyCoinsPanel");
     m.convertXpPanel = &SidePanel(safe, "ConvertXpPanel");
-    m.settingsPanel = &SidePanel(safe, "SettingsPanel");
+    m.settingsPanel = &SidePanel(safe, "SettingsPanel", false);
     BuildBalancePanel(*m.balancePanel, m);
     BuildBuyCoinsPanel(*m.buyCoinsPanel, managers.offers);
     BuildConvertXpPanel(*m.convertXpPanel, m);
