@@ -15,11 +15,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "scenes/BuildingModels.h"
 #include "scenes/WorldKit.h"
 
 namespace fw {
 
 namespace {
+using Kind = BuildingModels::Kind;
 constexpr float kFieldSpacing = 34.0f;
 constexpr float kFieldRow = 62.0f;
 constexpr float kMarkerSpacing = 6.0f;
@@ -140,18 +142,17 @@ void FarmWorld::BuildYard(Scene& scene) {
     const MaterialRef red = Material::Make("Barn red", kBarnRed);
     const MaterialRef roof = Material::Make("Roof", kRoofGrey);
     const MaterialRef white = Material::Make("White wood", kWhiteWood);
-    WorldKit::Wall(scene, yard, "Barn", red, {{-24.0f, 4.0f, -4.0f}, {12.0f, 8.0f, 16.0f}});
-    WorldKit::Part(scene, yard, "BarnRoof", PrimitiveMesh::Box, roof,
-                   {{-24.0f, 8.6f, -4.0f}, {13.0f, 1.2f, 17.0f}});
-    WorldKit::Part(scene, yard, "BarnDoor", PrimitiveMesh::Box, white,
-                   {{-17.9f, 2.5f, -4.0f}, {0.2f, 5.0f, 5.0f}});
-    WorldKit::Wall(scene, yard, "Shed", white, {{24.0f, 3.0f, -4.0f}, {10.0f, 6.0f, 12.0f}});
-    WorldKit::Part(scene, yard, "ShedRoof", PrimitiveMesh::Box, roof,
-                   {{24.0f, 6.5f, -4.0f}, {11.0f, 1.0f, 13.0f}});
-    WorldKit::Wall(scene, yard, "Silo", roof, {{-34.0f, 6.0f, 10.0f}, {5.0f, 12.0f, 5.0f}});
+    // The barn's door looks across the yard (+x), the shed's back at it (-x).
+    WorldKit::Building(scene, yard, "Barn", BuildingModels::Of(Kind::Barn),
+                       {{-24.0f, 4.0f, -4.0f}, {12.0f, 8.0f, 16.0f}}, -90.0f);
+    WorldKit::Building(scene, yard, "Shed", BuildingModels::Of(Kind::Shed),
+                       {{24.0f, 3.0f, -4.0f}, {10.0f, 6.0f, 12.0f}}, 90.0f);
+    WorldKit::Building(scene, yard, "Silo", BuildingModels::Of(Kind::Silo),
+                       {{-34.0f, 6.0f, 10.0f}, {5.0f, 12.0f, 5.0f}});
     GameObject& market = WorldKit::Group(scene, "Market", nullptr, kMarketSpot);
     const MaterialRef stall = Material::Make("Stall", kStall);
-    WorldKit::Wall(scene, market, "Hall", white, {{0, 3.0f, -8.0f}, {20.0f, 6.0f, 8.0f}});
+    WorldKit::Building(scene, market, "Hall", BuildingModels::Of(Kind::Market),
+                       {{0, 3.0f, -8.0f}, {20.0f, 6.0f, 8.0f}}, 180.0f);
     WorldKit::Part(scene, market, "Awning", PrimitiveMesh::Box, stall,
                    {{0, 6.4f, -5.0f}, {22.0f, 0.4f, 10.0f}});
     // The silo's chute swings down to rest; the windmill turns all day.
@@ -161,14 +162,10 @@ void FarmWorld::BuildYard(Scene& scene) {
                    {{0, 0, 1.2f}, {0.5f, 2.4f, 0.5f}, {90.0f, 0.0f, 0.0f}});
     chute.AddComponent<StopMachine>();
     GameObject& mill = WorldKit::Group(scene, "Windmill", &yard, kWindmillSpot);
-    WorldKit::Part(scene, mill, "Tower", PrimitiveMesh::Cylinder, white,
-                   {{0, 5.0f, 0}, {1.2f, 10.0f, 1.2f}});
+    WorldKit::Model(scene, mill, "Tower", BuildingModels::Windmill(), white, {});
     GameObject& rotor = WorldKit::Group(scene, "Rotor", &mill, {0.0f, 10.0f, -0.8f});
     rotor.AddComponent<whellRot>();
-    for (int blade = 0; blade < 4; ++blade) {
-        WorldKit::Part(scene, rotor, "Blade" + std::to_string(blade), PrimitiveMesh::Box, white,
-                       {{0, 0, 0}, {0.6f, 7.0f, 0.1f}, {0.0f, 0.0f, 45.0f + 90.0f * blade}});
-    }
+    WorldKit::Model(scene, rotor, "Blades", BuildingModels::WindmillRotor(), white, {});
     const MaterialRef trunk = Material::Make("Trunk", kTrunk);
     const MaterialRef leaves = Material::Make("Leaves", kLeaves);
     GameObject& trees = WorldKit::Group(scene, "Trees");
@@ -176,10 +173,12 @@ void FarmWorld::BuildYard(Scene& scene) {
         const float x = -110.0f + 220.0f * static_cast<float>(i % 12) / 11.0f;
         const float z = i < 12 ? 100.0f : -100.0f;
         GameObject& tree = WorldKit::Group(scene, "Tree" + std::to_string(i), &trees, {x, 0, z});
-        WorldKit::Part(scene, tree, "Trunk", PrimitiveMesh::Cylinder, trunk,
-                       {{0, 1.5f, 0}, {0.6f, 3.0f, 0.6f}});
-        WorldKit::Part(scene, tree, "Crown", PrimitiveMesh::Cone, leaves,
-                       {{0, 5.0f, 0}, {4.0f, 5.0f, 4.0f}});
+        // Three kinds of tree in turn, each a little bigger or smaller and turned its own way.
+        const MeshRef kinds[] = {BuildingModels::Pine(), BuildingModels::LeafyTree(),
+                                 BuildingModels::RoundTree()};
+        const float size = 0.85f + 0.1f * static_cast<float>((i * 7) % 4);
+        WorldKit::Model(scene, tree, "Crown", kinds[i % 3], leaves,
+                        {{}, glm::vec3(size), {0.0f, 37.0f * static_cast<float>(i), 0.0f}});
     }
 }
 

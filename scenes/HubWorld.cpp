@@ -7,6 +7,7 @@
 #include "gameplay/CameraManager.h"
 #include "hub/BankEntrance.h"
 #include "hub/FarmerShopEnterance.h"
+#include "hub/FarmerStride.h"
 #include "hub/GameManager.h"
 #include "hub/PlayerController.h"
 #include "hub/VehicleShopEnterence.h"
@@ -17,7 +18,10 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/Palette.h"
+#include "scenes/BuildingModels.h"
 #include "scenes/FarmWorld.h"
+#include "scenes/Models.h"
 #include "scenes/VehicleKit.h"
 #include "scenes/WorldKit.h"
 
@@ -42,6 +46,9 @@ constexpr float kRunSpeed = 4.0f;
 constexpr float kFacingBuilding = 0.0f;
 constexpr float kFacingYard = 180.0f;
 constexpr glm::vec3 kFarmerBody{0.8f, 1.8f, 0.8f};
+// The farmer is drawn a little larger than his body so that he reads from the yard camera.
+constexpr float kFarmerLook = 1.3f;
+constexpr float kFarmerHips = 0.72f;
 
 constexpr glm::vec3 kHubCameraSpot{0.0f, 24.0f, -26.0f};
 constexpr glm::vec3 kHubCameraTarget{0.0f, 0.0f, 12.0f};
@@ -55,15 +62,6 @@ constexpr glm::vec3 kGroundSize{140.0f, 1.0f, 140.0f};
 const glm::vec4 kSky{0.56f, 0.77f, 0.93f, 1.0f};
 const glm::vec4 kGrass{0.36f, 0.62f, 0.27f, 1.0f};
 const glm::vec4 kTrack{0.70f, 0.62f, 0.45f, 1.0f};
-const glm::vec4 kBankStone{0.78f, 0.76f, 0.70f, 1.0f};
-const glm::vec4 kShopWood{0.72f, 0.48f, 0.26f, 1.0f};
-const glm::vec4 kGarageBlue{0.30f, 0.45f, 0.65f, 1.0f};
-const glm::vec4 kRoofGrey{0.35f, 0.33f, 0.32f, 1.0f};
-const glm::vec4 kDoorDark{0.25f, 0.18f, 0.12f, 1.0f};
-const glm::vec4 kShirt{0.20f, 0.45f, 0.80f, 1.0f};
-const glm::vec4 kTrousers{0.25f, 0.22f, 0.40f, 1.0f};
-const glm::vec4 kSkin{0.93f, 0.75f, 0.60f, 1.0f};
-const glm::vec4 kHat{0.85f, 0.70f, 0.30f, 1.0f};
 const glm::vec4 kTractorRed{0.80f, 0.16f, 0.12f, 1.0f};
 const glm::vec4 kHarvesterGreen{0.20f, 0.55f, 0.22f, 1.0f};
 const glm::vec4 kTrolleyBlue{0.20f, 0.40f, 0.75f, 1.0f};
@@ -76,15 +74,11 @@ GameObject& Pose(Scene& scene, GameObject& parent, const std::string& name, glm:
     return WorldKit::Group(scene, name, &parent, at, heading);
 }
 
-void Building(Scene& scene, const std::string& name, glm::vec3 at, glm::vec3 size,
-              const glm::vec4& colour) {
+void Building(Scene& scene, const std::string& name, glm::vec3 at, BuildingModels::Kind kind) {
+    const glm::vec3 size = BuildingModels::SizeOf(kind);
     GameObject& building = WorldKit::Group(scene, name, nullptr, at);
-    WorldKit::Wall(scene, building, "Walls", Material::Make(name, colour),
-                   {{0, size.y * 0.5f, 0}, size});
-    WorldKit::Part(scene, building, "Roof", PrimitiveMesh::Box, Material::Make("Roof", kRoofGrey),
-                   {{0, size.y + 0.4f, 0}, {size.x + 1.0f, 0.8f, size.z + 1.0f}});
-    WorldKit::Part(scene, building, "Door", PrimitiveMesh::Box, Material::Make("Door", kDoorDark),
-                   {{0, 1.5f, -size.z * 0.5f - 0.05f}, {2.4f, 3.0f, 0.1f}});
+    WorldKit::Building(scene, building, "Walls", BuildingModels::Of(kind),
+                       {{0, size.y * 0.5f, 0}, size});
 }
 
 template <class Entrance>
@@ -105,26 +99,37 @@ void BuildYard(Scene& scene) {
                           {{0, 0.02f, 6.0f}, {46.0f, 1.0f, 6.0f}});
     WorldKit::GroundCover(scene, track, "ToVehicleShop", dirt,
                           {{0, 0.02f, 12.0f}, {6.0f, 1.0f, 34.0f}});
-    Building(scene, "Bank", kBankSpot, {10.0f, 7.0f, 10.0f}, kBankStone);
-    Building(scene, "FarmerShop", kFShopSpot, {10.0f, 5.0f, 10.0f}, kShopWood);
-    Building(scene, "VehicleShop", kVehicleShopSpot, {30.0f, 8.0f, 14.0f}, kGarageBlue);
+    Building(scene, "Bank", kBankSpot, BuildingModels::Kind::Bank);
+    Building(scene, "FarmerShop", kFShopSpot, BuildingModels::Kind::FarmShop);
+    Building(scene, "VehicleShop", kVehicleShopSpot, BuildingModels::Kind::VehicleShop);
 }
 
 Animator& FarmerModel(Scene& scene, GameObject& player, PlayerController& controller) {
     GameObject& farmer = WorldKit::Group(scene, "Farmer", &player);
-    WorldKit::Part(scene, farmer, "Legs", PrimitiveMesh::Box, Material::Make("Trousers", kTrousers),
-                   {{0, 0.45f, 0}, {0.5f, 0.9f, 0.3f}});
-    WorldKit::Part(scene, farmer, "Body", PrimitiveMesh::Box, Material::Make("Shirt", kShirt),
-                   {{0, 1.2f, 0}, {0.6f, 0.7f, 0.35f}});
-    WorldKit::Part(scene, farmer, "Head", PrimitiveMesh::Sphere, Material::Make("Skin", kSkin),
-                   {{0, 1.7f, 0}, {0.35f, 0.35f, 0.35f}});
-    WorldKit::Part(scene, farmer, "Hat", PrimitiveMesh::Cylinder, Material::Make("Hat", kHat),
-                   {{0, 1.9f, 0}, {0.6f, 0.1f, 0.6f}});
+    farmer.GetTransform().SetLocalScale(glm::vec3(kFarmerLook));
+    const MaterialRef clothes = Material::Make("Clothes", Palette::kOveralls);
+    FarmerStride& stride = farmer.AddComponent<FarmerStride>();
+    GameObject& legs = WorldKit::Group(scene, "Legs", &farmer);
+    GameObject& body =
+        WorldKit::Model(scene, farmer, "Body", Models::FarmerBody(), clothes, {{0, kFarmerHips, 0}})
+            .Owner();
+    WorldKit::Model(scene, body, "Head", Models::FarmerHead(), clothes, {{0, 0.8f, 0}});
+    for (std::size_t side = 0; side < 2; ++side) {
+        const float x = side == 0 ? -1.0f : 1.0f;
+        stride.legs[side] =
+            &WorldKit::Model(scene, legs, side == 0 ? "LegLeft" : "LegRight", Models::FarmerLeg(),
+                             clothes, {{x * 0.16f, kFarmerHips, 0}})
+                 .Owner();
+        stride.arms[side] = &WorldKit::Model(scene, body, side == 0 ? "ArmLeft" : "ArmRight",
+                                             Models::FarmerArm(), clothes, {{x * 0.4f, 0.66f, 0}})
+                                 .Owner();
+    }
     Animator& poses = farmer.AddComponent<Animator>();
     poses.AddBool("Idle", true);
     poses.AddBool("Run");
     poses.AddState("Idle").AddTransition({"Run", {{"Run", true}}, false});
     poses.AddState("Run").AddTransition({"Idle", {{"Idle", true}}, false});
+    stride.poses = &poses;
     controller.farmer = &farmer;
     return poses;
 }

@@ -284,6 +284,53 @@ MeshRef BuildSprayer() {
     return kit.Build();
 }
 
+MeshRef BuildFarmerBody() {
+    MeshKit kit;
+    kit.Box({{0, 0.35f, 0}}, {0.62f, 0.75f, 0.38f}, 0.12f, MeshKit::Color(Palette::kShirt, 0.3f));
+    // Overalls: the trousers' top, the bib and its straps.
+    kit.Box({{0, 0.08f, 0}}, {0.64f, 0.24f, 0.4f}, 0.06f, MeshKit::Color(Palette::kOveralls, 0.2f));
+    kit.Box({{0, 0.32f, -0.19f}}, {0.4f, 0.36f, 0.05f}, 0.02f, MeshKit::Color(Palette::kOveralls));
+    for (const float x : {-0.16f, 0.16f}) {
+        kit.Box({{x, 0.56f, -0.19f}}, {0.07f, 0.2f, 0.05f}, 0.0f,
+                MeshKit::Color(Palette::kOveralls, 0.0f));
+        kit.Cylinder({{x, 0.47f, -0.22f}, {90.0f, 0, 0}}, 0.03f, 0.03f, 0.03f, 6,
+                     MeshKit::Color(Palette::kHub, 0.0f));
+    }
+    kit.Cylinder({{0, 0.76f, 0}}, 0.1f, 0.1f, 0.1f, 8, MeshKit::Color(Palette::kSkin, 0.2f));
+    return kit.Build();
+}
+
+MeshRef BuildFarmerHead() {
+    MeshKit kit;
+    kit.Ball({{0, 0.2f, 0}}, 0.21f, 10, MeshKit::Color(Palette::kSkin, 0.25f));
+    kit.Ball({{0, 0.17f, -0.21f}, {}, {1.0f, 0.9f, 0.8f}}, 0.055f, 6,
+             MeshKit::Color(Palette::kSkin * 0.92f, 0.0f));
+    for (const float x : {-0.08f, 0.08f}) {
+        kit.Box({{x, 0.25f, -0.195f}}, {0.04f, 0.05f, 0.03f}, 0.0f,
+                MeshKit::Color(Palette::kInk, 0.0f));
+    }
+    // A wide straw hat with a red band.
+    kit.Cylinder({{0, 0.36f, 0}}, 0.38f, 0.36f, 0.04f, 12, MeshKit::Color(Palette::kStraw, 0.1f));
+    kit.Cylinder({{0, 0.46f, 0}}, 0.2f, 0.17f, 0.18f, 10, MeshKit::Color(Palette::kStraw, 0.2f));
+    kit.Cylinder({{0, 0.4f, 0}}, 0.205f, 0.205f, 0.05f, 10, MeshKit::Color(Palette::kShirt, 0.0f));
+    return kit.Build();
+}
+
+MeshRef BuildFarmerArm() {
+    MeshKit kit;
+    kit.Cylinder({{0, -0.22f, 0}}, 0.08f, 0.095f, 0.46f, 7, MeshKit::Color(Palette::kShirt, 0.2f));
+    kit.Ball({{0, -0.5f, 0}}, 0.075f, 6, MeshKit::Color(Palette::kSkin, 0.1f));
+    return kit.Build();
+}
+
+MeshRef BuildFarmerLeg() {
+    MeshKit kit;
+    kit.Cylinder({{0, -0.3f, 0}}, 0.1f, 0.12f, 0.6f, 7, MeshKit::Color(Palette::kOveralls, 0.3f));
+    kit.Box({{0, -0.65f, -0.05f}}, {0.18f, 0.12f, 0.3f}, 0.04f,
+            MeshKit::Color(Palette::kBoots, 0.1f));
+    return kit.Build();
+}
+
 }  // namespace
 
 const MeshRef& Models::TractorBody() {
@@ -343,6 +390,26 @@ const MeshRef& Models::WaterTank() {
 
 const MeshRef& Models::Sprayer() {
     static const MeshRef mesh = BuildSprayer();
+    return mesh;
+}
+
+const MeshRef& Models::FarmerBody() {
+    static const MeshRef mesh = BuildFarmerBody();
+    return mesh;
+}
+
+const MeshRef& Models::FarmerHead() {
+    static const MeshRef mesh = BuildFarmerHead();
+    return mesh;
+}
+
+const MeshRef& Models::FarmerArm() {
+    static const MeshRef mesh = BuildFarmerArm();
+    return mesh;
+}
+
+const MeshRef& Models::FarmerLeg() {
+    static const MeshRef mesh = BuildFarmerLeg();
     return mesh;
 }
 

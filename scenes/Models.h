@@ -26,6 +26,12 @@ class Models {
     static const MeshRef& Seeder();
     static const MeshRef& WaterTank();
     static const MeshRef& Sprayer();
+    // The farmer in pieces that move: a body standing on the hips (at the origin), a head with
+    // its straw hat sitting on the neck, and an arm and a leg hanging from their pivots.
+    static const MeshRef& FarmerBody();
+    static const MeshRef& FarmerHead();
+    static const MeshRef& FarmerArm();
+    static const MeshRef& FarmerLeg();
 };
 
 }  // namespace fw

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Palette.h"
 
 namespace fw {
 
@@ -55,6 +56,16 @@ GameObject& WorldKit::Wall(Scene& scene, GameObject& parent, const std::string& 
     MeshRenderer& wall = Part(scene, parent, name, PrimitiveMesh::Box, material, pose);
     wall.Owner().AddComponent<BoxCollider>();
     return wall.Owner();
+}
+
+GameObject& WorldKit::Building(Scene& scene, GameObject& parent, const std::string& name,
+                               const MeshRef& model, const Pose& walls, float heading) {
+    const MaterialRef paint = Material::Make(name, Palette::kCream);
+    GameObject& solid = Wall(scene, parent, name, paint, walls);
+    solid.GetComponent<MeshRenderer>()->enabled = false;
+    Model(scene, parent, name + "Look", model, paint,
+          {{walls.position.x, 0.0f, walls.position.z}, glm::vec3(1.0f), {0.0f, heading, 0.0f}});
+    return solid;
 }
 
 GameObject& WorldKit::Trigger(Scene& scene, GameObject& parent, const std::string& name,

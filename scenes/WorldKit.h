@@ -37,6 +37,10 @@ class WorldKit {
     // A static solid box the vehicles cannot drive through.
     static GameObject& Wall(Scene& scene, GameObject& parent, const std::string& name,
                             const MaterialRef& material, const Pose& pose);
+    // A building's solid walls (named `name`), drawn by its model (a sibling, `name` + "Look",
+    // standing on the ground under the walls' centre, turned by `heading`) instead of a box.
+    static GameObject& Building(Scene& scene, GameObject& parent, const std::string& name,
+                                const MeshRef& model, const Pose& walls, float heading = 0.0f);
     // A trigger volume with the given tag; invisible.
     static GameObject& Trigger(Scene& scene, GameObject& parent, const std::string& name,
                                const std::string& tag, glm::vec3 position, glm::vec3 size);

@@ -77,10 +77,20 @@ TEST_F(WalkTest, WithoutALoanTheFarmerRunsToTheShopDoor) {
     PlayerController* farmer = hub->playerController;
     ASSERT_TRUE(Press("Canvas/LevelObjectivePanel/Close"));
     EXPECT_TRUE(Shown("Waypoints/FarmerShopWaypoints"));
+    const auto swing = [&](const char* leg) {
+        return game.Find(std::string("Player/Farmer/Legs/") + leg)->GetTransform().LocalRotation();
+    };
+    EXPECT_EQ(swing("LegLeft"), glm::quat(1, 0, 0, 0)) << "standing still";
     ASSERT_TRUE(Press("Canvas/GotoFShop/Go"));
     EXPECT_EQ(farmer->animator->CurrentState(), "FShop");
     EXPECT_FALSE(Shown("Canvas/FarmerShopPanel"));
+    game.StepSeconds(0.6f);
+    // Running, his legs swing opposite ways.
+    EXPECT_GT(std::abs(swing("LegLeft").x), 0.05f);
+    EXPECT_NEAR(swing("LegLeft").x, -swing("LegRight").x, 1e-4f);
     ASSERT_TRUE(StepUntilShown("Canvas/FarmerShopPanel", 12.0f));
+    game.StepSeconds(1.0f);
+    EXPECT_LT(std::abs(swing("LegLeft").x), 0.01f) << "at the door he stands again";
     EXPECT_TRUE(Shown("Canvas/FarmerShopPanel/FertilizerPanel/Rice fertilizer"));
     EXPECT_FALSE(Shown("Canvas/FarmerShopPanel/FertilizerPanel/Wheat fertilizer"));
     EXPECT_FALSE(Shown("Doors/FarmerShopEnterance"));

@@ -16,6 +16,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Palette.h"
 #include "platform/render/QualitySettings.h"
+#include "scenes/BuildingModels.h"
 #include "scenes/Models.h"
 #include "support/ScreenEnvironment.h"
 
@@ -30,6 +31,8 @@ constexpr std::size_t kFewColours = 12;
 // Colours closer than this (per channel, of 255) count as one: antialiasing makes a few.
 constexpr int kColourStep = 12;
 
+using Kind = BuildingModels::Kind;
+
 struct Case {
     const char* name;
     MeshRef mesh;  // null for a bare box, the placeholder a model must beat
@@ -37,21 +40,26 @@ struct Case {
     glm::vec3 euler{0.0f};  // as the model stands in the game
 };
 
-// Frames the mesh's bounds from ahead, above and to the side.
-void BuildStage(Scene& scene, const Case& c) {
-    const glm::vec3 centre = c.mesh ? c.mesh->BoundsCentre() : glm::vec3(0.0f);
-    const float radius = c.mesh ? c.mesh->BoundsRadius() : 0.87f;
-    GameObject& camera = scene.CreateObject("Camera");
-    camera.GetTransform().SetPosition(centre + glm::vec3(1.0f, 0.7f, 1.4f) * radius * 1.6f);
-    camera.GetTransform().LookAt(centre);
-    camera.AddComponent<Camera>().clearColor = kSky;
+void BuildStage(Scene& scene) {
+    scene.CreateObject("Camera").AddComponent<Camera>().clearColor = kSky;
     scene.CreateObject("Sun").GetTransform().SetLocalEulerAngles(kSunAngles);
     scene.Find("Sun")->AddComponent<Light>();
-    GameObject& model = scene.CreateObject("Model");
+    scene.CreateObject("Model").AddComponent<MeshRenderer>(
+        PrimitiveMesh::Box, Material::Make("Paint", glm::vec4(1.0f)));
+}
+
+// Puts the case's model on the stage and frames its bounds from ahead, above and to the side.
+void Show(Scene& scene, const Case& c) {
+    const glm::vec3 centre = c.mesh ? c.mesh->BoundsCentre() : glm::vec3(0.0f);
+    const float radius = c.mesh ? c.mesh->BoundsRadius() : 0.87f;
+    Transform& camera = scene.Find("Camera")->GetTransform();
+    camera.SetPosition(centre + glm::vec3(1.0f, 0.7f, 1.4f) * radius * 1.6f);
+    camera.LookAt(centre);
+    GameObject& model = *scene.Find("Model");
     model.GetTransform().SetLocalEulerAngles(c.euler);
-    auto& renderer =
-        model.AddComponent<MeshRenderer>(PrimitiveMesh::Box, Material::Make("Paint", c.paint));
+    auto& renderer = *model.GetComponent<MeshRenderer>();
     renderer.model = c.mesh;
+    renderer.SharedMaterial()->color = c.paint;
 }
 
 // Distinct colours of the pixels that are not sky, and how many pixels those are.
@@ -87,17 +95,33 @@ TEST(ModelLookTest, EveryModelShowsManyShadesWhereItStandsAndABareBoxDoesNot) {
         {"seeder", Models::Seeder(), Palette::kMachineOrange},
         {"water tank", Models::WaterTank(), Palette::kMachineOrange},
         {"sprayer", Models::Sprayer(), Palette::kMachineOrange},
+        {"farmer", Models::FarmerBody(), Palette::kOveralls},
+        {"farmer's head", Models::FarmerHead(), Palette::kOveralls},
+        {"bank", BuildingModels::Of(Kind::Bank), Palette::kCream},
+        {"farm shop", BuildingModels::Of(Kind::FarmShop), Palette::kCream},
+        {"vehicle shop", BuildingModels::Of(Kind::VehicleShop), Palette::kCream},
+        {"barn", BuildingModels::Of(Kind::Barn), Palette::kCream},
+        {"shed", BuildingModels::Of(Kind::Shed), Palette::kCream},
+        {"market", BuildingModels::Of(Kind::Market), Palette::kCream},
+        {"silo", BuildingModels::Of(Kind::Silo), Palette::kCream},
+        {"fuel pump", BuildingModels::FuelPump(), Palette::kMachineRed},
+        {"windmill", BuildingModels::Windmill(), Palette::kCream},
+        {"windmill's sails", BuildingModels::WindmillRotor(), Palette::kCream},
+        {"leafy tree", BuildingModels::LeafyTree(), Palette::kLeaves},
+        {"pine", BuildingModels::Pine(), Palette::kLeaves},
+        {"round tree", BuildingModels::RoundTree(), Palette::kLeaves},
     };
+    SceneRegistry scenes;
+    scenes.Register("stage", BuildStage);
+    MemoryPreferenceStore prefs;
+    DesktopSession::Config config;
+    config.windowSize = kWindow;
+    config.prefs = &prefs;
+    DesktopSession session(scenes, config);
+    ASSERT_EQ(session.Open("stage"), DesktopSession::Status::Ok) << session.Error();
+    session.GetEngine().System<QualitySettings>()->SetQualityLevel(QualitySettings::Medium);
     for (const Case& c : cases) {
-        SceneRegistry scenes;
-        scenes.Register("stage", [&](Scene& scene) { BuildStage(scene, c); });
-        MemoryPreferenceStore prefs;
-        DesktopSession::Config config;
-        config.windowSize = kWindow;
-        config.prefs = &prefs;
-        DesktopSession session(scenes, config);
-        ASSERT_EQ(session.Open("stage"), DesktopSession::Status::Ok) << session.Error();
-        session.GetEngine().System<QualitySettings>()->SetQualityLevel(QualitySettings::Medium);
+        Show(session.GetEngine().ActiveScene(), c);
         session.PumpEvents();
         session.Step(1.0f / 64.0f);
         const auto [colours, covered] = Colours(session.ReadPixels());

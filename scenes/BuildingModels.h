@@ -1,0 +1,29 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "platform/render/Mesh.h"
+
+namespace fw {
+
+// The farm's buildings as models: walls on a plinth, a roof, a door, windows and a sign whose
+// picture names the building. Each stands on its ground centre with its door facing -z and
+// fills the size its solid walls have in the scene.
+class BuildingModels {
+  public:
+    enum class Kind { Bank, FarmShop, VehicleShop, Barn, Shed, Market, Silo };
+
+    static const MeshRef& Of(Kind kind);
+    // The walls' size (x across the front, y up, z deep) each model is built to.
+    static glm::vec3 SizeOf(Kind kind);
+
+    // Roadside and yard pieces.
+    static const MeshRef& FuelPump();
+    static const MeshRef& Windmill();
+    static const MeshRef& WindmillRotor();
+    static const MeshRef& LeafyTree();
+    static const MeshRef& Pine();
+    static const MeshRef& RoundTree();
+};
+
+}  // namespace fw
