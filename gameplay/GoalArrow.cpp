@@ -1,6 +1,5 @@
 #include "gameplay/GoalArrow.h"
 
-#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -17,6 +16,10 @@
 
 namespace fw {
 
+namespace {
+constexpr float kOnScreen = 0.85f;
+}  // namespace
+
 GoalArrow::Projection GoalArrow::Project(const Camera& camera, glm::vec3 point, float aspect) {
     const Transform& eye = camera.Owner().GetTransform();
     const glm::vec3 local = glm::inverse(eye.Rotation()) * (point - eye.Position());
@@ -28,8 +31,9 @@ GoalArrow::Projection GoalArrow::Project(const Camera& camera, glm::vec3 point, 
         return projection;
     }
     projection.direction /= local.z;
-    projection.onScreen =
-        std::abs(projection.direction.x) <= 1.0f && std::abs(projection.direction.y) <= 1.0f;
+    // Close to the screen's edge the goal hides behind the controls, so the arrow shows it then.
+    projection.onScreen = std::abs(projection.direction.x) <= kOnScreen &&
+                          std::abs(projection.direction.y) <= kOnScreen;
     return projection;
 }
 
@@ -60,14 +64,13 @@ void GoalArrow::LateUpdate() {
         Hide();
         return;
     }
-    // Out along the direction, to the panel's edge less the inset.
     const UiFrame frame = RectTransform::FrameOf(Owner());
-    const glm::vec2 half = frame.rect.size / frame.unitScale * 0.5f - glm::vec2(edgeInset);
+    const glm::vec2 radii = frame.rect.size / frame.unitScale * 0.5f * reach;
     const glm::vec2 way = seen.direction / length;
-    const float reach = std::min(std::abs(way.x) > 1e-6f ? half.x / std::abs(way.x) : 1e9f,
-                                 std::abs(way.y) > 1e-6f ? half.y / std::abs(way.y) : 1e9f);
+    // Where the ray from the centre along the way meets the ellipse.
+    const float across = glm::length(way / glm::max(radii, glm::vec2(1e-3f)));
     auto* place = arrow->Owner().GetComponent<RectTransform>();
-    place->anchoredPosition = way * std::max(reach, 0.0f);
+    place->anchoredPosition = way / across;
     arrow->rotation = glm::degrees(std::atan2(way.y, way.x));
     if (!arrow->Owner().ActiveSelf()) {
         arrow->Owner().SetActive(true);

@@ -11,14 +11,16 @@ namespace fw {
 class Camera;
 class Image;
 
-// Points at the goal from the edge of its panel (the safe area) while the goal is off the
-// screen; the world's marker shows it while it is on the screen.
+// Points at the goal from near the edge of its panel (the safe area) while the goal is off the
+// screen; the world's marker shows it while it is on the screen. The arrow rides an ellipse
+// round the panel's centre, on the goal's side, turned to point out at it.
 class GoalArrow : public Behaviour {
   public:
     void LateUpdate() override;
 
-    // Where a world point lands for a camera, in -1..1 across the screen each way, or nothing
-    // when it is behind the camera. direction is where on screen it lies from the centre.
+    // Where a world point lies for a camera: direction is where on screen it is from the
+    // centre (-1..1 spans the screen each way in front of the camera; behind it, just the way),
+    // and onScreen holds when it is in front and well inside the screen's edges.
     struct Projection {
         glm::vec2 direction{0.0f};
         bool onScreen = false;
@@ -26,7 +28,7 @@ class GoalArrow : public Behaviour {
     static Projection Project(const Camera& camera, glm::vec3 point, float aspect);
 
     Image* arrow = nullptr;
-    float edgeInset = 90.0f;  // canvas units between the panel's edge and the arrow's centre
+    glm::vec2 reach{0.6f};  // the ellipse's radii, as fractions of the panel's half size
 
   private:
     void Hide();

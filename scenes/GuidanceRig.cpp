@@ -43,23 +43,25 @@ constexpr glm::vec3 kPoleSize{0.15f, 3.2f, 0.15f};
 constexpr glm::vec3 kFlagAt{3.4f, 2.8f, 0.7f};
 constexpr glm::vec3 kFlagSize{0.08f, 0.9f, 1.4f};
 
-// The edge arrow, in canvas units.
+// The edge arrow, in canvas units, and how far out towards the safe area's edge it goes: far
+// enough to read as "over there", short of the controls along the edges.
 constexpr UiKit::Box kArrowBox{UiKit::kCentre, {0.0f, 0.0f}, {120.0f, 120.0f}};
-constexpr float kArrowInset = 90.0f;
+constexpr glm::vec2 kArrowReach{0.62f, 0.55f};
 
-// The reset control above the steering, and the offer under the clock when the vehicle is stuck.
-constexpr UiKit::Box kResetBox{UiKit::kBottomLeft, {60.0f, 440.0f}, {180.0f, 90.0f}};
-constexpr UiKit::Box kOfferBox{UiKit::kTop, {0.0f, -190.0f}, {980.0f, 150.0f}};
-constexpr UiKit::Box kOfferTextBox{UiKit::kLeft, {30.0f, 0.0f}, {660.0f, 120.0f}};
-constexpr UiKit::Box kOfferButtonBox{UiKit::kRight, {-30.0f, 0.0f}, {230.0f, 110.0f}};
+// The reset control above GO, and the offer under the clock when the vehicle is stuck.
+constexpr UiKit::Box kResetBox{UiKit::kBottomRight, {-60.0f, 400.0f}, {240.0f, 90.0f}};
+constexpr UiKit::Box kOfferBox{UiKit::kTop, {0.0f, -190.0f}, {860.0f, 150.0f}};
+constexpr UiKit::Box kOfferTextBox{UiKit::kLeft, {24.0f, 0.0f}, {570.0f, 120.0f}};
+constexpr UiKit::Box kOfferButtonBox{UiKit::kRight, {-24.0f, 0.0f}, {220.0f, 110.0f}};
 constexpr float kOfferTextSize = 40.0f;
 const char* const kResetLabel = "RESET";
 const char* const kOfferText = "Stuck? Tap RESET to get back on the way.";
 
-// The small map under the camera control, and the control that hides it. It shows the farm
-// round the yard, from the market in the south to the hedge behind the fields.
-constexpr UiKit::Box kMapButtonBox{UiKit::kTopRight, {-40.0f, -200.0f}, {140.0f, 64.0f}};
-constexpr UiKit::Box kMapBox{UiKit::kTopRight, {-40.0f, -280.0f}, {300.0f, 300.0f}};
+// The small map between the wallet and the reset control, and beside it the control that hides
+// it. It shows the farm round the yard, from the market in the south to the hedge behind the
+// fields.
+constexpr UiKit::Box kMapButtonBox{UiKit::kTopLeft, {360.0f, -220.0f}, {140.0f, 64.0f}};
+constexpr UiKit::Box kMapBox{UiKit::kTopLeft, {40.0f, -220.0f}, {300.0f, 300.0f}};
 constexpr glm::vec2 kMapCentre{0.0f, 8.0f};
 constexpr float kMapHalf = 100.0f;
 constexpr int kMapPoints = 34;  // the most checkpoints a field has
@@ -145,7 +147,7 @@ void GuidanceRig::BuildArrow(GameObject& canvas) {
     arrow.raycastTarget = false;
     arrow.Owner().SetActive(false);
     pointer.arrow = &arrow;
-    pointer.edgeInset = kArrowInset;
+    pointer.reach = kArrowReach;
 }
 
 void GuidanceRig::BuildRescue(GameController& game, GameObject& canvas) {

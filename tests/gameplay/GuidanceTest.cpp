@@ -128,8 +128,8 @@ TEST_F(GuidanceTest, TheSaleGoesToTheMarketOnceLoaded) {
     EXPECT_TRUE(hauling.dropCropPoint->Find("DropMark/Ring0")->ActiveInHierarchy());
 }
 
-// Off the screen the arrow sits at the edge of the safe area on the goal's side; on it, only the
-// marker shows.
+// Off the screen the arrow sits out towards the safe area's edge on the goal's side; on it, only
+// the marker shows.
 TEST_F(GuidanceTest, TheEdgeArrowPointsTheWayWhileTheGoalIsOffTheScreen) {
     Play();
     GameObject* arrow = game.Find("Canvas/Guidance/GoalArrow");
@@ -145,9 +145,12 @@ TEST_F(GuidanceTest, TheEdgeArrowPointsTheWayWhileTheGoalIsOffTheScreen) {
     game.Step(2);
     ASSERT_TRUE(arrow->ActiveSelf());
     const glm::vec2 at = arrow->GetComponent<RectTransform>()->anchoredPosition;
-    EXPECT_LT(at.y, -300.0f);
+    EXPECT_LT(at.y, -250.0f);
     const float rotation = arrow->GetComponent<Image>()->rotation;
     EXPECT_LT(rotation, 0.0f) << "pointing downwards";
+    // Behind and to the tractor's right: low on the right, pointing down and out.
+    EXPECT_GT(at.x, 0.0f);
+    EXPECT_GT(rotation, -90.0f);
     // Looking straight at it, the arrow goes.
     const glm::vec3 to = At(controller->plough) - At(controller->realTractor);
     tractor.SetEulerAngles({0.0f, glm::degrees(std::atan2(to.x, to.z)), 0.0f});
