@@ -158,7 +158,6 @@ void GuidanceRig::BuildRescue(GameController& game, GameObject& canvas) {
         }
     };
     Button& button = UiKit::AddButton(panel, "ResetButton", kResetBox, kResetLabel, reset);
-    UiKit::KeyChip(button.Owner(), InputMap::KeyLabel(Action::Reset));
     GameObject& offer = UiKit::Panel(panel, "ResetOffer", kOfferBox);
     UiKit::AddText(offer, "Text", kOfferTextBox, kOfferText, kOfferTextSize);
     // R takes the offer first when it shows, and the control below the panel otherwise.

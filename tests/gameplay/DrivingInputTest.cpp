@@ -152,7 +152,8 @@ TEST(DrivingInputTest, ControlsNameTheirKeysOnlyWhereThereIsAKeyboard) {
                  {"VehicleControls/Brake", "S"},
                  {"VehicleControls/Cruise", "Q"},
                  {"CameraButton", "C"},
-                 {"PauseButton", "Esc"}};
+                 {"PauseButton", "Esc"},
+                 {"ResetButton", "R"}};
     for (const bool touchOnly : {true, false}) {
         ScriptedAdSdk ads;
         OwnPlay own(ads);
