@@ -19,17 +19,22 @@ float SteeringWheel::PointerAngle(const PointerEvent& event) const {
 
 void SteeringWheel::OnPointerDown(PointerEvent& event) {
     held = true;
-    grabAngle = PointerAngle(event);
-    grabWheel = angle;
+    thumbAngle = PointerAngle(event);
 }
 
 void SteeringWheel::OnDrag(PointerEvent& event) {
-    float turn = PointerAngle(event) - grabAngle;
-    turn = std::remainder(turn, 360.0f);
-    angle = std::clamp(grabWheel + turn, -maxAngle, maxAngle);
+    // The wheel follows the thumb's way round, so a turn can go on past the bottom.
+    const float now = PointerAngle(event);
+    angle = std::clamp(angle + std::remainder(now - thumbAngle, 360.0f), -maxAngle, maxAngle);
+    thumbAngle = now;
 }
 
 void SteeringWheel::OnPointerUp(PointerEvent& /*event*/) {
+    held = false;
+}
+
+void SteeringWheel::OnDisable() {
+    // Hidden under a thumb, it hears no release: let go, so it springs back when shown again.
     held = false;
 }
 

@@ -17,9 +17,41 @@ constexpr float kBackUpUntil = 1.6f;    // back up until this many turning radii
 constexpr float kSharpTurn = 0.5f;      // steering beyond this slows the vehicle
 constexpr float kTurnThrottle = 0.6f;
 constexpr float kMinThrottle = 0.25f;
+// Pushing forwards this long without moving, it has met a hedge or a wall: it backs away with
+// the wheel the other way before trying again.
+constexpr int kStuckFrames = 90;
+constexpr int kBackOutFrames = 100;
+constexpr float kStandingSpeed = 0.05f;
 }  // namespace
 
 Autopilot::Autopilot(VehicleController& vehicle) : vehicle(vehicle) {}
+
+Autopilot::Autopilot(VehicleController& vehicle, DriverHands& hands)
+    : vehicle(vehicle), hands(&hands) {}
+
+Pedal Autopilot::PedalFor(const VehicleController& vehicle, float throttle) {
+    const float speed = vehicle.Speed();
+    if (throttle > 0.0f) {
+        return speed < throttle * vehicle.maxForwardSpeed ? Pedal::Go : Pedal::None;
+    }
+    if (throttle < 0.0f) {
+        // BRAKE slows a vehicle rolling forwards, then backs it up.
+        return speed > throttle * vehicle.maxReverseSpeed ? Pedal::Brake : Pedal::None;
+    }
+    // Held at a standstill BRAKE would back up: from a crawl the vehicle rolls to a stop.
+    if (speed > vehicle.reverseBelowSpeed) {
+        return Pedal::Brake;
+    }
+    return speed < -vehicle.reverseBelowSpeed ? Pedal::Go : Pedal::None;
+}
+
+void Autopilot::Apply(float throttle, float steering) {
+    if (hands) {
+        hands->Drive(vehicle, PedalFor(vehicle, throttle), steering);
+        return;
+    }
+    vehicle.SetInputs(throttle, 0.0f, steering);
+}
 
 void Autopilot::DriveTo(glm::vec3 point) {
     Follow({point});
@@ -40,6 +72,10 @@ bool Autopilot::InsideTurningCircle(float right, float ahead) const {
 }
 
 void Autopilot::Stop() {
+    if (hands) {
+        hands->Drive(vehicle, PedalFor(vehicle, 0.0f), 0.0f);
+        return;
+    }
     vehicle.SetInputs(0.0f, 1.0f, 0.0f);
 }
 
@@ -58,6 +94,11 @@ void Autopilot::Steer() {
         Stop();
         return;
     }
+    if (backOutFrames > 0) {
+        --backOutFrames;
+        Apply(-1.0f, -lastSteering);
+        return;
+    }
     const glm::vec3 d = points[next] - at;
     const float right = glm::dot(d, pose.Right());
     const float ahead = glm::dot(d, pose.Forward());
@@ -67,7 +108,7 @@ void Autopilot::Steer() {
     backingUp = InsideTurningCircle(right, ahead);
     if (backingUp) {
         // Backing up with the wheels turned away swings the nose towards the point.
-        vehicle.SetInputs(-1.0f, 0.0f, right >= 0.0f ? -1.0f : 1.0f);
+        Apply(-1.0f, right >= 0.0f ? -1.0f : 1.0f);
         return;
     }
     float throttle = std::abs(steering) > kSharpTurn ? kTurnThrottle : 1.0f;
@@ -75,8 +116,20 @@ void Autopilot::Steer() {
         const float distance = std::hypot(d.x, d.z);
         throttle = std::min(throttle, std::max(kMinThrottle, distance / slowRadius));
     }
-    steering = std::clamp(steering, -1.0f, 1.0f);
-    vehicle.SetInputs(throttle, 0.0f, steering);
+    NoteProgress();
+    lastSteering = steering;
+    Apply(throttle, steering);
+}
+
+void Autopilot::NoteProgress() {
+    if (!backsOutWhenStuck || vehicle.Frozen() || std::abs(vehicle.Speed()) > kStandingSpeed) {
+        stuckFrames = 0;
+        return;
+    }
+    if (++stuckFrames >= kStuckFrames) {
+        stuckFrames = 0;
+        backOutFrames = kBackOutFrames;
+    }
 }
 
 bool Autopilot::Drive(HeadlessGame& game, float seconds, const std::function<bool()>& done) {

@@ -59,7 +59,7 @@ AutoplayBot::Result AutoplayBot::Run(int maxPlays) {
         if (Shown("Canvas/AllMissionCompleted") || (!play && !ledger.NextPlay())) {
             result.campaignComplete = true;
             if (playDone) {
-                ledger.Finish(*playDone);
+                ledger.Finish(*playDone, clockLeft);
             }
             break;
         }
@@ -102,6 +102,9 @@ bool AutoplayBot::Frame() {
     if (play && !playDone && ledger.Current() && ledger.Completed(*ledger.Current())) {
         playDone = playSeconds;
         lastProgress = elapsed;
+        // The clock stops where it stood, shown or not.
+        const std::string clock = kClock + "/TimerPanel/TimerText";
+        clockLeft = game.Find(clock) ? controls.Text(clock) : "";
     }
     return true;
 }
@@ -110,7 +113,7 @@ void AutoplayBot::EnterScene(const std::string& name) {
     scene = name;
     play.reset();
     if (playDone) {
-        ledger.Finish(*playDone);
+        ledger.Finish(*playDone, clockLeft);
         playDone.reset();
     }
     // Going round the menus is no progress of itself: a play starting is.

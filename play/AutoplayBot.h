@@ -92,6 +92,7 @@ class AutoplayBot {
     float elapsed = 0.0f;
     float playSeconds = 0.0f;
     std::optional<float> playDone;  // game time the play took, once its completion key is stored
+    std::string clockLeft;          // what the play's clock showed then
     float lastProgress = 0.0f;
     std::size_t playStep = 0;
     bool machineRentSeen = false;  // this play's machine rent and XP are read off once each

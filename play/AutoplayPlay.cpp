@@ -44,8 +44,13 @@ const char* const kCompletePanel = "Canvas/ObjectiveCompletePanel";
 
 }  // namespace
 
-AutoplayPlay::AutoplayPlay(PlayedGame& game, ControlDriver& controls, PlayLedger::Play play)
-    : game(game), controls(controls), play(play) {
+AutoplayPlay::AutoplayPlay(PlayedGame& game, ControlDriver& controls, PlayLedger::Play play,
+                           DriverHands* hands)
+    : game(game),
+      controls(controls),
+      thumbs(game, controls),
+      hands(hands ? *hands : thumbs),
+      play(play) {
     if (play.chore == Campaign::kWashChore) {
         AddHold("wash the tractor", "Canvas/WashTractor/WashProgress",
                 "Canvas/WashTractor/WashProgress/WashButton");
@@ -64,9 +69,17 @@ AutoplayPlay::AutoplayPlay(PlayedGame& game, ControlDriver& controls, PlayLedger
 }
 
 void AutoplayPlay::Idle() {
-    if (vehicle) {
-        game.SetVehicleInputs(vehicle->Path(), 0.0f, 1.0f, 0.0f);
+    Halt();
+}
+
+void AutoplayPlay::Halt() {
+    if (const VehicleController* controller = Controller()) {
+        hands.Drive(*controller, Autopilot::PedalFor(*controller, 0.0f), 0.0f);
     }
+}
+
+VehicleController* AutoplayPlay::Controller() const {
+    return vehicle ? vehicle->GetComponent<VehicleController>() : nullptr;
 }
 
 const std::string& AutoplayPlay::StepName() const {
@@ -101,9 +114,7 @@ void AutoplayPlay::Tick() {
     if (steps[at].tick()) {
         ++at;
         pilot.reset();
-        if (vehicle) {
-            game.SetVehicleInputs(vehicle->Path(), 0.0f, 1.0f, 0.0f);
-        }
+        Halt();
     }
 }
 
@@ -115,7 +126,7 @@ void AutoplayPlay::AddFieldWork() {
     AddDrive(
         "drive into the " + std::string(kMachines[row]), [spot] { return std::vector{spot}; },
         [this] { return Shown("Canvas/AttachMachinePanel"); });
-    AddPress("close the attach help", "Canvas/AttachMachinePanel/Close",
+    AddPress("close the attach help", "Canvas/AttachMachinePanel/Close", Action::Confirm,
              [this] { return !Shown("Canvas/AttachMachinePanel"); });
     AddDrive(
         "hitch the " + std::string(kMachines[row]),
@@ -125,7 +136,7 @@ void AutoplayPlay::AddFieldWork() {
         },
         [this, machine] { return machine && machine->Parent() == vehicle; });
     AddGuidelines("Canvas/GameplayPanel/TractorHandle/LeverUp");
-    AddPress("lower the lever", "Canvas/GameplayPanel/TractorHandle/LeverUp",
+    AddPress("lower the lever", "Canvas/GameplayPanel/TractorHandle/LeverUp", Action::Lever,
              [this] { return Shown("Canvas/GameplayPanel/TractorHandle/LeverDown"); });
     const std::string checkpoints =
         "Routes/Mission" + std::to_string(play.mission) + "Waypoints/Checkpoints";
@@ -142,6 +153,7 @@ void AutoplayPlay::AddHarvest() {
     };
     AddGuidelines("Canvas/GameplayPanel/HarvestorIgnition/IgnitionOff");
     AddPress("switch the harvester on", "Canvas/GameplayPanel/HarvestorIgnition/IgnitionOff",
+             Action::Lever,
              [this] { return Shown("Canvas/GameplayPanel/HarvestorIgnition/IgnitionOn"); });
     const int mission = play.mission;
     AddDrive(
@@ -202,7 +214,7 @@ void AutoplayPlay::AddHauling() {
     if (chore != Campaign::kMilkChore) {
         return;
     }
-    AddPress("get off the vehicle", "Canvas/MilkingCows/GetOffTheVehicle/GetOff",
+    AddPress("get off the vehicle", "Canvas/MilkingCows/GetOffTheVehicle/GetOff", Action::Confirm,
              [this] { return Done() || Shown("Canvas/MilkingCows/MilkingUI"); });
     AddHoldStep("milk the cows", "Canvas/MilkingCows/MilkingUI/MilkButton");
 }
@@ -256,14 +268,13 @@ void AutoplayPlay::AddDrive(const std::string& name, std::function<std::vector<g
                          if (done()) {
                              return true;
                          }
-                         auto* controller =
-                             vehicle ? vehicle->GetComponent<VehicleController>() : nullptr;
+                         VehicleController* controller = Controller();
                          if (!controller) {
                              return false;
                          }
                          // Arrived and not done: go round what is left once more.
                          if (!pilot || pilot->Arrived()) {
-                             pilot.emplace(*controller);
+                             pilot.emplace(*controller, hands);
                              pilot->Follow(points());
                          }
                          pilot->Steer();
@@ -273,28 +284,31 @@ void AutoplayPlay::AddDrive(const std::string& name, std::function<std::vector<g
 
 void AutoplayPlay::AddReverse(const std::string& name, glm::vec3 target,
                               std::function<bool()> done) {
-    steps.push_back({name, [this, target, done = std::move(done)] {
-                         if (done()) {
-                             return true;
-                         }
-                         // Aims the tail at the target; backing, the wheel turns the other way.
-                         const Transform& pose = vehicle->GetTransform();
-                         const glm::vec3 back = -pose.Forward();
-                         const glm::vec3 to = target - pose.Position();
-                         const float error = std::remainder(
-                             std::atan2(to.x, to.z) - std::atan2(back.x, back.z), kFullTurn);
-                         const float steer = std::clamp(error * 2.0f, -1.0f, 1.0f);
-                         game.SetVehicleInputs(vehicle->Path(), -kBackingThrottle, 0.0f, -steer);
-                         return false;
-                     }});
+    steps.push_back(
+        {name, [this, target, done = std::move(done)] {
+             if (done()) {
+                 return true;
+             }
+             // Aims the tail at the target; backing, the wheel turns the other way.
+             const Transform& pose = vehicle->GetTransform();
+             const glm::vec3 back = -pose.Forward();
+             const glm::vec3 to = target - pose.Position();
+             const float error =
+                 std::remainder(std::atan2(to.x, to.z) - std::atan2(back.x, back.z), kFullTurn);
+             const float steer = std::clamp(error * 2.0f, -1.0f, 1.0f);
+             const VehicleController& controller = *Controller();
+             hands.Drive(controller, Autopilot::PedalFor(controller, -kBackingThrottle), -steer);
+             return false;
+         }});
 }
 
-void AutoplayPlay::AddPress(const std::string& name, std::string path, std::function<bool()> done) {
-    steps.push_back({name, [this, path = std::move(path), done = std::move(done)] {
+void AutoplayPlay::AddPress(const std::string& name, std::string path, Action action,
+                            std::function<bool()> done) {
+    steps.push_back({name, [this, path = std::move(path), action, done = std::move(done)] {
                          if (done()) {
                              return true;
                          }
-                         Press(path);
+                         Press(path, action);
                          return false;
                      }});
 }
@@ -309,7 +323,7 @@ void AutoplayPlay::AddGuidelines(std::string controlShown) {
             return points;
         },
         [this] { return Shown("Canvas/FieldGuidelinesPanel"); });
-    AddPress("read the guidelines", "Canvas/NextGuidelinesPanel/Close",
+    AddPress("read the guidelines", "Canvas/NextGuidelinesPanel/Close", Action::Confirm,
              [this, controlShown = std::move(controlShown)] {
                  return !Shown("Canvas/FieldGuidelinesPanel") &&
                         !Shown("Canvas/NextGuidelinesPanel") && Shown(controlShown);
@@ -318,14 +332,15 @@ void AutoplayPlay::AddGuidelines(std::string controlShown) {
 
 void AutoplayPlay::AddFinish() {
     steps.push_back({"press next", [this] {
+                         hands.LetGo();
                          Press(std::string(kCompletePanel) + "/Next");
                          Press("Canvas/MissionCompletedPanel/Missions");
                          return false;
                      }});
 }
 
-bool AutoplayPlay::Press(std::string_view path) {
-    if (cooldown > 0 || !Shown(path) || !controls.Press(path)) {
+bool AutoplayPlay::Press(std::string_view path, Action action) {
+    if (cooldown > 0 || !Shown(path) || !hands.Press(path, action)) {
         return false;
     }
     cooldown = kPressGap;

@@ -8,21 +8,26 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input/InputMap.h"
 #include "play/Autopilot.h"
 #include "play/PlayLedger.h"
+#include "play/TouchHands.h"
 
 namespace fw {
 
 class ControlDriver;
 class GameObject;
+class VehicleController;
 class PlayedGame;
 
 // One play of the "gameplay" scene as a player plays it: a list of steps, each driving the real
 // vehicle with the autopilot or pressing the HUD's own controls, and each done when the scene
-// shows what the player waits for. Made when the scene has loaded; dies with it.
+// shows what the player waits for. Everything goes through the hands: thumbs on the HUD unless
+// others (keys, a pad) are handed in. Made when the scene has loaded; dies with it.
 class AutoplayPlay {
   public:
-    AutoplayPlay(PlayedGame& game, ControlDriver& controls, PlayLedger::Play play);
+    AutoplayPlay(PlayedGame& game, ControlDriver& controls, PlayLedger::Play play,
+                 DriverHands* hands = nullptr);
 
     // Works the current step for one frame (inputs and presses for the frame about to run) and
     // moves on when the step is done.
@@ -49,11 +54,15 @@ class AutoplayPlay {
     void AddDrive(const std::string& name, std::function<std::vector<glm::vec3>()> points,
                   std::function<bool()> done);
     void AddReverse(const std::string& name, glm::vec3 target, std::function<bool()> done);
-    void AddPress(const std::string& name, std::string path, std::function<bool()> done);
+    void AddPress(const std::string& name, std::string path, Action action,
+                  std::function<bool()> done);
     void AddGuidelines(std::string controlShown);
     void AddFinish();
 
-    bool Press(std::string_view path);
+    bool Press(std::string_view path, Action action = Action::Confirm);
+    // Brakes to a stop and lets the steering go.
+    void Halt();
+    VehicleController* Controller() const;
     // One frame of holding a hold-to-fill control; true once the play is done and the finger up.
     bool Hold(const std::string& button);
     bool Shown(std::string_view path) const;
@@ -65,6 +74,8 @@ class AutoplayPlay {
 
     PlayedGame& game;
     ControlDriver& controls;
+    TouchHands thumbs;
+    DriverHands& hands;
     PlayLedger::Play play;
     GameObject* vehicle = nullptr;
     std::function<GameObject*()> pickVehicle;  // set when the vehicle is known only once live

@@ -76,13 +76,14 @@ void PlayLedger::Begin(const Play& play) {
     xpAtStart = Xp();
 }
 
-void PlayLedger::Finish(float seconds) {
+void PlayLedger::Finish(float seconds, const std::string& clockLeft) {
     if (!current) {
         return;
     }
     const std::string line = Describe(*current) + std::string(kCompleted) + Clock(seconds) +
                              " of game time, +" + Grouped(Xp() - xpAtStart) + " XP, wallet " +
-                             Grouped(Wallet());
+                             Grouped(Wallet()) +
+                             (clockLeft.empty() ? "" : ", " + clockLeft + " left on the clock");
     lines.push_back(line);
     say(line);
     current.reset();

@@ -45,7 +45,8 @@ class PlayLedger {
 
     // A play's scene started, or that play's completion key appeared after seconds of game time.
     void Begin(const Play& play);
-    void Finish(float seconds);
+    // clockLeft is what the play's clock showed when it completed ("01:23"), if it showed.
+    void Finish(float seconds, const std::string& clockLeft = {});
     std::optional<Play> Current() const { return current; }
     int PlaysCompleted() const { return static_cast<int>(lines.size()); }
     std::string Summary(float totalSeconds) const;

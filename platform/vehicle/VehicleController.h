@@ -54,6 +54,8 @@ class VehicleController : public Cloneable<VehicleController, Behaviour>, public
 
     void SetDriveEnabled(bool value);
     bool DriveEnabled() const { return driveEnabled; }
+    // Switched off or kinematic: it stands still whatever it is asked.
+    bool Frozen() const;
 
     void Awake() override;
     void OnEnable() override;
@@ -67,7 +69,6 @@ class VehicleController : public Cloneable<VehicleController, Behaviour>, public
         float steering = 0.0f;
     };
 
-    bool Frozen() const;
     Controls ReadControls() const;
     void UpdateSteering(float steering, float dt);
     void UpdateSpeed(float throttle, float brake, float dt);

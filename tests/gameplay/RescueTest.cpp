@@ -50,6 +50,7 @@ TEST_F(RescueTest, ATractorStuckAtTheFieldEdgeIsOfferedAResetAndStillFinishesThe
 
     // Throttle held against the hedge behind the field: the tractor stops there for good.
     Autopilot pilot = Pilot(tractor);
+    pilot.backsOutWhenStuck = false;
     pilot.DriveTo(At(tractor) + glm::vec3(0.0f, 0.0f, 60.0f));
     VehicleRescue& rescue = *tractor->GetComponent<VehicleRescue>();
     ASSERT_TRUE(pilot.Drive(game, kLeg, [&] {
