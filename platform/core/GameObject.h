@@ -101,7 +101,9 @@ class GameObject {
     std::string tag = "Untagged";
     Transform transform;
     NameIndex childNames;
-    std::uint64_t sceneOrder = 0;  // its place in the scene's list of objects
+    std::uint64_t sceneOrder = 0;        // its place in the scene's list of objects
+    std::size_t leavingTree = kStaying;  // while its scene deletes trees: which one it is in
+    static constexpr std::size_t kStaying = static_cast<std::size_t>(-1);
     std::vector<std::unique_ptr<Component>> components;
     bool activeSelf = true;
     bool activeInHierarchy = true;

@@ -1,7 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 
@@ -88,33 +88,40 @@ void Scene::Adopt(std::unique_ptr<GameObject> object) {
 }
 
 void Scene::RemoveTrees(const std::vector<GameObject*>& roots) {
-    std::unordered_map<const GameObject*, std::size_t> treeOf;
     for (std::size_t tree = 0; tree < roots.size(); ++tree) {
         UnlistRoot(*roots[tree]);
-        std::vector<const GameObject*> pending{roots[tree]};
-        while (!pending.empty()) {
-            const GameObject* next = pending.back();
-            pending.pop_back();
-            treeOf.emplace(next, tree);
-            for (const Transform* child : next->GetTransform().Children()) {
-                pending.push_back(&child->Owner());
-            }
-        }
+        MarkTree(*roots[tree], tree);
     }
     std::vector<std::vector<std::unique_ptr<GameObject>>> removed(roots.size());
     std::erase_if(objects, [&](std::unique_ptr<GameObject>& owned) {
-        const auto it = treeOf.find(owned.get());
-        if (it == treeOf.end()) {
+        const std::size_t tree = std::exchange(owned->leavingTree, GameObject::kStaying);
+        if (tree == GameObject::kStaying) {
             return false;
         }
-        removed[it->second].push_back(std::move(owned));
+        removed[tree].push_back(std::move(owned));
         return true;
     });
+    // A child kept in another scene's list stays there, unmarked.
+    for (GameObject* root : roots) {
+        MarkTree(*root, GameObject::kStaying);
+    }
     // Tree by tree, children go before their parents so that no transform outlives the one it
     // points at.
     for (auto& tree : removed) {
         while (!tree.empty()) {
             tree.pop_back();
+        }
+    }
+}
+
+void Scene::MarkTree(GameObject& root, std::size_t tree) {
+    std::vector<GameObject*> pending{&root};
+    while (!pending.empty()) {
+        GameObject* next = pending.back();
+        pending.pop_back();
+        next->leavingTree = tree;
+        for (const Transform* child : next->GetTransform().Children()) {
+            pending.push_back(&child->Owner());
         }
     }
 }

@@ -42,6 +42,7 @@ class Scene {
     std::unique_ptr<GameObject> Take(GameObject& object);
     // Deletes each root (already without a parent) with everything below it.
     void RemoveTrees(const std::vector<GameObject*>& roots);
+    static void MarkTree(GameObject& root, std::size_t tree);
     void Adopt(std::unique_ptr<GameObject> object);
     void Append(std::unique_ptr<GameObject> object);
     // Files a root in the name index by its place in the list of objects, or takes it out.
