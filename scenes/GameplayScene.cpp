@@ -215,6 +215,14 @@ void AddTrails(Scene& scene, GameObject& machine, const std::vector<float>& xs) 
         trail.emitting = false;
         trail.width = 0.35f;
         trail.color = kFurrowColour;
+        trail.flat = true;
+        // Furrows are cut in the fields only, never on the grass or the tracks between them.
+        for (int mission = 1; mission <= FarmWorld::kMissions; ++mission) {
+            const glm::vec3 centre = FarmWorld::FieldCentre(mission);
+            const glm::vec3 half = FarmWorld::kFieldSize * 0.5f;
+            trail.areas.push_back(
+                {centre.x - half.x, centre.z - half.z, centre.x + half.x, centre.z + half.z});
+        }
         manager.Trails.push_back(&furrow);
     }
 }

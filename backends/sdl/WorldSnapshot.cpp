@@ -236,14 +236,19 @@ void WorldSnapshot::BuildTrails() {
         const auto& points = trail->Points();
         const std::size_t n = points.size();
         for (std::size_t i = 0; i + 1 < n; ++i) {
-            // Each segment is a quad whose width faces the camera at both ends.
+            if (!points[i + 1].joined) {
+                continue;
+            }
+            // Each segment is a quad whose width faces the camera (or lies on the ground) at
+            // both ends.
             ColorVertex corners[4];
             for (std::size_t end = 0; end < 2; ++end) {
                 const std::size_t k = i + end;
                 const glm::vec3 p = points[k].position;
                 const glm::vec3 along =
                     points[std::min(k + 1, n - 1)].position - points[k > 0 ? k - 1 : 0].position;
-                glm::vec3 side = glm::cross(along, view.position - p);
+                glm::vec3 side =
+                    glm::cross(along, trail->flat ? glm::vec3(0, 1, 0) : view.position - p);
                 const float length = glm::length(side);
                 side = length > 1e-6f ? side * (0.5f * trail->width / length) : glm::vec3(0.0f);
                 glm::vec4 color = trail->color;

@@ -17,9 +17,21 @@ void TrailRenderer::LateUpdate() {
         return;
     }
     const glm::vec3 position = GetTransform().Position();
-    if (points.empty() || glm::distance(points.back().position, position) >= minVertexDistance) {
-        points.push_back({position, now});
+    if (!Inside(position)) {
+        broken = true;
+        return;
     }
+    if (points.empty() || broken ||
+        glm::distance(points.back().position, position) >= minVertexDistance) {
+        points.push_back({position, now, !points.empty() && !broken});
+        broken = false;
+    }
+}
+
+bool TrailRenderer::Inside(glm::vec3 p) const {
+    return areas.empty() || std::any_of(areas.begin(), areas.end(), [&](const glm::vec4& a) {
+               return p.x >= a.x && p.z >= a.y && p.x <= a.z && p.z <= a.w;
+           });
 }
 
 float TrailRenderer::Opacity(const Point& point) const {

@@ -183,5 +183,28 @@ TEST_F(WorldSnapshotTest, TrailsBecomeCameraFacingRibbonsAndParticlesFade) {
     EXPECT_EQ(snapshot.Particles().front().positionSize.w, dust.size);
 }
 
+TEST_F(WorldSnapshotTest, FlatTrailsLieOnTheGroundOnlyInsideTheirAreas) {
+    GameObject& plough = game.GetEngine().ActiveScene().CreateObject("Plough");
+    auto& trail = plough.AddComponent<TrailRenderer>();
+    trail.flat = true;
+    trail.width = 0.5f;
+    trail.areas = {{0.0f, 10.0f, 2.0f, 20.0f}};
+    // In, along, out over the grass and back in: two stretches, nothing drawn outside.
+    for (const float x : {-1.0f, 0.5f, 1.0f, 1.5f, 3.0f, 1.0f, 1.5f}) {
+        plough.GetTransform().SetLocalPosition({x, 0.0f, 15.0f});
+        game.Step();
+    }
+    Collect(250.0f);
+    ASSERT_EQ(trail.Points().size(), 5u);
+    const auto& ribbon = snapshot.TrailTriangles();
+    ASSERT_EQ(ribbon.size(), 3u * 6u);
+    for (const auto& vertex : ribbon) {
+        EXPECT_GE(vertex.position.x, 0.5f);
+        EXPECT_LE(vertex.position.x, 1.5f);
+        EXPECT_EQ(vertex.position.y, 0.0f) << "lies flat";
+    }
+    EXPECT_NEAR(glm::length(ribbon[1].position - ribbon[0].position), 0.5f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace fw
