@@ -13,6 +13,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "play/GalleryMoment.h"
+
 namespace fw {
 
 namespace {
@@ -31,6 +33,7 @@ const std::map<std::string_view, const char*> kValueHints = {
     {"--screenshot", "a file path"},
     {"--safe-area", "four cut-outs in pixels LEFT,TOP,RIGHT,BOTTOM, like 0,44,0,34"},
     {"--ui-scale", "a UI scale in percent: 100, 125 or 150"},
+    {"--until", "a moment: plough, harvest, chore, hub, shop, garage or completion"},
 };
 
 // The whole text as a number from low to high, or nothing.
@@ -145,6 +148,9 @@ std::string CommandLine::Usage() {
            "  --safe-area L,T,R,B   screen cut-outs in pixels from each edge, like 0,44,0,34\n"
            "  --autoplay            let the game play the whole campaign itself from the\n"
            "                        store's progress on, in the window or with --headless\n"
+           "  --until MOMENT        with --autoplay: play on, undrawn, to a moment (plough,\n"
+           "                        harvest, chore, hub, shop, garage, completion), then stop\n"
+           "                        there, drawing it into --screenshot in the window\n"
            "  --check-layout        with --headless: open every scene and panel on the\n"
            "                        screen of --window, --safe-area and --ui-scale and print\n"
            "                        one line per layout fault; exits 1 when there is any\n"
@@ -228,6 +234,9 @@ void CommandLine::ReadValue(const std::string& name, const std::string& value, s
         good = window.has_value();
     } else if (name == "--screenshot") {
         screenshot = value;
+    } else if (name == "--until") {
+        until = value;
+        good = GalleryMoment::Named(value).has_value();
     } else if (name == "--ui-scale") {
         uiScale = WholeNumber(value, 100, 150);
         good = uiScale == 100 || uiScale == 125 || uiScale == 150;
@@ -243,6 +252,10 @@ void CommandLine::ReadValue(const std::string& name, const std::string& value, s
 void CommandLine::Check(std::string& error) const {
     if (checkLayout && (!headless || autoplay || !scene.empty() || frames)) {
         error = "--check-layout runs alone with --headless (and --window, --safe-area, --ui-scale)";
+        return;
+    }
+    if (!until.empty() && !autoplay) {
+        error = "--until needs --autoplay";
         return;
     }
     if (!help && headless && !autoplay && !checkLayout && (scene.empty() || !frames)) {

@@ -37,6 +37,7 @@ class CommandLine {
     std::filesystem::path screenshot;
     std::optional<glm::vec4> safeArea;  // left, top, right and bottom cut-outs in pixels
     bool autoplay = false;
+    std::string until;  // a gallery moment the autoplay stops at; empty: play on
     bool checkLayout = false;
     std::optional<int> uiScale;  // percent: 100, 125 or 150
     bool help = false;

@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <exception>
+#include <functional>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "play/AutoplayBot.h"
 #include "play/AutoplayProgress.h"
+#include "play/GalleryMoment.h"
 #include "play/HeadlessGame.h"
 #include "play/LayoutCheck.h"
 #include "play/PlayLedger.h"
@@ -43,14 +47,24 @@ std::string Joined(const std::vector<std::string>& names) {
 }
 
 // The bot plays on from the store's progress, a line per play on stdout (a bar on a terminal),
-// until the campaign is complete, the game ends under it, or it stalls.
-int PlayCampaign(PlayedGame& game) {
+// until the campaign is complete, the game ends under it, or it stalls; with a moment named, it
+// stops there instead, and not reaching it is a failure.
+int PlayCampaign(PlayedGame& game, const std::string& until = {}) {
     AutoplayProgress progress(stdout, isatty(STDOUT_FILENO) == 1);
     AutoplayBot bot(game, [&progress](const std::string& text) { progress.Say(text); });
     progress.Start(bot.CampaignPlaysDone(), PlayLedger::kCampaignPlays);
-    const AutoplayBot::Result result = bot.Run();
+    std::optional<GalleryMoment> moment = GalleryMoment::Named(until);
+    std::function<bool()> stopWhen;
+    if (moment) {
+        stopWhen = [&game, &moment] { return moment->Reached(game, AutoplayBot::kFrame); };
+    }
+    const AutoplayBot::Result result = bot.Run(std::numeric_limits<int>::max(), stopWhen);
     if (result.stalled) {
         Say(result.stall);
+        return Program::kAutoplayStalled;
+    }
+    if (moment && !result.stopped && !result.closed) {
+        Say("the campaign went by without reaching the moment '" + until + "'");
         return Program::kAutoplayStalled;
     }
     return 0;
@@ -129,7 +143,7 @@ int Program::RunAutoplay(const CommandLine& line) {
     if (line.window) {
         game.Device().SetScreenSize(*line.window);
     }
-    return PlayCampaign(game);
+    return PlayCampaign(game, line.until);
 }
 
 int Program::RunLayoutCheck(const CommandLine& line) {
@@ -165,18 +179,44 @@ std::unique_ptr<SqlitePreferenceStore> Program::OpenStore(const CommandLine& lin
 namespace {
 
 // The bot plays the campaign in a window at the game's own speed until it is complete, the
-// person closes the window, or the bot stalls.
+// person closes the window, or the bot stalls. Hurrying to a moment, it plays undrawn as fast
+// as the game steps, then draws a few frames of the moment and saves the last.
 int AutoplayInWindow(const SceneRegistry& scenes, PreferenceStore& store, const CommandLine& line) {
     WindowedGame::Options options;
     options.windowSize = line.window.value_or(options.windowSize);
     options.fullscreen = line.fullscreen;
     options.safeInsets = line.safeArea.value_or(options.safeInsets);
+    options.realTime = line.until.empty();
     WindowedGame game(scenes, store, options);
     if (game.Open() != DesktopSession::Status::Ok) {
         std::fprintf(stderr, "%s\n", game.Describe().c_str());
         return game.ExitCode();
     }
-    return PlayCampaign(game);
+    if (line.until.empty()) {
+        return PlayCampaign(game);
+    }
+    game.SetDrawing(false);
+    if (const int status = PlayCampaign(game, line.until); status != 0) {
+        return status;
+    }
+    // Half a second drawn with the bot's hands off: the renderer catches up on what it skipped
+    // (shadows, trails) and a panel that has just opened settles; the picture is read from the
+    // last frame before it is shown.
+    constexpr int kDrawnFrames = 32;
+    game.SetDrawing(true);
+    for (int frame = 1; frame < kDrawnFrames; ++frame) {
+        game.Advance(AutoplayBot::kFrame);
+    }
+    DesktopSession& session = game.Session();
+    session.PumpEvents();
+    session.Step(AutoplayBot::kFrame);
+    const bool saved = line.screenshot.empty() || session.SaveScreenshot(line.screenshot.string());
+    session.Present();
+    if (!saved) {
+        Say("the picture of the moment could not be written to " + line.screenshot.string());
+        return Program::kCannotRun;
+    }
+    return 0;
 }
 
 }  // namespace

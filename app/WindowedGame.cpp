@@ -45,11 +45,19 @@ bool WindowedGame::Boot(std::string_view sceneName) {
     return engine && session.Boot(sceneName);
 }
 
+void WindowedGame::SetDrawing(bool on) {
+    drawing = on;
+    session.SetDrawing(on);
+}
+
 bool WindowedGame::Advance(float delta) {
     if (!session.PumpEvents()) {
         return false;
     }
     session.Step(delta);
+    if (!drawing) {
+        return true;
+    }
     session.Present();
     // Time spent in Present (vsync) counts, so nothing waits twice.
     if (realTime) {

@@ -45,11 +45,14 @@ class WindowedGame : public PlayedGame {
     Engine& GetEngine() const override { return *engine; }
     PreferenceStore& Prefs() override { return prefs; }
     DesktopSession& Session() { return session; }
+    // Off: frames run undrawn and unshown, as fast as the game steps; on by default.
+    void SetDrawing(bool on);
 
   private:
     PreferenceStore& prefs;
     DesktopSession session;
     bool realTime;
+    bool drawing = true;
     DesktopSession::Status status = DesktopSession::Status::Ok;
     Engine* engine = nullptr;
     FramePacer pacer;

@@ -48,7 +48,7 @@ AutoplayBot::AutoplayBot(PlayedGame& game, std::function<void(const std::string&
                 {"gameplay", &AutoplayBot::Gameplay}};
 }
 
-AutoplayBot::Result AutoplayBot::Run(int maxPlays) {
+AutoplayBot::Result AutoplayBot::Run(int maxPlays, const std::function<bool()>& stopWhen) {
     Result result;
     if (!game.Boot("Start")) {
         result.stalled = true;
@@ -65,6 +65,10 @@ AutoplayBot::Result AutoplayBot::Run(int maxPlays) {
         }
         if (!Frame()) {
             result.closed = true;
+            break;
+        }
+        if (stopWhen && stopWhen()) {
+            result.stopped = true;
             break;
         }
         if (elapsed - lastProgress > kStallSeconds) {

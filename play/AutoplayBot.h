@@ -24,8 +24,9 @@ class AutoplayBot {
     struct Result {
         bool campaignComplete = false;
         bool stalled = false;
-        bool closed = false;  // the game ended first: its window was closed
-        std::string stall;    // the scene, the play and the last step when no progress was made
+        bool closed = false;   // the game ended first: its window was closed
+        bool stopped = false;  // the caller's stop test held after a frame
+        std::string stall;     // the scene, the play and the last step when no progress was made
         int playsCompleted = 0;
         float gameSeconds = 0.0f;
     };
@@ -33,8 +34,10 @@ class AutoplayBot {
     AutoplayBot(PlayedGame& game, std::function<void(const std::string&)> say);
 
     // Boots the start scene and plays until the campaign is complete, maxPlays plays have been
-    // completed, or nothing moves on for kStallSeconds of game time.
-    Result Run(int maxPlays = std::numeric_limits<int>::max());
+    // completed, nothing moves on for kStallSeconds of game time, or stopWhen (when given)
+    // holds after a frame.
+    Result Run(int maxPlays = std::numeric_limits<int>::max(),
+               const std::function<bool()>& stopWhen = {});
     const PlayLedger::Sums& Seen() const { return ledger.Seen(); }
     int CampaignPlaysDone() const { return ledger.PlaysDone(); }
 

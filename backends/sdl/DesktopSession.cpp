@@ -137,6 +137,12 @@ void DesktopSession::Step(float realDelta) {
     engine->Step(realDelta);
 }
 
+void DesktopSession::SetDrawing(bool on) {
+    if (engine) {
+        engine->SetRenderer(on ? renderer.get() : nullptr);
+    }
+}
+
 void DesktopSession::Present() {
     window->Swap();
     QualitySettings* quality = engine ? engine->System<QualitySettings>() : nullptr;

@@ -60,6 +60,8 @@ class DesktopSession {
     bool PumpEvents();
     // Runs one frame of realDelta seconds; the frame is drawn into the back buffer.
     void Step(float realDelta);
+    // Off: frames run without being drawn (a bot hurrying to a moment); on by default.
+    void SetDrawing(bool on);
     // Shows the frame and tells the quality settings how long it kept the machine busy, from
     // the start of Step to the end of the swap.
     void Present();

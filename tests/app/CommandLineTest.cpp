@@ -7,11 +7,11 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryFlag) {
     std::string error;
-    const auto line =
-        CommandLine::Parse({"--headless", "--scene", "mainmenu", "--frames=120", "--prefs",
-                            "/tmp/p.db", "--window", "1280x720", "--fullscreen", "--screenshot",
-                            "shot.png", "--safe-area", "0,44,0,34.5", "--autoplay"},
-                           error);
+    const auto line = CommandLine::Parse(
+        {"--headless", "--scene", "mainmenu", "--frames=120", "--prefs", "/tmp/p.db", "--window",
+         "1280x720", "--fullscreen", "--screenshot", "shot.png", "--safe-area", "0,44,0,34.5",
+         "--autoplay", "--until", "harvest"},
+        error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->headless);
     EXPECT_EQ(line->scene, "mainmenu");
@@ -22,6 +22,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(line->screenshot, "shot.png");
     EXPECT_EQ(line->safeArea, glm::vec4(0.0f, 44.0f, 0.0f, 34.5f));
     EXPECT_TRUE(line->autoplay);
+    EXPECT_EQ(line->until, "harvest");
     EXPECT_FALSE(line->help);
 }
 
@@ -67,6 +68,8 @@ TEST(CommandLineTest, RejectsBadFlagsAndValuesWithOneLine) {
         {{"--ui-scale", "110"}, "--ui-scale needs a UI scale in percent"},
         {{"--ui-scale", "1.5"}, "--ui-scale needs a UI scale in percent"},
         {{"--check-layout"}, "--check-layout runs alone with --headless"},
+        {{"--until", "plough"}, "--until needs --autoplay"},
+        {{"--autoplay", "--until", "sunset"}, "--until needs a moment"},
         {{"--headless", "--check-layout", "--scene", "demo"},
          "--check-layout runs alone with --headless"},
     };

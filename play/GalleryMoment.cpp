@@ -1,0 +1,90 @@
+#include "play/GalleryMoment.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Image.h"
+#include "play/PlayedGame.h"
+#include "state/StringData.h"
+
+namespace fw {
+
+namespace {
+
+const char* const kProgressFill = "Canvas/GameplayPanel/ProgressBar/ProgressFill/Fill";
+constexpr float kHalfway = 0.45f;
+constexpr int kPlough = 1;
+constexpr int kHarvest = 6;
+// The farmer walks the hub once none of these is open.
+const std::vector<const char*> kHubDialogs{"Canvas/LevelObjectivePanel",
+                                           "Canvas/GotoFShop",
+                                           "Canvas/GotoShopPanel",
+                                           "Canvas/BankLoanPanel",
+                                           "Canvas/FarmerShopPanel",
+                                           "Canvas/BoughtFromFShopPanel",
+                                           "Canvas/ShopUI",
+                                           "Canvas/VehicleRentedOutPanel"};
+
+}  // namespace
+
+const std::vector<GalleryMoment::Sign>& GalleryMoment::Signs() {
+    static const std::vector<Sign> signs{
+        {"plough", "gameplay", kPlough, kProgressFill, {}, kHalfway, 0.0f},
+        {"harvest", "gameplay", kHarvest, kProgressFill, {}, kHalfway, 0.0f},
+        {"chore", "gameplay", 0, "Canvas/MilkingCows/MilkingUI", {}, 0.0f, 1.0f},
+        {"hub", "VehicleSelection", 0, "Canvas", kHubDialogs, 0.0f, 1.5f},
+        {"shop", "VehicleSelection", 0, "Canvas/ShopUI", {}, 0.0f, 0.0f},
+        {"garage", "mainmenu", 0, "Canvas/SafeArea/GaragePanel", {}, 0.0f, 0.0f},
+        {"completion", "gameplay", 0, "Canvas/ObjectiveCompletePanel", {}, 0.0f, 1.5f},
+    };
+    return signs;
+}
+
+std::optional<GalleryMoment> GalleryMoment::Named(std::string_view name) {
+    for (const Sign& sign : Signs()) {
+        if (name == sign.name) {
+            GalleryMoment moment;
+            moment.name = sign.name;
+            moment.sign = sign;
+            return moment;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> GalleryMoment::Names() {
+    std::vector<std::string> names;
+    for (const Sign& sign : Signs()) {
+        names.emplace_back(sign.name);
+    }
+    return names;
+}
+
+bool GalleryMoment::Reached(PlayedGame& game, float delta) {
+    held = Showing(game) ? held + delta : 0.0f;
+    return held > 0.0f && held >= sign.heldSeconds;
+}
+
+bool GalleryMoment::Showing(PlayedGame& game) const {
+    if (game.GetEngine().LoadedSceneName() != sign.scene || !game.IsActive(sign.shown)) {
+        return false;
+    }
+    for (const char* dialog : sign.hidden) {
+        if (game.IsActive(dialog)) {
+            return false;
+        }
+    }
+    const PreferenceStore& prefs = game.Prefs();
+    const bool chore = prefs.HasKey(StringData::kChorePrefix);
+    if (sign.level > 0 && (chore || prefs.GetInt(StringData::kLevel) != sign.level)) {
+        return false;
+    }
+    if (sign.progress <= 0.0f) {
+        return true;
+    }
+    const GameObject* fill = game.Find(sign.shown);
+    const Image* bar = fill ? fill->GetComponent<Image>() : nullptr;
+    return bar && bar->fillAmount >= sign.progress;
+}
+
+}  // namespace fw
