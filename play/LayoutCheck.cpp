@@ -68,7 +68,8 @@ std::vector<Moment> Moments() {
         {"hub", "VehicleSelection", rich, Nothing},
         {"hub short of coins", "VehicleSelection", kHintsSeen, Nothing},
         {"hub farmer shop", "VehicleSelection", rich,
-         [](HeadlessGame&) {
+         [](HeadlessGame& game) {
+             ControlDriver(game.GetEngine()).PressAndStep("Canvas/LevelObjectivePanel/Close", game);
              if (GameManager::instance) {
                  GameManager::instance->FShopEnter();
              }

@@ -11,6 +11,8 @@
 #include "platform/ui/Text.h"
 #include "scenes/SoundRig.h"
 #include "scenes/UiKit.h"
+#include "ui/DimBehind.h"
+#include "ui/FitToParent.h"
 
 namespace fw {
 
@@ -23,7 +25,11 @@ const char* const kGotoShop = "Go to the vehicle shop to rent your vehicle.";
 const char* const kPlantsSoon = "Saplings arrive next season.";
 const char* const kPaused = "PAUSED";
 
-constexpr glm::vec2 kDialog{1200.0f, 620.0f};
+constexpr glm::vec2 kDialog{1400.0f, 720.0f};
+constexpr float kMargin = 20.0f;
+// Dialogs keep below the wallet (and its PAY LOAN button) at the top left.
+constexpr glm::vec4 kBelowWallet{kMargin, 260.0f, kMargin, kMargin};
+constexpr glm::vec2 kFarmerShopMinSize{1700.0f, 760.0f};
 constexpr glm::vec2 kDialogButton{420.0f, 110.0f};
 constexpr glm::vec2 kTab{380.0f, 90.0f};
 
@@ -35,7 +41,8 @@ constexpr glm::vec4 kLoadingBack{0.08f, 0.12f, 0.08f, 1.0f};
 constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
 GameObject& Dialog(GameObject& canvas, const std::string& name) {
-    GameObject& panel = UiKit::Panel(canvas, name, {UiKit::kCentre, {0, -40}, kDialog});
+    GameObject& panel =
+        UiKit::Dialog(canvas, name, {UiKit::kCentre, {0, -120}, kDialog}, kBelowWallet);
     panel.SetActive(false);
     return panel;
 }
@@ -56,26 +63,29 @@ class Builder {
         : canvas(canvas), hub(hub), hud(hud), stock(stock) {}
 
     void Build() {
-        BuildWallet();
         BuildObjective();
         BuildShortage();
         BuildFarmerShop();
         BuildVehicleShop();
+        // Over the dialogs' dims and clear of their panels: the wallet and pause answer while a
+        // dialog shows.
+        BuildWallet();
+        BuildPauseButton();
         BuildPause();
         BuildLoading();
     }
 
   private:
     void BuildWallet() {
-        GameObject& wallet = UiKit::Panel(canvas, "WalletPanel",
-                                          {UiKit::kTopLeft, {40, -130}, {620, 150}}, kWalletBack);
+        GameObject& wallet = UiKit::Panel(
+            canvas, "WalletPanel", {UiKit::kTopLeft, {kMargin, -kMargin}, {620, 150}}, kWalletBack);
         wallet.SetActive(false);
         hud.walletPanel = &wallet;
         hud.totalCoinsText = &UiKit::AddText(wallet, "TotalCoinsText",
                                              {UiKit::kTopLeft, {20, -10}, {300, 60}}, "0", 44.0f);
         hud.walletBankLoan = &UiKit::AddText(wallet, "WalletBankLoan",
                                              {UiKit::kTopLeft, {20, -80}, {300, 60}}, "0", 36.0f);
-        UiKit::AddButton(wallet, "CoinsButton", {UiKit::kTopRight, {-20, -45}, {260, 60}}, "COINS",
+        UiKit::AddButton(wallet, "CoinsButton", {UiKit::kTopRight, {-20, -35}, {260, 80}}, "COINS",
                          [&hud = hud] { hud.OnClickCoinsPanel(); });
         Button& payOff =
             UiKit::AddButton(wallet, "PayOffButton", {UiKit::kTopLeft, {0, -160}, {300, 70}},
@@ -114,8 +124,8 @@ class Builder {
                 hub.TakeLoan();
             },
             -440.0f);
-        GameObject& convert =
-            UiKit::Panel(canvas, "XpConvertPanel", {UiKit::kCentre, {0, 0}, {1100, 520}});
+        GameObject& convert = UiKit::Dialog(canvas, "XpConvertPanel",
+                                            {UiKit::kCentre, {0, -120}, {1100, 520}}, kBelowWallet);
         convert.SetActive(false);
         hud.xpConvertPanel = &convert;
         DialogButton(
@@ -161,10 +171,15 @@ class Builder {
             hub.GotoFShop();
         });
 
+        GameObject& dim = UiKit::DimBackdrop(canvas, "FarmerShopPanelDim");
         GameObject& shop = UiKit::FullPanel(canvas, "FarmerShopPanel");
+        shop.AddComponent<DimBehind>().dim = &dim;
+        auto& fit = shop.AddComponent<FitToParent>();
+        fit.minSize = kFarmerShopMinSize;
+        fit.insets = kBelowWallet;
         shop.SetActive(false);
         hud.farmerShopPanel = &shop;
-        UiKit::AddText(shop, "Title", {UiKit::kTop, {0, -140}, {1000, 90}}, "FARMER SHOP", 64.0f);
+        UiKit::AddText(shop, "Title", {UiKit::kTop, {0, -20}, {1000, 90}}, "FARMER SHOP", 64.0f);
         const Tabs tabs = BuildTabs(shop);
         UiKit::AddText(*tabs.pages[3], "Soon", {UiKit::kCentre, {0, -60}, {1000, 90}}, kPlantsSoon,
                        48.0f);
@@ -196,13 +211,15 @@ class Builder {
             tabs.pages[t]->SetActive(false);
             buttons[t] = &UiKit::AddButton(
                 shop, name + "Button",
-                {UiKit::kTop, {-630.0f + 420.0f * static_cast<float>(t), -250}, kTab}, name,
+                {UiKit::kTop, {-630.0f + 420.0f * static_cast<float>(t), -130}, kTab}, name,
                 nullptr, kTabColor);
             Image& active = UiKit::AddImage(buttons[t]->Owner(), "Active",
                                             {UiKit::kCentre, {0, 0}, kTab}, kTabActive);
             active.raycastTarget = false;
             active.Owner().SetActive(false);
             tabs.highlights[t] = &active.Owner();
+            // The tab's name stays readable on its highlight.
+            buttons[t]->Owner().Find("Text")->GetTransform().SetAsLastSibling();
         }
         for (std::size_t t = 0; t < names.size(); ++t) {
             buttons[t]->onClick.AddListener([tabs, t] {
@@ -289,13 +306,16 @@ class Builder {
         });
     }
 
-    void BuildPause() {
-        UiKit::AddButton(canvas, "PauseButton", {UiKit::kTopRight, {-40, -130}, {140, 140}}, "II",
-                         [&hub = hub] {
+    void BuildPauseButton() {
+        UiKit::AddButton(canvas, "PauseButton",
+                         {UiKit::kTopRight, {-kMargin, -kMargin}, {140, 140}}, "II", [&hub = hub] {
                              hub.Ads();
                              hub.OnClickPauseButton();
                              hub.TimeScale0();
                          });
+    }
+
+    void BuildPause() {
         GameObject& pause = UiKit::FullPanel(canvas, "PausePanel");
         pause.SetActive(false);
         hud.pausePanel = &pause;

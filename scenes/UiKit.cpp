@@ -14,6 +14,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextEntry.h"
+#include "ui/DimBehind.h"
+#include "ui/FitToParent.h"
 
 namespace fw {
 
@@ -60,6 +62,30 @@ GameObject& UiKit::Panel(GameObject& parent, const std::string& name, const Box&
 GameObject& UiKit::FullPanel(GameObject& parent, const std::string& name, glm::vec4 color) {
     GameObject& panel = Fill(parent, name);
     panel.AddComponent<Image>().color = color;
+    return panel;
+}
+
+GameObject& UiKit::DimBackdrop(GameObject& parent, const std::string& name) {
+    // Far larger than any screen, so it covers the notch and the banner's strip as well.
+    constexpr float kBeyondTheScreen = 20000.0f;
+    GameObject& dim =
+        Panel(parent, name, {kCentre, {0, 0}, glm::vec2(kBeyondTheScreen)}, kDimColor);
+    dim.SetActive(false);
+    return dim;
+}
+
+GameObject& UiKit::Dialog(GameObject& parent, const std::string& name, const Box& box,
+                          glm::vec4 insets, glm::vec4 color) {
+    // Far larger than any screen, so it covers the notch and the banner's strip as well.
+    constexpr float kBeyondTheScreen = 20000.0f;
+    GameObject& dim =
+        Panel(parent, name + "Dim", {kCentre, {0, 0}, glm::vec2(kBeyondTheScreen)}, kDimColor);
+    dim.SetActive(false);
+    GameObject& panel = Panel(parent, name, box, color);
+    auto& fit = panel.AddComponent<FitToParent>();
+    fit.minSize = box.size;
+    fit.insets = insets;
+    panel.AddComponent<DimBehind>().dim = &dim;
     return panel;
 }
 

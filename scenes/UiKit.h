@@ -48,6 +48,7 @@ class UiKit {
     static constexpr glm::vec4 kDarkText{0.15f, 0.12f, 0.08f, 1.0f};
     static constexpr glm::vec4 kEntryColor{0.96f, 0.94f, 0.88f, 1.0f};
     static constexpr glm::vec4 kPlaceholderText{0.48f, 0.46f, 0.42f, 1.0f};
+    static constexpr glm::vec4 kDimColor{0.0f, 0.0f, 0.0f, 0.45f};
 
     static GameObject& Canvas(Scene& scene, const std::string& name, int sortOrder = 0);
     static RectTransform& Place(GameObject& object, const Box& box);
@@ -57,6 +58,14 @@ class UiKit {
                              glm::vec4 color = kPanelColor);
     static GameObject& FullPanel(GameObject& parent, const std::string& name,
                                  glm::vec4 color = kPanelColor);
+    // A dimming backdrop over the whole screen, hidden; DimBehind shows it with its dialog,
+    // which must be made next under the same parent.
+    static GameObject& DimBackdrop(GameObject& parent, const std::string& name);
+    // A dialog: a panel with a dimming backdrop over the whole screen behind it while it shows,
+    // scaled down where the room its parent leaves (less insets: left, top, right, bottom) is
+    // smaller than the box.
+    static GameObject& Dialog(GameObject& parent, const std::string& name, const Box& box,
+                              glm::vec4 insets = glm::vec4(0.0f), glm::vec4 color = kPanelColor);
     static Image& AddImage(GameObject& parent, const std::string& name, const Box& box,
                            glm::vec4 color);
     static Text& AddText(GameObject& parent, const std::string& name, const Box& box,

@@ -20,7 +20,7 @@
 namespace fw {
 
 namespace {
-constexpr glm::vec2 kRentOfferSpot{440.0f, -205.0f};
+constexpr glm::vec2 kRentOfferSpot{440.0f, -180.0f};
 const char* const kSeedsName = "seeds";
 const char* const kFertilizersName = "fertilizers";
 const char* const kPesticidesName = "pesticides";

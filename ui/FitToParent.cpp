@@ -36,10 +36,12 @@ void FitToParent::Fit() {
     if (transform.LocalScale() != glm::vec3(scale, scale, 1.0f)) {
         transform.SetLocalScale({scale, scale, 1.0f});
     }
-    // A stretched axis fills its room at this scale.
+    // A stretched axis fills its room at this scale, in the middle of the room.
+    const glm::vec2 shift{(insets.x - insets.z) * 0.5f, (insets.w - insets.y) * 0.5f};
     for (int i = 0; i < 2; ++i) {
         if (stretch[i] > 0.0f) {
             rect->sizeDelta[i] = room[i] / scale - parentUnits[i] * stretch[i];
+            rect->anchoredPosition[i] = shift[i];
         }
     }
 }

@@ -170,6 +170,9 @@ class Checker {
             CheckLabel(label);
         }
         CheckLabelOverlaps();
+        for (const Label& label : labels) {
+            CheckLabelCovered(label);
+        }
         CheckDialogs();
         return std::move(faults);
     }
@@ -316,6 +319,45 @@ class Checker {
         return false;
     }
 
+    // Under an open dialog's dim a label is not meant to be read.
+    bool Dimmed(std::size_t index) const {
+        const auto& entries = list.Entries();
+        for (std::size_t k = index + 1; k < entries.size(); ++k) {
+            const Image* image = entries[k].object->GetComponent<Image>();
+            if (image && image->raycastTarget && IsBackdrop(entries[k]) &&
+                !IsBelow(*entries[index].object, *entries[k].object)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // An opaque panel drawn over a label that is meant to be read hides it.
+    void CheckLabelCovered(const Label& label) {
+        const std::size_t index = IndexOf(label.entry);
+        const Rect ink = label.ink.Intersect(label.entry->clip);
+        if (ink.IsEmpty() || Dimmed(index)) {
+            return;
+        }
+        const auto& entries = list.Entries();
+        for (std::size_t k = index + 1; k < entries.size(); ++k) {
+            const Image* image = entries[k].object->GetComponent<Image>();
+            // A state drawn over a control's own face (a lit or locked form) is the control's.
+            const GameObject* face = label.entry->object->Parent();
+            const Entry* faceEntry = face ? list.Find(*face) : nullptr;
+            const bool ownFace = faceEntry && Inside(Visible(entries[k]), faceEntry->rect);
+            if (!image || image->color.a < kOpaque || IsBackdrop(entries[k]) || ownFace ||
+                IsBelow(*label.entry->object, *entries[k].object) ||
+                !Overlaps(Visible(entries[k]), ink)) {
+                continue;
+            }
+            Add(Kind::Overlap, entries[k].object->Path() + " " + Box(Visible(entries[k])) +
+                                   " hides the text \"" + label.text->text + "\" of " +
+                                   label.entry->object->Path());
+            return;
+        }
+    }
+
     std::size_t IndexOf(const Entry* e) const {
         return static_cast<std::size_t>(e - list.Entries().data());
     }
@@ -353,10 +395,20 @@ class Checker {
         return false;
     }
 
+    // A bare backdrop dims for the panel drawn next after it.
     const GameObject& ContentOf(const GameObject& dialog) const {
         const GameObject* parent = dialog.Parent();
-        const bool bare = dialog.Children().empty();
-        return bare && parent && parent->Parent() ? *parent : dialog;
+        if (!dialog.Children().empty() || !parent) {
+            return dialog;
+        }
+        const auto siblings = parent->Children();
+        const auto at = std::find(siblings.begin(), siblings.end(), &dialog);
+        for (auto next = at + 1; at != siblings.end() && next != siblings.end(); ++next) {
+            if ((*next)->ActiveInHierarchy()) {
+                return **next;
+            }
+        }
+        return dialog;
     }
 
     // A full-screen layer (a dialog, or the darkening of a hint) opened over another.
@@ -380,7 +432,9 @@ class Checker {
                 if (IsOverlay(entries[k])) {
                     break;
                 }
-                if (IsPressable(entries[k]) && !IsBackdrop(entries[k])) {
+                const Entry* panel = list.Find(content);
+                const bool over = panel && Overlaps(Visible(entries[k]), Visible(*panel));
+                if (over && IsPressable(entries[k]) && !IsBackdrop(entries[k])) {
                     Add(Kind::OverDialog, object.Path() + " " + Box(Visible(entries[k])) +
                                               " is drawn over the dialog " + content.Path() +
                                               " and can be pressed through it");
