@@ -43,7 +43,7 @@ void BM_GuidanceAndMapPerFrame(benchmark::State& state) {
     play.LevelsWaypoints();
     game.Find("Routes/Mission5Waypoints/FieldEntrance")->SetActive(false);
     GoalGuide& guide = *GoalGuide::instance;
-    GoalArrow& arrow = *game.Find("Canvas/Guidance")->GetComponent<GoalArrow>();
+    GoalArrow& arrow = *game.Find("Canvas/GameplayPanel/Guidance")->GetComponent<GoalArrow>();
     MiniMap& map = *game.Find("Canvas/GameplayPanel/MiniMap")->GetComponent<MiniMap>();
     Behaviour* const parts[] = {&guide, &arrow, &map};
 

@@ -46,10 +46,11 @@ constexpr glm::vec3 kFlagSize{0.08f, 0.9f, 1.4f};
 // The edge arrow, in canvas units, and how far out towards the safe area's edge it goes: far
 // enough to read as "over there", short of the controls along the edges.
 constexpr UiKit::Box kArrowBox{UiKit::kCentre, {0.0f, 0.0f}, {120.0f, 120.0f}};
-constexpr glm::vec2 kArrowReach{0.62f, 0.55f};
+constexpr glm::vec2 kArrowReach{0.46f, 0.42f};
 
-// The reset control above GO, and the offer under the clock when the vehicle is stuck.
-constexpr UiKit::Box kResetBox{UiKit::kBottomRight, {-60.0f, 400.0f}, {240.0f, 90.0f}};
+// The reset control at the bottom between the steering and the pedals, and the offer under the
+// clock when the vehicle is stuck.
+constexpr UiKit::Box kResetBox{UiKit::kBottom, {0.0f, 40.0f}, {240.0f, 80.0f}};
 constexpr UiKit::Box kOfferBox{UiKit::kTop, {0.0f, -190.0f}, {860.0f, 150.0f}};
 constexpr UiKit::Box kOfferTextBox{UiKit::kLeft, {24.0f, 0.0f}, {570.0f, 120.0f}};
 constexpr UiKit::Box kOfferButtonBox{UiKit::kRight, {-24.0f, 0.0f}, {220.0f, 110.0f}};
@@ -57,10 +58,10 @@ constexpr float kOfferTextSize = 40.0f;
 const char* const kResetLabel = "RESET";
 const char* const kOfferText = "Stuck? Tap RESET to get back on the way.";
 
-// The small map between the wallet and the reset control, and beside it the control that hides
-// it. It shows the farm round the yard, from the market in the south to the hedge behind the
-// fields.
-constexpr UiKit::Box kMapButtonBox{UiKit::kTopLeft, {360.0f, -220.0f}, {140.0f, 64.0f}};
+// The small map under the wallet, and in its lower left corner (empty farmland) the control
+// that hides it and stays to show it again. It shows the farm round the yard, from the market in
+// the south to the hedge behind the fields.
+constexpr UiKit::Box kMapButtonBox{UiKit::kTopLeft, {40.0f, -440.0f}, {100.0f, 80.0f}};
 constexpr UiKit::Box kMapBox{UiKit::kTopLeft, {40.0f, -220.0f}, {300.0f, 300.0f}};
 constexpr glm::vec2 kMapCentre{0.0f, 8.0f};
 constexpr float kMapHalf = 100.0f;
@@ -139,7 +140,9 @@ GameObject& GuidanceRig::BuildMarker(Scene& scene) {
 }
 
 void GuidanceRig::BuildArrow(GameObject& canvas) {
-    GameObject& guidance = UiKit::Fill(canvas, "Guidance");
+    // First in the driving panel, so the controls and every panel of the HUD lie over the arrow.
+    GameObject& guidance = UiKit::Fill(*canvas.Find("GameplayPanel"), "Guidance");
+    guidance.GetTransform().SetAsFirstSibling();
     guidance.AddComponent<SafeAreaUI>();
     GoalArrow& pointer = guidance.AddComponent<GoalArrow>();
     Image& arrow = UiKit::AddImage(guidance, "GoalArrow", kArrowBox, Palette::kAccent);

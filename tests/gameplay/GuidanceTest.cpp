@@ -132,20 +132,20 @@ TEST_F(GuidanceTest, TheSaleGoesToTheMarketOnceLoaded) {
 // the marker shows.
 TEST_F(GuidanceTest, TheEdgeArrowPointsTheWayWhileTheGoalIsOffTheScreen) {
     Play();
-    GameObject* arrow = game.Find("Canvas/Guidance/GoalArrow");
+    GameObject* arrow = game.Find("Canvas/GameplayPanel/Guidance/GoalArrow");
     game.Step();
     // Parked at the yard facing north, the plough stands ahead and to the left.
     const Camera& camera = *CameraManager::instance->chaseCamera->GetComponent<Camera>();
     const bool seen = GoalArrow::Project(camera, At(controller->plough), 16.0f / 9.0f).onScreen;
     EXPECT_EQ(arrow->ActiveSelf(), !seen);
-    // Turned round, the plough is behind: the arrow shows at the bottom edge.
+    // Turned round, the plough is behind: the arrow shows low down.
     Transform& tractor = controller->realTractor->GetTransform();
     tractor.SetEulerAngles({0.0f, 180.0f, 0.0f});
     CameraManager::instance->chaseCameraScript->SnapToTarget();
     game.Step(2);
     ASSERT_TRUE(arrow->ActiveSelf());
     const glm::vec2 at = arrow->GetComponent<RectTransform>()->anchoredPosition;
-    EXPECT_LT(at.y, -250.0f);
+    EXPECT_LT(at.y, -150.0f);
     const float rotation = arrow->GetComponent<Image>()->rotation;
     EXPECT_LT(rotation, 0.0f) << "pointing downwards";
     // Behind and to the tractor's right: low on the right, pointing down and out.
