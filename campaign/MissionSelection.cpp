@@ -230,6 +230,9 @@ void MissionSelection::OnClickMissions(int m) {
         }
     }
     ChoreGate(m);
+    if (onMissionShown) {
+        onMissionShown(m);
+    }
 }
 
 void MissionSelection::ShowProgress(int completedLevels) {

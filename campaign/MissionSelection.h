@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/core/Behaviour.h"
@@ -24,6 +25,8 @@ class MissionSelection : public Behaviour {
 
     // Bound to the screen's controls.
     void OnClickMissions(int m);
+    // Bound by the scene: a mission's level list has been drawn.
+    std::function<void(int)> onMissionShown;
     void MissionName(int missionNumber);
     void OnClickLevelButtons(int buttonNumber);
     void OnClickPlay();

@@ -8,6 +8,7 @@
 #include "ads/YandexInterstitial.h"
 #include "gameplay/CameraManager.h"
 #include "gameplay/CheckpointHelper.h"
+#include "gameplay/CompletionStars.h"
 #include "gameplay/HarvesterCutterRotation.h"
 #include "gameplay/StartMachine.h"
 #include "gameplay/TrailManager.h"
@@ -74,12 +75,21 @@ void GameController::Awake() {
 
 void GameController::Start() {
     AssignValues();
+    play = isFarmChoresOpen ? PlayRecords::Play{missionNumber, levelNumber, fcIndex}
+                            : PlayRecords::Play{missionNumber, levelNumber, 0};
+    relaxed = PlayRecords(*GetServices().prefs).Relaxed();
     ActivateVehicles();
     // The clock runs from the moment the player can drive.
     SetTimer();
     // The driving hints point at the HUD's controls.
     if (onDrivingShown && UIManager::instance) {
         onDrivingShown();
+    }
+}
+
+void GameController::Update() {
+    if (playOn && !finished) {
+        playSeconds += GetTime().DeltaTime();
     }
 }
 
@@ -390,6 +400,7 @@ void GameController::LevelCompleted() {
 void GameController::SetKeyOnLevelCompleted() {
     // A completed play keeps no clock: it must not fail over the completion panel.
     StopTimer();
+    RecordFinish();
     PreferenceStore& prefs = *GetServices().prefs;
     const StringData& keys = *StringData::instance;
     if (!isFarmChoresOpen) {
@@ -414,6 +425,23 @@ void GameController::SetKeyOnLevelCompleted() {
                  StringData::LevelCompletionValue(missionNumber, levelNumber));
     isFarmChoresOpen = false;
     levelNumber = Campaign::kChoresAfterLevel + 1;
+}
+
+// Stars come from the clock as it stood at the finish; a revived play, whose clock ran out,
+// earns the one star of finishing.
+void GameController::RecordFinish() {
+    if (finished) {
+        return;
+    }
+    finished = true;
+    const Campaign::Chore* chore = Campaign::ChoreRow(play.chore);
+    const Campaign::Mission* mission = Campaign::MissionRow(play.mission);
+    if (!(play.chore > 0 ? chore != nullptr : mission && Campaign::IsLevel(play.level))) {
+        return;
+    }
+    const int stars = Campaign::Stars(chore ? chore->stars : mission->stars,
+                                      static_cast<int>(timeCounter), relaxed);
+    finish = PlayRecords(*GetServices().prefs).Record(play, stars, relaxed, playSeconds);
 }
 
 bool GameController::IsOnionHarvest() const {
@@ -453,6 +481,9 @@ void GameController::ObjectiveCompletedPanel() {
     if (hud) {
         Hud::Write(hud->xpGainedText, std::to_string(gain));
         Hud::Write(hud->rentPaidText, std::to_string(rentPaid));
+    }
+    if (completionStars && finish.stars > 0) {
+        completionStars->Award(finish);
     }
     ShowAd();
 }
@@ -513,9 +544,9 @@ void GameController::SetTimer() {
     const Campaign::Chore* chore = Campaign::ChoreRow(fcIndex);
     const Campaign::Mission* mission = Campaign::MissionRow(missionNumber);
     if (isFarmChoresOpen && chore) {
-        missionTime = chore->seconds;
+        missionTime = Campaign::Allowance(chore->seconds, relaxed);
     } else if (!isFarmChoresOpen && levelNumber <= Campaign::kLevels && mission) {
-        missionTime = mission->seconds;
+        missionTime = Campaign::Allowance(mission->seconds, relaxed);
     }
     // Unless a hint that opened at set-up holds the play, the clock runs at once.
     ApplyTimeScale();

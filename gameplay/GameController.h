@@ -5,6 +5,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/render/Material.h"
+#include "state/PlayRecords.h"
 
 namespace fw {
 
@@ -13,6 +14,7 @@ class MeshRenderer;
 class Rigidbody;
 class Text;
 class ParticleSystem;
+class CompletionStars;
 
 // Runs a play of the "gameplay" scene: reads which mission level or farm chore it is, sets the
 // world up for it, switches play on and off, records completion and leads on.
@@ -23,6 +25,7 @@ class GameController : public Behaviour {
     GameController();
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -39,6 +42,12 @@ class GameController : public Behaviour {
     void SetKeyOnLevelCompleted();
     void ObjectiveCompletedPanel();
     int PerLevelXp() const;
+    // The play as it began: a chore keeps its number even after its completion counts it as a
+    // level of its mission.
+    PlayRecords::Play CurrentPlay() const { return play; }
+    bool Relaxed() const { return relaxed; }
+    // Seconds of game time the play has been driven, holds and pauses left out.
+    float PlaySeconds() const { return playSeconds; }
     void ChangeTractorMaterial();
 
     // The moments the play's hints wait for, bound by the scene: the driving controls are up,
@@ -226,9 +235,17 @@ class GameController : public Behaviour {
 
     GameObject* loadingPanel = nullptr;
     Behaviour* canvasAudioListener = nullptr;
+    CompletionStars* completionStars = nullptr;
 
   private:
     bool reviveRefused = false;
+    PlayRecords::Play play;
+    bool relaxed = false;
+    bool finished = false;
+    float playSeconds = 0.0f;
+    PlayRecords::Finish finish;
+
+    void RecordFinish();
 
     GameObject* MissionRoute() const;
     GameObject* SellCropRoute() const;

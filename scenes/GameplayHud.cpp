@@ -1,6 +1,7 @@
 #include "scenes/GameplayHud.h"
 
 #include "gameplay/CoinSpawning.h"
+#include "gameplay/CompletionStars.h"
 #include "gameplay/DriveControls.h"
 #include "gameplay/FadeThroughBlack.h"
 #include "gameplay/FieldProgressBar.h"
@@ -30,6 +31,18 @@ const char* const kMainMenuScene = "mainmenu";
 const char* const kHubScene = "VehicleSelection";
 // Under the completion panel's MENU and NEXT, shown when the play left a farm chore open.
 constexpr UiKit::Box kFarmChoresButton{UiKit::kCentre, {0, -388}, {400, 110}};
+// The stars between the title and the award, the finish time to their left, the best to their
+// right.
+constexpr float kStarsY = -230.0f;
+constexpr float kStarSpacing = 110.0f;
+constexpr glm::vec2 kStarSize{110.0f, 110.0f};
+constexpr float kStarFont = 96.0f;
+constexpr UiKit::Box kRelaxedMark{UiKit::kTop, {0, -300}, {300, 44}};
+constexpr UiKit::Box kFinishTime{UiKit::kTop, {-560, -215}, {420, 60}};
+constexpr UiKit::Box kBestTime{UiKit::kTop, {560, -215}, {420, 60}};
+constexpr UiKit::Box kNewBest{UiKit::kTop, {560, -270}, {420, 50}};
+constexpr float kRecordFont = 40.0f;
+const char* const kStarGlyph = "\u2605";
 
 constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr glm::vec4 kPedalGreen{0.35f, 0.80f, 0.30f, 0.9f};
@@ -398,6 +411,26 @@ void GameplayHud::BuildPause(GameObject& canvas, GameController& game, UIManager
     pause.SetActive(false);
 }
 
+void GameplayHud::BuildCompletionStars(GameObject& done, GameController& game) {
+    CompletionStars& award = done.AddComponent<CompletionStars>();
+    game.completionStars = &award;
+    for (int i = 0; i < 3; ++i) {
+        const float x = kStarSpacing * static_cast<float>(i - 1);
+        award.stars[static_cast<std::size_t>(i)] = &UiKit::AddText(
+            done, "Star" + std::to_string(i + 1), {UiKit::kTop, {x, kStarsY}, kStarSize},
+            kStarGlyph, kStarFont, award.unlitColor);
+    }
+    award.timeText = &UiKit::AddText(done, "FinishTime", kFinishTime, "", kRecordFont);
+    award.bestText = &UiKit::AddText(done, "BestTime", kBestTime, "", kRecordFont);
+    Text& newBest =
+        UiKit::AddText(done, "NewBest", kNewBest, "New best!", kRecordFont, award.litColor);
+    award.newBest = &newBest.Owner();
+    Text& relaxed = UiKit::AddText(done, "RelaxedMark", kRelaxedMark, "Relaxed mode", kRecordFont);
+    award.relaxedMark = &relaxed.Owner();
+    newBest.Owner().SetActive(false);
+    relaxed.Owner().SetActive(false);
+}
+
 void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIManager& hud) {
     GameObject& done = UiKit::FullPanel(canvas, "ObjectiveCompletePanel");
     hud.objectiveCompletePanel = &done;
@@ -422,6 +455,7 @@ void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIMa
     values[2]->Owner().SetName("LoanTakenText");
     values[3]->Owner().SetName("TotalXpText");
     values[4]->Owner().SetName("CoinsTotalInWallet");
+    BuildCompletionStars(done, game);
     Button& next = UiKit::AddButton(done, "Next", {UiKit::kCentre, {220, -260}, {400, 120}}, "NEXT",
                                     [&game] { game.OnClickNextLevel(kSelectionScene); });
     UiKit::BindAction(next, Action::Confirm);

@@ -18,6 +18,7 @@ class GameplayHud {
     static void BuildWallet(GameObject& canvas, UIManager& hud);
     static void BuildPause(GameObject& canvas, GameController& game, UIManager& hud);
     static void BuildCompletion(GameObject& canvas, GameController& game, UIManager& hud);
+    static void BuildCompletionStars(GameObject& done, GameController& game);
     static void BuildChorePanels(GameObject& canvas, UIManager& hud);
     static void BuildClock(GameObject& panel, UIManager& hud);
     static void BuildWorkControls(GameObject& panel, GameController& game, UIManager& hud);

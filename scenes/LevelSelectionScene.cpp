@@ -7,6 +7,7 @@
 
 #include "campaign/MissionSelection.h"
 #include "campaign/OnBoarding.h"
+#include "campaign/PlayRecordLabels.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
@@ -68,6 +69,17 @@ constexpr UiKit::Box kLockedNumber{UiKit::kCentre, {0.0f, 25.0f}, {200.0f, 110.0
 // The completed card's own tick and the list's tick lie in one place, so one tick shows.
 constexpr glm::vec2 kTickSize{84.0f, 84.0f};
 constexpr float kLockedCaptionSize = 30.0f;
+// The best stars at the top of a level card, its best time under the level's name; a chore's
+// stars and time along the foot of its card; a mission's star total along the foot of its card.
+constexpr glm::vec2 kLevelStarsOffset{0.0f, 72.0f};
+constexpr glm::vec2 kLevelStarsSize{190.0f, 44.0f};
+constexpr float kLevelStarsFont = 34.0f;
+constexpr float kLevelTimeY = kLevelNameY - 40.0f;
+constexpr float kLevelTimeFont = 24.0f;
+constexpr UiKit::Box kChoreRecord{UiKit::kBottom, {0.0f, 10.0f}, {400.0f, 44.0f}};
+constexpr float kChoreRecordFont = 30.0f;
+constexpr UiKit::Box kMissionStars{UiKit::kBottom, {0.0f, 20.0f}, {300.0f, 56.0f}};
+constexpr float kMissionStarsFont = 40.0f;
 const char* const kTickSprite = "check";
 
 constexpr glm::vec4 kBackground{0.20f, 0.42f, 0.22f, 1.0f};
@@ -133,8 +145,9 @@ float Column(int index, int count, float spacing) {
 
 class Builder {
   public:
-    Builder(MissionSelection& selection, OnBoarding& hints, GameObject& canvas)
-        : selection(selection), hints(hints), canvas(canvas) {}
+    Builder(MissionSelection& selection, OnBoarding& hints, PlayRecordLabels& records,
+            GameObject& canvas)
+        : selection(selection), hints(hints), records(records), canvas(canvas) {}
 
     void Build() {
         BuildHome();
@@ -198,6 +211,8 @@ class Builder {
             *active[i] = &open.Owner();
             *selected[i] = &highlight;
             *ticks[i] = &Tick(open.Owner(), "CompletedTick", CornerTick({90, 90}));
+            records.missionTotals[i] = &UiKit::AddText(open.Owner(), "Stars", kMissionStars, "",
+                                                       kMissionStarsFont, UiKit::kDarkText);
             open.Owner().SetActive(m == 1);
         }
     }
@@ -287,6 +302,8 @@ class Builder {
             *cards[i] = &card.Owner();
             *selected[i] = &highlight;
             *ticks[i] = &Tick(card.Owner(), "CompletedTick", CornerTick({70, 70}));
+            records.choreRecords[i] = &UiKit::AddText(card.Owner(), "Record", kChoreRecord, "",
+                                                      kChoreRecordFont, UiKit::kDarkText);
         }
     }
 
@@ -344,6 +361,10 @@ class Builder {
         GameObject& highlight = Frame(slot, "Active", box);
         GameObject& large =
             Tick(slot, "CompletedTick", {UiKit::kCentre, centre + kDoneTickOffset, kTickSize});
+        // Under the lock: a locked level has no record to show.
+        records.levelStars[i] = &UiKit::AddText(
+            slot, "Stars", {UiKit::kCentre, centre + kLevelStarsOffset, kLevelStarsSize}, "",
+            kLevelStarsFont, UiKit::kDarkText);
         Button& locked = UiKit::AddButton(slot, "Deactive", box, "", nullptr, kLockedColor);
         LevelNumber(locked.Owner(), n, kLockedNumber, kLockedText);
         UiKit::AddText(locked.Owner(), "Text", {UiKit::kBottom, {0, 12}, {kLevelSlot.x, 40}},
@@ -353,6 +374,9 @@ class Builder {
         locked.Owner().SetActive(n != 1);
         UiKit::AddText(slot, "Name", {UiKit::kCentre, {box.offset.x, kLevelNameY}, kLevelNameSize},
                        kLevelNames[i], kLevelNameFont);
+        records.levelTimes[i] = &UiKit::AddText(
+            slot, "BestTime", {UiKit::kCentre, {box.offset.x, kLevelTimeY}, kLevelNameSize}, "",
+            kLevelTimeFont);
         GameObject** actives[] = {&selection.levelButton1_Active, &selection.levelButton2_Active,
                                   &selection.levelButton3_Active, &selection.levelButton4_Active,
                                   &selection.levelButton5_Active, &selection.levelButton6_Active,
@@ -422,6 +446,7 @@ class Builder {
 
     MissionSelection& selection;
     OnBoarding& hints;
+    PlayRecordLabels& records;
     GameObject& canvas;
 };
 }  // namespace
@@ -451,7 +476,9 @@ void LevelSelectionScene::Build(Scene& scene) {
     for (std::size_t i = 0; i < levels.size(); ++i) {
         *levels[i] = kLevelNames[i];
     }
-    Builder(selection, hints, canvas).Build();
+    PlayRecordLabels& records = home.AddComponent<PlayRecordLabels>();
+    selection.onMissionShown = [&records](int m) { records.ShowMission(m); };
+    Builder(selection, hints, records, canvas).Build();
     AdRig::AddBannerBackground(scene, canvas);
 }
 

@@ -8,6 +8,7 @@
 #include "frontend/FrameRateSettings.h"
 #include "frontend/GraphicsSettings.h"
 #include "frontend/MainManager.h"
+#include "frontend/PlaySettings.h"
 #include "frontend/UiScaleSetting.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -70,6 +71,12 @@ constexpr float kUiScaleRow = 20.0f;
 constexpr float kUiScaleColumn = -200.0f;
 constexpr float kUiScaleStep = 210.0f;
 constexpr glm::vec2 kUiScaleButton{190.0f, 80.0f};
+// The play switches either side of the steering caption, clear of the close button.
+constexpr UiKit::Box kRelaxedSwitch{{0.5f, 1.0f}, {-530, -140}, {250, 90}};
+constexpr UiKit::Box kGhostSwitch{{0.5f, 1.0f}, {530, -140}, {250, 90}};
+// Sized for the longer of "ON" and "OFF"; the switch writes its state at once.
+const char* const kRelaxedCaption = "Relaxed: OFF";
+const char* const kGhostCaption = "Ghost: OFF";
 
 // A panel to the right of the menu's buttons and below the header, scaled down where the
 // screen is short of room. The settings close by their tabs' own buttons.
@@ -300,6 +307,18 @@ void BuildControlDialogue(GameObject& settings, MainManager& m, FrameRateSetting
     graphics.qualityDropDown = &SettingsDropdown(dialogue, "Graphics", "Graphics", kGraphicsColumn,
                                                  {"Auto", "Low", "Medium", "High"});
     BuildUiScaleRow(dialogue);
+    PlaySettings& play = dialogue.AddComponent<PlaySettings>();
+    Button& relaxed =
+        UiKit::AddButton(dialogue, "RelaxedMode", kRelaxedSwitch, kRelaxedCaption, [&play] {
+            SoundRig::PlayOk();
+            play.ToggleRelaxed();
+        });
+    play.relaxedText = relaxed.Owner().Find("Text")->GetComponent<Text>();
+    Button& ghost = UiKit::AddButton(dialogue, "GhostRun", kGhostSwitch, kGhostCaption, [&play] {
+        SoundRig::PlayOk();
+        play.ToggleGhost();
+    });
+    play.ghostText = ghost.Owner().Find("Text")->GetComponent<Text>();
     UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, {90, 90}}, "X", [&m] {
         SoundRig::PlayCancel();
         m.CloseSettingPanel(1);

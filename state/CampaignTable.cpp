@@ -17,6 +17,17 @@ const CampaignTable::Chore* CampaignTable::ChoreRow(int chore) {
     return IsChore(chore) ? &kChoreRows[static_cast<std::size_t>(chore - 1)] : nullptr;
 }
 
+int CampaignTable::Allowance(int seconds, bool relaxed) {
+    return relaxed ? seconds * kRelaxedHalves / 2 : seconds;
+}
+
+int CampaignTable::Stars(StarTimes times, int secondsLeft, bool relaxed) {
+    if (secondsLeft >= Allowance(times.threeStars, relaxed)) {
+        return kMaxStars;
+    }
+    return secondsLeft >= Allowance(times.twoStars, relaxed) ? 2 : 1;
+}
+
 CampaignTable::Vehicle CampaignTable::LevelVehicle(int mission, int level) {
     if (level == kSellLevel) {
         return Vehicle::Trolley;

@@ -15,9 +15,16 @@ class CampaignTable {
     enum class Machine { None, Plough, Seeder, WaterTanker, Sprayer };
     enum class Goods { None, Seeds, Fertilizer, Pesticide };
 
+    // Seconds still on the clock at the finish that earn a second and a third star; finishing
+    // at all earns the first.
+    struct StarTimes {
+        int twoStars;
+        int threeStars;
+    };
     struct Mission {
         std::string_view crop;
         int seconds;  // the clock of each of its levels
+        StarTimes stars;
     };
     // A level's prices are for mission 1; every mission pays its number times as much.
     struct Level {
@@ -32,6 +39,7 @@ class CampaignTable {
         Vehicle vehicle;
         int vehicleRent;
         int seconds;
+        StarTimes stars;
     };
 
     static constexpr int kMissions = 5;
@@ -65,11 +73,11 @@ class CampaignTable {
     static constexpr int kWashChore = 10;
 
     static constexpr std::array<Mission, kMissions> kMissionRows{{
-        {"wheat", 250},
-        {"rice", 180},
-        {"sunflower", 180},
-        {"onions", 250},
-        {"cotton", 170},
+        {"wheat", 250, {60, 125}},
+        {"rice", 180, {45, 80}},
+        {"sunflower", 180, {45, 80}},
+        {"onions", 250, {60, 125}},
+        {"cotton", 170, {40, 70}},
     }};
     static constexpr std::array<Level, kLevels> kLevelRows{{
         {"plough", Machine::Plough, 40, Goods::None, 0, 50},
@@ -81,16 +89,16 @@ class CampaignTable {
         {"sell", Machine::None, 0, Goods::None, 0, 80},
     }};
     static constexpr std::array<Chore, kChores> kChoreRows{{
-        {Vehicle::Trolley, 40, 200},
-        {Vehicle::Trolley, 80, 200},
-        {Vehicle::Trolley, 120, 200},
-        {Vehicle::Trolley, 160, 200},
-        {Vehicle::Trolley, 200, 200},
-        {Vehicle::Trolley, 240, 200},
-        {Vehicle::Trolley, 280, 200},
-        {Vehicle::Trolley, 320, 150},
-        {Vehicle::Trolley, 360, 120},
-        {Vehicle::Tractor, 400, 150},
+        {Vehicle::Trolley, 40, 200, {60, 120}},
+        {Vehicle::Trolley, 80, 200, {60, 120}},
+        {Vehicle::Trolley, 120, 200, {60, 120}},
+        {Vehicle::Trolley, 160, 200, {60, 120}},
+        {Vehicle::Trolley, 200, 200, {60, 120}},
+        {Vehicle::Trolley, 240, 200, {60, 120}},
+        {Vehicle::Trolley, 280, 200, {60, 120}},
+        {Vehicle::Trolley, 320, 150, {45, 90}},
+        {Vehicle::Trolley, 360, 120, {35, 70}},
+        {Vehicle::Tractor, 400, 150, {45, 90}},
     }};
 
     // XP of a level is its mission's number times this (twice that for selling); a chore's XP
@@ -108,6 +116,10 @@ class CampaignTable {
     static constexpr std::int32_t kRentTopUpCoins = 100;
     static constexpr int kXpOfferFactor = 3;
 
+    static constexpr int kMaxStars = 3;
+    // In relaxed mode every clock, and every star time with it, is this many halves longer.
+    static constexpr int kRelaxedHalves = 3;
+
     static bool IsMission(int mission) { return mission >= 1 && mission <= kMissions; }
     static bool IsLevel(int level) { return level >= 1 && level <= kLevels; }
     static bool IsChore(int chore) { return chore >= 1 && chore <= kChores; }
@@ -121,6 +133,11 @@ class CampaignTable {
     static int FirstChore(int mission) { return 2 * mission - 1; }
     static int SecondChore(int mission) { return 2 * mission; }
     static int ChoreMission(int chore) { return (chore + 1) / 2; }
+
+    // A clock's allowance, or a star time, in the mode the player chose.
+    static int Allowance(int seconds, bool relaxed);
+    // One star for finishing, two or three for finishing with at least their time left.
+    static int Stars(StarTimes times, int secondsLeft, bool relaxed);
 
     static Vehicle LevelVehicle(int mission, int level);
     static bool NeedsGoods(int level);

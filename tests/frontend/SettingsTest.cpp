@@ -283,4 +283,20 @@ TEST_F(SettingsTest, UiScaleIsStoredAndAppliedAtOnceToEveryScene) {
     EXPECT_FLOAT_EQ(game.Find("Canvas")->GetComponent<Canvas>()->ScaleFactor(), before);
 }
 
+TEST_F(SettingsTest, RelaxedClockAndGhostRunSwitchAndAreStoredAtOnce) {
+    OpenSettings();
+    EXPECT_EQ(Text(Ui(kControl + "RelaxedMode/Text")), "Relaxed: OFF");
+    EXPECT_EQ(Text(Ui(kControl + "GhostRun/Text")), "Ghost: ON") << "the ghost drives by default";
+    EXPECT_FALSE(Has("RelaxedMode"));
+    ASSERT_TRUE(Press(Ui(kControl + "RelaxedMode")));
+    EXPECT_EQ(Text(Ui(kControl + "RelaxedMode/Text")), "Relaxed: ON");
+    EXPECT_EQ(Stored("RelaxedMode"), 1);
+    ASSERT_TRUE(Press(Ui(kControl + "GhostRun")));
+    EXPECT_EQ(Text(Ui(kControl + "GhostRun/Text")), "Ghost: OFF");
+    ASSERT_TRUE(Has("GhostRun"));
+    EXPECT_EQ(Stored("GhostRun"), 0);
+    ASSERT_TRUE(Press(Ui(kControl + "RelaxedMode")));
+    EXPECT_EQ(Stored("RelaxedMode"), 0);
+}
+
 }  // namespace fw
