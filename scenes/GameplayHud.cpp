@@ -31,16 +31,17 @@ const char* const kMainMenuScene = "mainmenu";
 const char* const kHubScene = "VehicleSelection";
 // Under the completion panel's MENU and NEXT, shown when the play left a farm chore open.
 constexpr UiKit::Box kFarmChoresButton{UiKit::kCentre, {0, -388}, {400, 110}};
-// The stars between the title and the award, the finish time to their left, the best to their
-// right.
-constexpr float kStarsY = -230.0f;
-constexpr float kStarSpacing = 110.0f;
-constexpr glm::vec2 kStarSize{110.0f, 110.0f};
-constexpr float kStarFont = 96.0f;
-constexpr UiKit::Box kRelaxedMark{UiKit::kTop, {0, -300}, {300, 44}};
-constexpr UiKit::Box kFinishTime{UiKit::kTop, {-560, -215}, {420, 60}};
-constexpr UiKit::Box kBestTime{UiKit::kTop, {560, -215}, {420, 60}};
-constexpr UiKit::Box kNewBest{UiKit::kTop, {560, -270}, {420, 50}};
+// The stars, the finish time and the best in a column beside the award, held to the centre
+// like it: short screens leave no room between the title and the award.
+constexpr float kStarsX = 640.0f;
+constexpr float kStarsY = 200.0f;
+constexpr float kStarSpacing = 90.0f;
+constexpr glm::vec2 kStarSize{80.0f, 80.0f};
+constexpr float kStarFont = 72.0f;
+constexpr UiKit::Box kFinishTime{UiKit::kCentre, {kStarsX, 125}, {360, 50}};
+constexpr UiKit::Box kBestTime{UiKit::kCentre, {kStarsX, 75}, {360, 50}};
+constexpr UiKit::Box kNewBest{UiKit::kCentre, {kStarsX, 28}, {360, 44}};
+constexpr UiKit::Box kRelaxedMark{UiKit::kCentre, {kStarsX, -18}, {360, 44}};
 constexpr float kRecordFont = 40.0f;
 const char* const kStarGlyph = "\u2605";
 
@@ -415,9 +416,9 @@ void GameplayHud::BuildCompletionStars(GameObject& done, GameController& game) {
     CompletionStars& award = done.AddComponent<CompletionStars>();
     game.completionStars = &award;
     for (int i = 0; i < 3; ++i) {
-        const float x = kStarSpacing * static_cast<float>(i - 1);
+        const float x = kStarsX + kStarSpacing * static_cast<float>(i - 1);
         award.stars[static_cast<std::size_t>(i)] = &UiKit::AddText(
-            done, "Star" + std::to_string(i + 1), {UiKit::kTop, {x, kStarsY}, kStarSize},
+            done, "Star" + std::to_string(i + 1), {UiKit::kCentre, {x, kStarsY}, kStarSize},
             kStarGlyph, kStarFont, award.unlitColor);
     }
     award.timeText = &UiKit::AddText(done, "FinishTime", kFinishTime, "", kRecordFont);
