@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "scenes/HaulingSetUp.h"
+#include "state/CampaignTable.h"
 
 namespace fw {
 namespace {
@@ -115,6 +116,41 @@ TEST_F(GuidanceTest, EveryPlayOpensWithItsOwnGoal) {
         const GoalGuide::Goal goal = GoalGuide::instance->Current();
         EXPECT_EQ(goal.kind, c.kind) << c.target;
         EXPECT_EQ(goal.target, play.game.Find(c.target)) << c.target;
+    }
+}
+
+// No play starts without somewhere to go: every level and chore marks its first goal.
+TEST_F(GuidanceTest, EveryPlayOfTheCampaignStartsWithAMarkedGoal) {
+    using Campaign = CampaignTable;
+    const auto firstGoal = [](const StoredKeys& keys) {
+        if (keys.front().first == "FC") {
+            const int chore = keys.front().second;
+            return chore == Campaign::kFuelChore   ? GoalKind::FuelPump
+                   : chore == Campaign::kWashChore ? GoalKind::WashBay
+                                                   : GoalKind::Loader;
+        }
+        const int level = keys.back().second;
+        return level == Campaign::kSellLevel      ? GoalKind::Loader
+               : level == Campaign::kHarvestLevel ? GoalKind::FieldEntrance
+                                                  : GoalKind::Machine;
+    };
+    std::vector<StoredKeys> plays;
+    for (int m = 1; m <= Campaign::kMissions; ++m) {
+        for (int l = 1; l <= Campaign::kLevels; ++l) {
+            plays.push_back({{"Mission", m}, {"Level", l}});
+        }
+    }
+    for (int c = 1; c <= Campaign::kChores; ++c) {
+        plays.push_back({{"FC", c}});
+    }
+    for (const StoredKeys& keys : plays) {
+        SCOPED_TRACE(keys.front().first + std::to_string(keys.front().second) + " " +
+                     std::to_string(keys.back().second));
+        OwnPlay play(ads);
+        ASSERT_TRUE(play.Boot(keys));
+        EXPECT_EQ(GoalGuide::instance->Current().kind, firstGoal(keys));
+        EXPECT_TRUE(play.game.IsActive("GoalMarker"));
+        EXPECT_TRUE(play.game.IsActive("Canvas/GameplayPanel/MiniMap/Goal"));
     }
 }
 
