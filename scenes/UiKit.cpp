@@ -55,7 +55,11 @@ GameObject& UiKit::Panel(GameObject& parent, const std::string& name, const Box&
                          glm::vec4 color) {
     GameObject& panel = parent.GetScene().CreateObject(name, &parent);
     Place(panel, box);
-    panel.AddComponent<Image>().color = color;
+    Image& image = panel.AddComponent<Image>();
+    image.color = color;
+    // Boxed panels and buttons are rounded surfaces with a soft shadow (the sprite's name picks
+    // the shape); a builder that wants another shape names its own sprite.
+    image.sprite = kSurfaceSprite;
     return panel;
 }
 

@@ -42,6 +42,8 @@ class UiKit {
     static constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
     static constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
 
+    // The sprite of a rounded surface (a boxed panel or a button) for the renderer.
+    static constexpr const char* kSurfaceSprite = "RoundedPanel";
     static constexpr glm::vec4 kPanelColor{0.10f, 0.13f, 0.10f, 0.86f};
     static constexpr glm::vec4 kButtonColor{0.96f, 0.73f, 0.20f, 1.0f};
     static constexpr glm::vec4 kTextColor{1.0f, 1.0f, 1.0f, 1.0f};

@@ -11,8 +11,11 @@
 #include "backends/sdl/SpriteShape.h"
 #include "backends/sdl/TextPainter.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Palette.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/SurfaceStyle.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Widget.h"
 
 namespace fw {
 
@@ -130,7 +133,44 @@ void UiRenderer::DrawImage(const Image& image, const UiDrawList::Entry& entry) {
         DrawWheel(rect, -entry.object->GetTransform().LocalEulerAngles().z, color);
         return;
     }
+    if (ShapeForSprite(image.sprite) == SpriteShape::Rounded) {
+        DrawSurface(entry, rect, color);
+        return;
+    }
     DrawShape(image, rect, color);
+}
+
+void UiRenderer::DrawSurface(const UiDrawList::Entry& entry, Rect rect, glm::vec4 color) {
+    const float unit = entry.unitScale.y;
+    const Widget* widget = entry.object->GetComponent<Widget>();
+    const float corner = widget ? SurfaceStyle::kButtonRadius : SurfaceStyle::kPanelRadius;
+    const float radius = std::min(std::min(rect.size.x, rect.size.y) * 0.3f, corner * unit);
+    const bool disabled = widget && !widget->Interactable();
+    if (widget && widget->IsPressed()) {
+        rect.min.y -= SurfaceStyle::kPressDepth * unit;
+    } else if (!disabled && color.a >= SurfaceStyle::kShadowOpacity) {
+        DrawShadow(rect, radius, unit);
+    }
+    if (widget && !disabled && widget->IsSelected()) {
+        const float width = SurfaceStyle::kFocusWidth * unit;
+        const Rect ring{rect.min - glm::vec2(width), rect.size + glm::vec2(2.0f * width)};
+        batch.RoundedRect(Xywh(ring), radius + width, Palette::kFocus);
+    }
+    batch.RoundedRect(Xywh(rect), radius, color);
+}
+
+void UiRenderer::DrawShadow(const Rect& rect, float radius, float unit) {
+    // Layers from the widest and faintest in: their overlap darkens toward the middle.
+    const glm::vec2 drop{0.0f, -SurfaceStyle::kShadowDrop * unit};
+    constexpr int kSteps = SurfaceStyle::kShadowSteps;
+    glm::vec4 shade = Palette::kPanelShadow;
+    shade.a /= static_cast<float>(kSteps);
+    for (int step = kSteps; step >= 1; --step) {
+        const float grow = SurfaceStyle::kShadowSpread * unit * static_cast<float>(step) /
+                           static_cast<float>(kSteps);
+        const Rect layer{rect.min + drop - glm::vec2(grow * 0.5f), rect.size + glm::vec2(grow)};
+        batch.RoundedRect(Xywh(layer), radius + grow * 0.5f, shade);
+    }
 }
 
 void UiRenderer::WheelTriangles(const Rect& rect, float degrees, std::vector<glm::vec2>& body,

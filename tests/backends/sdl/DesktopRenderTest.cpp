@@ -25,8 +25,12 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Palette.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/ScreenEnvironment.h"
@@ -181,11 +185,41 @@ class EnvironmentOverride {
     std::optional<std::string> saved;
 };
 
+// Three rounded buttons on a plain sky, a row apart: at rest, disabled, and with the focus.
+constexpr glm::ivec2 kSurfaceSize{160, 80};
+constexpr int kSurfaceLeft = 40;
+constexpr int kSurfaceGap = 200;  // from one button's left edge to the next's
+constexpr int kSurfaceBottom = 200;
+const glm::vec3 kSurface{0.96f, 0.73f, 0.20f};
+
+void BuildSurfaces(Scene& scene) {
+    scene.CreateObject("Camera").AddComponent<Camera>().clearColor = glm::vec4(kSky, 1.0f);
+    GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>().referenceResolution = glm::vec2(kWindow);
+    for (int i = 0; i < 3; ++i) {
+        GameObject& object = scene.CreateObject("Button" + std::to_string(i), &canvas);
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        rect.pivot = {0.0f, 0.0f};
+        rect.anchoredPosition = {static_cast<float>(kSurfaceLeft + i * kSurfaceGap),
+                                 static_cast<float>(kSurfaceBottom)};
+        rect.sizeDelta = glm::vec2(kSurfaceSize);
+        auto& image = object.AddComponent<Image>();
+        image.color = glm::vec4(kSurface, 1.0f);
+        image.sprite = "RoundedPanel";
+        object.AddComponent<Button>().colors = ColorBlock{.normal = glm::vec4(1.0f),
+                                                          .pressed = glm::vec4(1.0f),
+                                                          .selected = glm::vec4(1.0f),
+                                                          .disabled = glm::vec4(1.0f)};
+    }
+}
+
 class DesktopRenderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         FW_REQUIRE_SCREEN();
         scenes.Register("demo", BuildDemo);
+        scenes.Register("surfaces", BuildSurfaces);
     }
 
     // Opens a window on the demo, draws two frames at the given quality and reads the second.
@@ -319,6 +353,33 @@ TEST_F(DesktopRenderTest, SlowFramesDrawTheWorldSmallerUnderAFullSizeInterface) 
     }
     EXPECT_GT(TitleInk(picture).first, 800);
     EXPECT_EQ(differing, 0) << "title pixels unlike the full-size frame's";
+}
+
+TEST_F(DesktopRenderTest, RoundedButtonsCastAShadowAtRestAndShowTheirFocus) {
+    DesktopSession session(scenes, Config());
+    ASSERT_EQ(session.Open("surfaces"), DesktopSession::Status::Ok) << session.Error();
+    Scene& scene = session.GetEngine().ActiveScene();
+    scene.Find("Canvas/Button1")->GetComponent<Button>()->SetInteractable(false);
+    session.GetEngine().System<EventSystem>()->SetSelected(scene.Find("Canvas/Button2"));
+    Draw(session);
+    const Picture picture = Draw(session);
+    const int top = kWindow.y - kSurfaceBottom - kSurfaceSize.y;
+    const int below = kWindow.y - kSurfaceBottom + 4;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const int left = kSurfaceLeft + i * kSurfaceGap;
+        const int middle = left + kSurfaceSize.x / 2;
+        ExpectColor(picture, {middle, top + kSurfaceSize.y / 2}, kSurface, "face");
+        ExpectColor(picture, {left + 1, top + 1}, kSky, "rounded corner");
+        const glm::vec3 under = picture.At(middle, below);
+        if (i == 1) {
+            ExpectColor(picture, {middle, below}, kSky, "no shadow under a disabled button");
+        } else {
+            EXPECT_LT(Brightness(under), Brightness(kSky) - 0.1f) << "shadow under the button";
+        }
+    }
+    ExpectColor(picture, {kSurfaceLeft + 2 * kSurfaceGap - 2, top + kSurfaceSize.y / 2},
+                Palette::kFocus, "focus outline");
 }
 
 TEST_F(DesktopRenderTest, EveryShaderAlsoCompilesForOpenGlEs) {
