@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <glm/gtc/constants.hpp>
 #include <glm/trigonometric.hpp>
+#include <vector>
 
 #include "platform/render/MeshKit.h"
 #include "platform/render/Palette.h"
@@ -18,6 +20,7 @@ constexpr float kPlinth = 0.4f;
 constexpr float kEaves = 0.6f;  // how far a roof reaches past the walls
 constexpr glm::vec3 kDoor{2.4f, 3.0f, 0.12f};
 constexpr glm::vec3 kWindow{1.4f, 1.2f, 0.1f};
+constexpr int kGrassCells = 14;  // across and along
 constexpr glm::vec3 kSignBoard{5.4f, 1.7f, 0.16f};
 // Sign pictures are drawn at this size on the board, so they read from across the yard.
 constexpr float kIcon = 1.5f;
@@ -317,6 +320,44 @@ MeshRef RoundTreeModel() {
     kit.Ball({{0, 4.0f, 0}, {}, {1.0f, 1.3f, 1.0f}}, 1.8f, 7, Colour(Palette::kLeavesLight, 0.4f));
     return kit.Build();
 }
+MeshRef CloudModel() {
+    MeshKit kit;
+    const Look white = Colour(Palette::kCloud, 0.15f);
+    kit.Ball({{0, 0, 0}, {}, {1.6f, 0.7f, 1.0f}}, 6.0f, 8, white);
+    kit.Ball({{6.0f, -1.0f, 1.0f}, {0, 30.0f, 0}, {1.3f, 0.6f, 1.0f}}, 4.5f, 7, white);
+    kit.Ball({{-6.5f, -1.2f, -0.5f}, {0, 60.0f, 0}, {1.2f, 0.55f, 1.0f}}, 4.2f, 7, white);
+    kit.Ball({{1.5f, 2.2f, 0.5f}, {0, 15.0f, 0}, {1.1f, 0.7f, 1.0f}}, 3.8f, 7, white);
+    return kit.Build();
+}
+
+// One patch in each cell of a grid, jittered by a fixed sequence (a small linear congruential
+// one) so every run lays the same grass; patches never overlap, so none flicker over another.
+MeshRef GrassPatchesModel() {
+    MeshKit kit;
+    std::uint32_t seed = 12345u;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / 16777216.0f;
+    };
+    const float cell = 1.0f / static_cast<float>(kGrassCells);
+    for (int i = 0; i < kGrassCells * kGrassCells; ++i) {
+        const float size = cell * (0.2f + 0.2f * next());
+        const glm::vec3 at{(static_cast<float>(i % kGrassCells) + 0.5f) * cell - 0.5f +
+                               (next() - 0.5f) * (cell - 2.0f * size),
+                           0.0f,
+                           (static_cast<float>(i / kGrassCells) + 0.5f) * cell - 0.5f +
+                               (next() - 0.5f) * (cell - 2.0f * size)};
+        std::vector<glm::vec2> outline;
+        for (int corner = 0; corner < 7; ++corner) {
+            const float a = glm::two_pi<float>() * static_cast<float>(corner) / 7.0f;
+            const float r = size * (0.75f + 0.25f * next());
+            outline.push_back({std::cos(a) * r, std::sin(a) * r});
+        }
+        const glm::vec4 colour = next() < 0.5f ? Palette::kGrassLight : Palette::kGrassDark;
+        kit.Extrude({at, {90.0f, 0, 0}}, outline, 0.0f, Colour(colour, 0.0f));
+    }
+    return kit.Build();
+}
 }  // namespace
 
 glm::vec3 BuildingModels::SizeOf(Kind kind) {
@@ -369,6 +410,16 @@ const MeshRef& BuildingModels::LeafyTree() {
 
 const MeshRef& BuildingModels::Pine() {
     static const MeshRef mesh = PineModel();
+    return mesh;
+}
+
+const MeshRef& BuildingModels::Cloud() {
+    static const MeshRef mesh = CloudModel();
+    return mesh;
+}
+
+const MeshRef& BuildingModels::GrassPatches() {
+    static const MeshRef mesh = GrassPatchesModel();
     return mesh;
 }
 

@@ -24,6 +24,11 @@ class BuildingModels {
     static const MeshRef& LeafyTree();
     static const MeshRef& Pine();
     static const MeshRef& RoundTree();
+    // A low-poly cloud: a few flattened puffs.
+    static const MeshRef& Cloud();
+    // Patches of lighter and darker grass scattered over the unit square (x and z from -0.5 to
+    // 0.5), to be scaled to the ground they lie on.
+    static const MeshRef& GrassPatches();
 };
 
 }  // namespace fw

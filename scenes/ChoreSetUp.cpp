@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Palette.h"
 #include "scenes/ChoreHud.h"
 #include "scenes/FarmWorld.h"
 #include "scenes/HaulingSetUp.h"
@@ -42,7 +43,7 @@ const glm::vec4 kMilkWhite{0.98f, 0.98f, 0.96f, 1.0f};
 const glm::vec4 kPumpRed{0.85f, 0.15f, 0.12f, 1.0f};
 const glm::vec4 kBayBlue{0.30f, 0.55f, 0.85f, 1.0f};
 const glm::vec4 kMarkerYellow{1.0f, 0.85f, 0.10f, 1.0f};
-const glm::vec4 kSky{0.56f, 0.77f, 0.93f, 1.0f};
+const glm::vec4 kSky = Palette::kSkyHorizon;
 
 GameObject& View(Scene& scene, GameObject& parent, const std::string& name, glm::vec3 at,
                  glm::vec3 lookAt) {

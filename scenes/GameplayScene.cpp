@@ -24,6 +24,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/Palette.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/vehicle/FollowCamera.h"
@@ -88,7 +89,7 @@ constexpr std::array<const char*, 9> kCoveringPanels{
 constexpr float kChaseDistance = 10.1f;
 constexpr float kChaseHeight = 3.7f;
 constexpr glm::vec3 kSunAngles{48.0f, 35.0f, 0.0f};
-constexpr glm::vec4 kSky{0.56f, 0.77f, 0.93f, 1.0f};
+constexpr glm::vec4 kSky = Palette::kSkyHorizon;
 constexpr float kFogStart = 90.0f;
 constexpr float kFogEnd = 260.0f;
 constexpr glm::vec3 kCompletedViewOffset{0.0f, 22.0f, -30.0f};
@@ -260,11 +261,7 @@ void BuildLightAndSky(Scene& scene) {
     GameObject& sun = scene.CreateObject("Sun");
     sun.GetTransform().SetLocalEulerAngles(kSunAngles);
     sun.AddComponent<Light>();
-    Environment& environment = scene.GetEnvironment();
-    environment.fog = true;
-    environment.fogColor = kSky;
-    environment.fogStart = kFogStart;
-    environment.fogEnd = kFogEnd;
+    WorldKit::FarmSky(scene, kFogStart, kFogEnd);
 }
 
 void BuildVehicles(Scene& scene, GameController& game) {

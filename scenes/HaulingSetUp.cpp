@@ -15,6 +15,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Palette.h"
 #include "platform/render/ParticleSystem.h"
 #include "scenes/FarmWorld.h"
 #include "scenes/GuidanceRig.h"
@@ -78,7 +79,7 @@ const glm::vec4 kSiloGrey{0.62f, 0.64f, 0.66f, 1.0f};
 const glm::vec4 kRigBlue{0.20f, 0.40f, 0.75f, 1.0f};
 const glm::vec4 kRigTrim{0.25f, 0.25f, 0.27f, 1.0f};
 const glm::vec4 kRigGlass{0.60f, 0.80f, 0.90f, 1.0f};
-const glm::vec4 kSky{0.56f, 0.77f, 0.93f, 1.0f};
+const glm::vec4 kSky = Palette::kSkyHorizon;
 
 constexpr glm::vec3 kEggCrateSize{1.8f, 0.4f, 1.8f};
 constexpr float kEggCrateMass = 20.0f;

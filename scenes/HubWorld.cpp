@@ -58,8 +58,10 @@ constexpr glm::vec3 kShopViewOffset{5.0f, 3.5f, -9.0f};
 constexpr glm::vec3 kShopViewTarget{0.0f, 1.2f, 0.0f};
 constexpr glm::vec3 kSunAngles{48.0f, 35.0f, 0.0f};
 constexpr glm::vec3 kGroundSize{140.0f, 1.0f, 140.0f};
+constexpr float kFogStart = 60.0f;
+constexpr float kFogEnd = 160.0f;
 
-const glm::vec4 kSky{0.56f, 0.77f, 0.93f, 1.0f};
+const glm::vec4 kSky = Palette::kSkyHorizon;
 const glm::vec4 kGrass{0.36f, 0.62f, 0.27f, 1.0f};
 const glm::vec4 kTrack{0.70f, 0.62f, 0.45f, 1.0f};
 const glm::vec4 kTractorRed{0.80f, 0.16f, 0.12f, 1.0f};
@@ -232,6 +234,7 @@ void HubWorld::Build(Scene& scene, GameManager& hub, CameraManager& cameras) {
     Camera& view = main.AddComponent<Camera>();
     view.clearColor = kSky;
     cameras.mainCamera = &view;
+    WorldKit::FarmSky(scene, kFogStart, kFogEnd);
     BuildYard(scene);
     BuildFarmer(scene, hub);
     BuildShop(scene, cameras);

@@ -15,6 +15,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/Palette.h"
 #include "platform/ui/Button.h"
 #include "scenes/AdRig.h"
 #include "scenes/GarageSetUp.h"
@@ -30,7 +31,7 @@
 namespace fw {
 
 namespace {
-constexpr glm::vec4 kSky{0.55f, 0.76f, 0.92f, 1.0f};
+constexpr glm::vec4 kSky = Palette::kSkyHorizon;
 constexpr glm::vec4 kGround{0.36f, 0.55f, 0.25f, 1.0f};
 constexpr glm::vec4 kCoinGold{1.0f, 0.80f, 0.15f, 1.0f};
 constexpr glm::vec3 kCameraPosition{0.0f, 3.2f, -9.0f};
@@ -73,11 +74,7 @@ void BuildWorld(Scene& scene) {
     WorldKit::Part(scene, coin, "Disc", PrimitiveMesh::Cylinder, Material::Make("Coin", kCoinGold),
                    {{0, 0, 0}, {1.0f, 0.15f, 1.0f}, {90.0f, 0.0f, 0.0f}});
     coin.AddComponent<Rotation>().speed = kCoinSpin;
-    Environment& environment = scene.GetEnvironment();
-    environment.fog = true;
-    environment.fogColor = kSky;
-    environment.fogStart = kFogStart;
-    environment.fogEnd = kFogEnd;
+    WorldKit::FarmSky(scene, kFogStart, kFogEnd);
 }
 
 void AddListener(GameObject& safeArea, const char* path, std::function<void()> call) {

@@ -1,12 +1,28 @@
 #include "scenes/WorldKit.h"
 
+#include <array>
+#include <string>
+
 #include "gameplay/GizmosTrigger.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Environment.h"
 #include "platform/render/Palette.h"
+#include "scenes/BuildingModels.h"
 
 namespace fw {
+
+namespace {
+// Where the clouds hang: high, and spread round the farm so some show whichever way one looks.
+constexpr std::array<glm::vec3, 7> kClouds{{{-120.0f, 70.0f, 150.0f},
+                                            {40.0f, 80.0f, 180.0f},
+                                            {160.0f, 65.0f, 90.0f},
+                                            {150.0f, 75.0f, -120.0f},
+                                            {-30.0f, 85.0f, -170.0f},
+                                            {-170.0f, 70.0f, -40.0f},
+                                            {90.0f, 90.0f, 40.0f}}};
+}  // namespace
 
 GameObject& WorldKit::Ground(Scene& scene, glm::vec3 size, glm::vec4 color) {
     GameObject& ground = scene.CreateObject("Ground");
@@ -17,6 +33,13 @@ GameObject& WorldKit::Ground(Scene& scene, glm::vec3 size, glm::vec4 color) {
     ground.AddComponent<MeshRenderer>(PrimitiveMesh::Box, Material::Make("Grass", color))
         .castShadows = false;
     ground.AddComponent<BoxCollider>();
+    // Lighter and darker patches just above it, so the grass is never one flat colour.
+    GameObject& patches = scene.CreateObject("GrassPatches");
+    patches.GetTransform().SetLocalPosition({0.0f, 0.005f, 0.0f});
+    patches.GetTransform().SetLocalScale({size.x, 1.0f, size.z});
+    patches.AddComponent<MeshRenderer>(PrimitiveMesh::Box, Material::Make("Patches", color)).model =
+        BuildingModels::GrassPatches();
+    patches.GetComponent<MeshRenderer>()->castShadows = false;
     return ground;
 }
 
@@ -66,6 +89,27 @@ GameObject& WorldKit::Building(Scene& scene, GameObject& parent, const std::stri
     Model(scene, parent, name + "Look", model, paint,
           {{walls.position.x, 0.0f, walls.position.z}, glm::vec3(1.0f), {0.0f, heading, 0.0f}});
     return solid;
+}
+
+void WorldKit::FarmSky(Scene& scene, float fogStart, float fogEnd) {
+    Environment& environment = scene.GetEnvironment();
+    environment.skyGradient = true;
+    environment.skyTopColor = Palette::kSkyTop;
+    environment.fog = true;
+    environment.fogColor = Palette::kSkyHorizon;
+    environment.fogStart = fogStart;
+    environment.fogEnd = fogEnd;
+    environment.ambientColor = glm::vec3(Palette::kSkyFill);
+    environment.groundAmbientColor = glm::vec3(Palette::kGroundBounce);
+    GameObject& sky = Group(scene, "Clouds");
+    for (std::size_t i = 0; i < kClouds.size(); ++i) {
+        Model(scene, sky, "Cloud" + std::to_string(i), BuildingModels::Cloud(),
+              Material::Make("Cloud", Palette::kCloud),
+              {kClouds[i],
+               glm::vec3(0.8f + 0.15f * static_cast<float>(i % 3)),
+               {0.0f, 50.0f * static_cast<float>(i), 0.0f}})
+            .castShadows = false;
+    }
 }
 
 GameObject& WorldKit::Trigger(Scene& scene, GameObject& parent, const std::string& name,

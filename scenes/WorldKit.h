@@ -41,6 +41,9 @@ class WorldKit {
     // standing on the ground under the walls' centre, turned by `heading`) instead of a box.
     static GameObject& Building(Scene& scene, GameObject& parent, const std::string& name,
                                 const MeshRef& model, const Pose& walls, float heading = 0.0f);
+    // The farm's sky and air: a blue gradient to a pale horizon, fog of the horizon's colour
+    // from `fogStart` to `fogEnd`, cool fill from above and warm bounce from the ground.
+    static void FarmSky(Scene& scene, float fogStart, float fogEnd);
     // A trigger volume with the given tag; invisible.
     static GameObject& Trigger(Scene& scene, GameObject& parent, const std::string& name,
                                const std::string& tag, glm::vec3 position, glm::vec3 size);

@@ -19,6 +19,7 @@ uniform vec4 uDepthPlane;  // camera forward and offset: view depth = dot(xyz, p
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uGroundAmbient;
 // Lighting is worked out per vertex, which is exact for the flat faces of the low-poly world;
 // only the clamp of the sun's angle, the shadow and the fog are left to each pixel.
 out vec4 vBase;    // ambient light and emission, and the alpha
@@ -38,7 +39,8 @@ void main() {
     float handedness = dot(m[0], cross(m[1], m[2])) < 0.0 ? -1.0 : 1.0;
     vec3 n = normalize(cofactor * aNormal * handedness);
     vec3 albedo = mix(aVertexColor.rgb, aColor.rgb * aVertexColor.rgb, aVertexColor.a);
-    vBase = vec4(albedo * uAmbient + aEmission.rgb, aColor.a);
+    vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
+    vBase = vec4(albedo * ambient + aEmission.rgb, aColor.a);
     vSun = albedo * uLightColor;
     vFacing = dot(n, uToLight);
     vDepth = dot(uDepthPlane.xyz, world.xyz) + uDepthPlane.w;
@@ -88,6 +90,30 @@ void main() {
     vec3 color = vBase.rgb + vSun * (facing * Sunlit(facing));
     float fog = clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
     fragColor = vec4(mix(color, uFogColor, fog), vBase.a);
+}
+)";
+
+const char* const ShaderSources::kSkyVertex = R"(
+uniform mat4 uInverseViewProj;
+out vec3 vRay;
+void main() {
+    // One triangle over the whole screen, at the far plane.
+    vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vec4 near = uInverseViewProj * vec4(p, -1.0, 1.0);
+    vec4 far = uInverseViewProj * vec4(p, 1.0, 1.0);
+    vRay = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const ShaderSources::kSkyFragment = R"(
+in vec3 vRay;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+out vec4 fragColor;
+void main() {
+    float height = normalize(vRay).y;
+    fragColor = vec4(mix(uHorizon, uZenith, smoothstep(0.0, 0.55, height)), 1.0);
 }
 )";
 

@@ -17,6 +17,9 @@ struct ShaderSources {
     // Round point sprites for particles.
     static const char* const kPointVertex;
     static const char* const kPointFragment;
+    // The sky behind the world: horizon to zenith by the view ray's height.
+    static const char* const kSkyVertex;
+    static const char* const kSkyFragment;
     // Screen-space UI: pixels, bottom-left origin, alpha from the atlas' red channel.
     static const char* const kSpriteVertex;
     static const char* const kSpriteFragment;

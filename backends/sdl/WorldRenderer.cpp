@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -62,6 +63,7 @@ WorldRenderer::~WorldRenderer() {
     }
     glDeleteVertexArrays(1, &colorArray);
     glDeleteVertexArrays(1, &pointArray);
+    glDeleteVertexArrays(1, &skyArray);
     glDeleteTextures(1, &shadowTexture);
     glDeleteFramebuffers(1, &shadowFramebuffer);
 }
@@ -81,6 +83,7 @@ void WorldRenderer::BuildPrograms() {
     build(depthProgram, ShaderSources::kDepthVertex, ShaderSources::kDepthFragment, "");
     build(colorProgram, ShaderSources::kColorVertex, ShaderSources::kColorFragment, "");
     build(pointProgram, ShaderSources::kPointVertex, ShaderSources::kPointFragment, "");
+    build(skyProgram, ShaderSources::kSkyVertex, ShaderSources::kSkyFragment, "");
 }
 
 void WorldRenderer::BuildMeshes() {
@@ -189,6 +192,8 @@ void WorldRenderer::BuildColorArrays() {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Color), Offset(offsetof(Color, color)));
 
+    // The sky's triangle makes its corners from their numbers; it reads no buffer.
+    glGenVertexArrays(1, &skyArray);
     using Point = WorldSnapshot::PointVertex;
     glGenVertexArrays(1, &pointArray);
     glBindVertexArray(pointArray);
@@ -222,6 +227,7 @@ void WorldRenderer::Draw(const WorldSnapshot& world, const Options& options) {
     if (!world.GetView().found) {
         return;
     }
+    DrawSky(world);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
@@ -447,6 +453,8 @@ void WorldRenderer::SetMeshUniforms(const GlProgram& program, const WorldSnapsho
     glUniform3fv(program.Uniform("uToLight"), 1, glm::value_ptr(toLight));
     glUniform3fv(program.Uniform("uLightColor"), 1, glm::value_ptr(sun.color));
     glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(ambient));
+    glUniform3fv(program.Uniform("uGroundAmbient"), 1,
+                 glm::value_ptr(world.GetEnvironment().groundAmbientColor));
     SetFogUniforms(program, world);
     if (shadowTaps > 0) {
         glUniform1i(program.Uniform("uShadowMap"), 0);
@@ -465,6 +473,24 @@ void WorldRenderer::SetFogUniforms(const GlProgram& program, const WorldSnapshot
                 -glm::dot(forward, view.position));
     glUniform3fv(program.Uniform("uFogColor"), 1, glm::value_ptr(glm::vec3(env.fogColor)));
     glUniform3f(program.Uniform("uFog"), env.fogStart, 1.0f / span, env.fog ? 1.0f : 0.0f);
+}
+
+void WorldRenderer::DrawSky(const WorldSnapshot& world) {
+    const Environment& env = world.GetEnvironment();
+    if (!env.skyGradient) {
+        return;
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    skyProgram.Use();
+    glUniformMatrix4fv(skyProgram.Uniform("uInverseViewProj"), 1, GL_FALSE,
+                       glm::value_ptr(glm::inverse(world.GetView().viewProjection)));
+    glUniform3fv(skyProgram.Uniform("uHorizon"), 1,
+                 glm::value_ptr(glm::vec3(world.GetView().clearColor)));
+    glUniform3fv(skyProgram.Uniform("uZenith"), 1, glm::value_ptr(glm::vec3(env.skyTopColor)));
+    glBindVertexArray(skyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void WorldRenderer::DrawTrails(const WorldSnapshot& world) {

@@ -91,6 +91,7 @@ class WorldRenderer {
     void SetMeshUniforms(const GlProgram& program, const WorldSnapshot& world,
                          const glm::mat4& sunViewProjection, int shadowTaps) const;
     void SetFogUniforms(const GlProgram& program, const WorldSnapshot& world) const;
+    void DrawSky(const WorldSnapshot& world);
     void DrawTrails(const WorldSnapshot& world);
     void DrawParticles(const WorldSnapshot& world, const Options& options);
 
@@ -101,6 +102,8 @@ class WorldRenderer {
     GlProgram depthProgram;
     GlProgram colorProgram;
     GlProgram pointProgram;
+    GlProgram skyProgram;
+    GLuint skyArray = 0;
     // One per snapshot bucket: each mesh at each level of detail.
     std::array<GpuMesh, WorldSnapshot::kBucketCount> meshes;
     std::array<Ranges, WorldSnapshot::kBucketCount> ranges;

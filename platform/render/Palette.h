@@ -15,13 +15,13 @@ struct Palette {
 
     // Light: a warm sun, a cool fill from the sky, a warm bounce from the ground.
     static constexpr glm::vec4 kSunlight{1.0f, 0.95f, 0.84f, 1.0f};
-    static constexpr glm::vec4 kSkyFill{0.50f, 0.58f, 0.70f, 1.0f};
-    static constexpr glm::vec4 kGroundBounce{0.42f, 0.38f, 0.28f, 1.0f};
+    static constexpr glm::vec4 kSkyFill{0.40f, 0.45f, 0.55f, 1.0f};
+    static constexpr glm::vec4 kGroundBounce{0.34f, 0.30f, 0.22f, 1.0f};
 
     // The land.
     static constexpr glm::vec4 kGrass{0.40f, 0.64f, 0.28f, 1.0f};
-    static constexpr glm::vec4 kGrassLight{0.50f, 0.70f, 0.31f, 1.0f};
-    static constexpr glm::vec4 kGrassDark{0.31f, 0.55f, 0.25f, 1.0f};
+    static constexpr glm::vec4 kGrassLight{0.40f, 0.66f, 0.29f, 1.0f};
+    static constexpr glm::vec4 kGrassDark{0.33f, 0.57f, 0.25f, 1.0f};
     static constexpr glm::vec4 kSoil{0.55f, 0.40f, 0.25f, 1.0f};
     static constexpr glm::vec4 kFurrow{0.36f, 0.24f, 0.13f, 1.0f};
     static constexpr glm::vec4 kTrack{0.72f, 0.63f, 0.46f, 1.0f};

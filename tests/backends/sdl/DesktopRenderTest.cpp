@@ -402,6 +402,7 @@ TEST_F(DesktopRenderTest, EveryShaderAlsoCompilesForOpenGlEs) {
         {ShaderSources::kDepthVertex, ShaderSources::kDepthFragment, ""},
         {ShaderSources::kColorVertex, ShaderSources::kColorFragment, ""},
         {ShaderSources::kPointVertex, ShaderSources::kPointFragment, ""},
+        {ShaderSources::kSkyVertex, ShaderSources::kSkyFragment, ""},
         {ShaderSources::kSpriteVertex, ShaderSources::kSpriteFragment, ""},
     };
     for (const auto& p : programs) {
