@@ -71,7 +71,9 @@ void GoalArrow::LateUpdate() {
     const float across = glm::length(way / glm::max(radii, glm::vec2(1e-3f)));
     auto* place = arrow->Owner().GetComponent<RectTransform>();
     place->anchoredPosition = way / across;
-    arrow->rotation = glm::degrees(std::atan2(way.y, way.x));
+    // Rolled to point out: the arrow's picture points right unrolled.
+    arrow->Owner().GetTransform().SetLocalEulerAngles(
+        {0.0f, 0.0f, glm::degrees(std::atan2(way.y, way.x))});
     if (!arrow->Owner().ActiveSelf()) {
         arrow->Owner().SetActive(true);
     }

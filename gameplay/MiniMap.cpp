@@ -45,8 +45,9 @@ void MiniMap::LateUpdate() {
     if (GameObject* vehicle = guide->Vehicle(); vehicle && vehicleDot) {
         const Transform& pose = vehicle->GetTransform();
         Place(*vehicleDot, pose.Position(), size);
-        // Headings turn clockwise from north; the map's picture turns the other way.
-        vehicleDot->rotation = -glm::degrees(std::atan2(pose.Forward().x, pose.Forward().z));
+        // Headings turn clockwise from north; the dot's roll turns the other way.
+        vehicleDot->Owner().GetTransform().SetLocalEulerAngles(
+            {0.0f, 0.0f, -glm::degrees(std::atan2(pose.Forward().x, pose.Forward().z))});
     }
     if (goalDot) {
         const bool goal = guide->Current().kind != GoalKind::None;

@@ -128,16 +128,18 @@ void UiRenderer::DrawImage(const Image& image, const UiDrawList::Entry& entry) {
         }
         rect.size.x = width;
     }
+    // The object's roll turns the wheel and the arrows; rolling is counter-clockwise on a y-up
+    // screen.
+    const float roll = entry.object->GetTransform().LocalEulerAngles().z;
     if (ShapeForSprite(image.sprite) == SpriteShape::Wheel) {
-        // The object's roll turns the wheel; rolling is counter-clockwise on a y-up screen.
-        DrawWheel(rect, -entry.object->GetTransform().LocalEulerAngles().z, color);
+        DrawWheel(rect, -roll, color);
         return;
     }
     if (ShapeForSprite(image.sprite) == SpriteShape::Rounded) {
         DrawSurface(entry, rect, color);
         return;
     }
-    DrawShape(image, rect, color);
+    DrawShape(image, rect, color, roll);
 }
 
 void UiRenderer::DrawSurface(const UiDrawList::Entry& entry, Rect rect, glm::vec4 color) {
@@ -274,7 +276,7 @@ void UiRenderer::RadialFillPolygon(const Rect& rect, float startTurns, float tur
     }
 }
 
-void UiRenderer::DrawShape(const Image& image, const Rect& rect, glm::vec4 color) {
+void UiRenderer::DrawShape(const Image& image, const Rect& rect, glm::vec4 color, float roll) {
     const glm::vec4 r = Xywh(rect);
     const glm::vec2 lo = rect.min;
     const glm::vec2 hi = rect.Max();
@@ -290,16 +292,16 @@ void UiRenderer::DrawShape(const Image& image, const Rect& rect, glm::vec4 color
             batch.RoundedRect(r, std::min(rect.size.x, rect.size.y) * 0.22f, color);
             return;
         case SpriteShape::ArrowLeft:
-            Turned(image, mid, {hi.x, hi.y}, {lo.x, mid.y}, {hi.x, lo.y}, color);
+            Turned(roll, mid, {hi.x, hi.y}, {lo.x, mid.y}, {hi.x, lo.y}, color);
             return;
         case SpriteShape::ArrowRight:
-            Turned(image, mid, {lo.x, lo.y}, {hi.x, mid.y}, {lo.x, hi.y}, color);
+            Turned(roll, mid, {lo.x, lo.y}, {hi.x, mid.y}, {lo.x, hi.y}, color);
             return;
         case SpriteShape::ArrowUp:
-            Turned(image, mid, {lo.x, lo.y}, {hi.x, lo.y}, {mid.x, hi.y}, color);
+            Turned(roll, mid, {lo.x, lo.y}, {hi.x, lo.y}, {mid.x, hi.y}, color);
             return;
         case SpriteShape::ArrowDown:
-            Turned(image, mid, {lo.x, hi.y}, {mid.x, lo.y}, {hi.x, hi.y}, color);
+            Turned(roll, mid, {lo.x, hi.y}, {mid.x, lo.y}, {hi.x, hi.y}, color);
             return;
         case SpriteShape::Wheel:
             DrawWheel(rect, 0.0f, color);
@@ -322,13 +324,13 @@ void UiRenderer::DrawShape(const Image& image, const Rect& rect, glm::vec4 color
     }
 }
 
-void UiRenderer::Turned(const Image& image, glm::vec2 centre, glm::vec2 a, glm::vec2 b, glm::vec2 c,
+void UiRenderer::Turned(float roll, glm::vec2 centre, glm::vec2 a, glm::vec2 b, glm::vec2 c,
                         glm::vec4 color) {
-    if (image.rotation == 0.0f) {
+    if (roll == 0.0f) {
         batch.Triangle(a, b, c, color);
         return;
     }
-    const float angle = glm::radians(image.rotation);
+    const float angle = glm::radians(roll);
     const float cs = std::cos(angle);
     const float sn = std::sin(angle);
     const auto turn = [&](glm::vec2 p) {

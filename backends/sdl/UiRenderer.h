@@ -39,12 +39,12 @@ class UiRenderer {
   private:
     void DrawImage(const Image& image, const UiDrawList::Entry& entry);
     void DrawRadial(const Image& image, const Rect& rect, glm::vec4 color, bool ellipse);
-    void DrawShape(const Image& image, const Rect& rect, glm::vec4 color);
+    void DrawShape(const Image& image, const Rect& rect, glm::vec4 color, float roll);
     // A rounded panel or button with its soft shadow, its pressed depth and its focus outline.
     void DrawSurface(const UiDrawList::Entry& entry, Rect rect, glm::vec4 color);
     void DrawShadow(const Rect& rect, float radius, float unit);
-    // A triangle of the image's shape, turned by the image's rotation about centre.
-    void Turned(const Image& image, glm::vec2 centre, glm::vec2 a, glm::vec2 b, glm::vec2 c,
+    // A triangle of a shape, turned by roll degrees counter-clockwise about centre.
+    void Turned(float roll, glm::vec2 centre, glm::vec2 a, glm::vec2 b, glm::vec2 c,
                 glm::vec4 color);
     void DrawWheel(const Rect& rect, float degrees, glm::vec4 color);
     void DrawTriangles(const std::vector<glm::vec2>& triangles, glm::vec4 color);

@@ -23,8 +23,6 @@ class Image : public Cloneable<Image, Component> {
     FillOrigin fillOrigin = FillOrigin::Left;
     bool fillClockwise = true;
     bool raycastTarget = true;
-    // Degrees counter-clockwise about the rectangle's centre; the arrow shapes turn with it.
-    float rotation = 0.0f;
 
     void SetFillAmount(float amount) {
         fillAmount = amount < 0.0f ? 0.0f : (amount > 1.0f ? 1.0f : amount);

@@ -182,7 +182,7 @@ TEST_F(GuidanceTest, TheEdgeArrowPointsTheWayWhileTheGoalIsOffTheScreen) {
     ASSERT_TRUE(arrow->ActiveSelf());
     const glm::vec2 at = arrow->GetComponent<RectTransform>()->anchoredPosition;
     EXPECT_LT(at.y, -150.0f);
-    const float rotation = arrow->GetComponent<Image>()->rotation;
+    const float rotation = std::remainder(arrow->GetTransform().LocalEulerAngles().z, 360.0f);
     EXPECT_LT(rotation, 0.0f) << "pointing downwards";
     // Behind and to the tractor's right: low on the right, pointing down and out.
     EXPECT_GT(at.x, 0.0f);
