@@ -153,7 +153,10 @@ std::string CommandLine::Usage() {
            "                        there, drawing it into --screenshot in the window\n"
            "  --check-layout        with --headless: open every scene and panel on the\n"
            "                        screen of --window, --safe-area and --ui-scale and print\n"
-           "                        one line per layout fault; exits 1 when there is any\n"
+           "                        one line per layout fault; exits 1 when there is any.\n"
+           "                        In a window with --screenshot FOLDER: a picture of each\n"
+           "                        place the check starts from (in --scene only, if given),\n"
+           "                        into that folder\n"
            "  --ui-scale P          the UI scale in percent: 100, 125 or 150\n"
            "  --help                show this help\n";
 }
@@ -177,7 +180,7 @@ std::string CommandLine::ScreenProblem(glm::ivec2 defaultWindow,
 }
 
 std::string CommandLine::ScreenshotProblem() const {
-    if (screenshot.empty()) {
+    if (screenshot.empty() || checkLayout) {
         return {};
     }
     std::error_code ignored;
@@ -250,8 +253,12 @@ void CommandLine::ReadValue(const std::string& name, const std::string& value, s
 }
 
 void CommandLine::Check(std::string& error) const {
-    if (checkLayout && (!headless || autoplay || !scene.empty() || frames)) {
-        error = "--check-layout runs alone with --headless (and --window, --safe-area, --ui-scale)";
+    // In a window the check only pictures each moment, into the --screenshot folder.
+    if (checkLayout &&
+        (autoplay || frames || headless == !screenshot.empty() || (headless && !scene.empty()))) {
+        error =
+            "--check-layout runs with --headless, or in a window with --screenshot FOLDER (and "
+            "--window, --safe-area, --ui-scale; in a window also --scene)";
         return;
     }
     if (!until.empty() && !autoplay) {

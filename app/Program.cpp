@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "app/CommandLine.h"
 #include "backends/headless/HeadlessDevice.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PreferenceStorePath.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "play/AutoplayBot.h"
@@ -242,6 +244,9 @@ int Program::RunDesktop(const CommandLine& line) {
     if (line.autoplay) {
         return AutoplayInWindow(scenes, *store, line);
     }
+    if (line.checkLayout) {
+        return RunLayoutPictures(line);
+    }
     DesktopRunner::Options options;
     options.scene = scene;
     options.frames = line.frames.value_or(0);
@@ -254,6 +259,37 @@ int Program::RunDesktop(const CommandLine& line) {
         std::fprintf(stderr, "%s\n", DesktopRunner::Describe(result).c_str());
     }
     return DesktopRunner::ExitCode(result);
+}
+int Program::RunLayoutPictures(const CommandLine& line) {
+    SceneRegistry scenes;
+    RegisterAllScenes(scenes);
+    std::error_code ignored;
+    std::filesystem::create_directories(line.screenshot, ignored);
+    const int percent = line.uiScale.value_or(100);
+    for (const LayoutCheck::Moment& moment : LayoutCheck::Moments()) {
+        if (!line.scene.empty() && moment.scene != line.scene) {
+            continue;
+        }
+        MemoryPreferenceStore store;
+        WindowedGame::Options options;
+        options.windowSize = line.window.value_or(options.windowSize);
+        options.safeInsets = line.safeArea.value_or(options.safeInsets);
+        options.realTime = false;
+        WindowedGame game(scenes, store, options);
+        if (game.Open() != DesktopSession::Status::Ok) {
+            std::fprintf(stderr, "%s\n", game.Describe().c_str());
+            return game.ExitCode();
+        }
+        std::string file = moment.scene + "-" + moment.name + ".png";
+        std::replace(file.begin(), file.end(), ' ', '-');
+        const std::filesystem::path path = line.screenshot / file;
+        if (!LayoutCheck::Replay(game, moment, {}, percent) ||
+            !game.Session().SaveScreenshot(path.string())) {
+            return Fail("could not picture " + moment.scene + " (" + moment.name + ")");
+        }
+        std::printf("%s\n", path.c_str());
+    }
+    return 0;
 }
 #else
 int Program::RunDesktop(const CommandLine& /*line*/) {

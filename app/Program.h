@@ -29,6 +29,8 @@ class Program {
     static int RunAutoplay(const CommandLine& line);
     // Prints one line per layout fault on stdout; kLayoutFaults when there is any, else 0.
     static int RunLayoutCheck(const CommandLine& line);
+    // Pictures each place the layout check starts from in a window, one PNG file each.
+    static int RunLayoutPictures(const CommandLine& line);
     static int Fail(std::string_view message);
     // The store at --prefs or the default place; null with the reason when it cannot be used.
     static std::unique_ptr<SqlitePreferenceStore> OpenStore(const CommandLine& line,

@@ -11,6 +11,7 @@
 #include "hub/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/Application.h"
 #include "platform/ui/LayoutRules.h"
 #include "play/ControlDriver.h"
 #include "play/HeadlessGame.h"
@@ -22,13 +23,7 @@ namespace {
 
 using Keys = std::vector<std::pair<std::string, int>>;
 
-// A moment to start from: a scene with a store, and what the game does there by itself.
-struct Moment {
-    std::string name;
-    std::string scene;
-    Keys keys;
-    std::function<void(HeadlessGame&)> bringUp;
-};
+using Moment = LayoutCheck::Moment;
 
 // Long enough for panels to slide in and a banner to load.
 constexpr float kSettleSeconds = 2.5f;
@@ -45,9 +40,27 @@ Keys With(Keys keys, const Keys& more) {
     return keys;
 }
 
-void Nothing(HeadlessGame&) {}
+void Nothing(PlayedGame&) {}
 
-std::vector<Moment> Moments() {
+void Settle(PlayedGame& game, float seconds) {
+    for (float t = 0.0f; t < seconds; t += HeadlessGame::kDefaultDelta) {
+        game.Advance(HeadlessGame::kDefaultDelta);
+    }
+}
+
+// A press and release, and time for what it opens to slide in; false when there is no such
+// control to press.
+bool PressAndSettle(PlayedGame& game, const std::string& path) {
+    if (!ControlDriver(game.GetEngine()).Press(path)) {
+        return false;
+    }
+    Settle(game, kSettleSeconds);
+    return true;
+}
+
+}  // namespace
+
+std::vector<LayoutCheck::Moment> LayoutCheck::Moments() {
     const Keys rich = With(kHintsSeen, {{"TotalCoins", 50000}, {"TotalXP", 5000}});
     const Keys progress = With(rich, {{"11Completed", 11},
                                       {"12Completed", 12},
@@ -66,10 +79,11 @@ std::vector<Moment> Moments() {
         {"levels", "LevelSelection", With(progress, {{"LevelSelection", 1}}), Nothing},
         {"chores", "LevelSelection", With(progress, {{"FarmChoreSelection", 1}}), Nothing},
         {"hub", "VehicleSelection", rich, Nothing},
-        {"hub short of coins", "VehicleSelection", kHintsSeen, Nothing},
+        {"hub short of coins", "VehicleSelection", kHintsSeen,
+         [](PlayedGame& game) { PressAndSettle(game, "Canvas/LevelObjectivePanel/Close"); }},
         {"hub farmer shop", "VehicleSelection", rich,
-         [](HeadlessGame& game) {
-             ControlDriver(game.GetEngine()).PressAndStep("Canvas/LevelObjectivePanel/Close", game);
+         [](PlayedGame& game) {
+             PressAndSettle(game, "Canvas/LevelObjectivePanel/Close");
              if (GameManager::instance) {
                  GameManager::instance->FShopEnter();
              }
@@ -80,13 +94,13 @@ std::vector<Moment> Moments() {
         {"haul", "gameplay", With(rich, {{"Mission", 1}, {"Level", 7}}), Nothing},
         {"milking chore", "gameplay", With(rich, {{"Mission", 1}, {"FC", 6}}), Nothing},
         {"completed", "gameplay", With(rich, {{"Mission", 1}, {"Level", 1}}),
-         [](HeadlessGame&) {
+         [](PlayedGame&) {
              if (GameController::instance) {
                  GameController::instance->LevelCompleted();
              }
          }},
         {"clock ran out", "gameplay", With(rich, {{"Mission", 1}, {"Level", 1}}),
-         [](HeadlessGame&) {
+         [](PlayedGame&) {
              if (GameController::instance) {
                  GameController::instance->OnMissionFailed();
              }
@@ -94,51 +108,57 @@ std::vector<Moment> Moments() {
     };
 }
 
+bool LayoutCheck::Replay(PlayedGame& game, const Moment& moment,
+                         const std::vector<std::string>& presses, int uiScalePercent) {
+    // As the player would have chosen it in the settings.
+    game.Prefs().SetInt(StringData::kUiScale, uiScalePercent);
+    for (const auto& [key, value] : moment.keys) {
+        game.Prefs().SetInt(key, value);
+    }
+    if (!game.Boot(moment.scene)) {
+        return false;
+    }
+    Settle(game, 2.0f * HeadlessGame::kDefaultDelta);
+    // The banner the main menu asks for stays up in every scene after it.
+    if (YandexBanner::instance && !YandexBanner::instance->HeldBanner()) {
+        YandexBanner::instance->RequestBanner();
+    }
+    moment.bringUp(game);
+    Settle(game, kSettleSeconds);
+    Engine& engine = game.GetEngine();
+    for (const std::string& path : presses) {
+        if (!PressAndSettle(game, path)) {
+            return false;
+        }
+        const Application* app = engine.GetServices().application;
+        if ((app && app->QuitRequested()) || engine.LoadedSceneName() != moment.scene) {
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
 class Explorer {
   public:
     Explorer(const SceneRegistry& scenes, const LayoutCheck::Shape& shape)
         : scenes(scenes), shape(shape) {}
 
     std::vector<std::string> Run() {
-        for (const Moment& moment : Moments()) {
+        for (const Moment& moment : LayoutCheck::Moments()) {
             Explore(moment, {});
         }
         return std::move(lines);
     }
 
   private:
-    // Plays the moment and the presses in a fresh game; false when the way leaves the scene.
     bool Replay(const Moment& moment, const std::vector<std::string>& presses, HeadlessGame& game) {
         game.Device().SetScreenSize(shape.screen);
         game.Device().SetSafeInsets(shape.insets);
         game.Device().SetDpi(shape.dpi);
-        // As the player would have chosen it in the settings.
-        game.Prefs().SetInt(StringData::kUiScale,
-                            static_cast<int>(std::lround(shape.uiScale * 100.0f)));
-        for (const auto& [key, value] : moment.keys) {
-            game.Prefs().SetInt(key, value);
-        }
-        if (!game.Boot(moment.scene)) {
-            return false;
-        }
-        game.Step(2);
-        // The banner the main menu asks for stays up in every scene after it.
-        if (YandexBanner::instance && !YandexBanner::instance->HeldBanner()) {
-            YandexBanner::instance->RequestBanner();
-        }
-        moment.bringUp(game);
-        game.StepSeconds(kSettleSeconds);
-        ControlDriver driver(game.GetEngine());
-        for (const std::string& path : presses) {
-            if (!driver.PressAndStep(path, game)) {
-                return false;
-            }
-            game.StepSeconds(kSettleSeconds);
-            if (game.App().QuitRequested() || game.GetEngine().LoadedSceneName() != moment.scene) {
-                return false;
-            }
-        }
-        return true;
+        const int percent = static_cast<int>(std::lround(shape.uiScale * 100.0f));
+        return LayoutCheck::Replay(game, moment, presses, percent);
     }
 
     void Explore(const Moment& moment, const std::vector<std::string>& presses) {

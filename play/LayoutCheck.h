@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fw {
 
+class PlayedGame;
 class SceneRegistry;
 
 // Opens every scene and every panel a player can open in it, on one screen shape, and runs the
@@ -22,6 +25,20 @@ class LayoutCheck {
         float uiScale = 1.0f;
         float dpi = 160.0f;
     };
+
+    // A moment to start from: a scene with a store, and what the game does there by itself.
+    struct Moment {
+        std::string name;
+        std::string scene;
+        std::vector<std::pair<std::string, int>> keys;
+        std::function<void(PlayedGame&)> bringUp;
+    };
+
+    static std::vector<Moment> Moments();
+    // Plays the moment and then the presses in a game booted afresh (a headless one or a
+    // window); false when the way leaves the moment's scene or ends the game.
+    static bool Replay(PlayedGame& game, const Moment& moment,
+                       const std::vector<std::string>& presses, int uiScalePercent);
 
     // One line per fault, naming the moment and the presses that led there; the same fault met
     // again on another way is not repeated. Empty when everything fits.

@@ -299,13 +299,14 @@ void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManage
     hud.revivePanel = &revive;
     UiKit::AddText(revive, "Title", {UiKit::kTop, {0, -120}, {1200, 120}}, kReviveTitle, 80.0f,
                    kFailedRed);
-    UiKit::AddText(revive, "Offer", {UiKit::kCentre, {-120, 140}, {900, 80}}, kReviveOffer, 48.0f);
+    UiKit::AddText(revive, "Offer", {UiKit::kCentre, {-120, 190}, {900, 80}}, kReviveOffer, 48.0f);
     hud.reviveCoinsText = &UiKit::AddText(
-        revive, "ReviveCoinsText", {UiKit::kCentre, {420, 140}, {240, 80}}, "0", 56.0f, kCoinGold);
+        revive, "ReviveCoinsText", {UiKit::kCentre, {420, 190}, {240, 80}}, "0", 56.0f, kCoinGold);
     Button& coins =
-        UiKit::AddButton(revive, "CoinsButton", {UiKit::kCentre, {-260, -40}, {460, 130}},
+        UiKit::AddButton(revive, "CoinsButton", {UiKit::kCentre, {-260, -20}, {460, 130}},
                          "REVIVE WITH COINS", [&game] { game.OnClickReviveCoins(); });
-    Button& noThanks = UiKit::AddButton(revive, "NoThanks", {UiKit::kCentre, {0, -220}, {420, 110}},
+    // Below the two ways to revive, clear of the watch-ad card beside the coins button.
+    Button& noThanks = UiKit::AddButton(revive, "NoThanks", {UiKit::kCentre, {0, -270}, {420, 110}},
                                         "NO THANKS", [&game, &revive] {
                                             SoundRig::PlayCancel();
                                             revive.SetActive(false);
@@ -435,7 +436,8 @@ void GameplayHud::BuildCompletionStars(GameObject& done, GameController& game) {
 void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIManager& hud) {
     GameObject& done = UiKit::FullPanel(canvas, "ObjectiveCompletePanel");
     hud.objectiveCompletePanel = &done;
-    UiKit::AddText(done, "Title", {UiKit::kTop, {0, -90}, {1200, 120}}, "OBJECTIVE COMPLETED",
+    // Below the HUD's wallet and clock, which the panel leaves showing at the top.
+    UiKit::AddText(done, "Title", {UiKit::kTop, {0, -170}, {1200, 120}}, "OBJECTIVE COMPLETED",
                    76.0f, kGoodGreen);
     const char* const rows[] = {"XP gained", "Rent paid", "Loan taken", "Total XP", "Coins"};
     Text* values[5] = {};

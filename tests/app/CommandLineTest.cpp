@@ -67,11 +67,13 @@ TEST(CommandLineTest, RejectsBadFlagsAndValuesWithOneLine) {
         {{"--headless", "--scene", "demo"}, "--headless needs --scene NAME and --frames N"},
         {{"--ui-scale", "110"}, "--ui-scale needs a UI scale in percent"},
         {{"--ui-scale", "1.5"}, "--ui-scale needs a UI scale in percent"},
-        {{"--check-layout"}, "--check-layout runs alone with --headless"},
+        {{"--check-layout"}, "--check-layout runs with --headless, or in a window"},
+        {{"--headless", "--check-layout", "--screenshot", "shots"},
+         "--check-layout runs with --headless, or in a window"},
         {{"--until", "plough"}, "--until needs --autoplay"},
         {{"--autoplay", "--until", "sunset"}, "--until needs a moment"},
         {{"--headless", "--check-layout", "--scene", "demo"},
-         "--check-layout runs alone with --headless"},
+         "--check-layout runs with --headless, or in a window"},
     };
     for (const auto& [args, expected] : cases) {
         SCOPED_TRACE(args.front());
