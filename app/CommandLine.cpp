@@ -22,7 +22,7 @@ namespace {
 const std::map<std::string_view, bool CommandLine::*> kSwitches = {
     {"--headless", &CommandLine::headless}, {"--fullscreen", &CommandLine::fullscreen},
     {"--autoplay", &CommandLine::autoplay}, {"--check-layout", &CommandLine::checkLayout},
-    {"--help", &CommandLine::help},
+    {"--gles", &CommandLine::gles},         {"--help", &CommandLine::help},
 };
 
 const std::map<std::string_view, const char*> kValueHints = {
@@ -144,6 +144,7 @@ std::string CommandLine::Usage() {
            "                        (default $XDG_DATA_HOME/furrowick/prefs.db)\n"
            "  --window WxH          window size in pixels, like 1280x720\n"
            "  --fullscreen          fill the screen\n"
+           "  --gles                draw through OpenGL ES 3.0, as a phone does\n"
            "  --screenshot PATH     save the last frame as a PNG picture\n"
            "  --safe-area L,T,R,B   screen cut-outs in pixels from each edge, like 0,44,0,34\n"
            "  --autoplay            let the game play the whole campaign itself from the\n"

@@ -34,6 +34,7 @@ class CommandLine {
     std::filesystem::path prefs;  // empty: the default store
     std::optional<glm::ivec2> window;
     bool fullscreen = false;
+    bool gles = false;
     std::filesystem::path screenshot;
     std::optional<glm::vec4> safeArea;  // left, top, right and bottom cut-outs in pixels
     bool autoplay = false;

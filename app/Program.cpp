@@ -188,6 +188,7 @@ int AutoplayInWindow(const SceneRegistry& scenes, PreferenceStore& store, const 
     options.windowSize = line.window.value_or(options.windowSize);
     options.fullscreen = line.fullscreen;
     options.safeInsets = line.safeArea.value_or(options.safeInsets);
+    options.gles = line.gles;
     options.realTime = line.until.empty();
     WindowedGame game(scenes, store, options);
     if (game.Open() != DesktopSession::Status::Ok) {
@@ -254,6 +255,7 @@ int Program::RunDesktop(const CommandLine& line) {
     options.windowSize = line.window.value_or(options.windowSize);
     options.fullscreen = line.fullscreen;
     options.safeInsets = line.safeArea.value_or(options.safeInsets);
+    options.gles = line.gles;
     const DesktopRunner::Result result = DesktopRunner::Run(scenes, *store, options);
     if (result != DesktopRunner::Result::Ok) {
         std::fprintf(stderr, "%s\n", DesktopRunner::Describe(result).c_str());

@@ -15,6 +15,7 @@ DesktopSession::Config SessionConfig(PreferenceStore& prefs, const WindowedGame:
     config.safeInsets = options.safeInsets;
     config.prefs = &prefs;
     config.noAds = true;
+    config.gles = options.gles;
     return config;
 }
 

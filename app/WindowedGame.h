@@ -26,6 +26,7 @@ class WindowedGame : public PlayedGame {
         bool fullscreen = false;
         glm::vec4 safeInsets{0.0f};  // left, top, right, bottom, in pixels
         bool realTime = true;        // false: frames as fast as they draw
+        bool gles = false;
     };
 
     WindowedGame(const SceneRegistry& scenes, PreferenceStore& prefs, Options options);

@@ -26,6 +26,7 @@ DesktopRunner::Result DesktopRunner::Run(const SceneRegistry& scenes, Preference
     config.safeInsets = options.safeInsets;
     config.prefs = &prefs;
     config.ads = options.ads;
+    config.gles = options.gles;
     DesktopSession session(scenes, config);
     if (!scenes.Has(options.scene)) {
         // Said before a window opens, so that none flashes up for nothing.

@@ -27,6 +27,7 @@ class DesktopRunner {
         bool fullscreen = false;
         glm::vec4 safeInsets{0.0f};  // simulated cut-outs: left, top, right, bottom pixels
         AdSdk* ads = nullptr;
+        bool gles = false;
     };
     enum class Result { Ok, NoDisplay, NoOpenGL, UnknownScene, ScreenshotFailed };
 

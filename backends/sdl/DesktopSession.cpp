@@ -36,7 +36,8 @@ DesktopSession::Status DesktopSession::Open(std::string_view sceneName) {
 }
 
 DesktopSession::Status DesktopSession::Open() {
-    switch (window->Open(config.title, config.windowSize, config.fullscreen)) {
+    const auto api = config.gles ? DesktopWindow::Api::Embedded : DesktopWindow::Api::Desktop;
+    switch (window->Open(config.title, config.windowSize, config.fullscreen, api)) {
         case DesktopWindow::Status::Ok:
             break;
         case DesktopWindow::Status::NoDisplay:

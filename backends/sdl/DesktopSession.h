@@ -41,6 +41,7 @@ class DesktopSession {
         // an ad. Otherwise, without ads handed in, the game serves its own local ones.
         bool noAds = false;
         std::string title = "Furrowick";
+        bool gles = false;  // an OpenGL ES 3.0 context, as a phone has, instead of OpenGL 3.3
     };
 
     DesktopSession(const SceneRegistry& scenes, Config config);

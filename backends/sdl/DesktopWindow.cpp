@@ -1,5 +1,7 @@
 #include "backends/sdl/DesktopWindow.h"
 
+#include "backends/sdl/GlFeatures.h"
+
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -20,7 +22,7 @@ DesktopWindow::~DesktopWindow() {
 }
 
 DesktopWindow::Status DesktopWindow::Open(const std::string& title, glm::ivec2 size,
-                                          bool fullscreen) {
+                                          bool fullscreen, Api api) {
     // Touches come as finger events; SDL's mouse copies of them would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -41,9 +43,11 @@ DesktopWindow::Status DesktopWindow::Open(const std::string& title, glm::ivec2 s
         error = "no display answered (SDL fell back to its " + driver + " driver)";
         return Status::NoDisplay;
     }
+    const bool embedded = api == Api::Embedded;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, embedded ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        embedded ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -119,16 +123,26 @@ void DesktopWindow::Swap() {
 std::vector<std::uint8_t> DesktopWindow::ReadPixels(bool front) const {
     const glm::ivec2 size = DrawableSize();
     const auto stride = static_cast<std::size_t>(size.x) * 3;
-    std::vector<std::uint8_t> bottomUp(stride * static_cast<std::size_t>(size.y));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    if (front && GlFeatures::Embedded()) {
+        GlFeatures::NoteFallback("the shown picture cannot be read back; reading the last drawn");
+        front = false;
+    }
     glReadBuffer(front ? GL_FRONT : GL_BACK);
+    // RGBA bytes are the one read format both OpenGL and OpenGL ES promise.
+    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(size.x) * 4 *
+                                       static_cast<std::size_t>(size.y));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     // OpenGL's rows start at the bottom; pictures start at the top.
-    std::vector<std::uint8_t> rows(bottomUp.size());
+    std::vector<std::uint8_t> rows(stride * static_cast<std::size_t>(size.y));
     for (int y = 0; y < size.y; ++y) {
-        std::memcpy(rows.data() + stride * static_cast<std::size_t>(y),
-                    bottomUp.data() + stride * static_cast<std::size_t>(size.y - 1 - y), stride);
+        const std::uint8_t* from = bottomUp.data() + static_cast<std::size_t>(size.x) * 4 *
+                                                         static_cast<std::size_t>(size.y - 1 - y);
+        std::uint8_t* to = rows.data() + stride * static_cast<std::size_t>(y);
+        for (int x = 0; x < size.x; ++x) {
+            std::memcpy(to + x * 3, from + x * 4, 3);
+        }
     }
     return rows;
 }

@@ -9,7 +9,8 @@
 
 namespace fw {
 
-// The SDL window with its OpenGL 3.3 core context. Owns SDL's video subsystem for its life.
+// The SDL window with its OpenGL 3.3 core context, or with an OpenGL ES 3.0 one as a phone
+// has. Owns SDL's video subsystem for its life.
 class DesktopWindow {
   public:
     enum class Status { Ok, NoDisplay, NoOpenGL };
@@ -19,7 +20,9 @@ class DesktopWindow {
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-    Status Open(const std::string& title, glm::ivec2 size, bool fullscreen);
+    enum class Api { Desktop, Embedded };
+
+    Status Open(const std::string& title, glm::ivec2 size, bool fullscreen, Api api = Api::Desktop);
     const std::string& Error() const { return error; }
 
     glm::ivec2 WindowSize() const;

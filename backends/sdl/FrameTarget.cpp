@@ -1,5 +1,7 @@
 #include "backends/sdl/FrameTarget.h"
 
+#include "backends/sdl/GlFeatures.h"
+
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
@@ -26,8 +28,8 @@ GLuint FrameTarget::Prepare(glm::ivec2 newScreen, float scale, int newSamples) {
     if (wanted <= 1 && !Scaled()) {
         return 0;
     }
-    const bool built =
-        Build(world, wanted, true) && (samples == 0 || !Scaled() || Build(resolved, 0, false));
+    const bool built = Build(world, wanted, true) &&
+                       (samples == 0 || !ResolvesThroughCopy() || Build(resolved, 0, false));
     if (!built) {
         // Without the extra storage the frame still draws, at full size with hard edges.
         Release();
@@ -78,14 +80,27 @@ void FrameTarget::CopyToWindow() {
     if (world.framebuffer == 0) {
         return;
     }
-    if (samples > 0 && Scaled()) {
-        // Samples resolve only between pictures of one size.
+    if (samples > 0 && ResolvesThroughCopy()) {
+        // Samples resolve only between pictures of one size (and on OpenGL ES of one format).
         Blit(world.framebuffer, worldSize, resolved.framebuffer, worldSize, GL_NEAREST);
         Blit(resolved.framebuffer, worldSize, 0, screen, GL_LINEAR);
     } else {
         Blit(world.framebuffer, worldSize, 0, screen, Scaled() ? GL_LINEAR : GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// OpenGL ES resolves samples only into a buffer of the same format, and the window's picture
+// has no alpha, so there the samples go through a plain copy at the world's size first.
+bool FrameTarget::ResolvesThroughCopy() const {
+    if (Scaled()) {
+        return true;
+    }
+    if (!GlFeatures::Embedded()) {
+        return false;
+    }
+    GlFeatures::NoteFallback("antialiased frames resolve through a copy before the window");
+    return true;
 }
 
 void FrameTarget::Blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize,

@@ -28,6 +28,7 @@ class FrameTarget {
     // Samples per pixel actually in use (0 when not multisampling).
     int Samples() const { return samples; }
     bool Scaled() const { return worldSize != screen; }
+    bool ResolvesThroughCopy() const;
 
   private:
     struct Buffers {

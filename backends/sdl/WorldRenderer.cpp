@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "backends/sdl/GlFeatures.h"
 #include "backends/sdl/PrimitiveGeometry.h"
 #include "backends/sdl/ShaderSources.h"
 
@@ -518,11 +519,17 @@ void WorldRenderer::DrawParticles(const WorldSnapshot& world, const Options& opt
     const float pixelsPerUnit =
         static_cast<float>(options.viewport.y) * 0.5f * world.GetView().projection[1][1];
     glUniform1f(pointProgram.Uniform("uPixelsPerUnit"), pixelsPerUnit);
-    glEnable(GL_PROGRAM_POINT_SIZE);
+    // OpenGL ES always takes the point size from the shader and knows no switch for it.
+    const bool desktop = !GlFeatures::Embedded();
+    if (desktop) {
+        glEnable(GL_PROGRAM_POINT_SIZE);
+    }
     glBindVertexArray(pointArray);
     pointBuffer.Upload(points.data(), points.size() * sizeof(WorldSnapshot::PointVertex));
     glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(points.size()));
-    glDisable(GL_PROGRAM_POINT_SIZE);
+    if (desktop) {
+        glDisable(GL_PROGRAM_POINT_SIZE);
+    }
 }
 
 void WorldRenderer::DrawLines(const WorldSnapshot& world,

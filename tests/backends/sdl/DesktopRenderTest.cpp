@@ -16,6 +16,7 @@
 #include "backends/sdl/DesktopRenderer.h"
 #include "backends/sdl/DesktopRunner.h"
 #include "backends/sdl/DesktopSession.h"
+#include "backends/sdl/GlFeatures.h"
 #include "backends/sdl/GlProgram.h"
 #include "backends/sdl/ShaderSources.h"
 #include "platform/core/Engine.h"
@@ -214,7 +215,8 @@ void BuildSurfaces(Scene& scene) {
     }
 }
 
-class DesktopRenderTest : public ::testing::Test {
+// Every picture is drawn once on desktop OpenGL 3.3 and once on OpenGL ES 3.0, as on a phone.
+class DesktopRenderTest : public ::testing::TestWithParam<bool> {
   protected:
     void SetUp() override {
         FW_REQUIRE_SCREEN();
@@ -229,6 +231,7 @@ class DesktopRenderTest : public ::testing::Test {
         if (HasFailure()) {
             return {};
         }
+        EXPECT_EQ(GlFeatures::Embedded(), GetParam()) << "opened the other kind of context";
         session.GetEngine().System<QualitySettings>()->SetQualityLevel(quality);
         Draw(session);
         return Draw(session);
@@ -238,6 +241,7 @@ class DesktopRenderTest : public ::testing::Test {
         DesktopSession::Config config;
         config.windowSize = kWindow;
         config.prefs = &prefs;
+        config.gles = GetParam();
         return config;
     }
 
@@ -254,7 +258,7 @@ class DesktopRenderTest : public ::testing::Test {
     MemoryPreferenceStore prefs;
 };
 
-TEST_F(DesktopRenderTest, DrawsSkyGroundLitBoxAndTitle) {
+TEST_P(DesktopRenderTest, DrawsSkyGroundLitBoxAndTitle) {
     const Picture picture = Render(QualitySettings::Medium);
     ASSERT_EQ(picture.size, kWindow);
 
@@ -278,7 +282,7 @@ TEST_F(DesktopRenderTest, DrawsSkyGroundLitBoxAndTitle) {
                 "sky past the title's end");
 }
 
-TEST_F(DesktopRenderTest, MediumAndHighQualityCastTheBoxShadow) {
+TEST_P(DesktopRenderTest, MediumAndHighQualityCastTheBoxShadow) {
     const glm::ivec2 shaded = ToPixel(kShadedGround);
     for (const int quality :
          {QualitySettings::Low, QualitySettings::Medium, QualitySettings::High}) {
@@ -288,7 +292,7 @@ TEST_F(DesktopRenderTest, MediumAndHighQualityCastTheBoxShadow) {
     }
 }
 
-TEST_F(DesktopRenderTest, MultisamplesOnlyAtTheCountAskedOrNotAtAll) {
+TEST_P(DesktopRenderTest, MultisamplesOnlyAtTheCountAskedOrNotAtAll) {
     DesktopSession session(scenes, Config());
     ASSERT_EQ(session.Open("demo"), DesktopSession::Status::Ok) << session.Error();
     QualitySettings& quality = *session.GetEngine().System<QualitySettings>();
@@ -302,7 +306,7 @@ TEST_F(DesktopRenderTest, MultisamplesOnlyAtTheCountAskedOrNotAtAll) {
     }
 }
 
-TEST_F(DesktopRenderTest, TheShadowMapIsRedrawnOnlyWhenACasterOrTheSunMoves) {
+TEST_P(DesktopRenderTest, TheShadowMapIsRedrawnOnlyWhenACasterOrTheSunMoves) {
     DesktopSession session(scenes, Config());
     ASSERT_EQ(session.Open("demo"), DesktopSession::Status::Ok) << session.Error();
     session.GetEngine().System<QualitySettings>()->SetQualityLevel(QualitySettings::High);
@@ -322,7 +326,7 @@ TEST_F(DesktopRenderTest, TheShadowMapIsRedrawnOnlyWhenACasterOrTheSunMoves) {
     EXPECT_TRUE(redrawn()) << "the sun moved";
 }
 
-TEST_F(DesktopRenderTest, SlowFramesDrawTheWorldSmallerUnderAFullSizeInterface) {
+TEST_P(DesktopRenderTest, SlowFramesDrawTheWorldSmallerUnderAFullSizeInterface) {
     DesktopSession session(scenes, Config());
     ASSERT_EQ(session.Open("demo"), DesktopSession::Status::Ok) << session.Error();
     QualitySettings& quality = *session.GetEngine().System<QualitySettings>();
@@ -355,7 +359,7 @@ TEST_F(DesktopRenderTest, SlowFramesDrawTheWorldSmallerUnderAFullSizeInterface) 
     EXPECT_EQ(differing, 0) << "title pixels unlike the full-size frame's";
 }
 
-TEST_F(DesktopRenderTest, RoundedButtonsCastAShadowAtRestAndShowTheirFocus) {
+TEST_P(DesktopRenderTest, RoundedButtonsCastAShadowAtRestAndShowTheirFocus) {
     DesktopSession session(scenes, Config());
     ASSERT_EQ(session.Open("surfaces"), DesktopSession::Status::Ok) << session.Error();
     Scene& scene = session.GetEngine().ActiveScene();
@@ -382,13 +386,14 @@ TEST_F(DesktopRenderTest, RoundedButtonsCastAShadowAtRestAndShowTheirFocus) {
                 Palette::kFocus, "focus outline");
 }
 
-TEST_F(DesktopRenderTest, EveryShaderAlsoCompilesForOpenGlEs) {
+TEST_P(DesktopRenderTest, EveryShaderAlsoCompilesForOpenGlEs) {
     DesktopSession::Config config;
     config.windowSize = {64, 64};
     config.prefs = &prefs;
+    config.gles = GetParam();
     DesktopSession session(scenes, config);
     ASSERT_EQ(session.Open("demo"), DesktopSession::Status::Ok) << session.Error();
-    if (!epoxy_has_gl_extension("GL_ARB_ES3_compatibility")) {
+    if (!GlFeatures::Embedded() && !epoxy_has_gl_extension("GL_ARB_ES3_compatibility")) {
         GTEST_SKIP() << "this driver compiles no OpenGL ES shaders";
     }
     const struct {
@@ -429,7 +434,7 @@ Picture DecodePng(const std::vector<std::uint8_t>& png) {
     return picture;
 }
 
-TEST_F(DesktopRenderTest, RunnerWritesTheLastFrameAsPng) {
+TEST_P(DesktopRenderTest, RunnerWritesTheLastFrameAsPng) {
     const std::filesystem::path folder = furrowick::testing::MakeTempFolder("furrowick-desktop");
     ASSERT_FALSE(folder.empty());
     const std::string path = (folder / "shot.png").string();
@@ -438,6 +443,7 @@ TEST_F(DesktopRenderTest, RunnerWritesTheLastFrameAsPng) {
     options.frames = 3;
     options.screenshotPath = path;
     options.windowSize = kWindow;
+    options.gles = GetParam();
     ASSERT_EQ(DesktopRunner::Run(scenes, prefs, options), DesktopRunner::Result::Ok);
 
     std::ifstream file(path, std::ios::binary);
@@ -453,7 +459,7 @@ TEST_F(DesktopRenderTest, RunnerWritesTheLastFrameAsPng) {
                 "ground in the file");
 }
 
-TEST_F(DesktopRenderTest, RunnerReportsUnknownScenesAndMissingDisplays) {
+TEST_P(DesktopRenderTest, RunnerReportsUnknownScenesAndMissingDisplays) {
     DesktopRunner::Options options;
     options.scene = "nowhere";
     options.frames = 1;
@@ -477,5 +483,10 @@ TEST_F(DesktopRenderTest, RunnerReportsUnknownScenesAndMissingDisplays) {
     EXPECT_EQ(silent, DesktopRunner::Result::NoDisplay);
     EXPECT_NE(DesktopRunner::Describe(unset).find("--headless"), std::string::npos);
 }
+INSTANTIATE_TEST_SUITE_P(BothApis, DesktopRenderTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& api) {
+                             return api.param ? "OpenGlEs30" : "OpenGl33";
+                         });
+
 }  // namespace
 }  // namespace fw

@@ -79,7 +79,10 @@ std::pair<std::size_t, std::size_t> Colours(const std::vector<std::uint8_t>& rgb
     return {seen.size(), covered};
 }
 
-TEST(ModelLookTest, EveryModelShowsManyShadesWhereItStandsAndABareBoxDoesNot) {
+// Drawn on desktop OpenGL 3.3 and on OpenGL ES 3.0, as on a phone.
+class ModelLookTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ModelLookTest, EveryModelShowsManyShadesWhereItStandsAndABareBoxDoesNot) {
     FW_REQUIRE_SCREEN();
     const std::vector<Case> cases{
         {"bare box", nullptr, Palette::kMachineOrange},
@@ -117,6 +120,7 @@ TEST(ModelLookTest, EveryModelShowsManyShadesWhereItStandsAndABareBoxDoesNot) {
     DesktopSession::Config config;
     config.windowSize = kWindow;
     config.prefs = &prefs;
+    config.gles = GetParam();
     DesktopSession session(scenes, config);
     ASSERT_EQ(session.Open("stage"), DesktopSession::Status::Ok) << session.Error();
     session.GetEngine().System<QualitySettings>()->SetQualityLevel(QualitySettings::Medium);
@@ -134,6 +138,11 @@ TEST(ModelLookTest, EveryModelShowsManyShadesWhereItStandsAndABareBoxDoesNot) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothApis, ModelLookTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& api) {
+                             return api.param ? "OpenGlEs30" : "OpenGl33";
+                         });
 
 }  // namespace
 }  // namespace fw
