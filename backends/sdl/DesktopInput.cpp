@@ -48,8 +48,11 @@ std::optional<Key> KeyFor(SDL_Scancode code) {
 }
 
 float StickValue(SDL_GameController* pad, SDL_GameControllerAxis axis) {
-    const float raw = static_cast<float>(SDL_GameControllerGetAxis(pad, axis)) / 32767.0f;
-    return std::abs(raw) < DesktopInput::kStickDeadZone ? 0.0f : std::clamp(raw, -1.0f, 1.0f);
+    const float raw = std::clamp(
+        static_cast<float>(SDL_GameControllerGetAxis(pad, axis)) / 32767.0f, -1.0f, 1.0f);
+    // Past the dead zone the reading starts again from nothing, so a gentle push steers gently.
+    const float past = std::abs(raw) - DesktopInput::kStickDeadZone;
+    return past <= 0.0f ? 0.0f : std::copysign(past / (1.0f - DesktopInput::kStickDeadZone), raw);
 }
 
 // Of two ways of asking for the same action, the stronger one wins.

@@ -90,7 +90,8 @@ void InputMap::ReadKeys(const Input& input) {
     auto& keys = readings[Index(InputDevice::Keyboard)];
     keys.fill(0.0f);
     for (const KeyBinding& binding : kKeyBindings) {
-        if (!input.KeyHeld(binding.key)) {
+        // A tap that went down and up between two frames still counts for the frame.
+        if (!input.KeyHeld(binding.key) && !input.KeyPressed(binding.key)) {
             continue;
         }
         float& reading = keys[Index(binding.action)];

@@ -112,6 +112,13 @@ TEST_F(DesktopInputTest, KeysDriveTheKeyStatesAndTheDrivingActions) {
         EXPECT_FALSE(state.Actions().Pressed(c.pressed)) << "a held key presses once";
     }
 
+    // A tap quicker than a frame still presses.
+    Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_E));
+    Feed(KeyEvent(SDL_KEYUP, SDL_SCANCODE_E));
+    input.BeginFrame();
+    EXPECT_TRUE(input.Actions().Pressed(Action::Lever));
+    input.EndFrame();
+
     Feed(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_F3));
     input.BeginFrame();
     EXPECT_TRUE(input.KeyPressed(Key::F3));
