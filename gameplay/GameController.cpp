@@ -9,6 +9,7 @@
 #include "gameplay/CameraManager.h"
 #include "gameplay/CheckpointHelper.h"
 #include "gameplay/CompletionStars.h"
+#include "gameplay/GhostRunner.h"
 #include "gameplay/HarvesterCutterRotation.h"
 #include "gameplay/StartMachine.h"
 #include "gameplay/TrailManager.h"
@@ -79,6 +80,12 @@ void GameController::Start() {
                             : PlayRecords::Play{missionNumber, levelNumber, 0};
     relaxed = PlayRecords(*GetServices().prefs).Relaxed();
     ActivateVehicles();
+    const CameraManager* cameras = CameraManager::instance;
+    if (ghostRunner) {
+        ghostRunner->Begin(play, cameras && cameras->chaseCameraScript
+                                     ? cameras->chaseCameraScript->target
+                                     : nullptr);
+    }
     // The clock runs from the moment the player can drive.
     SetTimer();
     // The driving hints point at the HUD's controls.
@@ -442,6 +449,9 @@ void GameController::RecordFinish() {
     const int stars = Campaign::Stars(chore ? chore->stars : mission->stars,
                                       static_cast<int>(timeCounter), relaxed);
     finish = PlayRecords(*GetServices().prefs).Record(play, stars, relaxed, playSeconds);
+    if (ghostRunner && finish.NewBest()) {
+        ghostRunner->Keep();
+    }
 }
 
 bool GameController::IsOnionHarvest() const {

@@ -15,6 +15,7 @@ class Rigidbody;
 class Text;
 class ParticleSystem;
 class CompletionStars;
+class GhostRunner;
 
 // Runs a play of the "gameplay" scene: reads which mission level or farm chore it is, sets the
 // world up for it, switches play on and off, records completion and leads on.
@@ -236,6 +237,7 @@ class GameController : public Behaviour {
     GameObject* loadingPanel = nullptr;
     Behaviour* canvasAudioListener = nullptr;
     CompletionStars* completionStars = nullptr;
+    GhostRunner* ghostRunner = nullptr;
 
   private:
     bool reviveRefused = false;

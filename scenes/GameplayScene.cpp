@@ -10,6 +10,7 @@
 #include "gameplay/FieldArrows.h"
 #include "gameplay/FieldProgressBar.h"
 #include "gameplay/GameController.h"
+#include "gameplay/GhostRunner.h"
 #include "gameplay/HarvesterCutterRotation.h"
 #include "gameplay/HarvestorController.h"
 #include "gameplay/StartMachine.h"
@@ -150,6 +151,9 @@ const glm::vec4 kTrolleyBlue{0.20f, 0.40f, 0.75f, 1.0f};
 const glm::vec4 kTrimGrey{0.25f, 0.25f, 0.27f, 1.0f};
 const glm::vec4 kTyreBlack{0.08f, 0.08f, 0.08f, 1.0f};
 const glm::vec4 kGlass{0.60f, 0.80f, 0.90f, 1.0f};
+// The ghost of the best run: pale and see-through, so it never reads as a vehicle to avoid.
+const glm::vec4 kGhostBody{0.80f, 0.92f, 1.0f, 0.35f};
+const glm::vec4 kGhostDark{0.55f, 0.65f, 0.75f, 0.30f};
 const glm::vec4 kDirt{0.42f, 0.30f, 0.18f, 1.0f};
 const glm::vec4 kMachineOrange{0.95f, 0.55f, 0.12f, 1.0f};
 const glm::vec4 kMachineSteel{0.62f, 0.64f, 0.66f, 1.0f};
@@ -262,6 +266,31 @@ void BuildLightAndSky(Scene& scene) {
     sun.GetTransform().SetLocalEulerAngles(kSunAngles);
     sun.AddComponent<Light>();
     WorldKit::FarmSky(scene, kFogStart, kFogEnd);
+}
+
+// One ghost for each drivable vehicle; the runner shows the one that stands in for the vehicle
+// the play is driven with.
+void BuildGhosts(Scene& scene, GameObject& managers, GameController& game) {
+    const MaterialRef body = Material::Make("GhostBody", kGhostBody);
+    const MaterialRef dark = Material::Make("GhostDark", kGhostDark);
+    const VehicleKit::Paint paint{body, dark, dark, body};
+    GhostRunner& runner = managers.AddComponent<GhostRunner>();
+    runner.game = &game;
+    game.ghostRunner = &runner;
+    runner.ghosts = {
+        {game.realTractor,
+         VehicleKit::Tractor(scene, "GhostTractor", FarmWorld::kTractorSpawn, 0.0f, paint, false)
+             .root},
+        {game.realHarvester, VehicleKit::Harvester(scene, "GhostHarvester",
+                                                   FarmWorld::kHarvesterSpawn, 0.0f, paint, false)
+                                 .root},
+        {game.realTrolley,
+         VehicleKit::Trolley(scene, "GhostTrolley", FarmWorld::kTrolleySpawn, 0.0f, paint, false)
+             .root},
+    };
+    for (const auto& [real, ghost] : runner.ghosts) {
+        ghost->SetActive(false);
+    }
 }
 
 void BuildVehicles(Scene& scene, GameController& game) {
@@ -473,6 +502,7 @@ void GameplayScene::Build(Scene& scene) {
     FarmWorld::BuildFields(scene, game);
     FarmWorld::BuildRoutes(scene, game);
     BuildVehicles(scene, game);
+    BuildGhosts(scene, managers, game);
     AttachMachines& hitch = BuildMachines(scene, game);
     BuildCameras(scene, cameras);
     GameObject& canvas = GameplayHud::Build(scene, game, hud);

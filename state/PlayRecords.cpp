@@ -32,6 +32,10 @@ std::string PlayRecords::BestTimeKey(const Play& play) {
     return "BestTime" + Suffix(play);
 }
 
+std::string PlayRecords::GhostKey(const Play& play) {
+    return "Ghost" + Suffix(play);
+}
+
 // A hand-edited count outside 0..3 is read as the nearest count there is.
 int PlayRecords::Stored(const std::string& key) const {
     return std::clamp(prefs.GetInt(key), 0, CampaignTable::kMaxStars);

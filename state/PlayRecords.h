@@ -35,6 +35,8 @@ class PlayRecords {
     static std::string StarsKey(const Play& play);
     static std::string RelaxedStarsKey(const Play& play);
     static std::string BestTimeKey(const Play& play);
+    // "Ghost15": the recording of the run that set the best time.
+    static std::string GhostKey(const Play& play);
     static constexpr const char* kRelaxedModeKey = "RelaxedMode";  // 1: every clock is longer
     static constexpr const char* kGhostKey = "GhostRun";           // 0: no ghost drives along
 

@@ -40,4 +40,15 @@ void MemoryPreferenceStore::DeleteKey(std::string_view key) {
     }
 }
 
+std::vector<std::uint8_t> MemoryPreferenceStore::GetRecording(std::string_view key) const {
+    const auto found = recordings.find(key);
+    return found == recordings.end() ? std::vector<std::uint8_t>{} : found->second;
+}
+
+void MemoryPreferenceStore::SetRecording(std::string_view key,
+                                         std::span<const std::uint8_t> bytes) {
+    recordings.insert_or_assign(std::string(key),
+                                std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
+
 }  // namespace fw

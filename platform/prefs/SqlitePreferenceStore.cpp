@@ -16,11 +16,21 @@ namespace {
 
 // Marks the file as ours, so another program's database is never taken for a store.
 constexpr std::int64_t kApplicationId = 0x46726b50;  // "FrkP"
-constexpr std::int64_t kSchemaVersion = 1;
+// Version 1 held the values alone; version 2 adds the recordings, and a version-1 file is
+// brought up to it when it opens.
+constexpr std::int64_t kValuesOnlyVersion = 1;
+constexpr std::int64_t kSchemaVersion = 2;
 // STRICT with an ANY column keeps each value's type as written: an int stays an int.
 constexpr const char* kCreateTable =
     "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, "
     "value ANY CHECK (typeof(value) IN ('integer', 'real', 'null'))) STRICT, WITHOUT ROWID";
+// Recordings take any value, so a damaged one can never fail the file's check: its reader
+// finds the bytes meaningless and does without.
+constexpr const char* kCreateRecordings =
+    "CREATE TABLE recordings (key TEXT PRIMARY KEY NOT NULL, data ANY) STRICT, WITHOUT ROWID";
+constexpr const char* kUpsertRecording =
+    "INSERT OR REPLACE INTO recordings (key, data) VALUES (?1, ?2)";
+constexpr const char* kSelectRecording = "SELECT data FROM recordings WHERE key = ?1";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)";
 constexpr const char* kDelete = "DELETE FROM preferences WHERE key = ?1";
 constexpr const char* kSelectAll = "SELECT key, value FROM preferences";
@@ -178,6 +188,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, LogFunc
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     sqlite3_finalize(upsert);
     sqlite3_finalize(remove);
+    sqlite3_finalize(upsertRecording);
     sqlite3_close(database);
 }
 
@@ -197,6 +208,31 @@ void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
     cache.DeleteKey(key);
     Run(remove, key);
+}
+
+std::vector<std::uint8_t> SqlitePreferenceStore::GetRecording(std::string_view key) const {
+    int code = SQLITE_OK;
+    const Statement select = PrepareStatement(database, kSelectRecording, code);
+    if (code != SQLITE_OK) {
+        return {};
+    }
+    sqlite3_bind_text(select.get(), 1, key.empty() ? "" : key.data(), static_cast<int>(key.size()),
+                      SQLITE_STATIC);
+    if (sqlite3_step(select.get()) != SQLITE_ROW) {
+        return {};
+    }
+    const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(select.get(), 0));
+    const int size = sqlite3_column_bytes(select.get(), 0);
+    return bytes ? std::vector<std::uint8_t>(bytes, bytes + size) : std::vector<std::uint8_t>{};
+}
+
+void SqlitePreferenceStore::SetRecording(std::string_view key,
+                                         std::span<const std::uint8_t> bytes) {
+    // An empty span may carry no pointer, which SQLite would bind as NULL.
+    static constexpr std::uint8_t kNothing = 0;
+    sqlite3_bind_blob(upsertRecording, 2, bytes.empty() ? &kNothing : bytes.data(),
+                      static_cast<int>(bytes.size()), SQLITE_STATIC);
+    Run(upsertRecording, key);
 }
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Load(
@@ -279,9 +315,12 @@ int SqlitePreferenceStore::ReadStore(sqlite3* database, MemoryPreferenceStore& i
         return code;
     }
     const std::int64_t applicationId = sqlite3_column_int64(layout.get(), 0);
+    const std::int64_t version = sqlite3_column_int64(layout.get(), 1);
+    const std::string tables = ColumnText(layout.get(), 3);
     const bool ours = applicationId == kApplicationId &&
-                      sqlite3_column_int64(layout.get(), 1) == kSchemaVersion &&
-                      ColumnText(layout.get(), 3) == kCreateTable;
+                      ((version == kValuesOnlyVersion && tables == kCreateTable) ||
+                       (version == kSchemaVersion &&
+                        tables == std::string(kCreateTable) + ";" + kCreateRecordings));
     fresh = sqlite3_column_int64(layout.get(), 2) == 0;
     if (!ours && !(fresh && applicationId == 0)) {
         reason = "it is not a Furrowick preference store";
@@ -351,12 +390,20 @@ bool SqlitePreferenceStore::SetUp(sqlite3* database, bool fresh, std::string& pr
     if (!Execute(database, "PRAGMA synchronous = FULL", problem)) {
         return false;
     }
-    if (!fresh) {
+    std::string version;
+    if (!fresh && QueryText(database, "PRAGMA user_version", version) != SQLITE_OK) {
+        problem = ErrorText(database);
+        return false;
+    }
+    if (!fresh && version == std::to_string(kSchemaVersion)) {
         return true;
     }
-    const std::string create = "BEGIN; PRAGMA application_id = " + std::to_string(kApplicationId) +
-                               "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; " +
-                               kCreateTable + "; COMMIT";
+    const std::string values = fresh ? "PRAGMA application_id = " + std::to_string(kApplicationId) +
+                                           "; " + kCreateTable + "; "
+                                     : std::string();
+    const std::string create = "BEGIN; " + values + kCreateRecordings +
+                               "; PRAGMA user_version = " + std::to_string(kSchemaVersion) +
+                               "; COMMIT";
     if (Execute(database, create, problem)) {
         return true;
     }
@@ -409,7 +456,9 @@ bool SqlitePreferenceStore::DropBadRows(const std::vector<std::string>& keys, st
 bool SqlitePreferenceStore::Prepare(std::string& problem) {
     const unsigned flags = SQLITE_PREPARE_PERSISTENT;
     if (sqlite3_prepare_v3(database, kUpsert, -1, flags, &upsert, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v3(database, kDelete, -1, flags, &remove, nullptr) == SQLITE_OK) {
+        sqlite3_prepare_v3(database, kDelete, -1, flags, &remove, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v3(database, kUpsertRecording, -1, flags, &upsertRecording, nullptr) ==
+            SQLITE_OK) {
         return true;
     }
     problem = ErrorText(database);

@@ -17,7 +17,7 @@ namespace fw {
 
 // The desktop store: one SQLite file in WAL mode. Each write is its own transaction, synced to
 // the log file when the call returns, so neither a killed process nor a power cut at any later
-// moment loses it. Reads come from a copy loaded at open and never touch the file.
+// moment loses it. Reads of values come from a copy loaded at open and never touch the file.
 class SqlitePreferenceStore : public PreferenceStore {
   public:
     using LogFunction = std::function<void(std::string_view)>;
@@ -40,6 +40,9 @@ class SqlitePreferenceStore : public PreferenceStore {
     void SetInt(std::string_view key, std::int32_t value) override;
     void SetFloat(std::string_view key, float value) override;
     void DeleteKey(std::string_view key) override;
+    // Recordings are read from the file when asked for: they are large and rarely wanted.
+    std::vector<std::uint8_t> GetRecording(std::string_view key) const override;
+    void SetRecording(std::string_view key, std::span<const std::uint8_t> bytes) override;
 
     const std::filesystem::path& Path() const { return path; }
 
@@ -73,6 +76,7 @@ class SqlitePreferenceStore : public PreferenceStore {
     sqlite3* database;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
+    sqlite3_stmt* upsertRecording = nullptr;
     MemoryPreferenceStore cache;
     bool failing = false;  // the last write did not reach the file
 };

@@ -379,3 +379,63 @@ TEST(PreferenceStorePathTest, DataHomeWinsWhenAbsolute) {
 
 }  // namespace
 }  // namespace fw
+
+namespace fw {
+
+// Recordings live in a table of their own: they read back after a reopen, a store from before
+// they existed gains the table and keeps its values, and a recording that is not bytes is handed
+// over as the bytes of its text for the reader to refuse, never taken for a damaged store.
+TEST_F(SqlitePreferenceStoreTest, RecordingsSurviveAReopenBesideTheValuesAndNeverSpoilTheFile) {
+    const std::vector<std::uint8_t> run{'F', 'W', 'G', '1', 0, 255, 7};
+    {
+        auto store = Open();
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(store->GetRecording("Ghost11").empty());
+        store->SetRecording("Ghost11", run);
+        store->SetRecording("Ghost12", {});
+        store->SetInt("TotalCoins", 40);
+    }
+    {
+        auto store = Open();
+        EXPECT_EQ(store->GetRecording("Ghost11"), run);
+        EXPECT_TRUE(store->GetRecording("Ghost12").empty());
+        EXPECT_FALSE(store->HasKey("Ghost11")) << "recordings are not values";
+        EXPECT_EQ(store->GetInt("TotalCoins"), 40);
+    }
+    sqlite3* database = nullptr;
+    sqlite3_open(path.c_str(), &database);
+    sqlite3_exec(database, "UPDATE recordings SET data = 'not a run' WHERE key = 'Ghost11'",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    auto store = Open();
+    const std::string text = "not a run";
+    EXPECT_EQ(store->GetRecording("Ghost11"), std::vector<std::uint8_t>(text.begin(), text.end()));
+    EXPECT_EQ(store->GetInt("TotalCoins"), 40);
+    EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(SqlitePreferenceStoreTest, AStoreFromBeforeRecordingsGainsThemAndKeepsItsValues) {
+    fs::create_directories(path.parent_path());
+    sqlite3* database = nullptr;
+    sqlite3_open(path.c_str(), &database);
+    sqlite3_exec(database,
+                 "PRAGMA application_id = 1181903696; PRAGMA user_version = 1; "
+                 "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value ANY CHECK "
+                 "(typeof(value) IN ('integer', 'real', 'null'))) STRICT, WITHOUT ROWID; "
+                 "INSERT INTO preferences VALUES ('TotalCoins', 1500)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    {
+        auto store = Open();
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetInt("TotalCoins"), 1500);
+        store->SetRecording("Ghost11", std::vector<std::uint8_t>{1, 2, 3});
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("TotalCoins"), 1500);
+    EXPECT_EQ(store->GetRecording("Ghost11"), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_TRUE(logLines.empty()) << "nothing set aside";
+    EXPECT_FALSE(fs::exists(path.string() + ".unreadable-1"));
+}
+
+}  // namespace fw
