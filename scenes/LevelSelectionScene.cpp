@@ -85,6 +85,13 @@ const char* const kTickSprite = "check";
 constexpr glm::vec4 kBackground{0.20f, 0.42f, 0.22f, 1.0f};
 constexpr glm::vec4 kCardColor{0.96f, 0.86f, 0.55f, 1.0f};
 constexpr glm::vec4 kLockedColor{0.35f, 0.35f, 0.35f, 1.0f};
+// Each mission card shows its crop; a locked one shows it dimmed under a lock.
+constexpr const char* kCropIcons[] = {"IconWheat", "IconRice", "IconSunflower", "IconOnions",
+                                      "IconCotton"};
+constexpr UiKit::Box kCardCrop{UiKit::kTop, {0.0f, -45.0f}, {120.0f, 120.0f}};
+constexpr UiKit::Box kLockedCrop{UiKit::kCentre, {0.0f, 20.0f}, {220.0f, 220.0f}};
+constexpr UiKit::Box kCardLock{UiKit::kCentre, {0.0f, -110.0f}, {120.0f, 120.0f}};
+constexpr glm::vec4 kDimmedCrop{0.45f, 0.45f, 0.45f, 1.0f};
 constexpr glm::vec4 kLockedText{0.78f, 0.78f, 0.74f, 1.0f};
 constexpr glm::vec4 kOpenedTextColor{1.0f, 0.95f, 0.30f, 1.0f};
 // The highlight of what to play next frames its card, so the card's text stays as it is.
@@ -200,7 +207,9 @@ class Builder {
             const std::string name = kMissionNames[i];
             GameObject& slot = UiKit::Fill(section, name);
             const Box card{UiKit::kCentre, {Column(m - 1, 5, kMissionSpacing), 20}, kMissionCard};
-            UiKit::AddButton(slot, "Locked", card, "LOCKED", nullptr, kLockedColor);
+            Button& locked = UiKit::AddButton(slot, "Locked", card, "", nullptr, kLockedColor);
+            UiKit::AddIcon(locked.Owner(), "Crop", kLockedCrop, kCropIcons[i], kDimmedCrop);
+            UiKit::AddIcon(locked.Owner(), "Lock", kCardLock, "IconLock");
             Button& open = UiKit::AddButton(
                 slot, "Active", card, name,
                 [&selection = selection, &hints = hints, m] { OpenMission(selection, hints, m); },
@@ -210,6 +219,7 @@ class Builder {
             highlight.SetActive(m == 1);
             *active[i] = &open.Owner();
             *selected[i] = &highlight;
+            UiKit::AddIcon(open.Owner(), "Crop", kCardCrop, kCropIcons[i]);
             *ticks[i] = &Tick(open.Owner(), "CompletedTick", CornerTick({90, 90}));
             records.missionTotals[i] = &UiKit::AddText(open.Owner(), "Stars", kMissionStars, "",
                                                        kMissionStarsFont, UiKit::kDarkText);

@@ -127,7 +127,7 @@ void BuildHeader(GameObject& safe, MainManager& m) {
     fit.insets = {kPanelMargin, 0.0f, kPanelMargin, 0.0f};
     Button& coins = UiKit::AddButton(header, "Coins", {{0.0f, 0.5f}, {20, 0}, {320, 90}}, "",
                                      [&m] { m.OnClickCoins(); });
-    UiKit::AddImage(coins.Owner(), "Icon", {{0.0f, 0.5f}, {10, 0}, {64, 64}}, kCoinGold);
+    UiKit::AddIcon(coins.Owner(), "Icon", {{0.0f, 0.5f}, {10, 0}, {64, 64}}, "IconCoin");
     m.currentCoinsText = &UiKit::AddText(
         coins.Owner(), "Amount", {{1.0f, 0.5f}, {-10, 0}, {230, 80}}, "0", 40, UiKit::kDarkText);
     UiKit::AddButton(header, "Plus", {{0.0f, 0.5f}, {350, 0}, {90, 90}}, "+",

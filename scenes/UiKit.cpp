@@ -98,6 +98,14 @@ Image& UiKit::AddImage(GameObject& parent, const std::string& name, const Box& b
     return *Panel(parent, name, box, color).GetComponent<Image>();
 }
 
+Image& UiKit::AddIcon(GameObject& parent, const std::string& name, const Box& box,
+                      const char* sprite, glm::vec4 tint) {
+    Image& icon = AddImage(parent, name, box, tint);
+    icon.sprite = sprite;
+    icon.raycastTarget = false;
+    return icon;
+}
+
 Text& UiKit::AddText(GameObject& parent, const std::string& name, const Box& box,
                      const std::string& text, float fontSize, glm::vec4 color) {
     GameObject& object = parent.GetScene().CreateObject(name, &parent);

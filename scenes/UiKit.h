@@ -68,6 +68,10 @@ class UiKit {
     // smaller than the box.
     static GameObject& Dialog(GameObject& parent, const std::string& name, const Box& box,
                               glm::vec4 insets = glm::vec4(0.0f), glm::vec4 color = kPanelColor);
+    // An icon drawn from shapes (the sprite names it: "IconCoin", "IconWheat", ...) in the
+    // palette's colours, times tint; it takes no presses.
+    static Image& AddIcon(GameObject& parent, const std::string& name, const Box& box,
+                          const char* sprite, glm::vec4 tint = glm::vec4(1.0f));
     static Image& AddImage(GameObject& parent, const std::string& name, const Box& box,
                            glm::vec4 color);
     static Text& AddText(GameObject& parent, const std::string& name, const Box& box,

@@ -13,7 +13,8 @@ SpriteShape ShapeForSprite(std::string_view spriteName) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     // Earlier words win: "CircleButton" is an ellipse, "ArrowButton" an arrow.
-    static const std::array<std::pair<const char*, SpriteShape>, 13> kWords{{
+    static const std::array<std::pair<const char*, SpriteShape>, 14> kWords{{
+        {"icon", SpriteShape::Icon},
         {"arrowleft", SpriteShape::ArrowLeft},
         {"arrowright", SpriteShape::ArrowRight},
         {"arrowup", SpriteShape::ArrowUp},

@@ -16,7 +16,8 @@ enum class SpriteShape {
     ArrowUp,
     ArrowDown,
     Check,
-    Wheel
+    Wheel,
+    Icon  // drawn by IconPainter from the rest of the name
 };
 
 SpriteShape ShapeForSprite(std::string_view spriteName);

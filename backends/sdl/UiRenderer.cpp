@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "backends/sdl/IconPainter.h"
 #include "backends/sdl/SpriteBatch.h"
 #include "backends/sdl/SpriteShape.h"
 #include "backends/sdl/TextPainter.h"
@@ -305,6 +306,9 @@ void UiRenderer::DrawShape(const Image& image, const Rect& rect, glm::vec4 color
             return;
         case SpriteShape::Wheel:
             DrawWheel(rect, 0.0f, color);
+            return;
+        case SpriteShape::Icon:
+            IconPainter(batch, r, color).Paint(image.sprite);
             return;
         case SpriteShape::Check: {
             // Two strokes: a short one down to the bottom third, a long one up to the right.

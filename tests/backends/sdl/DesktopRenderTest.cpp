@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <glm/geometric.hpp>
@@ -215,6 +216,31 @@ void BuildSurfaces(Scene& scene) {
     }
 }
 
+// Every icon of the interface kit in a row on the sky, one square each.
+constexpr const char* kIcons[] = {"IconCoin",  "IconXp",     "IconLock",      "IconTick",
+                                  "IconPause", "IconCamera", "IconSettings",  "IconSound",
+                                  "IconWheat", "IconRice",   "IconSunflower", "IconOnions",
+                                  "IconCotton"};
+constexpr int kIconSide = 44;
+constexpr int kIconBottom = 100;
+
+void BuildIcons(Scene& scene) {
+    scene.CreateObject("Camera").AddComponent<Camera>().clearColor = glm::vec4(kSky, 1.0f);
+    GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>().referenceResolution = glm::vec2(kWindow);
+    int column = 0;
+    for (const char* name : kIcons) {
+        GameObject& object = scene.CreateObject(name, &canvas);
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        rect.pivot = {0.0f, 0.0f};
+        rect.anchoredPosition = {static_cast<float>(4 + column++ * (kIconSide + 4)),
+                                 static_cast<float>(kIconBottom)};
+        rect.sizeDelta = glm::vec2(static_cast<float>(kIconSide));
+        object.AddComponent<Image>().sprite = name;
+    }
+}
+
 // Every picture is drawn once on desktop OpenGL 3.3 and once on OpenGL ES 3.0, as on a phone.
 class DesktopRenderTest : public ::testing::TestWithParam<bool> {
   protected:
@@ -222,6 +248,7 @@ class DesktopRenderTest : public ::testing::TestWithParam<bool> {
         FW_REQUIRE_SCREEN();
         scenes.Register("demo", BuildDemo);
         scenes.Register("surfaces", BuildSurfaces);
+        scenes.Register("icons", BuildIcons);
     }
 
     // Opens a window on the demo, draws two frames at the given quality and reads the second.
@@ -384,6 +411,35 @@ TEST_P(DesktopRenderTest, RoundedButtonsCastAShadowAtRestAndShowTheirFocus) {
     }
     ExpectColor(picture, {kSurfaceLeft + 2 * kSurfaceGap - 2, top + kSurfaceSize.y / 2},
                 Palette::kFocus, "focus outline");
+}
+
+// An icon is a drawing of its own: it covers a good part of its square and stays inside it,
+// and no two icons come out the same.
+TEST_P(DesktopRenderTest, EveryIconIsADistinctDrawingInItsSquare) {
+    DesktopSession session(scenes, Config());
+    ASSERT_EQ(session.Open("icons"), DesktopSession::Status::Ok) << session.Error();
+    Draw(session);
+    const Picture picture = Draw(session);
+    const int top = kWindow.y - kIconBottom - kIconSide;
+    const auto isSky = [](glm::vec3 c) { return glm::length(c - kSky) < kTolerance; };
+    std::vector<std::vector<bool>> drawings;
+    for (int i = 0; i < static_cast<int>(std::size(kIcons)); ++i) {
+        SCOPED_TRACE(kIcons[i]);
+        const int left = 4 + i * (kIconSide + 4);
+        std::vector<bool> inked;
+        for (int y = top; y < top + kIconSide; ++y) {
+            for (int x = left; x < left + kIconSide; ++x) {
+                inked.push_back(!isSky(picture.At(x, y)));
+            }
+        }
+        EXPECT_GT(std::count(inked.begin(), inked.end(), true), kIconSide * kIconSide / 8);
+        EXPECT_EQ(std::find(drawings.begin(), drawings.end(), inked), drawings.end())
+            << "drawn like an earlier icon";
+        drawings.push_back(inked);
+        EXPECT_TRUE(isSky(picture.At(left + kIconSide / 2, top - 2))) << "above its square";
+        EXPECT_TRUE(isSky(picture.At(left + kIconSide / 2, top + kIconSide + 1)))
+            << "below its square";
+    }
 }
 
 TEST_P(DesktopRenderTest, EveryShaderAlsoCompilesForOpenGlEs) {

@@ -1,0 +1,222 @@
+#include "backends/sdl/IconPainter.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+#include <string>
+#include <utility>
+
+#include "backends/sdl/SpriteBatch.h"
+#include "platform/render/Palette.h"
+
+namespace fw {
+
+namespace {
+
+constexpr float kStroke = 0.22f;  // the one stroke width of every icon, in icon units
+constexpr glm::vec4 kStem{0.36f, 0.58f, 0.22f, 1.0f};
+
+}  // namespace
+
+IconPainter::IconPainter(SpriteBatch& batch, glm::vec4 rect, glm::vec4 tint)
+    : batch(batch),
+      centre(rect.x + rect.z * 0.5f, rect.y + rect.w * 0.5f),
+      half(std::min(rect.z, rect.w) * 0.5f),
+      tint(tint) {}
+
+bool IconPainter::Paint(std::string_view spriteName) {
+    std::string name(spriteName);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    using Painter = void (IconPainter::*)();
+    static const std::array<std::pair<const char*, Painter>, 13> kIcons{{
+        {"coin", &IconPainter::Coin},
+        {"xp", &IconPainter::Xp},
+        {"lock", &IconPainter::Lock},
+        {"tick", &IconPainter::Tick},
+        {"pause", &IconPainter::Pause},
+        {"camera", &IconPainter::Camera},
+        {"settings", &IconPainter::Settings},
+        {"sound", &IconPainter::Sound},
+        {"wheat", &IconPainter::Wheat},
+        {"rice", &IconPainter::Rice},
+        {"sunflower", &IconPainter::Sunflower},
+        {"onion", &IconPainter::Onions},
+        {"cotton", &IconPainter::Cotton},
+    }};
+    for (const auto& [word, painter] : kIcons) {
+        if (name.find(word) != std::string::npos) {
+            (this->*painter)();
+            return true;
+        }
+    }
+    return false;
+}
+
+glm::vec2 IconPainter::At(glm::vec2 p) const {
+    return centre + p * half;
+}
+
+glm::vec4 IconPainter::Tinted(glm::vec4 color) const {
+    return color * tint;
+}
+
+void IconPainter::Disc(glm::vec2 at, float radius, glm::vec4 color) {
+    Oval(at, {radius, radius}, color);
+}
+
+void IconPainter::Oval(glm::vec2 at, glm::vec2 radii, glm::vec4 color) {
+    const glm::vec2 lo = At(at - radii);
+    batch.Pie({lo.x, lo.y, radii.x * 2.0f * half, radii.y * 2.0f * half}, 0.0f, 1.0f,
+              Tinted(color));
+}
+
+void IconPainter::Box(glm::vec2 lo, glm::vec2 hi, glm::vec4 color) {
+    const glm::vec2 a = At(lo);
+    const glm::vec2 b = At(hi);
+    batch.Rect({a.x, a.y, b.x - a.x, b.y - a.y}, Tinted(color));
+}
+
+void IconPainter::Rounded(glm::vec2 lo, glm::vec2 hi, float radius, glm::vec4 color) {
+    const glm::vec2 a = At(lo);
+    const glm::vec2 b = At(hi);
+    batch.RoundedRect({a.x, a.y, b.x - a.x, b.y - a.y}, radius * half, Tinted(color));
+}
+
+void IconPainter::Stroke(glm::vec2 from, glm::vec2 to, float width, glm::vec4 color) {
+    const glm::vec2 along = glm::normalize(to - from);
+    const glm::vec2 side = glm::vec2(-along.y, along.x) * (width * 0.5f);
+    Triangle(from - side, from + side, to + side, color);
+    Triangle(from - side, to + side, to - side, color);
+    // Round ends, so strokes meet without notches.
+    Disc(from, width * 0.5f, color);
+    Disc(to, width * 0.5f, color);
+}
+
+void IconPainter::Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4 color) {
+    batch.Triangle(At(a), At(b), At(c), Tinted(color));
+}
+
+void IconPainter::Coin() {
+    Disc({0.0f, 0.0f}, 1.0f, Palette::kCoinEdge);
+    Disc({0.0f, 0.06f}, 0.84f, Palette::kCoin);
+    Rounded({-0.14f, -0.44f}, {0.14f, 0.52f}, 0.14f, Palette::kCoinEdge);
+}
+
+void IconPainter::Xp() {
+    // A five-pointed star.
+    constexpr int kPoints = 5;
+    const auto point = [](int i, float reach) {
+        const float a = glm::half_pi<float>() +
+                        glm::pi<float>() * static_cast<float>(i) / static_cast<float>(kPoints);
+        return glm::vec2(std::cos(a), std::sin(a)) * reach;
+    };
+    for (int i = 0; i < 2 * kPoints; ++i) {
+        const float reach = i % 2 == 0 ? 1.0f : 0.45f;
+        const float next = i % 2 == 0 ? 0.45f : 1.0f;
+        Triangle({0.0f, 0.0f}, point(i, reach), point(i + 1, next), Palette::kXp);
+    }
+}
+
+void IconPainter::Lock() {
+    const glm::vec4 body = Palette::kCream;
+    Stroke({-0.45f, 0.1f}, {-0.45f, 0.55f}, kStroke, body);
+    Stroke({0.45f, 0.1f}, {0.45f, 0.55f}, kStroke, body);
+    Stroke({-0.45f, 0.55f}, {0.0f, 0.85f}, kStroke, body);
+    Stroke({0.0f, 0.85f}, {0.45f, 0.55f}, kStroke, body);
+    Rounded({-0.8f, -0.95f}, {0.8f, 0.2f}, 0.2f, body);
+    Disc({0.0f, -0.28f}, 0.16f, Palette::kInk);
+    Box({-0.06f, -0.7f}, {0.06f, -0.3f}, Palette::kInk);
+}
+
+void IconPainter::Tick() {
+    Stroke({-0.7f, 0.0f}, {-0.2f, -0.55f}, kStroke * 1.4f, Palette::kGood);
+    Stroke({-0.2f, -0.55f}, {0.75f, 0.65f}, kStroke * 1.4f, Palette::kGood);
+}
+
+void IconPainter::Pause() {
+    Rounded({-0.6f, -0.8f}, {-0.15f, 0.8f}, 0.12f, Palette::kInk);
+    Rounded({0.15f, -0.8f}, {0.6f, 0.8f}, 0.12f, Palette::kInk);
+}
+
+void IconPainter::Camera() {
+    Rounded({-0.4f, 0.3f}, {0.2f, 0.7f}, 0.1f, Palette::kInk);
+    Rounded({-0.95f, -0.7f}, {0.95f, 0.5f}, 0.2f, Palette::kInk);
+    Disc({0.0f, -0.1f}, 0.45f, Palette::kCream);
+    Disc({0.0f, -0.1f}, 0.28f, Palette::kInk);
+}
+
+void IconPainter::Settings() {
+    // A gear: eight teeth round a wheel with a hole.
+    constexpr int kTeeth = 8;
+    for (int i = 0; i < kTeeth; ++i) {
+        const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(kTeeth);
+        const glm::vec2 dir{std::cos(a), std::sin(a)};
+        Stroke(dir * 0.5f, dir * 0.82f, kStroke * 1.2f, Palette::kInk);
+    }
+    Disc({0.0f, 0.0f}, 0.64f, Palette::kInk);
+    Disc({0.0f, 0.0f}, 0.26f, Palette::kCream);
+}
+
+void IconPainter::Sound() {
+    Box({-0.85f, -0.3f}, {-0.4f, 0.3f}, Palette::kInk);
+    Triangle({-0.6f, 0.0f}, {0.05f, -0.8f}, {0.05f, 0.8f}, Palette::kInk);
+    Stroke({0.35f, -0.3f}, {0.35f, 0.3f}, kStroke * 0.8f, Palette::kInk);
+    Stroke({0.7f, -0.55f}, {0.7f, 0.55f}, kStroke * 0.8f, Palette::kInk);
+}
+
+void IconPainter::Wheat() {
+    Stroke({0.0f, -0.95f}, {0.0f, 0.75f}, kStroke * 0.6f, kStem);
+    for (int row = 0; row < 4; ++row) {
+        const float y = -0.25f + 0.3f * static_cast<float>(row);
+        Oval({-0.22f, y}, {0.17f, 0.26f}, Palette::kCoinEdge);
+        Oval({0.22f, y}, {0.17f, 0.26f}, Palette::kCoinEdge);
+    }
+    Oval({0.0f, 0.85f}, {0.14f, 0.2f}, Palette::kCoinEdge);
+}
+
+void IconPainter::Rice() {
+    // A bowed stem hung with grains, over water.
+    Box({-0.95f, -0.95f}, {0.95f, -0.7f}, Palette::kWindow);
+    Stroke({-0.3f, -0.8f}, {-0.1f, 0.6f}, kStroke * 0.6f, kStem);
+    Stroke({-0.1f, 0.6f}, {0.5f, 0.75f}, kStroke * 0.6f, kStem);
+    const std::array<glm::vec2, 5> grains{
+        {{0.05f, 0.35f}, {0.3f, 0.45f}, {0.55f, 0.5f}, {0.5f, 0.2f}, {0.75f, 0.3f}}};
+    for (const glm::vec2 grain : grains) {
+        Oval(grain, {0.12f, 0.17f}, Palette::kCream);
+    }
+    Stroke({0.2f, -0.8f}, {0.45f, -0.1f}, kStroke * 0.5f, kStem);
+}
+
+void IconPainter::Sunflower() {
+    constexpr int kPetals = 10;
+    Stroke({0.0f, -0.95f}, {0.0f, 0.0f}, kStroke * 0.7f, kStem);
+    for (int i = 0; i < kPetals; ++i) {
+        const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(kPetals);
+        Disc(glm::vec2(std::cos(a), std::sin(a)) * 0.5f + glm::vec2(0.0f, 0.25f), 0.25f,
+             Palette::kCoin);
+    }
+    Disc({0.0f, 0.25f}, 0.38f, Palette::kTrunk);
+}
+
+void IconPainter::Onions() {
+    Stroke({-0.1f, 0.35f}, {-0.35f, 0.95f}, kStroke * 0.7f, kStem);
+    Stroke({0.1f, 0.35f}, {0.3f, 0.95f}, kStroke * 0.7f, kStem);
+    Oval({0.0f, -0.25f}, {0.7f, 0.62f}, Palette::kWood);
+    Triangle({-0.3f, 0.2f}, {0.3f, 0.2f}, {0.0f, 0.55f}, Palette::kWood);
+    Stroke({0.0f, -0.75f}, {0.0f, 0.2f}, kStroke * 0.35f, Palette::kSoil);
+}
+
+void IconPainter::Cotton() {
+    Stroke({0.0f, -0.95f}, {0.0f, -0.2f}, kStroke * 0.7f, Palette::kTrunk);
+    Triangle({-0.55f, -0.35f}, {0.55f, -0.35f}, {0.0f, -0.75f}, Palette::kTrunk);
+    for (const glm::vec2 puff : {glm::vec2(-0.4f, 0.15f), glm::vec2(0.4f, 0.15f),
+                                 glm::vec2(0.0f, 0.45f), glm::vec2(0.0f, 0.0f)}) {
+        Disc(puff, 0.42f, Palette::kCloud);
+    }
+}
+
+}  // namespace fw
