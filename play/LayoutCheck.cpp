@@ -29,6 +29,7 @@ using Moment = LayoutCheck::Moment;
 constexpr float kSettleSeconds = 2.5f;
 // Presses deeper than this open nothing new in this game's menus.
 constexpr int kDepth = 2;
+constexpr float kReviveHoldBack = 5.0f;
 
 const Keys kHintsSeen = {{"StartBoarding", 1},    {"StoreBoarding", 1},  {"CoinsBoarding", 1},
                          {"MissionsBoarding", 1}, {"LevelsBoarding", 1}, {"JoystickBoarding", 1},
@@ -100,10 +101,12 @@ std::vector<LayoutCheck::Moment> LayoutCheck::Moments() {
              }
          }},
         {"clock ran out", "gameplay", With(rich, {{"Mission", 1}, {"Level", 1}}),
-         [](PlayedGame&) {
+         [](PlayedGame& game) {
              if (GameController::instance) {
                  GameController::instance->OnMissionFailed();
              }
+             // The revive panel holds its buttons back a moment.
+             Settle(game, kReviveHoldBack);
          }},
     };
 }
