@@ -13,6 +13,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/device/PhoneProfile.h"
 #include "play/GalleryMoment.h"
 
 namespace fw {
@@ -33,6 +34,7 @@ const std::map<std::string_view, const char*> kValueHints = {
     {"--screenshot", "a file path"},
     {"--safe-area", "four cut-outs in pixels LEFT,TOP,RIGHT,BOTTOM, like 0,44,0,34"},
     {"--ui-scale", "a UI scale in percent: 100, 125 or 150"},
+    {"--phone", "a phone's name from --phone list, or list"},
     {"--until", "a moment: plough, harvest, chore, hub, shop, garage or completion"},
 };
 
@@ -145,6 +147,11 @@ std::string CommandLine::Usage() {
            "  --window WxH          window size in pixels, like 1280x720\n"
            "  --fullscreen          fill the screen\n"
            "  --gles                draw through OpenGL ES 3.0, as a phone does\n"
+           "  --phone NAME          play as on that phone: its screen shrunk to fit, its\n"
+           "                        density, cut-outs and memory, OpenGL ES, touch only (the\n"
+           "                        mouse is a finger; Ctrl holds a second one down); with\n"
+           "                        --check-layout, check that phone's screen;\n"
+           "                        --phone list names the phones\n"
            "  --screenshot PATH     save the last frame as a PNG picture\n"
            "  --safe-area L,T,R,B   screen cut-outs in pixels from each edge, like 0,44,0,34\n"
            "  --autoplay            let the game play the whole campaign itself from the\n"
@@ -238,6 +245,9 @@ void CommandLine::ReadValue(const std::string& name, const std::string& value, s
         good = window.has_value();
     } else if (name == "--screenshot") {
         screenshot = value;
+    } else if (name == "--phone") {
+        phone = value;
+        good = value == "list" || PhoneProfile::Named(value) != nullptr;
     } else if (name == "--until") {
         until = value;
         good = GalleryMoment::Named(value).has_value();
@@ -260,6 +270,10 @@ void CommandLine::Check(std::string& error) const {
         error =
             "--check-layout runs with --headless, or in a window with --screenshot FOLDER (and "
             "--window, --safe-area, --ui-scale; in a window also --scene)";
+        return;
+    }
+    if (!phone.empty() && (window || safeArea || fullscreen)) {
+        error = "--phone sets the screen; leave out --window, --safe-area and --fullscreen";
         return;
     }
     if (!until.empty() && !autoplay) {

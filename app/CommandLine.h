@@ -35,6 +35,7 @@ class CommandLine {
     std::optional<glm::ivec2> window;
     bool fullscreen = false;
     bool gles = false;
+    std::string phone;  // a phone profile's name, or "list"; empty: none
     std::filesystem::path screenshot;
     std::optional<glm::vec4> safeArea;  // left, top, right and bottom cut-outs in pixels
     bool autoplay = false;

@@ -14,6 +14,7 @@
 #include "app/CommandLine.h"
 #include "backends/headless/HeadlessDevice.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/device/PhoneProfile.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PreferenceStorePath.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
@@ -83,6 +84,10 @@ int Program::Run(int argc, char** argv) {
         }
         if (line->help) {
             std::fputs(CommandLine::Usage().c_str(), stdout);
+            return 0;
+        }
+        if (line->phone == "list") {
+            std::fputs(PhoneProfile::List().c_str(), stdout);
             return 0;
         }
         // Said at once, not after a run that was never going to keep its picture.
@@ -156,6 +161,11 @@ int Program::RunLayoutCheck(const CommandLine& line) {
         return Fail(problem);
     }
     shape.insets = line.safeArea.value_or(shape.insets);
+    if (const PhoneProfile* phone = PhoneProfile::Named(line.phone)) {
+        shape.screen = phone->screen;
+        shape.insets = phone->SafeInsets();
+        shape.dpi = phone->dpi;
+    }
     shape.uiScale = static_cast<float>(line.uiScale.value_or(100)) / 100.0f;
     SceneRegistry scenes;
     RegisterAllScenes(scenes);
@@ -180,6 +190,21 @@ std::unique_ptr<SqlitePreferenceStore> Program::OpenStore(const CommandLine& lin
 #ifdef FURROWICK_HAS_DESKTOP
 namespace {
 
+// --gles, and --phone: the phone's screen shrunk to fit the display, on OpenGL ES.
+template <typename Options>
+void ApplyPhone(const CommandLine& line, Options& options) {
+    options.gles = line.gles;
+    const PhoneProfile* phone = PhoneProfile::Named(line.phone);
+    if (!phone) {
+        return;
+    }
+    const PhoneProfile::Fitted fitted = phone->FitInto(DesktopRunner::DisplaySize());
+    options.windowSize = fitted.window;
+    options.safeInsets = fitted.insets;
+    options.gles = true;
+    options.phone = DesktopSession::Phone{fitted.dpi, phone->memoryMegabytes};
+}
+
 // The bot plays the campaign in a window at the game's own speed until it is complete, the
 // person closes the window, or the bot stalls. Hurrying to a moment, it plays undrawn as fast
 // as the game steps, then draws a few frames of the moment and saves the last.
@@ -188,7 +213,7 @@ int AutoplayInWindow(const SceneRegistry& scenes, PreferenceStore& store, const 
     options.windowSize = line.window.value_or(options.windowSize);
     options.fullscreen = line.fullscreen;
     options.safeInsets = line.safeArea.value_or(options.safeInsets);
-    options.gles = line.gles;
+    ApplyPhone(line, options);
     options.realTime = line.until.empty();
     WindowedGame game(scenes, store, options);
     if (game.Open() != DesktopSession::Status::Ok) {
@@ -255,7 +280,7 @@ int Program::RunDesktop(const CommandLine& line) {
     options.windowSize = line.window.value_or(options.windowSize);
     options.fullscreen = line.fullscreen;
     options.safeInsets = line.safeArea.value_or(options.safeInsets);
-    options.gles = line.gles;
+    ApplyPhone(line, options);
     const DesktopRunner::Result result = DesktopRunner::Run(scenes, *store, options);
     if (result != DesktopRunner::Result::Ok) {
         std::fprintf(stderr, "%s\n", DesktopRunner::Describe(result).c_str());

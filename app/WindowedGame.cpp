@@ -16,6 +16,7 @@ DesktopSession::Config SessionConfig(PreferenceStore& prefs, const WindowedGame:
     config.prefs = &prefs;
     config.noAds = true;
     config.gles = options.gles;
+    config.phone = options.phone;
     return config;
 }
 

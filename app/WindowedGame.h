@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,7 @@ class WindowedGame : public PlayedGame {
         glm::vec4 safeInsets{0.0f};  // left, top, right, bottom, in pixels
         bool realTime = true;        // false: frames as fast as they draw
         bool gles = false;
+        std::optional<DesktopSession::Phone> phone = std::nullopt;
     };
 
     WindowedGame(const SceneRegistry& scenes, PreferenceStore& prefs, Options options);

@@ -30,7 +30,7 @@ void DesktopDevice::StopTextInput() {
 }
 
 int DesktopDevice::SystemMemoryMegabytes() const {
-    return SDL_GetSystemRAM();
+    return memory.value_or(SDL_GetSystemRAM());
 }
 
 }  // namespace fw

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/device/Device.h"
 
 namespace fw {
@@ -10,14 +12,15 @@ class DesktopDevice : public Device {
   public:
     glm::ivec2 ScreenSize() const override { return screenSize; }
     glm::vec4 SafeArea() const override;
+    // The machine's memory, or the phone's when one is played.
     int SystemMemoryMegabytes() const override;
     // A desktop is taken to be online; the ad network's own checks decide the rest.
     InternetReachability Reachability() const override {
         return InternetReachability::ViaLocalAreaNetwork;
     }
     float Dpi() const override { return dpi; }
-    // A desktop has its keyboard.
-    bool TouchOnly() const override { return false; }
+    // A desktop has its keyboard; a phone played on it has none.
+    bool TouchOnly() const override { return touchOnly; }
     // SDL's text input: typed text on a desktop, the on-screen keyboard on a touch screen.
     void StartTextInput(glm::vec4 area) override;
     void StopTextInput() override;
@@ -26,6 +29,8 @@ class DesktopDevice : public Device {
     // Cut-outs in pixels from the left, top, right and bottom edges.
     void SetSafeInsets(glm::vec4 ltrb) { insets = ltrb; }
     void SetDpi(float value) { dpi = value; }
+    void SetMemoryMegabytes(std::optional<int> megabytes) { memory = megabytes; }
+    void SetTouchOnly(bool value) { touchOnly = value; }
     // The window in SDL's window units, which text-input areas are given in.
     void SetWindowSize(glm::ivec2 size) { windowSize = size; }
 
@@ -34,6 +39,8 @@ class DesktopDevice : public Device {
     glm::vec4 insets{0.0f};
     glm::ivec2 windowSize{1280, 720};
     float dpi = 96.0f;
+    std::optional<int> memory;
+    bool touchOnly = false;
 };
 
 }  // namespace fw

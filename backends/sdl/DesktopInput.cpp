@@ -84,6 +84,16 @@ glm::vec2 MousePixels(int x, int y, glm::ivec2 windowSize, glm::ivec2 drawableSi
             static_cast<float>(drawableSize.y) - static_cast<float>(y) * sy};
 }
 
+// Finger ids SDL never gives a real touch, for the mouse's two fingers.
+constexpr SDL_FingerID kMouseFinger = -1;
+constexpr SDL_FingerID kPinnedFinger = -2;
+// Where a cancelled finger is lifted: off every control.
+constexpr glm::vec2 kOffScreen{-1.0e4f, -1.0e4f};
+
+bool CtrlHeld() {
+    return (SDL_GetModState() & KMOD_CTRL) != 0;
+}
+
 }  // namespace
 
 DesktopInput::~DesktopInput() {
@@ -103,6 +113,22 @@ void DesktopInput::StartControllers() {
 
 std::optional<PointerSample> DesktopInput::Handle(const SDL_Event& event, Input& input,
                                                   glm::ivec2 windowSize, glm::ivec2 drawableSize) {
+    if (mouseAsFinger) {
+        const bool mouse =
+            (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
+                ? event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT
+                : event.type == SDL_MOUSEMOTION && event.motion.which != SDL_TOUCH_MOUSEID;
+        if (mouse) {
+            const int x = event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x;
+            const int y = event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y;
+            return HandleMouseFinger(event, MousePixels(x, y, windowSize, drawableSize));
+        }
+        const bool ctrlLetGo = event.type == SDL_KEYUP && (event.key.keysym.sym == SDLK_LCTRL ||
+                                                           event.key.keysym.sym == SDLK_RCTRL);
+        if (ctrlLetGo && !buttonOnPinned) {
+            return Lift(kPinnedFinger, pinnedAt);
+        }
+    }
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -175,6 +201,53 @@ std::optional<PointerSample> DesktopInput::HandleFinger(const SDL_TouchFingerEve
         fingerDown[static_cast<std::size_t>(slot)] = false;
     }
     return PointerSample{slot, phase, position};
+}
+
+std::optional<PointerSample> DesktopInput::HandleMouseFinger(const SDL_Event& event,
+                                                             glm::vec2 position) {
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        const bool pin = CtrlHeld() && FingerSlot(kPinnedFinger, false) < 0;
+        buttonOnPinned = pin;
+        const int slot = FingerSlot(pin ? kPinnedFinger : kMouseFinger, true);
+        if (slot < 0) {
+            return std::nullopt;
+        }
+        pinnedAt = pin ? position : pinnedAt;
+        return PointerSample{slot, PointerPhase::Down, position};
+    }
+    const SDL_FingerID held = buttonOnPinned ? kPinnedFinger : kMouseFinger;
+    const int slot = FingerSlot(held, false);
+    if (slot < 0) {
+        return std::nullopt;  // a finger off the glass does not hover
+    }
+    if (event.type == SDL_MOUSEMOTION) {
+        pinnedAt = buttonOnPinned ? position : pinnedAt;
+        return PointerSample{slot, PointerPhase::Move, position};
+    }
+    const bool staysDown = buttonOnPinned && CtrlHeld();
+    buttonOnPinned = false;
+    return staysDown ? std::nullopt : Lift(held, position);
+}
+
+std::optional<PointerSample> DesktopInput::Lift(SDL_FingerID id, glm::vec2 position) {
+    const int slot = FingerSlot(id, false);
+    if (slot < 0) {
+        return std::nullopt;
+    }
+    fingerDown[static_cast<std::size_t>(slot)] = false;
+    return PointerSample{slot, PointerPhase::Up, position};
+}
+
+std::vector<PointerSample> DesktopInput::CancelFingers() {
+    std::vector<PointerSample> lifted;
+    for (int i = 0; i < kMaxFingers; ++i) {
+        if (fingerDown[static_cast<std::size_t>(i)]) {
+            fingerDown[static_cast<std::size_t>(i)] = false;
+            lifted.push_back({i, PointerPhase::Up, kOffScreen});
+        }
+    }
+    buttonOnPinned = false;
+    return lifted;
 }
 
 // The pointer id of a finger: the lowest free slot when it lands, so the first finger is 0.

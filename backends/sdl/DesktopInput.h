@@ -29,6 +29,13 @@ class DesktopInput {
     // drawableSize in pixels (they differ on HiDPI screens).
     std::optional<PointerSample> Handle(const SDL_Event& event, Input& input, glm::ivec2 windowSize,
                                         glm::ivec2 drawableSize);
+    // As on a phone: the mouse is a finger that touches only while its button is down, and a
+    // press made with Ctrl held is a second finger that stays down where it is let go until
+    // Ctrl is, so that the wheel and a pedal can be held at once.
+    void SetMouseAsFinger(bool on) { mouseAsFinger = on; }
+    // Lifts every finger still down, off the screen so that nothing under it counts as a tap:
+    // what a phone does with the touches when a call or the home button takes the screen.
+    std::vector<PointerSample> CancelFingers();
     // Starts SDL's controller support; controllers then announce themselves as events.
     // Without it there are simply no gamepads.
     void StartControllers();
@@ -44,6 +51,8 @@ class DesktopInput {
     std::optional<PointerSample> HandleFinger(const SDL_TouchFingerEvent& finger,
                                               glm::ivec2 drawableSize);
     int FingerSlot(SDL_FingerID id, bool claim);
+    std::optional<PointerSample> HandleMouseFinger(const SDL_Event& event, glm::vec2 position);
+    std::optional<PointerSample> Lift(SDL_FingerID id, glm::vec2 position);
     void OpenController(int joystickIndex);
     void CloseController(SDL_JoystickID id);
 
@@ -51,6 +60,9 @@ class DesktopInput {
     std::array<bool, kMaxFingers> fingerDown{};
     std::vector<SDL_GameController*> controllers;
     bool controllersStarted = false;
+    bool mouseAsFinger = false;
+    bool buttonOnPinned = false;  // the mouse button holds the Ctrl finger rather than its own
+    glm::vec2 pinnedAt{0.0f};
 };
 
 }  // namespace fw

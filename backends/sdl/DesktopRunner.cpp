@@ -27,6 +27,7 @@ DesktopRunner::Result DesktopRunner::Run(const SceneRegistry& scenes, Preference
     config.prefs = &prefs;
     config.ads = options.ads;
     config.gles = options.gles;
+    config.phone = options.phone;
     DesktopSession session(scenes, config);
     if (!scenes.Has(options.scene)) {
         // Said before a window opens, so that none flashes up for nothing.

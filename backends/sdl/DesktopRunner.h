@@ -28,6 +28,7 @@ class DesktopRunner {
         glm::vec4 safeInsets{0.0f};  // simulated cut-outs: left, top, right, bottom pixels
         AdSdk* ads = nullptr;
         bool gles = false;
+        std::optional<DesktopSession::Phone> phone = std::nullopt;
     };
     enum class Result { Ok, NoDisplay, NoOpenGL, UnknownScene, ScreenshotFailed };
 

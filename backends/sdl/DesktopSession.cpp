@@ -50,7 +50,12 @@ DesktopSession::Status DesktopSession::Open() {
     device.SetScreenSize(window->DrawableSize());
     device.SetWindowSize(window->WindowSize());
     device.SetSafeInsets(config.safeInsets);
-    device.SetDpi(window->Dpi());
+    device.SetDpi(config.phone ? config.phone->dpi : window->Dpi());
+    if (config.phone) {
+        device.SetMemoryMegabytes(config.phone->memoryMegabytes);
+        device.SetTouchOnly(true);
+        input->SetMouseAsFinger(true);
+    }
     // SDL starts text input with the window; it runs only while a text entry has the focus.
     device.StopTextInput();
     renderer = std::make_unique<DesktopRenderer>();

@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,12 @@ class SceneRegistry;
 class DesktopSession {
   public:
     enum class Status { Ok, NoDisplay, NoOpenGL, UnknownScene };
+    // A phone played in the window: its density and memory stand in for the desktop's, the
+    // screen is touch only and the mouse is a finger (see DesktopInput::SetMouseAsFinger).
+    struct Phone {
+        float dpi = 160.0f;
+        int memoryMegabytes = 0;
+    };
     struct Config {
         glm::ivec2 windowSize{1280, 720};
         bool fullscreen = false;
@@ -42,6 +49,7 @@ class DesktopSession {
         bool noAds = false;
         std::string title = "Furrowick";
         bool gles = false;  // an OpenGL ES 3.0 context, as a phone has, instead of OpenGL 3.3
+        std::optional<Phone> phone = std::nullopt;
     };
 
     DesktopSession(const SceneRegistry& scenes, Config config);

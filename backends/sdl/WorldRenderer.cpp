@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstddef>
 #include <glm/geometric.hpp>
-#include <glm/matrix.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 
 #include "backends/sdl/GlFeatures.h"
 #include "backends/sdl/PrimitiveGeometry.h"

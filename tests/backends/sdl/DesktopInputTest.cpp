@@ -69,6 +69,57 @@ TEST_F(DesktopInputTest, FingersTakeTheLowestFreePointerId) {
     EXPECT_FALSE(Feed(Finger(SDL_FINGERMOTION, 999, 0.1f, 0.1f))) << "a finger never seen landing";
 }
 
+SDL_Event MouseMotion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+SDL_Event CtrlUp() {
+    SDL_Event e = KeyEvent(SDL_KEYUP, SDL_SCANCODE_LCTRL);
+    e.key.keysym.sym = SDLK_LCTRL;
+    return e;
+}
+
+// Phone mode: a press with Ctrl held stays down on the pedal while the mouse turns the wheel.
+TEST_F(DesktopInputTest, TheMouseIsAFingerAndCtrlHoldsASecondOneDown) {
+    desktop.SetMouseAsFinger(true);
+    EXPECT_FALSE(Feed(MouseMotion(5, 5))) << "a finger off the glass does not hover";
+    SDL_SetModState(KMOD_LCTRL);
+    const auto pedal = Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 600, 300));
+    ASSERT_TRUE(pedal);
+    EXPECT_EQ(pedal->phase, PointerPhase::Down);
+    EXPECT_FALSE(Feed(MouseButton(SDL_MOUSEBUTTONUP, 600, 300))) << "held down by Ctrl";
+    const auto wheel = Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 50, 300));
+    ASSERT_TRUE(wheel);
+    EXPECT_NE(wheel->pointerId, pedal->pointerId);
+    EXPECT_EQ(Feed(MouseMotion(60, 290))->pointerId, wheel->pointerId);
+    EXPECT_EQ(Feed(MouseButton(SDL_MOUSEBUTTONUP, 60, 290))->pointerId, wheel->pointerId);
+    SDL_SetModState(KMOD_NONE);
+    const auto lifted = Feed(CtrlUp());
+    ASSERT_TRUE(lifted) << "letting Ctrl go lifts the pedal's finger";
+    EXPECT_EQ(lifted->pointerId, pedal->pointerId);
+    EXPECT_EQ(lifted->phase, PointerPhase::Up);
+    EXPECT_EQ(lifted->position, glm::vec2(1200.0f, 120.0f));
+    EXPECT_FALSE(Feed(CtrlUp()));
+}
+
+TEST_F(DesktopInputTest, CancelledFingersLiftOffEveryControl) {
+    desktop.SetMouseAsFinger(true);
+    Feed(Finger(SDL_FINGERDOWN, 501, 0.25f, 0.75f));
+    Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20));
+    const std::vector<PointerSample> lifted = desktop.CancelFingers();
+    ASSERT_EQ(lifted.size(), 2u);
+    for (const PointerSample& sample : lifted) {
+        EXPECT_EQ(sample.phase, PointerPhase::Up);
+        EXPECT_TRUE(sample.position.x < 0.0f && sample.position.y < 0.0f);
+    }
+    EXPECT_FALSE(Feed(Finger(SDL_FINGERUP, 501, 0.25f, 0.75f))) << "already lifted";
+    EXPECT_TRUE(desktop.CancelFingers().empty());
+}
+
 TEST_F(DesktopInputTest, KeysDriveTheKeyStatesAndTheDrivingActions) {
     const struct {
         std::vector<SDL_Scancode> held;
