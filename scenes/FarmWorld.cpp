@@ -16,6 +16,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "scenes/BuildingModels.h"
+#include "scenes/Models.h"
 #include "scenes/WorldKit.h"
 
 namespace fw {
@@ -219,11 +220,11 @@ void FarmWorld::BuildFields(Scene& scene, GameController& game) {
         const std::vector<glm::vec3> spots = CropSpots(m);
         for (int p = 0; p < kCropPieces; ++p) {
             const glm::vec3 spot = spots[static_cast<std::size_t>(p)] - FieldCentre(m);
-            WorldKit::Part(scene, youngCrop, "Crop" + std::to_string(p), PrimitiveMesh::Cone,
-                           youngLook, {spot + glm::vec3(0, 0.4f, 0), {1.2f, 0.8f, 1.2f}});
+            WorldKit::Model(scene, youngCrop, "Crop" + std::to_string(p), Models::Sprouts(),
+                            youngLook, {spot + glm::vec3(0, 0.4f, 0), {1.2f, 0.8f, 1.2f}});
             MeshRenderer& piece =
-                WorldKit::Part(scene, ripeCrop, "Crop" + std::to_string(p), PrimitiveMesh::Cylinder,
-                               ripeLook, {spot + glm::vec3(0, 0.8f, 0), {1.6f, 1.6f, 1.6f}});
+                WorldKit::Model(scene, ripeCrop, "Crop" + std::to_string(p), Models::RipeCrop(m),
+                                ripeLook, {spot + glm::vec3(0, 0.8f, 0), {1.6f, 1.6f, 1.6f}});
             piece.Owner().SetTag("Crop");
             BoxCollider& cut = piece.Owner().AddComponent<BoxCollider>();
             cut.isTrigger = true;
@@ -243,6 +244,7 @@ void FarmWorld::BuildGroundStrips(Scene& scene, GameObject& field, const Materia
             WorldKit::GroundCover(scene, field, "Strip" + std::to_string(row), ploughed,
                                   {{RowX(row), 0.06f, 0}, {kRowSpacing, 1.0f, kFieldSize.z}});
         strip.enabled = false;
+        strip.model = Models::Furrows();
         strip.Owner().AddComponent<PloughedField>();
         BoxCollider& area = strip.Owner().AddComponent<BoxCollider>();
         area.isTrigger = true;

@@ -1,8 +1,10 @@
 #include "scenes/Models.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/trigonometric.hpp>
+#include <vector>
 
 #include "platform/render/MeshKit.h"
 #include "platform/render/Palette.h"
@@ -15,6 +17,9 @@ constexpr int kRoundSides = 14;
 constexpr int kWheelSides = 18;
 constexpr int kTreadLugs = 14;
 constexpr float kBevel = 0.08f;
+constexpr int kFurrowRidges = 6;
+// How far one crop piece's plants spread, in its unit frame (the pieces stand 1.6 m tall).
+constexpr float kCropSpread = 2.6f;
 
 MeshKit::Look Steel() {
     return MeshKit::Color(Palette::kSteel, 0.2f);
@@ -331,6 +336,110 @@ MeshRef BuildFarmerLeg() {
     return kit.Build();
 }
 
+MeshRef BuildFurrows() {
+    MeshKit kit;
+    const MeshKit::Look soil = MeshKit::Paint(0.6f);
+    for (int ridge = 0; ridge < kFurrowRidges; ++ridge) {
+        const float x = -0.5f + (static_cast<float>(ridge) + 0.5f) / kFurrowRidges;
+        kit.Box({{x, 0.03f, 0}}, {0.9f / kFurrowRidges, 0.08f, 1.0f}, 0.03f, soil);
+    }
+    kit.Box({{0, 0.0f, 0}}, {1.0f, 0.02f, 1.0f}, 0.0f, MeshKit::Paint(0.0f));
+    return kit.Build();
+}
+
+// Where the plants of one crop piece stand: a loose grid, each nudged a little.
+std::vector<glm::vec3> PlantSpots(int across, float spread) {
+    std::vector<glm::vec3> spots;
+    for (int i = 0; i < across * across; ++i) {
+        const float u = (static_cast<float>(i % across) + 0.5f) / static_cast<float>(across);
+        const float v = (static_cast<float>(i / across) + 0.5f) / static_cast<float>(across);
+        const float nudge = 0.15f * std::sin(static_cast<float>(i) * 2.4f);
+        spots.push_back(
+            {(u - 0.5f + nudge / across) * spread, -0.5f, (v - 0.5f - nudge / across) * spread});
+    }
+    return spots;
+}
+
+MeshRef BuildSprouts() {
+    MeshKit kit;
+    const MeshKit::Look leaf = MeshKit::Paint(0.4f);
+    for (const glm::vec3 at : PlantSpots(4, kCropSpread)) {
+        for (int l = 0; l < 3; ++l) {
+            kit.Box({at + glm::vec3(0, 0.25f, 0), {25.0f, 120.0f * static_cast<float>(l), 0}},
+                    {0.12f, 0.5f, 0.04f}, 0.01f, leaf);
+        }
+    }
+    return kit.Build();
+}
+
+MeshRef BuildWheat(bool rice) {
+    MeshKit kit;
+    const MeshKit::Look ear = MeshKit::Paint(0.35f);
+    const MeshKit::Look stalk =
+        MeshKit::Color(rice ? Palette::kLeavesLight : Palette::kStraw, 0.4f);
+    for (const glm::vec3 at : PlantSpots(5, kCropSpread)) {
+        for (int s = 0; s < 3; ++s) {
+            const float lean = rice ? 25.0f : 6.0f;
+            const glm::vec3 turn{lean, 120.0f * static_cast<float>(s), 0};
+            kit.Box({at + glm::vec3(0, 0.35f, 0), turn}, {0.05f, 0.7f, 0.05f}, 0.0f, stalk);
+            kit.Box({at + glm::vec3(0, 0.8f, 0), turn + glm::vec3(rice ? 40.0f : 0.0f, 0, 0)},
+                    {0.11f, 0.3f, 0.11f}, 0.03f, ear);
+        }
+        // A tuft of leaves at the foot fills the ground between the stalks.
+        for (int l = 0; l < 3; ++l) {
+            kit.Box(
+                {at + glm::vec3(0, 0.12f, 0), {35.0f, 120.0f * static_cast<float>(l) + 60.0f, 0}},
+                {0.1f, 0.3f, 0.03f}, 0.0f, stalk);
+        }
+    }
+    return kit.Build();
+}
+
+MeshRef BuildSunflowers() {
+    MeshKit kit;
+    for (const glm::vec3 at : PlantSpots(3, kCropSpread)) {
+        kit.Cylinder({at + glm::vec3(0, 0.55f, 0)}, 0.04f, 0.03f, 1.1f, 5,
+                     MeshKit::Color(Palette::kLeaves, 0.4f));
+        kit.Box({at + glm::vec3(0.1f, 0.5f, 0), {0, 0, -40.0f}}, {0.25f, 0.04f, 0.15f}, 0.01f,
+                MeshKit::Color(Palette::kLeaves, 0.2f));
+        // The head faces the sun: petals painted, a dark seed disc in front.
+        kit.Cylinder({at + glm::vec3(0, 1.1f, -0.02f), {75.0f, 0, 0}}, 0.22f, 0.22f, 0.04f, 10,
+                     MeshKit::Paint(0.0f));
+        kit.Cylinder({at + glm::vec3(0, 1.1f, -0.05f), {75.0f, 0, 0}}, 0.12f, 0.12f, 0.04f, 8,
+                     MeshKit::Color(Palette::kTrunk, 0.0f));
+    }
+    return kit.Build();
+}
+
+MeshRef BuildOnions() {
+    MeshKit kit;
+    for (const glm::vec3 at : PlantSpots(5, kCropSpread)) {
+        kit.Ball({at + glm::vec3(0, 0.08f, 0), {}, {1.0f, 0.85f, 1.0f}}, 0.13f, 7,
+                 MeshKit::Paint(0.3f));
+        for (int l = 0; l < 3; ++l) {
+            kit.Cylinder({at + glm::vec3(0, 0.35f, 0), {12.0f, 120.0f * static_cast<float>(l), 0}},
+                         0.025f, 0.01f, 0.45f, 5, MeshKit::Color(Palette::kLeavesLight, 0.3f));
+        }
+    }
+    return kit.Build();
+}
+
+MeshRef BuildCotton() {
+    MeshKit kit;
+    for (const glm::vec3 at : PlantSpots(3, kCropSpread)) {
+        kit.Ball({at + glm::vec3(0, 0.35f, 0), {}, {1.0f, 0.8f, 1.0f}}, 0.32f, 7,
+                 MeshKit::Color(Palette::kLeaves, 0.45f));
+        for (int boll = 0; boll < 5; ++boll) {
+            const float a = glm::radians(72.0f * static_cast<float>(boll));
+            kit.Ball(
+                {at + glm::vec3(std::cos(a) * 0.24f, 0.5f + 0.08f * static_cast<float>(boll % 2),
+                                std::sin(a) * 0.24f)},
+                0.1f, 6, MeshKit::Paint(0.1f));
+        }
+    }
+    return kit.Build();
+}
+
 }  // namespace
 
 const MeshRef& Models::TractorBody() {
@@ -411,6 +520,22 @@ const MeshRef& Models::FarmerArm() {
 const MeshRef& Models::FarmerLeg() {
     static const MeshRef mesh = BuildFarmerLeg();
     return mesh;
+}
+
+const MeshRef& Models::Furrows() {
+    static const MeshRef mesh = BuildFurrows();
+    return mesh;
+}
+
+const MeshRef& Models::Sprouts() {
+    static const MeshRef mesh = BuildSprouts();
+    return mesh;
+}
+
+const MeshRef& Models::RipeCrop(int mission) {
+    static const MeshRef crops[] = {BuildWheat(false), BuildWheat(true), BuildSunflowers(),
+                                    BuildOnions(), BuildCotton()};
+    return crops[std::clamp(mission, 1, 5) - 1];
 }
 
 }  // namespace fw

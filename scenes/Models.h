@@ -32,6 +32,13 @@ class Models {
     static const MeshRef& FarmerHead();
     static const MeshRef& FarmerArm();
     static const MeshRef& FarmerLeg();
+    // A ploughed strip in the unit plane's frame: furrows running along z, painted.
+    static const MeshRef& Furrows();
+    // Young plants and a ripe crop in the unit box's frame (spreading past it, to fill the
+    // field between pieces), the crop's own colour painted: 1 wheat, 2 rice, 3 sunflower,
+    // 4 onions, 5 cotton.
+    static const MeshRef& Sprouts();
+    static const MeshRef& RipeCrop(int mission);
 };
 
 }  // namespace fw

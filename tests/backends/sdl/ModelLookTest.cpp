@@ -113,6 +113,13 @@ TEST_P(ModelLookTest, EveryModelShowsManyShadesWhereItStandsAndABareBoxDoesNot) 
         {"leafy tree", BuildingModels::LeafyTree(), Palette::kLeaves},
         {"pine", BuildingModels::Pine(), Palette::kLeaves},
         {"round tree", BuildingModels::RoundTree(), Palette::kLeaves},
+        {"furrows", Models::Furrows(), Palette::kSoil},
+        {"young plants", Models::Sprouts(), Palette::kLeavesLight},
+        {"wheat", Models::RipeCrop(1), Palette::kStraw},
+        {"rice", Models::RipeCrop(2), Palette::kStraw},
+        {"sunflowers", Models::RipeCrop(3), Palette::kAccent},
+        {"onions", Models::RipeCrop(4), Palette::kRoofRed},
+        {"cotton", Models::RipeCrop(5), Palette::kCloud},
     };
     SceneRegistry scenes;
     scenes.Register("stage", BuildStage);
