@@ -58,6 +58,7 @@ constexpr glm::vec4 kFuelGreen{0.35f, 0.85f, 0.30f, 1.0f};
 constexpr glm::vec4 kWashBlue{0.35f, 0.65f, 0.95f, 1.0f};
 constexpr glm::vec4 kTimerBack{0.10f, 0.10f, 0.10f, 0.75f};
 constexpr glm::vec4 kProgressGreen{0.45f, 0.85f, 0.30f, 1.0f};
+constexpr glm::vec4 kCruiseGrey{0.80f, 0.82f, 0.85f, 0.95f};
 constexpr glm::vec4 kCruiseLit{0.45f, 0.95f, 0.40f, 1.0f};
 constexpr glm::vec4 kLeverBlue{0.30f, 0.55f, 0.90f, 0.95f};
 constexpr glm::vec4 kAlertRed{0.75f, 0.15f, 0.12f, 0.92f};
@@ -66,8 +67,8 @@ constexpr glm::vec4 kHandSkin{0.98f, 0.80f, 0.60f, 1.0f};
 constexpr glm::vec4 kCoinGold{1.0f, 0.82f, 0.15f, 1.0f};
 constexpr glm::vec4 kFailedRed{0.95f, 0.35f, 0.30f, 1.0f};
 
-// Cruise control sits above the brake, its light in the corner away from the key chip.
-constexpr UiKit::Box kCruiseBox{UiKit::kBottomRight, {-300, 290}, {200, 90}};
+// Cruise control sits above GO, its light in the corner away from the key chip.
+constexpr UiKit::Box kCruiseBox{UiKit::kBottomRight, {-60, 390}, {200, 100}};
 constexpr UiKit::Box kCruiseLightBox{UiKit::kTopRight, {-8, -8}, {26, 26}};
 const char* const kSteerKeys = "A  D";
 
@@ -148,7 +149,7 @@ void GameplayHud::BuildDriving(GameObject& canvas, GameController& game, UIManag
     UiKit::KeyChip(drive.accelerator->Owner(), InputMap::KeyLabel(Action::Throttle));
     UiKit::KeyChip(drive.brake->Owner(), InputMap::KeyLabel(Action::Brake));
     Button& cruise = UiKit::AddButton(
-        controls, "Cruise", kCruiseBox, "CRUISE", [&drive] { drive.ToggleCruise(); }, kSteerGrey);
+        controls, "Cruise", kCruiseBox, "CRUISE", [&drive] { drive.ToggleCruise(); }, kCruiseGrey);
     UiKit::BindAction(cruise, Action::Cruise);
     GameObject& light = UiKit::Panel(cruise.Owner(), "CruiseOn", kCruiseLightBox, kCruiseLit);
     light.GetComponent<Image>()->sprite = "dot";
