@@ -152,8 +152,8 @@ const glm::vec4 kTrimGrey{0.25f, 0.25f, 0.27f, 1.0f};
 const glm::vec4 kTyreBlack{0.08f, 0.08f, 0.08f, 1.0f};
 const glm::vec4 kGlass{0.60f, 0.80f, 0.90f, 1.0f};
 // The ghost of the best run: pale and see-through, so it never reads as a vehicle to avoid.
-const glm::vec4 kGhostBody{0.80f, 0.92f, 1.0f, 0.35f};
-const glm::vec4 kGhostDark{0.55f, 0.65f, 0.75f, 0.30f};
+const glm::vec4 kGhostBody{0.80f, 0.92f, 1.0f, 0.5f};
+const glm::vec4 kGhostDark{0.45f, 0.55f, 0.70f, 0.45f};
 const glm::vec4 kDirt{0.42f, 0.30f, 0.18f, 1.0f};
 const glm::vec4 kMachineOrange{0.95f, 0.55f, 0.12f, 1.0f};
 const glm::vec4 kMachineSteel{0.62f, 0.64f, 0.66f, 1.0f};
