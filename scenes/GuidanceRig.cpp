@@ -69,6 +69,7 @@ constexpr int kMapPoints = 34;  // the most checkpoints a field has
 constexpr float kPointDot = 12.0f;
 constexpr float kGoalDot = 30.0f;
 constexpr float kVehicleDot = 30.0f;
+const char* const kGoalSprite = "IconGoal";
 constexpr glm::vec3 kYardSize{60.0f, 0.0f, 30.0f};
 constexpr glm::vec3 kYardCentre{0.0f, 0.0f, -4.0f};
 constexpr glm::vec3 kMarketSize{22.0f, 0.0f, 12.0f};
@@ -212,7 +213,8 @@ void GuidanceRig::BuildMap(GameObject& canvas) {
             &MapDot(map, "Point" + std::to_string(i), kPointDot, Palette::kCream, "Dot"));
         mini.pointDots.back()->Owner().SetActive(false);
     }
-    mini.goalDot = &MapDot(map, "Goal", kGoalDot, Palette::kAccent, "Dot");
+    // Points, goal and vehicle differ by shape as well as colour: dots, a target, an arrow.
+    mini.goalDot = &MapDot(map, "Goal", kGoalDot, Palette::kAccent, kGoalSprite);
     mini.goalDot->Owner().SetActive(false);
     mini.vehicleDot = &MapDot(map, "Vehicle", kVehicleDot, Palette::kPanel, "ArrowUp");
     UiKit::AddButton(panel, "MapButton", kMapButtonBox, kMapLabel, [&mini] { mini.ToggleMap(); });

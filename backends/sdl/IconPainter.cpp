@@ -32,7 +32,7 @@ bool IconPainter::Paint(std::string_view spriteName) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     using Painter = void (IconPainter::*)();
-    static const std::array<std::pair<const char*, Painter>, 13> kIcons{{
+    static const std::array<std::pair<const char*, Painter>, 14> kIcons{{
         {"coin", &IconPainter::Coin},
         {"xp", &IconPainter::Xp},
         {"lock", &IconPainter::Lock},
@@ -46,6 +46,7 @@ bool IconPainter::Paint(std::string_view spriteName) {
         {"sunflower", &IconPainter::Sunflower},
         {"onion", &IconPainter::Onions},
         {"cotton", &IconPainter::Cotton},
+        {"goal", &IconPainter::Goal},
     }};
     for (const auto& [word, painter] : kIcons) {
         if (name.find(word) != std::string::npos) {
@@ -119,6 +120,14 @@ void IconPainter::Xp() {
         const float next = i % 2 == 0 ? 0.45f : 1.0f;
         Triangle({0.0f, 0.0f}, point(i, reach), point(i + 1, next), Palette::kXp);
     }
+}
+
+// A target's rings in the tint, so the goal on the map is no round dot of another colour.
+void IconPainter::Goal() {
+    constexpr glm::vec4 kFull{1.0f};
+    Disc({0.0f, 0.0f}, 1.0f, kFull);
+    Disc({0.0f, 0.0f}, 0.66f, Palette::kInk);
+    Disc({0.0f, 0.0f}, 0.36f, kFull);
 }
 
 void IconPainter::Lock() {

@@ -44,6 +44,7 @@ class IconPainter {
     void Sunflower();
     void Onions();
     void Cotton();
+    void Goal();
 
     SpriteBatch& batch;
     glm::vec2 centre;
