@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "backends/sdl/AdOverlay.h"
 #include "backends/sdl/DesktopInput.h"
 #include "backends/sdl/DesktopRenderer.h"
@@ -94,11 +96,25 @@ bool DesktopSession::Boot(std::string_view sceneName) {
 bool DesktopSession::PumpEvents() {
     const glm::ivec2 windowSize = window->WindowSize();
     const glm::ivec2 drawable = window->DrawableSize();
+    // In the background the loop waits for the focus to come back rather than spinning.
+    if (suspended) {
+        SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT ||
             (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
             closing = true;
+            continue;
+        }
+        if (event.type == SDL_APP_WILLENTERBACKGROUND ||
+            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)) {
+            SetSuspended(true);
+            continue;
+        }
+        if (event.type == SDL_APP_DIDENTERFOREGROUND ||
+            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)) {
+            SetSuspended(false);
             continue;
         }
         if (const auto sample = input->Handle(event, engine->GetInput(), windowSize, drawable)) {
@@ -109,6 +125,25 @@ bool DesktopSession::PumpEvents() {
     device.SetWindowSize(window->WindowSize());
     input->UpdateGamepads(engine->GetInput());
     return !closing && !application.QuitRequested();
+}
+
+void DesktopSession::SetSuspended(bool value) {
+    if (value == suspended) {
+        return;
+    }
+    suspended = value;
+    if (audio) {
+        audio->SetSuspended(value);
+    }
+    if (!value) {
+        // The time away is no frame of the game's: the next one is a single frame long.
+        resumed = true;
+        return;
+    }
+    for (const PointerSample& lifted : input->CancelFingers()) {
+        Route(lifted);
+    }
+    application.Log("furrowick: in the background; the game waits");
 }
 
 // A press belongs to whatever was on top when it began, the ad or the game, until it ends.
@@ -136,6 +171,13 @@ void DesktopSession::Route(const PointerSample& sample) {
 }
 
 void DesktopSession::Step(float realDelta) {
+    if (suspended) {
+        return;
+    }
+    if (resumed) {
+        realDelta = std::min(realDelta, kResumedFrameSeconds);
+        resumed = false;
+    }
     stepStart = SDL_GetPerformanceCounter();
     if (const QualitySettings* quality = engine->System<QualitySettings>()) {
         window->SetSwapInterval(quality->VSyncCount());
@@ -150,6 +192,9 @@ void DesktopSession::SetDrawing(bool on) {
 }
 
 void DesktopSession::Present() {
+    if (suspended) {
+        return;
+    }
     window->Swap();
     QualitySettings* quality = engine ? engine->System<QualitySettings>() : nullptr;
     if (!quality || stepStart == 0) {

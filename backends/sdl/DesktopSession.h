@@ -67,7 +67,11 @@ class DesktopSession {
     // Handles the window's pending events; false once the window should close (closed by the
     // player, or the game called Application::Quit).
     bool PumpEvents();
-    // Runs one frame of realDelta seconds; the frame is drawn into the back buffer.
+    // True while the window has lost the focus (a call, the home button): frames stand still,
+    // the sound is silent and every finger is lifted, until the focus comes back.
+    bool Suspended() const { return suspended; }
+    // Runs one frame of realDelta seconds; the frame is drawn into the back buffer. While
+    // suspended nothing runs and the last picture stays.
     void Step(float realDelta);
     // Off: frames run without being drawn (a bot hurrying to a moment); on by default.
     void SetDrawing(bool on);
@@ -93,6 +97,7 @@ class DesktopSession {
 
   private:
     void Route(const PointerSample& sample);
+    void SetSuspended(bool value);
 
     const SceneRegistry& scenes;
     Config config;
@@ -110,6 +115,10 @@ class DesktopSession {
     enum class PressOwner { None, Game, Ad };
     std::vector<PressOwner> pressOwners;  // one per finger slot of the input
     bool closing = false;
+    bool suspended = false;
+    bool resumed = false;
+    static constexpr float kResumedFrameSeconds = 1.0f / 60.0f;
+    static constexpr int kBackgroundWaitMilliseconds = 100;
     std::uint64_t stepStart = 0;
 };
 

@@ -74,8 +74,18 @@ void SdlAudioOutput::Reconcile(const std::vector<AudioVoice>& voices) {
     }
 }
 
+void SdlAudioOutput::SetSuspended(bool value) {
+    suspended = value;
+    if (device != 0) {
+        SDL_PauseAudioDevice(device, value ? 1 : 0);
+    }
+}
+
 void SdlAudioOutput::Render(float* stereo, int frames) {
     std::fill(stereo, stereo + static_cast<std::ptrdiff_t>(frames) * 2, 0.0f);
+    if (suspended) {
+        return;
+    }
     for (Channel& channel : channels) {
         RenderChannel(channel, stereo, frames);
     }

@@ -30,6 +30,9 @@ class SdlAudioOutput : public AudioOutput {
     // runs this, and tests call it directly.
     void Render(float* stereo, int frames);
     std::size_t ChannelCount() const { return channels.size(); }
+    // While the game is in the background: silence, every voice held where it was.
+    void SetSuspended(bool value);
+    bool Suspended() const { return suspended; }
 
     static constexpr int kPreferredRate = 44100;
     static constexpr int kBufferFrames = 1024;
@@ -52,6 +55,7 @@ class SdlAudioOutput : public AudioOutput {
     SDL_AudioDeviceID device = 0;
     int sampleRate = kPreferredRate;
     bool subsystemStarted = false;
+    bool suspended = false;
     std::vector<Channel> channels;
 };
 

@@ -1,6 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "backends/sdl/SdlAudioOutput.h"
+#include "platform/core/Time.h"
+
 #include <memory>
 
 #include "backends/headless/HeadlessDevice.h"
@@ -114,6 +117,58 @@ TEST_F(DesktopSessionTest, EachPressBelongsToWhatWasOnTopWhenItBegan) {
     PushMouse(SDL_MOUSEBUTTONDOWN, {100, 100});
     Frame();
     EXPECT_EQ(HeldFrames(), 2);
+}
+
+void PushWindowEvent(SDL_WindowEventID what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(what);
+    SDL_PushEvent(&e);
+}
+
+void PushFinger(Uint32 type, SDL_FingerID id) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.5f;
+    SDL_PushEvent(&e);
+}
+
+// A call or the home button in the middle of a play: the clock and the sound stop, the thumb
+// on the screen is lifted, and all of it goes on where it was on return.
+TEST_F(DesktopSessionTest, LosingTheFocusFreezesTheGameUntilItComesBack) {
+    PushFinger(SDL_FINGERDOWN, 7);
+    Frame();
+    ASSERT_EQ(HeldFrames(), 1);
+    const Time& time = session->GetEngine().GetTime();
+    const double clock = time.Now();
+    const std::uint64_t frames = time.FrameCount();
+
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    session->PumpEvents();
+    for (int frame = 0; frame < 10; ++frame) {
+        session->Step(1.0f / 64.0f);
+        session->Present();
+    }
+    EXPECT_TRUE(session->Suspended());
+    ASSERT_NE(session->Audio(), nullptr);
+    EXPECT_TRUE(session->Audio()->Suspended()) << "the sound stops";
+    EXPECT_EQ(time.Now(), clock) << "the clock stops";
+    EXPECT_EQ(time.FrameCount(), frames);
+
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    session->PumpEvents();
+    // The minutes away arrive as one long frame; they count as one ordinary frame.
+    session->Step(120.0f);
+    session->Present();
+    EXPECT_FALSE(session->Audio()->Suspended());
+    EXPECT_GT(time.Now(), clock);
+    EXPECT_LT(time.Now(), clock + 0.1);
+    EXPECT_EQ(HeldFrames(), 1) << "the finger was lifted when the focus went";
+    PushFinger(SDL_FINGERUP, 7);
+    Frame();
+    EXPECT_EQ(HeldFrames(), 1) << "its late release is nothing";
 }
 
 TEST_F(DesktopSessionTest, F3TogglesTheDebugOverlay) {
