@@ -103,6 +103,15 @@ TEST_F(AutoplayTest, ARestartedBotCarriesOnToTheEndOfTheCampaign) {
     EXPECT_EQ(store.GetInt("TotalXP"), seen.xp);
 }
 
+TEST_F(AutoplayTest, WithTheLeftAndRightButtonsTheThumbsFinishTheCampaignToo) {
+    store.SetInt("ControlSet", 2);
+    const AutoplayBot::Result result = Launch();
+    ASSERT_FALSE(result.stalled) << result.stall;
+    EXPECT_TRUE(result.campaignComplete);
+    EXPECT_TRUE(Missing(store).empty()) << Missing(store).front();
+    EXPECT_EQ(store.GetInt("ControlSet"), 2) << "steered with the buttons all the way";
+}
+
 TEST_F(AutoplayTest, AFreshCampaignEndsWithTheWalletAndXpTheScreensShowed) {
     const AutoplayBot::Result result = Launch();
     ASSERT_FALSE(result.stalled) << result.stall;
