@@ -36,6 +36,7 @@ const std::map<std::string_view, const char*> kValueHints = {
     {"--ui-scale", "a UI scale in percent: 100, 125 or 150"},
     {"--phone", "a phone's name from --phone list, or list"},
     {"--until", "a moment: plough, harvest, chore, hub, shop, garage or completion"},
+    {"--monkey", "a seed, a whole number 0 or more"},
 };
 
 // The whole text as a number from low to high, or nothing.
@@ -44,6 +45,16 @@ std::optional<int> WholeNumber(std::string_view text, int low, int high) {
     const char* end = text.data() + text.size();
     const auto [stop, problem] = std::from_chars(text.data(), end, value);
     if (problem != std::errc() || stop != end || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::uint64_t> Seed(std::string_view text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, problem] = std::from_chars(text.data(), end, value);
+    if (problem != std::errc() || stop != end) {
         return std::nullopt;
     }
     return value;
@@ -166,6 +177,10 @@ std::string CommandLine::Usage() {
            "                        place the check starts from (in --scene only, if given),\n"
            "                        into that folder\n"
            "  --ui-scale P          the UI scale in percent: 100, 125 or 150\n"
+           "  --monkey SEED         with --headless: a random player plays every scene (or\n"
+           "                        --scene) on every kind of store for --frames each and\n"
+           "                        checks the game after every frame; exits 1 with a\n"
+           "                        report when something broke\n"
            "  --help                show this help\n";
 }
 
@@ -254,6 +269,9 @@ void CommandLine::ReadValue(const std::string& name, const std::string& value, s
     } else if (name == "--ui-scale") {
         uiScale = WholeNumber(value, 100, 150);
         good = uiScale == 100 || uiScale == 125 || uiScale == 150;
+    } else if (name == "--monkey") {
+        monkey = Seed(value);
+        good = monkey.has_value();
     } else if (name == "--safe-area") {
         safeArea = SafeArea(value);
         good = safeArea.has_value();
@@ -280,7 +298,11 @@ void CommandLine::Check(std::string& error) const {
         error = "--until needs --autoplay";
         return;
     }
-    if (!help && headless && !autoplay && !checkLayout && (scene.empty() || !frames)) {
+    if (monkey && (!headless || autoplay || checkLayout)) {
+        error = "--monkey runs with --headless (and --scene, --frames)";
+        return;
+    }
+    if (!help && headless && !autoplay && !checkLayout && !monkey && (scene.empty() || !frames)) {
         error = "--headless needs --scene NAME and --frames N";
     }
 }

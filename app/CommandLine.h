@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,7 +42,8 @@ class CommandLine {
     bool autoplay = false;
     std::string until;  // a gallery moment the autoplay stops at; empty: play on
     bool checkLayout = false;
-    std::optional<int> uiScale;  // percent: 100, 125 or 150
+    std::optional<int> uiScale;           // percent: 100, 125 or 150
+    std::optional<std::uint64_t> monkey;  // the random player's seed
     bool help = false;
 
   private:

@@ -23,6 +23,7 @@
 #include "play/GalleryMoment.h"
 #include "play/HeadlessGame.h"
 #include "play/LayoutCheck.h"
+#include "play/Monkey.h"
 #include "play/PlayLedger.h"
 #include "play/PlayedGame.h"
 #include "scenes/SceneCatalog.h"
@@ -107,6 +108,9 @@ int Program::RunHeadless(const CommandLine& line) {
     if (line.checkLayout) {
         return RunLayoutCheck(line);
     }
+    if (line.monkey) {
+        return RunMonkey(line);
+    }
     SceneRegistry scenes;
     RegisterAllScenes(scenes);
     if (!scenes.Has(line.scene)) {
@@ -174,6 +178,31 @@ int Program::RunLayoutCheck(const CommandLine& line) {
         std::printf("%s\n", fault.c_str());
     }
     return faults.empty() ? 0 : kLayoutFaults;
+}
+
+int Program::RunMonkey(const CommandLine& line) {
+    SceneRegistry scenes;
+    RegisterAllScenes(scenes);
+    if (!line.scene.empty() && !scenes.Has(line.scene)) {
+        return Fail("unknown scene '" + line.scene + "'; known scenes: " + Joined(scenes.Names()));
+    }
+    const std::vector<std::string> names =
+        line.scene.empty() ? scenes.Names() : std::vector<std::string>{line.scene};
+    long long frames = 0;
+    for (const std::string& name : names) {
+        for (const MonkeyStores::Shape shape : MonkeyStores::kShapes) {
+            const Monkey::Run run{*line.monkey, name, line.frames.value_or(kMonkeyFrames)};
+            const Monkey::Result result = Monkey::Play(scenes, run, shape);
+            frames += result.frames;
+            if (!result.held) {
+                std::printf("%s", result.report.c_str());
+                return kInvariantBroken;
+            }
+        }
+    }
+    std::printf("monkey: seed %llu, %lld frames, every invariant held\n",
+                static_cast<unsigned long long>(*line.monkey), frames);
+    return 0;
 }
 
 std::unique_ptr<SqlitePreferenceStore> Program::OpenStore(const CommandLine& line,

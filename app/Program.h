@@ -17,6 +17,8 @@ class Program {
 
     static constexpr int kCannotRun = 2;
     static constexpr int kLayoutFaults = 1;
+    static constexpr int kInvariantBroken = 1;
+    static constexpr int kMonkeyFrames = 3600;
     // Apart from the windowed run's own codes (3 to 5), so a stall is never taken for them.
     static constexpr int kAutoplayStalled = 6;
     static constexpr float kFrameDelta = 1.0f / 60.0f;
@@ -31,6 +33,9 @@ class Program {
     static int RunLayoutCheck(const CommandLine& line);
     // Pictures each place the layout check starts from in a window, one PNG file each.
     static int RunLayoutPictures(const CommandLine& line);
+    // Lets the random player loose; kInvariantBroken, with its report on stdout, when the game
+    // broke one of its rules, else 0.
+    static int RunMonkey(const CommandLine& line);
     static int Fail(std::string_view message);
     // The store at --prefs or the default place; null with the reason when it cannot be used.
     static std::unique_ptr<SqlitePreferenceStore> OpenStore(const CommandLine& line,
