@@ -93,6 +93,10 @@ void VehicleRescue::Update() {
 }
 
 void VehicleRescue::Reset() {
+    // Behind a hint or the pause panel the play is frozen, and its vehicle stays where it is.
+    if (!IsDriven() || GetTime().TimeScale() == 0.0f) {
+        return;
+    }
     Transform& pose = GetTransform();
     float heading = std::atan2(pose.Forward().x, pose.Forward().z);
     const GoalGuide* guide = GoalGuide::instance;

@@ -113,6 +113,24 @@ TEST_F(RescueTest, ATippedVehicleIsOfferedTheResetAtOnceAndComesBackUpright) {
     ASSERT_TRUE(DriveToField(harvester, 2));
 }
 
+TEST_F(RescueTest, AFrozenPlayKeepsItsVehicleWhereItIsWhenResetIsPressed) {
+    Play({{"Mission", 1}, {"Level", 1}});
+    GameObject* tractor = controller->realTractor;
+    ASSERT_TRUE(DriveToField(tractor, 1));
+    const glm::vec3 parked = At(tractor);
+    // A first-time hint freezes the play but leaves the driving panel on screen.
+    controller->HoldForHints(true);
+    ASSERT_TRUE(Press("Canvas/GameplayPanel/ResetButton"));
+    game.GetEngine().GetInput().SetKey(Key::R, true);
+    game.Step(2);
+    game.GetEngine().GetInput().SetKey(Key::R, false);
+    game.Step(2);
+    EXPECT_EQ(At(tractor), parked);
+    controller->HoldForHints(false);
+    ASSERT_TRUE(Press("Canvas/GameplayPanel/ResetButton"));
+    EXPECT_NE(At(tractor), parked);
+}
+
 TEST_F(RescueTest, AResetTrolleyKeepsItsLoadAndHeadsForTheDropPlace) {
     struct Case {
         int chore;
