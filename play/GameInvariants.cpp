@@ -98,7 +98,9 @@ GameInvariants::Money GameInvariants::ReadMoney() const {
 }
 
 std::string GameInvariants::CheckMoney(const Money& before, const Money& now) const {
-    if (now.coins < 0 || now.loan < 0 || now.xp < 0) {
+    // A store may come with amounts below zero (a damaged file); no change may take one lower.
+    const auto fell = [](std::int64_t was, std::int64_t is) { return is < 0 && is < was; };
+    if (fell(before.coins, now.coins) || fell(before.loan, now.loan) || fell(before.xp, now.xp)) {
         return "the wallet went below zero: coins " + Amounts(before.coins, now.coins) + ", loan " +
                Amounts(before.loan, now.loan) + ", XP " + Amounts(before.xp, now.xp);
     }

@@ -23,6 +23,8 @@ constexpr float kLongestDragPixels = 400.0f;
 constexpr int kLongestKeyHold = 180;
 // A short drive on the pad, then another.
 constexpr int kPadEvery = 45;
+constexpr int kShortestRest = 60;
+constexpr int kLongestRest = 900;
 
 // The keys that drive, steer, pause, confirm and switch things in play.
 constexpr std::array kKeys{Key::Up, Key::Down, Key::Left,  Key::Right, Key::W,
@@ -59,6 +61,7 @@ std::string Monkey::Play(HeadlessGame& played, int frames) {
     game = &played;
     fingers = {};
     heldKeys.clear();
+    restFrames = 0;
     GameInvariants invariants(played);
     invariants.Begin();
     for (; frame < frames && !played.App().QuitRequested(); ++frame) {
@@ -113,11 +116,19 @@ void Monkey::Act() {
     if (frame % kPadEvery == 0) {
         SteerPad();
     }
+    if (restFrames > 0) {
+        --restFrames;
+        return;
+    }
     if (!random.OneIn(kActEvery)) {
         return;
     }
     const std::uint32_t pick = random.Below(100);
-    if (pick < 40) {
+    if (pick < 3) {
+        // Hands off for a while, so walks, timers and fills run their course.
+        restFrames = random.Between(kShortestRest, kLongestRest);
+        Note("rest for " + std::to_string(restFrames) + " frames");
+    } else if (pick < 40) {
         PressControl(false);
     } else if (pick < 52) {
         PressControl(true);

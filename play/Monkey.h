@@ -89,6 +89,7 @@ class Monkey {
     std::vector<HeldKey> heldKeys;
     std::deque<std::string> actions;
     int frame = 0;  // counted across the games of a run
+    int restFrames = 0;
 };
 
 }  // namespace fw
