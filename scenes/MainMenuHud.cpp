@@ -151,7 +151,9 @@ void BuildHeader(GameObject& safe, MainManager& m) {
 
 void BuildMenu(GameObject& safe, MainManager& m) {
     GameObject& menu = UiKit::Fill(safe, "Menu");
-    UiKit::AddText(menu, "Title", {{0.5f, 1.0f}, {0, -300}, {1200, 140}}, "Furrowick", 120);
+    // Titles are set in the display face.
+    UiKit::AddText(menu, "Title", {{0.5f, 1.0f}, {0, -300}, {1200, 140}}, "Furrowick", 120).bold =
+        true;
     // A hint that greets the player and fades away.
     Image& welcome =
         UiKit::AddImage(menu, "Welcome", {{0.5f, 1.0f}, {0, -420}, {700, 70}}, kHintColor);

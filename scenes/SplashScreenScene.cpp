@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "scenes/UiKit.h"
 #include "ui/SafeAreaUI.h"
 
@@ -22,7 +23,9 @@ void SplashScreenScene::Build(Scene& scene) {
     UiKit::FullPanel(canvas, "Background", kBackground);
     GameObject& safe = UiKit::Fill(canvas, "SafeArea");
     safe.AddComponent<SafeAreaUI>();
-    UiKit::AddText(safe, "Title", {{0.5f, 0.5f}, {0, 120}, {1400, 200}}, "Furrowick", 160);
+    // Titles are set in the display face.
+    UiKit::AddText(safe, "Title", {{0.5f, 0.5f}, {0, 120}, {1400, 200}}, "Furrowick", 160).bold =
+        true;
     UiKit::AddText(safe, "Loading", {{0.5f, 0.0f}, {0, 230}, {600, 60}}, "Loading...", 40);
     Image& fill =
         UiKit::AddBar(safe, "LoadingBar", {{0.5f, 0.0f}, {0, 150}, {1100, 50}}, kBarBack, kBarFill);

@@ -11,7 +11,8 @@
 namespace fw {
 
 DesktopRenderer::DesktopRenderer() : text(atlas, sprites), ui(sprites, text) {
-    fontsLoaded = atlas.Load(GlyphAtlas::kRegularFont, GlyphAtlas::kBoldFont);
+    fontsLoaded = atlas.Load(GlyphAtlas::kBodyFont, GlyphAtlas::kDisplayFont) ||
+                  atlas.Load(GlyphAtlas::kRegularFont, GlyphAtlas::kBoldFont);
 }
 
 std::string DesktopRenderer::Error() const {

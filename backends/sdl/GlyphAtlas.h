@@ -51,6 +51,12 @@ class GlyphAtlas {
     static constexpr int kSize = 1024;
     static constexpr int kMinPixelSize = 4;
     static constexpr int kMaxPixelSize = 256;
+    // The interface's two faces: a plain one for body text and a friendly rounded display face
+    // for titles, buttons and big numbers (bold text). DejaVu stands in where they are missing.
+    static constexpr const char* kBodyFont =
+        "/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf";
+    static constexpr const char* kDisplayFont =
+        "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
     static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
