@@ -18,6 +18,8 @@
 
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "play/PlayLedger.h"
+#include "state/GhostRecording.h"
+#include "state/PlayRecords.h"
 #include "state/StringData.h"
 #include "support/TempFolder.h"
 
@@ -233,6 +235,22 @@ TEST(AutoplayRestartTest, KilledTwiceMidCampaignTheRestartedProgramFinishesOnACo
             << StringData::ChoreCompletionKey(n);
     }
     EXPECT_FALSE(prefs->HasKey("FC"));
+    // Each play's record and ghost are written before its completion, so every completed play
+    // kept them through the kills.
+    const PlayRecords records(*prefs);
+    for (int play = 0; play < PlayLedger::kCampaignPlays; ++play) {
+        const bool chore = play >= 5 * 7;
+        const PlayRecords::Play which =
+            chore ? PlayRecords::Play{(play - 35) / 2 + 1, 0, play - 35 + 1}
+                  : PlayRecords::Play{play / 7 + 1, play % 7 + 1, 0};
+        SCOPED_TRACE(PlayRecords::StarsKey(which));
+        EXPECT_GE(records.BestStars(which), 1);
+        EXPECT_TRUE(records.BestTime(which));
+        const auto ghost =
+            GhostRecording::Decode(prefs->GetRecording(PlayRecords::GhostKey(which)));
+        ASSERT_TRUE(ghost);
+        EXPECT_NEAR(ghost->Duration(), *records.BestTime(which), 0.5f);
+    }
     // No kill left the file unreadable: the store was never set aside for a fresh one.
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         EXPECT_EQ(entry.path().string().find(".unreadable"), std::string::npos) << entry.path();
