@@ -1,5 +1,6 @@
 #include "play/LayoutCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -84,7 +85,9 @@ std::vector<LayoutCheck::Moment> LayoutCheck::Moments() {
          [](PlayedGame& game) { PressAndSettle(game, "Canvas/LevelObjectivePanel/Close"); }},
         {"hub farmer shop", "VehicleSelection", rich,
          [](PlayedGame& game) {
+             // The farmer's walk to the counter is skipped: he is there at once.
              PressAndSettle(game, "Canvas/LevelObjectivePanel/Close");
+             PressAndSettle(game, "Canvas/GotoFShop/Go");
              if (GameManager::instance) {
                  GameManager::instance->FShopEnter();
              }
@@ -145,12 +148,18 @@ namespace {
 
 class Explorer {
   public:
-    Explorer(const SceneRegistry& scenes, const LayoutCheck::Shape& shape)
-        : scenes(scenes), shape(shape) {}
+    Explorer(const SceneRegistry& scenes, const LayoutCheck::Shape& shape,
+             std::vector<std::string> sceneNames)
+        : scenes(scenes), shape(shape), sceneNames(std::move(sceneNames)) {}
 
     std::vector<std::string> Run() {
         for (const Moment& moment : LayoutCheck::Moments()) {
-            Explore(moment, {});
+            const bool wanted =
+                sceneNames.empty() ||
+                std::find(sceneNames.begin(), sceneNames.end(), moment.scene) != sceneNames.end();
+            if (wanted) {
+                Explore(moment, {});
+            }
         }
         return std::move(lines);
     }
@@ -197,14 +206,16 @@ class Explorer {
 
     const SceneRegistry& scenes;
     LayoutCheck::Shape shape;
+    std::vector<std::string> sceneNames;
     std::vector<std::string> lines;
     std::set<std::string> seen;
 };
 
 }  // namespace
 
-std::vector<std::string> LayoutCheck::Run(const SceneRegistry& scenes, const Shape& shape) {
-    return Explorer(scenes, shape).Run();
+std::vector<std::string> LayoutCheck::Run(const SceneRegistry& scenes, const Shape& shape,
+                                          const std::vector<std::string>& sceneNames) {
+    return Explorer(scenes, shape, sceneNames).Run();
 }
 
 }  // namespace fw

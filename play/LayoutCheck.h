@@ -42,7 +42,9 @@ class LayoutCheck {
 
     // One line per fault, naming the moment and the presses that led there; the same fault met
     // again on another way is not repeated. Empty when everything fits.
-    static std::vector<std::string> Run(const SceneRegistry& scenes, const Shape& shape);
+    // With sceneNames, only the moments in those scenes.
+    static std::vector<std::string> Run(const SceneRegistry& scenes, const Shape& shape,
+                                        const std::vector<std::string>& sceneNames = {});
 };
 
 }  // namespace fw

@@ -31,7 +31,7 @@ constexpr float kMargin = 20.0f;
 constexpr glm::vec4 kBelowWallet{kMargin, 260.0f, kMargin, kMargin};
 constexpr glm::vec2 kFarmerShopMinSize{1700.0f, 760.0f};
 constexpr glm::vec2 kDialogButton{420.0f, 110.0f};
-constexpr glm::vec2 kTab{380.0f, 90.0f};
+constexpr glm::vec2 kTab{380.0f, 110.0f};
 
 constexpr glm::vec4 kWalletBack{0.05f, 0.08f, 0.05f, 0.75f};
 constexpr glm::vec4 kTabColor{0.75f, 0.62f, 0.40f, 1.0f};
@@ -275,8 +275,10 @@ class Builder {
         GameObject& go = Dialog(canvas, "GotoShopPanel");
         hud.gotoShopPanel = &go;
         DialogText(go, "Text", kGotoShop);
-        DialogButton(go, "Go", "GO", [&hub = hub, &go] {
+        DialogButton(go, "Go", "GO", [&hub = hub, &hud = hud, &go] {
             go.SetActive(false);
+            // On the way to the vehicle shop the farmer leaves the farmer shop behind.
+            hud.farmerShopPanel->SetActive(false);
             hub.GotoShop();
         });
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "scenes/UiKit.h"
 #include "state/StringData.h"
+#include "ui/FitToParent.h"
 #include "ui/HighlightButton.h"
 #include "ui/SafeAreaUI.h"
 
@@ -38,6 +39,7 @@ void SchemeButton(GameObject& panel, const std::string& name, float x, const std
 
 void BuildTermsPanel(GameObject& safe, LoadingScreen& screen) {
     GameObject& terms = UiKit::Panel(safe, "TermsPanel", {{0.5f, 0.5f}, {0, 0}, kPanelSize});
+    terms.AddComponent<FitToParent>().minSize = kPanelSize;
     screen.termsPanel = &terms;
     UiKit::AddText(terms, "Title", {{0.5f, 1.0f}, {0, -60}, {1000, 100}}, "Terms of Use", 64);
     UiKit::AddText(terms, "Text", {{0.5f, 0.5f}, {0, 90}, {1150, 220}}, kTermsText, 40);
@@ -54,6 +56,7 @@ void BuildTermsPanel(GameObject& safe, LoadingScreen& screen) {
 
 void BuildControlsPanel(GameObject& safe, LoadingScreen& screen) {
     GameObject& controls = UiKit::Panel(safe, "ControlsPanel", {{0.5f, 0.5f}, {0, 0}, kPanelSize});
+    controls.AddComponent<FitToParent>().minSize = kPanelSize;
     screen.controlsPanel = &controls;
     UiKit::AddText(controls, "Title", {{0.5f, 1.0f}, {0, -60}, {1000, 100}}, "Choose your steering",
                    60);
