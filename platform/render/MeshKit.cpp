@@ -11,6 +11,8 @@ namespace fw {
 
 namespace {
 
+constexpr float kSmallestBevel = 0.025f;
+
 // The sum of the edges' cross products: a polygon's normal, times twice its area.
 glm::vec3 Newell(const std::vector<glm::vec3>& p) {
     glm::vec3 n{0.0f};
@@ -56,7 +58,9 @@ float Angle(int side, int sides) {
 
 MeshKit& MeshKit::Box(const Spot& spot, glm::vec3 size, float bevel, const Look& look) {
     const glm::vec3 h = size * 0.5f;
-    const float b = std::clamp(bevel, 0.0f, std::min({h.x, h.y, h.z}) * 0.9f);
+    // A bevel narrower than kSmallestBevel is lost between pixels: a plain box costs less.
+    const float b =
+        bevel < kSmallestBevel ? 0.0f : std::min(bevel, std::min({h.x, h.y, h.z}) * 0.9f);
     const glm::vec3 in = h - glm::vec3(b);
     std::vector<Face> faces;
     const auto point = [](int axis, float a, int other, float o, float w) {

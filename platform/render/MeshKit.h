@@ -30,7 +30,8 @@ class MeshKit {
     static Look Color(glm::vec4 color, float occlusion = 0.3f) { return {color, false, occlusion}; }
     static Look Paint(float occlusion = 0.3f) { return {glm::vec4(1.0f), true, occlusion}; }
 
-    // A box of the given size with every edge cut at 45 degrees by `bevel`.
+    // A box of the given size with every edge cut at 45 degrees by `bevel` (left square when
+    // the bevel is too narrow to see).
     MeshKit& Box(const Spot& spot, glm::vec3 size, float bevel, const Look& look);
     // Standing along y, centred on the spot; the radii may differ for a taper.
     MeshKit& Cylinder(const Spot& spot, float bottomRadius, float topRadius, float height,
