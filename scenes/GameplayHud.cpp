@@ -157,9 +157,9 @@ void GameplayHud::BuildDriving(GameObject& canvas, GameController& game, UIManag
     light.SetActive(false);
     drive.cruiseLight = &light;
 
-    Button& pause =
-        UiKit::AddButton(panel, "PauseButton", {UiKit::kTopRight, {-40, -40}, {140, 140}}, "II",
-                         [&game] { game.OnClickPauseButton(); });
+    Button& pause = UiKit::BindBack(UiKit::AddButton(panel, "PauseButton",
+                                                     {UiKit::kTopRight, {-40, -40}, {140, 140}},
+                                                     "II", [&game] { game.OnClickPauseButton(); }));
     UiKit::BindAction(pause, Action::Pause);
     hud.pauseButton = &pause.Owner();
     UiKit::BindAction(
@@ -270,9 +270,10 @@ void GameplayHud::BuildFieldPanels(GameObject& canvas, GameController& game, UIM
         gif.SetActive(false);
         *gifs[i] = &gif;
     }
-    UiKit::BindAction(UiKit::AddButton(attach, "Close", {UiKit::kCentre, {0, -300}, {420, 120}},
-                                       "OK", [&game] { game.AttachMachineHelpClose(); }),
-                      Action::Confirm);
+    UiKit::BindBack(
+        UiKit::BindAction(UiKit::AddButton(attach, "Close", {UiKit::kCentre, {0, -300}, {420, 120}},
+                                           "OK", [&game] { game.AttachMachineHelpClose(); }),
+                          Action::Confirm));
     attach.SetActive(false);
 
     GameObject& guidelines = UiKit::FullPanel(canvas, "FieldGuidelinesPanel");
@@ -285,9 +286,10 @@ void GameplayHud::BuildFieldPanels(GameObject& canvas, GameController& game, UIM
     hud.NextGuidelinesPanel = &next;
     UiKit::AddText(next, "Text", {UiKit::kCentre, {0, 80}, {1500, 240}}, kNextGuidelinesText,
                    52.0f);
-    UiKit::BindAction(UiKit::AddButton(next, "Close", {UiKit::kCentre, {0, -220}, {420, 120}}, "OK",
-                                       [&game] { game.FieldGuidelinesPanelClose(); }),
-                      Action::Confirm);
+    UiKit::BindBack(
+        UiKit::BindAction(UiKit::AddButton(next, "Close", {UiKit::kCentre, {0, -220}, {420, 120}},
+                                           "OK", [&game] { game.FieldGuidelinesPanelClose(); }),
+                          Action::Confirm));
     next.SetActive(false);
 
     GameObject& alert = UiKit::Panel(canvas, "NotSuitableAlert",
@@ -327,11 +329,11 @@ void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManage
     hud.notEnoughCoins = &shortOfCoins;
     UiKit::AddText(shortOfCoins, "Text", {UiKit::kCentre, {0, 100}, {1200, 120}},
                    kNotEnoughCoinsText, 60.0f);
-    UiKit::AddButton(shortOfCoins, "Back", {UiKit::kCentre, {0, -100}, {420, 120}}, "BACK",
-                     [&game] {
-                         SoundRig::PlayCancel();
-                         game.CloseNotEnoughCoins();
-                     });
+    UiKit::BindBack(UiKit::AddButton(shortOfCoins, "Back", {UiKit::kCentre, {0, -100}, {420, 120}},
+                                     "BACK", [&game] {
+                                         SoundRig::PlayCancel();
+                                         game.CloseNotEnoughCoins();
+                                     }));
     shortOfCoins.SetActive(false);
 
     GameObject& failed = UiKit::FullPanel(canvas, "FailedPanel");
@@ -391,10 +393,11 @@ void GameplayHud::BuildWallet(GameObject& canvas, UIManager& hud) {
     coins.coin = &coin;
     coins.convertXpPanel = &convert;
     coins.convertButton = &convertButton.Owner();
-    UiKit::AddButton(convert, "Close", {UiKit::kTopRight, {-20, -20}, {90, 90}}, "X", [&convert] {
-        SoundRig::PlayCancel();
-        convert.SetActive(false);
-    });
+    UiKit::BindBack(UiKit::AddButton(convert, "Close", {UiKit::kTopRight, {-20, -20}, {90, 90}},
+                                     "X", [&convert] {
+                                         SoundRig::PlayCancel();
+                                         convert.SetActive(false);
+                                     }));
     convert.SetActive(false);
     xp.onClick.AddListener([&hud, &convert] {
         convert.SetActive(true);
@@ -406,9 +409,10 @@ void GameplayHud::BuildPause(GameObject& canvas, GameController& game, UIManager
     GameObject& pause = UiKit::FullPanel(canvas, "PausePanel");
     hud.pausePanel = &pause;
     UiKit::AddText(pause, "Title", {UiKit::kTop, {0, -120}, {800, 120}}, "PAUSED", 80.0f);
-    UiKit::BindAction(UiKit::AddButton(pause, "Continue", {UiKit::kCentre, {0, 120}, {520, 120}},
-                                       "CONTINUE", [&game] { game.OnClickContinue(); }),
-                      Action::Pause);
+    UiKit::BindBack(UiKit::BindAction(
+        UiKit::AddButton(pause, "Continue", {UiKit::kCentre, {0, 120}, {520, 120}}, "CONTINUE",
+                         [&game] { game.OnClickContinue(); }),
+        Action::Pause));
     UiKit::AddButton(pause, "TryAgain", {UiKit::kCentre, {0, -30}, {520, 120}}, "TRY AGAIN",
                      [&game] { game.OnClickTryAgain(kHubScene); });
     UiKit::AddButton(pause, "MainMenu", {UiKit::kCentre, {0, -180}, {520, 120}}, "MAIN MENU",

@@ -286,13 +286,14 @@ FarmingEquipements& GarageSetUp::BuildGarage(Scene& scene, GameObject& parent) {
     g.vehicleLocked = &locked;
 
     GameObject* turntable = turner.player;
-    UiKit::AddButton(panel, kBackButton, {{0.0f, 1.0f}, {40, kBelowHeader}, {200, 90}}, "Back",
-                     [garage, &panel, turntable] {
-                         SoundRig::PlayCancel();
-                         panel.SetActive(false);
-                         turntable->SetActive(false);
-                         garage->FogEnable();
-                     });
+    UiKit::BindBack(UiKit::AddButton(panel, kBackButton,
+                                     {{0.0f, 1.0f}, {40, kBelowHeader}, {200, 90}}, "Back",
+                                     [garage, &panel, turntable] {
+                                         SoundRig::PlayCancel();
+                                         panel.SetActive(false);
+                                         turntable->SetActive(false);
+                                         garage->FogEnable();
+                                     }));
     panel.SetActive(false);
     return g;
 }

@@ -105,12 +105,12 @@ class Builder {
         UiKit::AddText(panel, "Title", {UiKit::kTop, {0, -30}, {1000, 90}}, kObjectiveTitle, 60.0f);
         hub.levelObjectiveText = &UiKit::AddText(panel, "LevelObjectiveText",
                                                  {UiKit::kTop, {0, -140}, {1100, 260}}, "", 44.0f);
-        DialogButton(panel, "Close", "OK", [&hub = hub, &hud = hud, &panel] {
+        UiKit::BindBack(DialogButton(panel, "Close", "OK", [&hub = hub, &hud = hud, &panel] {
             panel.SetActive(false);
             hud.walletPanel->SetActive(true);
             hud.OnClickCoinsPanel();
             hub.CloseLevelObjective();
-        });
+        }));
     }
 
     void BuildShortage() {
@@ -146,11 +146,11 @@ class Builder {
                              });
         hud.convertXpButton = &convertButton.Owner();
         hud.afterXpConversion = [&hub = hub] { hub.AfterXpConversion(); };
-        UiKit::AddButton(convert, "Close", {UiKit::kTopRight, {-20, -20}, {90, 90}}, "X",
-                         [&convert] {
-                             SoundRig::PlayCancel();
-                             convert.SetActive(false);
-                         });
+        UiKit::BindBack(UiKit::AddButton(convert, "Close", {UiKit::kTopRight, {-20, -20}, {90, 90}},
+                                         "X", [&convert] {
+                                             SoundRig::PlayCancel();
+                                             convert.SetActive(false);
+                                         }));
 
         GameObject& received = Dialog(canvas, "BankLoanReceivedPanel");
         hud.BankLoanReceivedPanel = &received;
@@ -309,12 +309,13 @@ class Builder {
     }
 
     void BuildPauseButton() {
-        UiKit::AddButton(canvas, "PauseButton",
-                         {UiKit::kTopRight, {-kMargin, -kMargin}, {140, 140}}, "II", [&hub = hub] {
-                             hub.Ads();
-                             hub.OnClickPauseButton();
-                             hub.TimeScale0();
-                         });
+        UiKit::BindBack(UiKit::AddButton(canvas, "PauseButton",
+                                         {UiKit::kTopRight, {-kMargin, -kMargin}, {140, 140}}, "II",
+                                         [&hub = hub] {
+                                             hub.Ads();
+                                             hub.OnClickPauseButton();
+                                             hub.TimeScale0();
+                                         }));
     }
 
     void BuildPause() {
@@ -322,11 +323,11 @@ class Builder {
         pause.SetActive(false);
         hud.pausePanel = &pause;
         UiKit::AddText(pause, "Title", {UiKit::kTop, {0, -160}, {800, 120}}, kPaused, 80.0f);
-        UiKit::AddButton(pause, "Continue", {UiKit::kCentre, {0, 120}, {520, 120}}, "CONTINUE",
-                         [&hub = hub, &pause] {
-                             hub.TimeScale1();
-                             pause.SetActive(false);
-                         });
+        UiKit::BindBack(UiKit::AddButton(pause, "Continue", {UiKit::kCentre, {0, 120}, {520, 120}},
+                                         "CONTINUE", [&hub = hub, &pause] {
+                                             hub.TimeScale1();
+                                             pause.SetActive(false);
+                                         }));
         UiKit::AddButton(pause, "TryAgain", {UiKit::kCentre, {0, -30}, {520, 120}}, "TRY AGAIN",
                          [&hub = hub] {
                              hub.TimeScale1();

@@ -167,11 +167,12 @@ class Builder {
     void BuildHome() {
         GameObject& home = *selection.missionSelectionPanel;
         UiKit::AddText(home, "Title", {UiKit::kTop, {0, -150}, {1200, 100}}, kTitle, 72.0f);
-        UiKit::AddButton(home, "BackButton", {UiKit::kTopLeft, {40, -130}, {220, 100}}, "BACK",
-                         [&selection = selection] {
-                             SoundRig::PlayCancel();
-                             selection.LoadScene();
-                         });
+        UiKit::BindBack(UiKit::AddButton(home, "BackButton",
+                                         {UiKit::kTopLeft, {40, -130}, {220, 100}}, "BACK",
+                                         [&selection = selection] {
+                                             SoundRig::PlayCancel();
+                                             selection.LoadScene();
+                                         }));
         GameObject& missions = UiKit::Fill(home, "MissionsSection");
         GameObject& chores = UiKit::Fill(home, "FarmChoresSection");
         chores.SetActive(false);
@@ -333,11 +334,11 @@ class Builder {
         selection.progressText =
             &UiKit::AddText(list, "ProgressText", {UiKit::kTop, kProgressTextSpot, {600, 60}},
                             "0% Completed", 40.0f);
-        UiKit::AddButton(list, "BackButton", {UiKit::kTopLeft, {40, -130}, {220, 100}}, "BACK",
-                         [&list] {
-                             SoundRig::PlayCancel();
-                             list.SetActive(false);
-                         });
+        UiKit::BindBack(UiKit::AddButton(
+            list, "BackButton", {UiKit::kTopLeft, {40, -130}, {220, 100}}, "BACK", [&list] {
+                SoundRig::PlayCancel();
+                list.SetActive(false);
+            }));
         UiKit::AddButton(list, "PlayButton", {UiKit::kBottom, {0, 80}, {460, 130}}, "PLAY",
                          [&selection = selection] {
                              SoundRig::PlayOk();

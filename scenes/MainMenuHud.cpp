@@ -87,10 +87,11 @@ GameObject& SidePanel(GameObject& parent, const std::string& name, bool closeBut
     fit.minSize = kSidePanelSize;
     fit.insets = {kMenuColumnRoom, kHeaderRoom + kPanelMargin, kPanelMargin, kPanelMargin};
     if (closeButton) {
-        UiKit::AddButton(panel, "Close", {{1.0f, 1.0f}, {-20, -20}, {90, 90}}, "X", [&panel] {
-            SoundRig::PlayCancel();
-            panel.SetActive(false);
-        });
+        UiKit::BindBack(
+            UiKit::AddButton(panel, "Close", {{1.0f, 1.0f}, {-20, -20}, {90, 90}}, "X", [&panel] {
+                SoundRig::PlayCancel();
+                panel.SetActive(false);
+            }));
     }
     panel.SetActive(false);
     return panel;
@@ -321,10 +322,11 @@ void BuildControlDialogue(GameObject& settings, MainManager& m, FrameRateSetting
         play.ToggleGhost();
     });
     play.ghostText = ghost.Owner().Find("Text")->GetComponent<Text>();
-    UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, {90, 90}}, "X", [&m] {
-        SoundRig::PlayCancel();
-        m.CloseSettingPanel(1);
-    });
+    UiKit::BindBack(
+        UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, {90, 90}}, "X", [&m] {
+            SoundRig::PlayCancel();
+            m.CloseSettingPanel(1);
+        }));
 }
 
 void BuildAudioDialogue(GameObject& settings, MainManager& m, SoundManager& sound) {
@@ -342,10 +344,11 @@ void BuildAudioDialogue(GameObject& settings, MainManager& m, SoundManager& soun
     controls.sfxPercentageText =
         &UiKit::AddText(dialogue, "SfxText", {{0.5f, 0.5f}, {440, -80}, {160, 60}}, "", 36);
     SoundRig::BindSettings(sound, controls);
-    UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, {90, 90}}, "X", [&m] {
-        SoundRig::PlayCancel();
-        m.CloseSettingPanel(2);
-    });
+    UiKit::BindBack(
+        UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, {90, 90}}, "X", [&m] {
+            SoundRig::PlayCancel();
+            m.CloseSettingPanel(2);
+        }));
     dialogue.SetActive(false);
 }
 
@@ -360,10 +363,11 @@ void BuildAboutDialogue(GameObject& settings, MainManager& m) {
                      [&m] { m.PrivacyPolicyLink(); });
     UiKit::AddButton(dialogue, "Credits", {{0.5f, 0.5f}, {380, -60}, {340, 100}}, "Credits",
                      [&m] { m.CreditsLink(); });
-    UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, {90, 90}}, "X", [&m] {
-        SoundRig::PlayCancel();
-        m.CloseSettingPanel(3);
-    });
+    UiKit::BindBack(
+        UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, {90, 90}}, "X", [&m] {
+            SoundRig::PlayCancel();
+            m.CloseSettingPanel(3);
+        }));
     dialogue.SetActive(false);
 }
 
@@ -419,10 +423,11 @@ void BuildRateUsPanel(GameObject& safe, MainManager& m) {
                              kFeedbackPlaceholder, 36, kFeedbackCharacters);
     UiKit::AddButton(dialogue, "Send", {{0.5f, 0.0f}, {0, 40}, {360, 100}}, "Send",
                      [&m] { m.SendEmail(); });
-    UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {-20, -20}, {90, 90}}, "X", [&dialogue] {
-        SoundRig::PlayCancel();
-        dialogue.SetActive(false);
-    });
+    UiKit::BindBack(
+        UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {-20, -20}, {90, 90}}, "X", [&dialogue] {
+            SoundRig::PlayCancel();
+            dialogue.SetActive(false);
+        }));
     dialogue.SetActive(false);
     // The panel lights the stars up to the one pressed and asks for a store rating only from
     // the happy ones; the others get the feedback mail.

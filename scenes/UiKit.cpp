@@ -159,6 +159,13 @@ Button& UiKit::BindAction(Button& button, Action action) {
     return button;
 }
 
+Button& UiKit::BindBack(Button& button) {
+    ActionButton& binding = button.Owner().AddComponent<ActionButton>();
+    binding.action = Action::Back;
+    binding.button = &button;
+    return button;
+}
+
 Button& UiKit::AddButton(GameObject& parent, const std::string& name, const Box& box,
                          const std::string& label, std::function<void()> onClick, glm::vec4 color) {
     GameObject& object = Panel(parent, name, box, color);

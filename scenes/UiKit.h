@@ -84,6 +84,9 @@ class UiKit {
     static GameObject& KeyChip(GameObject& control, std::string_view key);
     // The action's key and pad button press the button too; the chip names the key.
     static Button& BindAction(Button& button, Action action);
+    // The phone's back button presses this control when a touch could reach it: a panel's
+    // close, back or continue control, or the pause button when no panel is in front.
+    static Button& BindBack(Button& button);
     // A bar whose "Fill" child image fills from the left.
     static Image& AddBar(GameObject& parent, const std::string& name, const Box& box,
                          glm::vec4 back, glm::vec4 fill);

@@ -42,6 +42,8 @@ std::optional<Key> KeyFor(SDL_Scancode code) {
             return Key::Space;
         case SDL_SCANCODE_F3:
             return Key::F3;
+        case SDL_SCANCODE_AC_BACK:
+            return Key::Back;
         default:
             return std::nullopt;
     }
@@ -181,7 +183,9 @@ void DesktopInput::HandleKey(const SDL_KeyboardEvent& key, Input& input) {
     if (!mapped) {
         return;
     }
-    input.SetKey(*mapped, key.type == SDL_KEYDOWN);
+    // A phone has no Escape key; played as one, Escape is its back button.
+    const Key pressed = mouseAsFinger && *mapped == Key::Escape ? Key::Back : *mapped;
+    input.SetKey(pressed, key.type == SDL_KEYDOWN);
 }
 
 std::optional<PointerSample> DesktopInput::HandleFinger(const SDL_TouchFingerEvent& finger,

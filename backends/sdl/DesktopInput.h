@@ -29,9 +29,9 @@ class DesktopInput {
     // drawableSize in pixels (they differ on HiDPI screens).
     std::optional<PointerSample> Handle(const SDL_Event& event, Input& input, glm::ivec2 windowSize,
                                         glm::ivec2 drawableSize);
-    // As on a phone: the mouse is a finger that touches only while its button is down, and a
-    // press made with Ctrl held is a second finger that stays down where it is let go until
-    // Ctrl is, so that the wheel and a pedal can be held at once.
+    // As on a phone: Escape is the back button, the mouse is a finger that touches only while its
+    // button is down, and a press made with Ctrl held is a second finger that stays down where it
+    // is let go until Ctrl is, so that the wheel and a pedal can be held at once.
     void SetMouseAsFinger(bool on) { mouseAsFinger = on; }
     // Lifts every finger still down, off the screen so that nothing under it counts as a tap:
     // what a phone does with the touches when a call or the home button takes the screen.

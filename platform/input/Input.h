@@ -9,7 +9,26 @@
 
 namespace fw {
 
-enum class Key { Up, Down, Left, Right, W, A, S, D, E, C, R, Q, Escape, Enter, Space, F3, Count };
+enum class Key {
+    Up,
+    Down,
+    Left,
+    Right,
+    W,
+    A,
+    S,
+    D,
+    E,
+    C,
+    R,
+    Q,
+    Escape,
+    Enter,
+    Space,
+    F3,
+    Back,
+    Count
+};
 enum class PointerPhase { Down, Move, Up };
 
 // A raw pointer sample from a backend. Positions are screen pixels, origin bottom-left.

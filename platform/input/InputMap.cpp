@@ -26,7 +26,7 @@ constexpr KeyBinding kKeyBindings[] = {
     {Key::Right, Action::Steer, 1.0f, "Right"},   {Key::E, Action::Lever, 1.0f, "E"},
     {Key::C, Action::Camera, 1.0f, "C"},          {Key::Escape, Action::Pause, 1.0f, "Esc"},
     {Key::Enter, Action::Confirm, 1.0f, "Enter"}, {Key::R, Action::Reset, 1.0f, "R"},
-    {Key::Q, Action::Cruise, 1.0f, "Q"},
+    {Key::Q, Action::Cruise, 1.0f, "Q"},          {Key::Back, Action::Back, 1.0f, ""},
 };
 
 // Readings this close to released count as released: a worn stick, a resting trigger.

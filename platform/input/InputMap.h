@@ -9,7 +9,20 @@ namespace fw {
 class Input;
 
 // What a player asks of the game while driving, whatever the device.
-enum class Action { Steer, Throttle, Brake, Lever, Camera, Pause, Confirm, Reset, Cruise, Count };
+// Back is a phone's back button: it closes the panel in front, or pauses the play.
+enum class Action {
+    Steer,
+    Throttle,
+    Brake,
+    Lever,
+    Camera,
+    Pause,
+    Confirm,
+    Reset,
+    Cruise,
+    Back,
+    Count
+};
 // The devices that feed actions, all at once.
 enum class InputDevice { Touch, Keyboard, Gamepad, Count };
 

@@ -113,6 +113,20 @@ TEST_F(GameplayFixture, KeysPressTheControlInFront) {
     EXPECT_TRUE(game.IsActive("Canvas/PausePanel"));
 }
 
+// A phone's back button: the panel in front closes, and with none the play pauses and resumes.
+TEST_F(GameplayFixture, BackClosesThePanelInFrontOrPausesThePlay) {
+    Play({{"Mission", 1}, {"Level", 1}});
+    game.StepSeconds(1.0f);
+    Tap(game, Key::Back);
+    EXPECT_TRUE(game.IsActive("Canvas/PausePanel"));
+    Tap(game, Key::Back);
+    EXPECT_FALSE(game.IsActive("Canvas/PausePanel")) << "back from the pause panel plays on";
+    hud->attachMachinePanel->SetActive(true);
+    Tap(game, Key::Back);
+    EXPECT_FALSE(game.IsActive("Canvas/AttachMachinePanel"));
+    EXPECT_FALSE(game.IsActive("Canvas/PausePanel")) << "one press closes one thing";
+}
+
 TEST_F(GameplayFixture, CruiseHoldsTheSpeedFromItsKeyOrItsControlUntilTheBrake) {
     Play({{"Mission", 1}, {"Level", 1}});
     game.StepSeconds(1.0f);
