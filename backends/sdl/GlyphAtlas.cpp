@@ -37,6 +37,9 @@ GlyphAtlas::~GlyphAtlas() {
     for (auto& entry : fonts) {
         TTF_CloseFont(entry.second);
     }
+    for (auto& entry : fallbackFonts) {
+        TTF_CloseFont(entry.second);
+    }
     if (ttfStarted) {
         TTF_Quit();
     }
@@ -76,6 +79,21 @@ TTF_Font* GlyphAtlas::Font(int pixelSize, bool bold) {
     return font;
 }
 
+// DejaVu covers the symbols the interface's faces lack (the stars of a play's record).
+TTF_Font* GlyphAtlas::FallbackFont(int pixelSize, bool bold) {
+    const auto key = std::make_pair(pixelSize, bold);
+    if (const auto it = fallbackFonts.find(key); it != fallbackFonts.end()) {
+        return it->second;
+    }
+    TTF_Font* font =
+        ttfStarted ? TTF_OpenFont(bold ? kBoldFont : kRegularFont, pixelSize) : nullptr;
+    if (font) {
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    }
+    fallbackFonts[key] = font;
+    return font;
+}
+
 GlyphAtlas::Metrics GlyphAtlas::FontMetrics(int pixelSize, bool bold) {
     TTF_Font* font = Font(pixelSize, bold);
     if (!font) {
@@ -101,13 +119,17 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t character, int pixelSize, boo
 GlyphAtlas::Glyph GlyphAtlas::Rasterise(char32_t character, int size, bool bold) {
     Glyph glyph;
     TTF_Font* font = Font(size, bold);
-    if (!font || !TTF_GlyphIsProvided32(font, character)) {
+    if (!font) {
+        return glyph;
+    }
+    TTF_Font* source = TTF_GlyphIsProvided32(font, character) ? font : FallbackFont(size, bold);
+    if (!source || !TTF_GlyphIsProvided32(source, character)) {
         return glyph;
     }
     int minX = 0;
-    TTF_GlyphMetrics32(font, character, &minX, nullptr, nullptr, nullptr, &glyph.advance);
+    TTF_GlyphMetrics32(source, character, &minX, nullptr, nullptr, nullptr, &glyph.advance);
     SDL_Surface* rendered =
-        TTF_RenderGlyph32_Blended(font, character, SDL_Color{255, 255, 255, 255});
+        TTF_RenderGlyph32_Blended(source, character, SDL_Color{255, 255, 255, 255});
     SDL_Surface* cell =
         rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(rendered);
@@ -116,6 +138,8 @@ GlyphAtlas::Glyph GlyphAtlas::Rasterise(char32_t character, int size, bool bold)
         // overhang it.
         Pack(*cell, std::min(minX, 0), glyph);
         SDL_FreeSurface(cell);
+        // A fallback's cell starts at its own line top: sit it on the face's baseline.
+        glyph.offset.y += TTF_FontAscent(font) - TTF_FontAscent(source);
     }
     return glyph;
 }

@@ -67,6 +67,7 @@ class GlyphAtlas {
     };
 
     TTF_Font* Font(int pixelSize, bool bold);
+    TTF_Font* FallbackFont(int pixelSize, bool bold);
     Glyph Rasterise(char32_t character, int pixelSize, bool bold);
     void Pack(const SDL_Surface& cell, int cellLeft, Glyph& glyph);
     bool Reserve(glm::ivec2 size, glm::ivec2& at);
@@ -77,6 +78,7 @@ class GlyphAtlas {
     std::string error;
     std::string paths[2];
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
+    std::map<std::pair<int, bool>, TTF_Font*> fallbackFonts;
     std::unordered_map<GlyphKey, Glyph, KeyHash> glyphs;
     GLuint texture = 0;
     // Shelf packing: glyphs fill rows left to right; a row is as tall as its tallest glyph.
