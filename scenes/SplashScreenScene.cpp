@@ -14,6 +14,7 @@ namespace fw {
 
 namespace {
 constexpr glm::vec4 kBackground{0.16f, 0.28f, 0.14f, 1.0f};
+constexpr UiKit::Box kLogo{UiKit::kCentre, {0.0f, 350.0f}, {240.0f, 240.0f}};
 constexpr glm::vec4 kBarBack{0.08f, 0.08f, 0.08f, 0.9f};
 constexpr glm::vec4 kBarFill{0.96f, 0.73f, 0.20f, 1.0f};
 }  // namespace
@@ -23,6 +24,7 @@ void SplashScreenScene::Build(Scene& scene) {
     UiKit::FullPanel(canvas, "Background", kBackground);
     GameObject& safe = UiKit::Fill(canvas, "SafeArea");
     safe.AddComponent<SafeAreaUI>();
+    UiKit::AddIcon(safe, "Logo", kLogo, "IconLogo");
     // Titles are set in the display face.
     UiKit::AddText(safe, "Title", {{0.5f, 0.5f}, {0, 120}, {1400, 200}}, "Furrowick", 160).bold =
         true;

@@ -32,7 +32,8 @@ bool IconPainter::Paint(std::string_view spriteName) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     using Painter = void (IconPainter::*)();
-    static const std::array<std::pair<const char*, Painter>, 14> kIcons{{
+    static const std::array<std::pair<const char*, Painter>, 15> kIcons{{
+        {"logo", &IconPainter::Logo},
         {"coin", &IconPainter::Coin},
         {"xp", &IconPainter::Xp},
         {"lock", &IconPainter::Lock},
@@ -73,6 +74,12 @@ void IconPainter::Oval(glm::vec2 at, glm::vec2 radii, glm::vec4 color) {
     const glm::vec2 lo = At(at - radii);
     batch.Pie({lo.x, lo.y, radii.x * 2.0f * half, radii.y * 2.0f * half}, 0.0f, 1.0f,
               Tinted(color));
+}
+
+void IconPainter::LowerHalf(glm::vec2 at, float radius, glm::vec4 color) {
+    const glm::vec2 lo = At(at - glm::vec2(radius));
+    const float side = radius * 2.0f * half;
+    batch.Pie({lo.x, lo.y, side, side}, 0.5f, 0.5f, Tinted(color));
 }
 
 void IconPainter::Box(glm::vec2 lo, glm::vec2 hi, glm::vec4 color) {
@@ -226,6 +233,28 @@ void IconPainter::Cotton() {
                                  glm::vec2(0.0f, 0.45f), glm::vec2(0.0f, 0.0f)}) {
         Disc(puff, 0.42f, Palette::kCloud);
     }
+}
+
+void IconPainter::Logo() {
+    // A round badge: sky and sun over a ploughed field whose furrows curve to the horizon,
+    // with an ear of wheat standing in it.
+    Disc({0.0f, 0.0f}, 1.0f, Palette::kCream);
+    Disc({0.0f, 0.0f}, 0.9f, Palette::kSkyTop);
+    Disc({0.32f, 0.38f}, 0.26f, Palette::kCoin);
+    const glm::vec4 bands[] = {Palette::kGrass, Palette::kSoil,   Palette::kFurrow,
+                               Palette::kSoil,  Palette::kFurrow, Palette::kSoil};
+    float radius = 0.9f;
+    for (const glm::vec4 band : bands) {
+        LowerHalf({0.0f, 0.0f}, radius, band);
+        radius -= 0.15f;
+    }
+    Stroke({-0.42f, -0.1f}, {-0.42f, 0.55f}, kStroke * 0.5f, kStem);
+    for (int row = 0; row < 3; ++row) {
+        const float y = 0.2f + 0.17f * static_cast<float>(row);
+        Oval({-0.53f, y}, {0.09f, 0.14f}, Palette::kCoinEdge);
+        Oval({-0.31f, y}, {0.09f, 0.14f}, Palette::kCoinEdge);
+    }
+    Oval({-0.42f, 0.7f}, {0.08f, 0.12f}, Palette::kCoinEdge);
 }
 
 }  // namespace fw

@@ -10,7 +10,8 @@ class SpriteBatch;
 
 // The interface's icons, drawn from shapes in the palette's colours: a sprite named "Icon"
 // and a word (IconCoin, IconXp, IconLock, IconTick, IconPause, IconCamera, IconSettings,
-// IconSound, IconWheat, IconRice, IconSunflower, IconOnions, IconCotton) paints that icon,
+// IconSound, IconWheat, IconRice, IconSunflower, IconOnions, IconCotton, and IconLogo, the
+// game's badge) paints that icon,
 // square and centred in its rectangle. All share one chunky stroke and round ends, so they
 // read at 24 dp. An unknown word paints nothing.
 class IconPainter {
@@ -25,6 +26,8 @@ class IconPainter {
     glm::vec2 At(glm::vec2 p) const;
     void Disc(glm::vec2 centre, float radius, glm::vec4 color);
     void Oval(glm::vec2 centre, glm::vec2 radii, glm::vec4 color);
+    // The lower half of a disc.
+    void LowerHalf(glm::vec2 centre, float radius, glm::vec4 color);
     void Box(glm::vec2 lo, glm::vec2 hi, glm::vec4 color);
     void Rounded(glm::vec2 lo, glm::vec2 hi, float radius, glm::vec4 color);
     void Stroke(glm::vec2 from, glm::vec2 to, float width, glm::vec4 color);
@@ -44,6 +47,7 @@ class IconPainter {
     void Sunflower();
     void Onions();
     void Cotton();
+    void Logo();
     void Goal();
 
     SpriteBatch& batch;

@@ -217,12 +217,13 @@ void BuildSurfaces(Scene& scene) {
 }
 
 // Every icon of the interface kit in a row on the sky, one square each.
-constexpr const char* kIcons[] = {"IconCoin",  "IconXp",     "IconLock",      "IconTick",
-                                  "IconPause", "IconCamera", "IconSettings",  "IconSound",
-                                  "IconWheat", "IconRice",   "IconSunflower", "IconOnions",
-                                  "IconCotton"};
-constexpr int kIconSide = 44;
+constexpr const char* kIcons[] = {"IconCoin",   "IconXp",     "IconLock",      "IconTick",
+                                  "IconPause",  "IconCamera", "IconSettings",  "IconSound",
+                                  "IconWheat",  "IconRice",   "IconSunflower", "IconOnions",
+                                  "IconCotton", "IconLogo"};
+constexpr int kIconSide = 40;
 constexpr int kIconBottom = 100;
+static_assert(std::size(kIcons) * (kIconSide + 4) + 4 <= kWindow.x, "the row fits the window");
 
 void BuildIcons(Scene& scene) {
     scene.CreateObject("Camera").AddComponent<Camera>().clearColor = glm::vec4(kSky, 1.0f);
@@ -422,20 +423,27 @@ TEST_P(DesktopRenderTest, EveryIconIsADistinctDrawingInItsSquare) {
     const Picture picture = Draw(session);
     const int top = kWindow.y - kIconBottom - kIconSide;
     const auto isSky = [](glm::vec3 c) { return glm::length(c - kSky) < kTolerance; };
-    std::vector<std::vector<bool>> drawings;
+    // Each pixel as a coarse colour, or -1 for the sky.
+    const auto coarse = [&](glm::vec3 c) {
+        const glm::ivec3 q(c * 3.99f);
+        return isSky(c) ? -1 : q.r * 16 + q.g * 4 + q.b;
+    };
+    std::vector<std::vector<int>> drawings;
     for (int i = 0; i < static_cast<int>(std::size(kIcons)); ++i) {
         SCOPED_TRACE(kIcons[i]);
         const int left = 4 + i * (kIconSide + 4);
-        std::vector<bool> inked;
+        std::vector<int> drawing;
         for (int y = top; y < top + kIconSide; ++y) {
             for (int x = left; x < left + kIconSide; ++x) {
-                inked.push_back(!isSky(picture.At(x, y)));
+                drawing.push_back(coarse(picture.At(x, y)));
             }
         }
-        EXPECT_GT(std::count(inked.begin(), inked.end(), true), kIconSide * kIconSide / 8);
-        EXPECT_EQ(std::find(drawings.begin(), drawings.end(), inked), drawings.end())
+        EXPECT_GT(drawing.size() -
+                      static_cast<std::size_t>(std::count(drawing.begin(), drawing.end(), -1)),
+                  static_cast<std::size_t>(kIconSide * kIconSide / 8));
+        EXPECT_EQ(std::find(drawings.begin(), drawings.end(), drawing), drawings.end())
             << "drawn like an earlier icon";
-        drawings.push_back(inked);
+        drawings.push_back(drawing);
         EXPECT_TRUE(isSky(picture.At(left + kIconSide / 2, top - 2))) << "above its square";
         EXPECT_TRUE(isSky(picture.At(left + kIconSide / 2, top + kIconSide + 1)))
             << "below its square";
