@@ -82,8 +82,9 @@ const char* const kNextGuidelinesText =
     "Pull the lever (or switch the harvester on) and drive over every marker in the field.";
 const char* const kNotSuitableText = "This machine is not suitable for this level";
 const char* const kReviveTitle = "TIME IS UP";
-// Titles of the panels that stop play sit below the HUD's wallet, which stays on top.
-constexpr float kBelowHud = -235.0f;
+// Titles of the panels that stop play sit just above their rows, from the middle of the screen,
+// so that they stay below the HUD's wallet on every screen height.
+constexpr float kTitleRow = 300.0f;
 const char* const kReviveOffer = "Revive and keep playing for";
 const char* const kNotEnoughCoinsText = "Not enough coins to revive";
 const char* const kFailedTitle = "MISSION FAILED";
@@ -302,8 +303,8 @@ void GameplayHud::BuildFieldPanels(GameObject& canvas, GameController& game, UIM
 void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManager& hud) {
     GameObject& revive = UiKit::FullPanel(canvas, "RevivePanel");
     hud.revivePanel = &revive;
-    UiKit::AddText(revive, "Title", {UiKit::kTop, {0, kBelowHud}, {1200, 120}}, kReviveTitle, 80.0f,
-                   kFailedRed);
+    UiKit::AddText(revive, "Title", {UiKit::kCentre, {0, kTitleRow}, {1200, 120}}, kReviveTitle,
+                   80.0f, kFailedRed);
     UiKit::AddText(revive, "Offer", {UiKit::kCentre, {-120, 190}, {900, 80}}, kReviveOffer, 48.0f);
     hud.reviveCoinsText = &UiKit::AddText(
         revive, "ReviveCoinsText", {UiKit::kCentre, {420, 190}, {240, 80}}, "0", 56.0f, kCoinGold);
@@ -443,8 +444,8 @@ void GameplayHud::BuildCompletionStars(GameObject& done, GameController& game) {
 void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIManager& hud) {
     GameObject& done = UiKit::FullPanel(canvas, "ObjectiveCompletePanel");
     hud.objectiveCompletePanel = &done;
-    UiKit::AddText(done, "Title", {UiKit::kTop, {0, kBelowHud}, {1200, 120}}, "OBJECTIVE COMPLETED",
-                   76.0f, kGoodGreen);
+    UiKit::AddText(done, "Title", {UiKit::kCentre, {0, kTitleRow}, {1200, 120}},
+                   "OBJECTIVE COMPLETED", 76.0f, kGoodGreen);
     const char* const rows[] = {"XP gained", "Rent paid", "Loan taken", "Total XP", "Coins"};
     Text* values[5] = {};
     for (int i = 0; i < 5; ++i) {

@@ -6,7 +6,8 @@
 namespace fw {
 
 // How much room a label takes, without a font renderer: the advances of the desktop faces
-// (DejaVu Sans and DejaVu Sans Bold) for printable ASCII, in thousandths of the pixel size, and
+// (Open Sans for plain text, Quicksand Bold for bold, DejaVu Sans where those are missing; the
+// wider of the two for each character) for printable ASCII, in thousandths of the pixel size, and
 // the same line breaks as the desktop's text painter (newlines, and the last space before the
 // box's width; a word wider than the box stays whole). Deterministic, so a headless check
 // agrees with itself on every machine and, to a pixel or two a line, with the window.
