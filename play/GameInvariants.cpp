@@ -45,20 +45,10 @@ std::string Amounts(std::int64_t before, std::int64_t now) {
     return std::to_string(before) + " -> " + std::to_string(now);
 }
 
-bool TakesPointer(const GameObject& object) {
-    for (const auto& component : object.Components()) {
-        const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
-        if (behaviour && behaviour->IsActiveAndEnabled() && behaviour->HandlesPointer()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The object a press at the point reaches: the hit one or the nearest above it that takes it.
 const GameObject* PressedAt(const UiDrawList& list, glm::vec2 point) {
     const GameObject* object = list.HitTest(point);
-    while (object && !TakesPointer(*object)) {
+    while (object && !GameInvariants::TakesPointer(*object)) {
         object = object->Parent();
     }
     return object;
@@ -67,6 +57,16 @@ const GameObject* PressedAt(const UiDrawList& list, glm::vec2 point) {
 }  // namespace
 
 GameInvariants::GameInvariants(HeadlessGame& game) : game(game) {}
+
+bool GameInvariants::TakesPointer(const GameObject& object) {
+    for (const auto& component : object.Components()) {
+        const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
+        if (behaviour && behaviour->IsActiveAndEnabled() && behaviour->HandlesPointer()) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void GameInvariants::Begin() {
     money = ReadMoney();

@@ -30,6 +30,9 @@ class GameInvariants {
     // The first invariant the frame just run broke, or empty.
     std::string Check();
 
+    // Whether a press on the object reaches a behaviour of its own (a button, a slider, a pad).
+    static bool TakesPointer(const GameObject& object);
+
     // Frames a frozen game may take to show its way out (a panel sliding in).
     static constexpr int kFrozenGraceFrames = 90;
 

@@ -31,16 +31,6 @@ constexpr std::array kKeys{Key::Up, Key::Down, Key::Left,  Key::Right, Key::W,
                            Key::A,  Key::S,    Key::D,     Key::E,     Key::C,
                            Key::R,  Key::Q,    Key::Enter, Key::Space, Key::Escape};
 
-bool TakesPointer(const GameObject& object) {
-    for (const auto& component : object.Components()) {
-        const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
-        if (behaviour && behaviour->IsActiveAndEnabled() && behaviour->HandlesPointer()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::uint64_t NameHash(std::string_view text, std::uint64_t hash) {
     for (const char c : text) {
         hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
@@ -182,7 +172,8 @@ void Monkey::PressControl(bool drag) {
     const UiDrawList list = UiDrawList::Build(game->GetEngine());
     std::vector<const UiDrawList::Entry*> controls;
     for (const UiDrawList::Entry& entry : list.Entries()) {
-        if (TakesPointer(*entry.object) && !entry.rect.Intersect(entry.clip).IsEmpty()) {
+        if (GameInvariants::TakesPointer(*entry.object) &&
+            !entry.rect.Intersect(entry.clip).IsEmpty()) {
             controls.push_back(&entry);
         }
     }
