@@ -50,7 +50,10 @@ void GoalGuide::Update() {
 // The play is read from the store on the controller's first frame, so the field is looked up
 // once it is known, and again only if it changes.
 void GoalGuide::FindFieldTargets(const GameController& game) {
-    const int play = game.isFarmChoresOpen ? 0 : 10 * game.missionNumber + game.levelNumber;
+    // A store may hold any number: outside the campaign there is no field to look up.
+    const bool field = !game.isFarmChoresOpen && Campaign::IsMission(game.missionNumber) &&
+                       Campaign::IsLevel(game.levelNumber);
+    const int play = field ? 10 * game.missionNumber + game.levelNumber : 0;
     if (play == fieldTargetsOf) {
         return;
     }
