@@ -57,6 +57,12 @@ Button& DialogButton(GameObject& panel, const std::string& name, const std::stri
                             std::move(onClick));
 }
 
+// The one way on from a dialog: Enter and the pad's A press it too.
+Button& ConfirmButton(GameObject& panel, const std::string& name, const std::string& label,
+                      std::function<void()> onClick) {
+    return UiKit::BindAction(DialogButton(panel, name, label, std::move(onClick)), Action::Confirm);
+}
+
 class Builder {
   public:
     Builder(GameObject& canvas, GameManager& hub, UIManager& hud, const HubHud::ShopStock& stock)
@@ -105,7 +111,7 @@ class Builder {
         UiKit::AddText(panel, "Title", {UiKit::kTop, {0, -30}, {1000, 90}}, kObjectiveTitle, 60.0f);
         hub.levelObjectiveText = &UiKit::AddText(panel, "LevelObjectiveText",
                                                  {UiKit::kTop, {0, -140}, {1100, 260}}, "", 44.0f);
-        UiKit::BindBack(DialogButton(panel, "Close", "OK", [&hub = hub, &hud = hud, &panel] {
+        UiKit::BindBack(ConfirmButton(panel, "Close", "OK", [&hub = hub, &hud = hud, &panel] {
             panel.SetActive(false);
             hud.walletPanel->SetActive(true);
             hud.OnClickCoinsPanel();
@@ -155,7 +161,7 @@ class Builder {
         GameObject& received = Dialog(canvas, "BankLoanReceivedPanel");
         hud.BankLoanReceivedPanel = &received;
         DialogText(received, "Text", kLoanReceived);
-        DialogButton(received, "OK", "OK", [&hub = hub, &hud = hud, &received] {
+        ConfirmButton(received, "OK", "OK", [&hub = hub, &hud = hud, &received] {
             received.SetActive(false);
             hud.OnClickCoinsPanel();
             hub.LevelAfterBankLoan();
@@ -166,7 +172,7 @@ class Builder {
         GameObject& go = Dialog(canvas, "GotoFShop");
         hud.gotoFShop = &go;
         hud.gotoFShopText = &DialogText(go, "GotoFShopText", "");
-        DialogButton(go, "Go", "GO", [&hub = hub, &go] {
+        ConfirmButton(go, "Go", "GO", [&hub = hub, &go] {
             go.SetActive(false);
             hub.GotoFShop();
         });
@@ -188,7 +194,7 @@ class Builder {
         GameObject& bought = Dialog(canvas, "BoughtFromFShopPanel");
         hud.boughtFromFShopPanel = &bought;
         hud.farmerShopText = &DialogText(bought, "FarmerShopText", "");
-        DialogButton(bought, "OK", "OK", [&hud = hud, &bought] {
+        ConfirmButton(bought, "OK", "OK", [&hud = hud, &bought] {
             bought.SetActive(false);
             hud.OnClickCoinsPanel();
             hud.gotoShopPanel->SetActive(true);
@@ -275,7 +281,7 @@ class Builder {
         GameObject& go = Dialog(canvas, "GotoShopPanel");
         hud.gotoShopPanel = &go;
         DialogText(go, "Text", kGotoShop);
-        DialogButton(go, "Go", "GO", [&hub = hub, &hud = hud, &go] {
+        ConfirmButton(go, "Go", "GO", [&hub = hub, &hud = hud, &go] {
             go.SetActive(false);
             // On the way to the vehicle shop the farmer leaves the farmer shop behind.
             hud.farmerShopPanel->SetActive(false);
@@ -301,7 +307,7 @@ class Builder {
         GameObject& rented = Dialog(canvas, "VehicleRentedOutPanel");
         hud.vehicleRentedOutPanel = &rented;
         hud.vehicleRentedOutText = &DialogText(rented, "VehicleRentedOutText", "");
-        DialogButton(rented, "OK", "LET'S GO", [&hub = hub, &hud = hud, &rented] {
+        ConfirmButton(rented, "OK", "LET'S GO", [&hub = hub, &hud = hud, &rented] {
             rented.SetActive(false);
             hud.loadingPanel->SetActive(true);
             hub.VehicleRentedOutButton();

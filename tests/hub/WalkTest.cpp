@@ -3,6 +3,7 @@
 #include "hub/HubFixture.h"
 #include "hub/PlayerController.h"
 #include "platform/animation/Animator.h"
+#include "platform/input/Input.h"
 
 namespace fw {
 namespace {
@@ -70,6 +71,24 @@ TEST_F(WalkTest, ShortWalletTakesTheLoanAtTheBankAndRunsOnToGameplay) {
     game.StepSeconds(0.2f);
     game.Step(2);
     EXPECT_EQ(game.GetEngine().LoadedSceneName(), "gameplay");
+}
+
+TEST_F(WalkTest, EnterTakesTheHubsDialogsOneAtATime) {
+    Enter({{"Level", 3}, {"Mission", 2}, {"TotalCoins", 1000}});
+    Input& input = game.GetEngine().GetInput();
+    const auto enter = [&] {
+        input.SetKey(Key::Enter, true);
+        game.Step();
+        input.SetKey(Key::Enter, false);
+        game.Step();
+    };
+    ASSERT_TRUE(Shown("Canvas/LevelObjectivePanel"));
+    enter();
+    EXPECT_FALSE(Shown("Canvas/LevelObjectivePanel"));
+    ASSERT_TRUE(Shown("Canvas/GotoFShop"));
+    enter();
+    EXPECT_FALSE(Shown("Canvas/GotoFShop"));
+    EXPECT_EQ(hub->playerController->animator->CurrentState(), "FShop");
 }
 
 TEST_F(WalkTest, WithoutALoanTheFarmerRunsToTheShopDoor) {
