@@ -15,6 +15,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Palette.h"
+#include "scenes/BuildingModels.h"
 #include "scenes/ChoreHud.h"
 #include "scenes/FarmWorld.h"
 #include "scenes/HaulingSetUp.h"
@@ -112,8 +113,8 @@ void BuildMilkingShed(Scene& scene, MilkTheCows& milking, CameraManager& cameras
 // The station stands where the hauling set-up put the refuelling chore's loader, on its route.
 void BuildFuelStation(Scene& scene, const GameController& game, FuelRefilling& fuel) {
     GameObject& station = *game.FC8_waypoints->Find("FuelStation");
-    WorldKit::Part(scene, station, "Pump", PrimitiveMesh::Box, Material::Make("Pump", kPumpRed),
-                   {kPumpAside + glm::vec3(0, 1.0f, 0), {0.9f, 2.0f, 0.7f}});
+    WorldKit::Model(scene, station, "Pump", BuildingModels::FuelPump(),
+                    Material::Make("Pump", kPumpRed), {kPumpAside});
     WorldKit::Part(scene, station, "Canopy", PrimitiveMesh::Box, Material::Make("Canopy", kPumpRed),
                    {{0, 4.2f, 0}, {8.0f, 0.3f, 6.0f}});
     fuel.afterFuelWaypoint = &AfterChoreMarker(scene, station, "AfterFuelWaypoint");
