@@ -8,6 +8,7 @@
 
 #include "platform/prefs/PreferenceStore.h"
 #include "state/CampaignTable.h"
+#include "state/PlayRecords.h"
 #include "state/StringData.h"
 
 namespace fw {
@@ -76,14 +77,37 @@ void PlayLedger::Begin(const Play& play) {
     xpAtStart = Xp();
 }
 
+std::optional<int> PlayLedger::ShareLeft(const Play& play, const std::string& clockLeft,
+                                         bool relaxed) {
+    int minutes = 0;
+    int seconds = 0;
+    if (std::sscanf(clockLeft.c_str(), "%d:%d", &minutes, &seconds) != 2) {
+        return std::nullopt;
+    }
+    const CampaignTable::Chore* chore = CampaignTable::ChoreRow(play.chore);
+    const CampaignTable::Mission* mission = CampaignTable::MissionRow(play.mission);
+    const int rowSeconds = chore ? chore->seconds : mission ? mission->seconds : 0;
+    const int allowance = CampaignTable::Allowance(rowSeconds, relaxed);
+    if (allowance <= 0) {
+        return std::nullopt;
+    }
+    const int left = std::clamp(minutes * 60 + seconds, 0, allowance);
+    return static_cast<int>(std::lround(100.0 * left / allowance));
+}
+
 void PlayLedger::Finish(float seconds, const std::string& clockLeft) {
     if (!current) {
         return;
     }
+    const std::optional<int> share = ShareLeft(*current, clockLeft, PlayRecords(prefs).Relaxed());
+    if (share) {
+        shares.push_back(*share);
+    }
     const std::string line = Describe(*current) + std::string(kCompleted) + Clock(seconds) +
                              " of game time, +" + Grouped(Xp() - xpAtStart) + " XP, wallet " +
                              Grouped(Wallet()) +
-                             (clockLeft.empty() ? "" : ", " + clockLeft + " left on the clock");
+                             (clockLeft.empty() ? "" : ", " + clockLeft + " left on the clock") +
+                             (share ? " (" + std::to_string(*share) + " %)" : "");
     lines.push_back(line);
     say(line);
     current.reset();
@@ -94,8 +118,16 @@ std::string PlayLedger::Summary(float totalSeconds) const {
     return std::to_string(lines.size()) + (lines.size() == 1 ? " play" : " plays") +
            " completed in " + Clock(totalSeconds) + " of game time; XP " + Grouped(Xp()) +
            ", wallet " + Grouped(Wallet()) + ", loan " +
-           Grouped(prefs.GetInt(StringData::kBankLoan)) + "; " +
+           Grouped(prefs.GetInt(StringData::kBankLoan)) + "; " + ShareRange() +
            (next ? "next: " + Describe(*next) : std::string("campaign complete"));
+}
+
+std::string PlayLedger::ShareRange() const {
+    if (shares.empty()) {
+        return "";
+    }
+    const auto [lowest, highest] = std::minmax_element(shares.begin(), shares.end());
+    return "clock left " + std::to_string(*lowest) + " % to " + std::to_string(*highest) + " %; ";
 }
 
 void PlayLedger::Paid(const std::string& text) {

@@ -50,6 +50,11 @@ class PlayLedger {
     std::optional<Play> Current() const { return current; }
     int PlaysCompleted() const { return static_cast<int>(lines.size()); }
     std::string Summary(float totalSeconds) const;
+    // The share of its clock each completed play had left, in per cent, where its clock showed.
+    const std::vector<int>& ClockShares() const { return shares; }
+    // The share of a play's allowance that a clock reading ("01:23") leaves; none if unreadable.
+    static std::optional<int> ShareLeft(const Play& play, const std::string& clockLeft,
+                                        bool relaxed);
 
     // A screen told the player of coins paid or lent; the completion panel showed the total XP.
     void Paid(const std::string& text);
@@ -65,6 +70,7 @@ class PlayLedger {
 
   private:
     static std::vector<Play> Order();
+    std::string ShareRange() const;
     std::int64_t Xp() const;
     std::int64_t Wallet() const;
 
@@ -74,6 +80,7 @@ class PlayLedger {
     std::int64_t xpAtStart = 0;
     Sums seen;
     std::vector<std::string> lines;
+    std::vector<int> shares;
 };
 
 }  // namespace fw

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -193,6 +194,24 @@ TEST(PlayLedgerTest, LinesGroupTheDigitsOfAnAmount) {
     };
     for (const auto& [amount, text] : cases) {
         EXPECT_EQ(PlayLedger::Grouped(amount), text);
+    }
+}
+
+TEST(PlayLedgerTest, AClockReadingIsAShareOfThePlaysOwnAllowance) {
+    struct Case {
+        PlayLedger::Play play;
+        const char* clock;
+        bool relaxed;
+        std::optional<int> share;
+    };
+    const Case cases[] = {
+        {{1, 0, 1}, "01:40", false, 50},  // a chore's 200 s, not mission 1's 250 s
+        {{1, 3, 0}, "02:05", false, 50},  {{5, 7, 0}, "00:00", false, 0},
+        {{1, 0, 9}, "01:30", true, 50},  // 120 s made half as long again
+        {{2, 1, 0}, "09:59", false, 100}, {{1, 1, 0}, "", false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlayLedger::ShareLeft(c.play, c.clock, c.relaxed), c.share) << c.clock;
     }
 }
 
