@@ -31,8 +31,7 @@ constexpr float kBackingThrottle = 0.5f;
 constexpr float kFullTurn = 6.28318531f;
 constexpr float kNear = 2.0f;  // metres
 using Campaign = CampaignTable;
-// The egg route hugs the barn's corner; a careful driver swings a little wide of it.
-constexpr glm::vec3 kWideOfTheBarn{-10.0f, 0.0f, -19.0f};
+constexpr float kCornerNear = 4.0f;  // metres: a corner backed round needs no more
 
 constexpr std::array<glm::vec3, 5> kMachineSpots{FarmWorld::kPloughSpot, FarmWorld::kSeederSpot,
                                                  FarmWorld::kSeederSpot, FarmWorld::kWaterTankSpot,
@@ -190,26 +189,21 @@ void AutoplayPlay::AddHauling() {
     // The chore's drop place opens once the load is on the trolley.
     const std::string drop = "ChoreDropPoints/DropPoint" + std::to_string(chore);
     AddDrive(
-        "drive to the load",
-        [chore] {
-            std::vector<glm::vec3> points;
-            if (chore == Campaign::kEggChore) {
-                points.push_back(kWideOfTheBarn);
-            }
-            points.push_back(HaulingSetUp::ChoreLoaderSpot(chore));
-            return points;
-        },
+        "drive to the load", [chore] { return FarmWorld::ChoreLoadRoute(chore); },
         [this, drop] { return Shown(drop) && !VehicleFrozen(); });
     if (chore == Campaign::kEggChore) {
         // Eggs ride home in reverse and slowly, so the crate stays in the trailer bed.
-        AddReverse("back out wide of the barn", kWideOfTheBarn,
-                   [this] { return glm::distance(VehicleAt(), kWideOfTheBarn) < kNear; });
-        AddReverse("back up to the drop", HaulingSetUp::ChoreDropSpot(chore),
-                   [this] { return Done(); });
+        const std::vector<glm::vec3> home = FarmWorld::ChoreDropRoute(chore);
+        for (std::size_t i = 0; i + 1 < home.size(); ++i) {
+            AddReverse("back along the lane", home[i], [this, corner = home[i]] {
+                return glm::distance(VehicleAt(), corner) < kCornerNear;
+            });
+        }
+        AddReverse("back up to the drop", home.back(), [this] { return Done(); });
         return;
     }
     AddDrive(
-        "drive to the drop", [chore] { return std::vector{HaulingSetUp::ChoreDropSpot(chore)}; },
+        "drive to the drop", [chore] { return FarmWorld::ChoreDropRoute(chore); },
         [this, chore] { return Done() || (chore == Campaign::kMilkChore && VehicleFrozen()); });
     if (chore != Campaign::kMilkChore) {
         return;
@@ -226,10 +220,7 @@ void AutoplayPlay::AddHold(const std::string& name, std::string_view panel,
     const int chore = play.chore;
     AddDrive(
         "drive to the " + std::string(wash ? "wash bay" : "fuel pump"),
-        [chore, wash] {
-            return std::vector{wash ? FarmWorld::ChoreSpot(chore)
-                                    : HaulingSetUp::ChoreLoaderSpot(chore)};
-        },
+        [chore] { return FarmWorld::ChoreLoadRoute(chore); },
         [this, panel] { return Shown(panel); });
     AddHoldStep(name, button);
 }

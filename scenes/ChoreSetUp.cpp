@@ -68,7 +68,7 @@ GameObject& AfterChoreMarker(Scene& scene, GameObject& parent, const std::string
 
 void BuildMilkingShed(Scene& scene, MilkTheCows& milking, CameraManager& cameras,
                       const tractorCon& hauling) {
-    const float heading = HaulingSetUp::ChoreHeading(CampaignTable::kMilkChore);
+    const float heading = HaulingSetUp::ChoreDropHeading(CampaignTable::kMilkChore);
     GameObject& shed =
         WorldKit::Group(scene, "MilkingShed", nullptr,
                         HaulingSetUp::ChoreDropSpot(CampaignTable::kMilkChore), heading);

@@ -27,7 +27,7 @@ constexpr float kFieldSpacing = 34.0f;
 constexpr float kFieldRow = 62.0f;
 constexpr float kMarkerSpacing = 6.0f;
 constexpr int kCropPieces = 15;
-constexpr glm::vec3 kGroundSize{400.0f, 1.0f, 400.0f};
+constexpr glm::vec3 kGroundSize{600.0f, 1.0f, 600.0f};
 
 // Field work: rows of checkpoints the machine drives along, one ground strip per row.
 constexpr int kCheckpointRows = 5;
@@ -43,6 +43,17 @@ constexpr glm::vec3 kMachineHelpTrigger{7.0f, 3.0f, 7.0f};
 constexpr glm::vec3 kFieldTriggerHeight{1.0f, 20.0f, 1.0f};  // scales the field's flat size
 constexpr glm::vec3 kWindmillSpot{34.0f, 0.0f, 20.0f};
 constexpr glm::vec3 kChuteAngles{20.0f, 0.0f, 0.0f};  // it settles from here to rest
+constexpr glm::vec3 kSiloBehindRoad{0.0f, 0.0f, 10.0f};
+constexpr glm::vec3 kChuteAbove{0.0f, 9.0f, -3.0f};
+// Buildings along the lane stand this far back from its middle, their doors towards it.
+constexpr glm::vec3 kBehindLane{0.0f, 0.0f, -15.0f};
+// Fenced places: the pasture by the west loop, the sheep's new pen north of the lane, the
+// sheepfold by the field road and the wood pile's trees by the east loop; fences stand clear
+// of the roads, so nothing blocks a trolley.
+constexpr float kFenceHeight = 1.1f;
+constexpr float kFencePost = 0.25f;
+constexpr glm::vec3 kWoodBehindRoad{12.0f, 0.0f, 0.0f};
+constexpr float kYardEdge = -2.0f;  // the market road runs south from here
 // A hedge closes the fields off at the back, a few metres past their far edge.
 constexpr float kHedgeBehindField = 14.0f;
 constexpr glm::vec3 kHedgeSize{190.0f, 1.4f, 1.2f};
@@ -93,10 +104,73 @@ glm::vec3 FarmWorld::FieldEntrance(int mission) {
     return FieldCentre(mission) - glm::vec3(0.0f, 0.0f, kFieldSize.z * 0.5f + 2.0f);
 }
 
+std::vector<glm::vec3> FarmWorld::ChoreLoadRoute(int chore) {
+    const glm::vec3 lane{0.0f, 0.0f, kLaneZ};
+    const glm::vec3 westEnd{-kLoopX, 0.0f, kLaneZ};
+    const glm::vec3 eastEnd{kLoopX, 0.0f, kLaneZ};
+    const glm::vec3 fieldRoad{0.0f, 0.0f, kFieldRoadZ};
+    switch (chore) {
+        case CampaignTable::kCowsChore:
+            return {lane, westEnd, kPastureGate};
+        case CampaignTable::kLogsChore:
+            return {lane, eastEnd, kWoodPile};
+        case CampaignTable::kGrainChore:
+            return {fieldRoad, kSiloSpot};
+        case CampaignTable::kSheepChore:
+            return {fieldRoad, kSheepFold};
+        case CampaignTable::kMilkChore:
+            return {lane, kDairyDoor};
+        case CampaignTable::kMilkHaulChore:
+            return {lane, westEnd, kPastureGate};
+        case CampaignTable::kEggChore:
+            return {lane, kHenHouse};
+        case CampaignTable::kFuelChore:
+            return {lane, eastEnd, {kLoopX, 0.0f, kFieldRoadZ}, kFuelStation};
+        case CampaignTable::kTyreChore:
+            return {kMarketFront};
+        case CampaignTable::kWashChore:
+            return {{kTractorSpawn.x, 0.0f, kLaneZ},
+                    westEnd,
+                    {-kLoopX, 0.0f, kFieldRoadZ},
+                    {kWashBay.x, 0.0f, kFieldRoadZ},
+                    kWashBay};
+        default:
+            return {kTrolleySpawn};
+    }
+}
+
+std::vector<glm::vec3> FarmWorld::ChoreDropRoute(int chore) {
+    const glm::vec3 westEnd{-kLoopX, 0.0f, kLaneZ};
+    const glm::vec3 barnCorner{kBarnDoor.x, 0.0f, kLaneZ};
+    const glm::vec3 shedCorner{kShedDoor.x, 0.0f, kLaneZ};
+    const glm::vec3 fieldRoad{0.0f, 0.0f, kFieldRoadZ};
+    const glm::vec3 lane{0.0f, 0.0f, kLaneZ};
+    switch (chore) {
+        // The cows and the logs come home round the loop: the field road, the yard road, the lane.
+        case CampaignTable::kCowsChore:
+            return {{-kLoopX, 0.0f, kFieldRoadZ}, fieldRoad, lane, barnCorner, kBarnDoor};
+        case CampaignTable::kLogsChore:
+            return {{kLoopX, 0.0f, kFieldRoadZ}, fieldRoad, lane, shedCorner, kShedDoor};
+        case CampaignTable::kGrainChore:
+            return {fieldRoad, lane, kMarketFront};
+        case CampaignTable::kSheepChore:
+            return {{kLoopX, 0.0f, kFieldRoadZ}, {kLoopX, 0.0f, kLaneZ}, kSheepPen};
+        // Turned round at the dairy, the trolley finds the lane again before it heads west.
+        case CampaignTable::kMilkChore:
+            return {lane, westEnd, kPastureGate};
+        case CampaignTable::kMilkHaulChore:
+            return {westEnd, kDairyDoor};
+        case CampaignTable::kEggChore:
+            return {kDairyDoor};
+        case CampaignTable::kTyreChore:
+            return {lane, kWorkshopDoor};
+        default:
+            return {};
+    }
+}
+
 glm::vec3 FarmWorld::ChoreSpot(int chore) {
-    // Chore places ring the yard: barns, pens and the fuel station.
-    const float angle = static_cast<float>(chore) / static_cast<float>(kChores) * 6.2832f;
-    return {std::sin(angle) * 42.0f, 0.0f, -20.0f + std::cos(angle) * 22.0f};
+    return ChoreLoadRoute(chore).back();
 }
 
 std::vector<glm::vec3> FarmWorld::CheckpointSpots(int mission) {
@@ -133,9 +207,20 @@ void FarmWorld::BuildGround(Scene& scene) {
     WorldKit::GroundCover(scene, track, "YardToFields", dirt,
                           {{0, 0.02f, 22.0f}, {8.0f, 1.0f, 44.0f}});
     WorldKit::GroundCover(scene, track, "AlongFields", dirt,
-                          {{0, 0.02f, 40.0f}, {180.0f, 1.0f, 6.0f}});
-    WorldKit::GroundCover(scene, track, "ToMarket", dirt,
-                          {{0, 0.02f, -36.0f}, {8.0f, 1.0f, 68.0f}});
+                          {{0, 0.02f, kFieldRoadZ}, {2.0f * kLoopX + 8.0f, 1.0f, 6.0f}});
+    WorldKit::GroundCover(scene, track, "YardLane", dirt,
+                          {{0, 0.02f, kLaneZ}, {2.0f * kLoopX + 8.0f, 1.0f, 8.0f}});
+    const float loopLength = kFieldRoadZ - kLaneZ + 8.0f;
+    for (float side : {-1.0f, 1.0f}) {
+        WorldKit::GroundCover(
+            scene, track, side < 0 ? "WestLoop" : "EastLoop", dirt,
+            {{side * kLoopX, 0.02f, (kFieldRoadZ + kLaneZ) * 0.5f}, {8.0f, 1.0f, loopLength}});
+    }
+    WorldKit::GroundCover(scene, track, "ToWashBay", dirt,
+                          {{kWashBay.x, 0.02f, kWashBay.z - 6.0f}, {6.0f, 1.0f, 14.0f}});
+    WorldKit::GroundCover(
+        scene, track, "ToMarket", dirt,
+        {{0, 0.02f, (kMarketSpot.z + kYardEdge) * 0.5f}, {8.0f, 1.0f, kYardEdge - kMarketSpot.z}});
 }
 
 void FarmWorld::BuildYard(Scene& scene) {
@@ -149,7 +234,18 @@ void FarmWorld::BuildYard(Scene& scene) {
     WorldKit::Building(scene, yard, "Shed", BuildingModels::Of(Kind::Shed),
                        {{24.0f, 3.0f, -4.0f}, {10.0f, 6.0f, 12.0f}}, 90.0f);
     WorldKit::Building(scene, yard, "Silo", BuildingModels::Of(Kind::Silo),
-                       {{-34.0f, 6.0f, 10.0f}, {5.0f, 12.0f, 5.0f}});
+                       {kSiloSpot + kSiloBehindRoad + glm::vec3(0, 6.0f, 0), {5.0f, 12.0f, 5.0f}});
+    // The dairy and the workshop face the yard's lane from its south side.
+    WorldKit::Building(scene, yard, "Dairy", BuildingModels::Of(Kind::Barn),
+                       {kDairyDoor + kBehindLane + glm::vec3(0, 4.0f, 0), {12.0f, 8.0f, 10.0f}},
+                       180.0f);
+    WorldKit::Building(scene, yard, "Workshop", BuildingModels::Of(Kind::Shed),
+                       {kWorkshopDoor + kBehindLane + glm::vec3(0, 3.0f, 0), {10.0f, 6.0f, 10.0f}},
+                       180.0f);
+    WorldKit::Building(scene, yard, "HenHouse", BuildingModels::Of(Kind::Shed),
+                       {kHenHouse + kBehindLane + glm::vec3(0, 3.0f, 0), {10.0f, 6.0f, 10.0f}},
+                       180.0f);
+    BuildPens(scene, yard, white);
     GameObject& market = WorldKit::Group(scene, "Market", nullptr, kMarketSpot);
     const MaterialRef stall = Material::Make("Stall", kStall);
     WorldKit::Building(scene, market, "Hall", BuildingModels::Of(Kind::Market),
@@ -157,7 +253,8 @@ void FarmWorld::BuildYard(Scene& scene) {
     WorldKit::Part(scene, market, "Awning", PrimitiveMesh::Box, stall,
                    {{0, 6.4f, -5.0f}, {22.0f, 0.4f, 10.0f}});
     // The silo's chute swings down to rest; the windmill turns all day.
-    GameObject& chute = WorldKit::Group(scene, "SiloChute", nullptr, {-31.0f, 9.0f, 10.0f});
+    GameObject& chute =
+        WorldKit::Group(scene, "SiloChute", nullptr, kSiloSpot + kSiloBehindRoad + kChuteAbove);
     chute.GetTransform().SetLocalEulerAngles(kChuteAngles);
     WorldKit::Part(scene, chute, "Pipe", PrimitiveMesh::Cylinder, roof,
                    {{0, 0, 1.2f}, {0.5f, 2.4f, 0.5f}, {90.0f, 0.0f, 0.0f}});
@@ -180,6 +277,37 @@ void FarmWorld::BuildYard(Scene& scene) {
         const float size = 0.85f + 0.1f * static_cast<float>((i * 7) % 4);
         WorldKit::Model(scene, tree, "Crown", kinds[i % 3], leaves,
                         {{}, glm::vec3(size), {0.0f, 37.0f * static_cast<float>(i), 0.0f}});
+    }
+}
+
+void FarmWorld::BuildPens(Scene& scene, GameObject& yard, const MaterialRef& wood) {
+    struct Pen {
+        const char* name;
+        glm::vec3 centre;
+        glm::vec3 size;
+    };
+    const Pen pens[] = {{"Pasture", kPastureGate + glm::vec3(-16.0f, 0, 0), {20.0f, 0, 24.0f}},
+                        {"SheepPen", kSheepPen + glm::vec3(0, 0, 14.0f), {16.0f, 0, 14.0f}},
+                        {"SheepFold", kSheepFold + glm::vec3(0, 0, -14.0f), {14.0f, 0, 12.0f}}};
+    for (const Pen& pen : pens) {
+        GameObject& place = WorldKit::Group(scene, pen.name, &yard, pen.centre);
+        for (int side = 0; side < 4; ++side) {
+            const bool alongX = side < 2;
+            const float sign = side % 2 == 0 ? -1.0f : 1.0f;
+            const glm::vec3 at = alongX ? glm::vec3(0, kFenceHeight, sign * pen.size.z * 0.5f)
+                                        : glm::vec3(sign * pen.size.x * 0.5f, kFenceHeight, 0);
+            const glm::vec3 size = alongX ? glm::vec3(pen.size.x, kFencePost, kFencePost)
+                                          : glm::vec3(kFencePost, kFencePost, pen.size.z);
+            WorldKit::Part(scene, place, "Rail" + std::to_string(side), PrimitiveMesh::Box, wood,
+                           {at, size});
+        }
+    }
+    const MaterialRef leaves = Material::Make("Leaves", kLeaves);
+    GameObject& trees = WorldKit::Group(scene, "Wood", &yard, kWoodPile + kWoodBehindRoad);
+    for (int i = 0; i < 6; ++i) {
+        const glm::vec3 at{static_cast<float>(i % 3) * 6.0f, 0, static_cast<float>(i / 3) * 8.0f};
+        WorldKit::Model(scene, trees, "Tree" + std::to_string(i), BuildingModels::Pine(), leaves,
+                        {at - glm::vec3(0, 0, 4.0f)});
     }
 }
 
@@ -351,8 +479,12 @@ void FarmWorld::BuildRoutes(Scene& scene, GameController& game) {
         &game.FC5_waypoints, &game.FC6_waypoints, &game.FC7_waypoints, &game.FC8_waypoints,
         &game.FC9_waypoints, &game.FC10_waypoints};
     for (int c = 1; c <= kChores; ++c) {
-        *choreRoutes[static_cast<std::size_t>(c - 1)] = &Route(
-            scene, routes, "FC" + std::to_string(c) + "Waypoints", {kTrolleySpawn, ChoreSpot(c)});
+        std::vector<glm::vec3> path = ChoreLoadRoute(c);
+        const std::vector<glm::vec3> drop = ChoreDropRoute(c);
+        path.insert(path.begin(), c == CampaignTable::kWashChore ? kTractorSpawn : kTrolleySpawn);
+        path.insert(path.end(), drop.begin(), drop.end());
+        *choreRoutes[static_cast<std::size_t>(c - 1)] =
+            &Route(scene, routes, "FC" + std::to_string(c) + "Waypoints", path);
     }
 }
 

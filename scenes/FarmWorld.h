@@ -29,12 +29,35 @@ class FarmWorld {
     static constexpr glm::vec3 kSeederSpot{-5.0f, 0.0f, 16.0f};
     static constexpr glm::vec3 kWaterTankSpot{5.0f, 0.0f, 16.0f};
     static constexpr glm::vec3 kSprayerSpot{14.0f, 0.0f, 14.0f};
-    static constexpr glm::vec3 kMarketSpot{0.0f, 0.0f, -70.0f};
+    static constexpr glm::vec3 kMarketSpot{0.0f, 0.0f, -240.0f};
     static constexpr glm::vec3 kFieldSize{26.0f, 0.1f, 36.0f};
 
     static glm::vec3 FieldCentre(int mission);
     static glm::vec3 FieldEntrance(int mission);
+    // Each chore's job on the farm's roads: from the vehicle's spawn to where its load waits
+    // (or its station stands), then on to the building or place its objective names. The
+    // chore spot is the end of the first leg.
+    static std::vector<glm::vec3> ChoreLoadRoute(int chore);
+    static std::vector<glm::vec3> ChoreDropRoute(int chore);
     static glm::vec3 ChoreSpot(int chore);
+    // The yard's lane from the pasture in the west to the wood in the east, and the farm's
+    // buildings and places the chores name.
+    static constexpr float kLaneZ = -20.0f;
+    static constexpr float kLoopX = 240.0f;
+    static constexpr float kFieldRoadZ = 40.0f;
+    static constexpr glm::vec3 kBarnDoor{-13.0f, 0.0f, -6.0f};
+    static constexpr glm::vec3 kShedDoor{13.0f, 0.0f, -6.0f};
+    static constexpr glm::vec3 kPastureGate{-kLoopX, 0.0f, 20.0f};
+    static constexpr glm::vec3 kWoodPile{kLoopX, 0.0f, 20.0f};
+    static constexpr glm::vec3 kSiloSpot{-180.0f, 0.0f, kFieldRoadZ};
+    static constexpr glm::vec3 kMarketFront{0.0f, 0.0f, kMarketSpot.z + 8.0f};
+    static constexpr glm::vec3 kSheepFold{140.0f, 0.0f, kFieldRoadZ};
+    static constexpr glm::vec3 kSheepPen{-70.0f, 0.0f, kLaneZ};
+    static constexpr glm::vec3 kDairyDoor{75.0f, 0.0f, kLaneZ};
+    static constexpr glm::vec3 kHenHouse{190.0f, 0.0f, kLaneZ};
+    static constexpr glm::vec3 kFuelStation{60.0f, 0.0f, kFieldRoadZ};
+    static constexpr glm::vec3 kWorkshopDoor{90.0f, 0.0f, kLaneZ};
+    static constexpr glm::vec3 kWashBay{-100.0f, 0.0f, kFieldRoadZ + 12.0f};
     // The field's checkpoints in the order a machine works the rows; 34 for cotton, else 25.
     static std::vector<glm::vec3> CheckpointSpots(int mission);
     // The ripe crop pieces, column by column.
@@ -56,6 +79,7 @@ class FarmWorld {
                                     glm::vec3 machine);
     // A mission route's unfolding markers, its field entrance and the field's checkpoints.
     static void BuildFieldWork(Scene& scene, GameObject& route, int mission);
+    static void BuildPens(Scene& scene, GameObject& yard, const MaterialRef& wood);
     static void BuildGroundStrips(Scene& scene, GameObject& field, const MaterialRef& ploughed,
                                   const MaterialRef& watered);
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <string>
+#include <vector>
 
 #include "chores/DropEggsDetection.h"
 #include "gameplay/CameraManager.h"
@@ -56,10 +57,6 @@ constexpr float kSellRigHeading = 90.0f;
 constexpr glm::vec3 kCropDropViewOffset{18.0f, 7.0f, 12.0f};
 constexpr float kViewDepth = 3.0f;
 
-// Along each chore's route from the trolley's spawn: where its load waits and where it goes.
-constexpr std::array<float, FarmWorld::kChores> kLoaderDistance{15.0f, 14.0f, 38.0f, 34.0f, 30.0f,
-                                                                34.0f, 38.0f, 14.0f, 13.0f, 0.0f};
-constexpr float kDropDistance = 3.0f;
 constexpr float kLoadAside = 4.5f;
 constexpr glm::vec3 kGrainViewOffset{-14.0f, 9.0f, 10.0f};
 constexpr float kGrainStreamRate = 60.0f;
@@ -224,22 +221,31 @@ GameObject& Loader(Scene& scene, GameObject& load) {
 }
 }  // namespace
 
-glm::vec3 HaulingSetUp::ChoreRoutePoint(int chore, float distance) {
-    const glm::vec3 way = FarmWorld::ChoreSpot(chore) - FarmWorld::kTrolleySpawn;
-    return FarmWorld::kTrolleySpawn + glm::normalize(way) * distance;
+namespace {
+// The heading of a path's last leg, from the point before its end (or from `start`).
+float ArrivalHeading(glm::vec3 start, const std::vector<glm::vec3>& path) {
+    const glm::vec3 from = path.size() > 1 ? path[path.size() - 2] : start;
+    const glm::vec3 way = path.back() - from;
+    return glm::degrees(std::atan2(way.x, way.z));
 }
+}  // namespace
 
 glm::vec3 HaulingSetUp::ChoreLoaderSpot(int chore) {
-    return ChoreRoutePoint(chore, kLoaderDistance[static_cast<std::size_t>(chore - 1)]);
+    return FarmWorld::ChoreSpot(chore);
 }
 
 glm::vec3 HaulingSetUp::ChoreDropSpot(int chore) {
-    return ChoreRoutePoint(chore, kDropDistance);
+    const std::vector<glm::vec3> drop = FarmWorld::ChoreDropRoute(chore);
+    return drop.empty() ? ChoreLoaderSpot(chore) : drop.back();
 }
 
 float HaulingSetUp::ChoreHeading(int chore) {
-    const glm::vec3 way = FarmWorld::ChoreSpot(chore) - FarmWorld::kTrolleySpawn;
-    return glm::degrees(std::atan2(way.x, way.z));
+    return ArrivalHeading(FarmWorld::kTrolleySpawn, FarmWorld::ChoreLoadRoute(chore));
+}
+
+float HaulingSetUp::ChoreDropHeading(int chore) {
+    const std::vector<glm::vec3> drop = FarmWorld::ChoreDropRoute(chore);
+    return drop.empty() ? ChoreHeading(chore) : ArrivalHeading(ChoreLoaderSpot(chore), drop);
 }
 
 void HaulingSetUp::Build(Scene& scene, GameController& game, UIManager& hud,
@@ -412,7 +418,7 @@ void HaulingSetUp::BuildDropPlaces(Scene& scene, tractorCon& hauling) {
                       Campaign::kSheepChore, Campaign::kMilkChore, Campaign::kMilkHaulChore,
                       Campaign::kEggChore, Campaign::kTyreChore}) {
         GameObject& place = WorldKit::Group(scene, "DropPoint" + std::to_string(chore), &drops,
-                                            ChoreDropSpot(chore), ChoreHeading(chore));
+                                            ChoreDropSpot(chore), ChoreDropHeading(chore));
         WorldKit::Trigger(scene, place, "Trigger", kDropTag, {0, kDropSize.y * 0.5f, 0}, kDropSize);
         GuidanceRig::DropMark(scene, place, {0, 0, 0});
         hauling.choreDropPoints[static_cast<std::size_t>(chore - 1)] = &Hidden(place);
@@ -420,7 +426,8 @@ void HaulingSetUp::BuildDropPlaces(Scene& scene, tractorCon& hauling) {
     GameObject& dropped = WorldKit::Group(scene, "ChoreDropped");
     const glm::vec3 aside{kLoadAside, 0, 0};
     const auto at = [&](int chore, const std::string& name) -> GameObject& {
-        return WorldKit::Group(scene, name, &dropped, ChoreDropSpot(chore), ChoreHeading(chore));
+        return WorldKit::Group(scene, name, &dropped, ChoreDropSpot(chore),
+                               ChoreDropHeading(chore));
     };
     hauling.cowsDropped =
         &Hidden(Cows(scene, at(Campaign::kCowsChore, "CowsDropped"), "Herd", aside, 2, 1.4f));

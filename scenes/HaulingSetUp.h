@@ -20,12 +20,12 @@ class HaulingSetUp {
   public:
     static void Build(Scene& scene, GameController& game, UIManager& hud, CameraManager& cameras);
 
-    // A point on chore n's route, distance metres out from the trolley's spawn.
-    static glm::vec3 ChoreRoutePoint(int chore, float distance);
-    // Where the trolley meets chore n's loading and drop places.
+    // Where the trolley meets chore n's loading and drop places, and the headings it arrives
+    // at them with along the chore's roads.
     static glm::vec3 ChoreLoaderSpot(int chore);
     static glm::vec3 ChoreDropSpot(int chore);
     static float ChoreHeading(int chore);
+    static float ChoreDropHeading(int chore);
 
     // Low-poly animals and milk cans, shared with the chores' own places.
     static GameObject& Cows(Scene& scene, GameObject& parent, const std::string& name, glm::vec3 at,

@@ -5,12 +5,14 @@
 #include <functional>
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "gameplay/GameplayFixture.h"
 #include "gameplay/tractorCon.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Image.h"
+#include "scenes/FarmWorld.h"
 
 namespace fw {
 
@@ -20,6 +22,9 @@ class ChoreFixture : public GameplayFixture {
   protected:
     static constexpr const char* kTrolley = "RealTrolley";
     static constexpr float kFrame = 1.0f / 64.0f;
+    // The longest stretch of road between two corners takes less than this to drive.
+    static constexpr float kLegSeconds = 90.0f;
+    static constexpr float kCornerNear = 6.0f;  // metres
     // The vehicle the driver steers: the trolley, or the tractor for the wash.
     const char* vehicle = kTrolley;
 
@@ -36,7 +41,7 @@ class ChoreFixture : public GameplayFixture {
     // Drives towards target until done() holds (true) or maxSeconds pass (false); then lets go
     // of the pedals.
     bool DriveUntil(glm::vec3 target, bool reverse, const std::function<bool()>& done,
-                    float maxSeconds = 30.0f, float throttle = 0.8f) {
+                    float maxSeconds = kLegSeconds, float throttle = 0.8f) {
         for (float t = 0.0f; t < maxSeconds; t += kFrame) {
             if (done()) {
                 LetGo();
@@ -53,6 +58,29 @@ class ChoreFixture : public GameplayFixture {
     // Drives into the loading place until the contact freezes the trolley.
     bool DriveIntoContact(glm::vec3 target, bool reverse = false) {
         return DriveUntil(target, reverse, [this] { return Frozen(); });
+    }
+    // Drives the farm's roads as a player would: round each corner, then on to the last point
+    // until done() holds.
+    bool DriveRoute(const std::vector<glm::vec3>& route, bool reverse,
+                    const std::function<bool()>& done, float throttle = 0.8f) {
+        for (std::size_t i = 0; i + 1 < route.size(); ++i) {
+            const glm::vec3 corner = route[i];
+            const auto rounded = [this, corner] {
+                return glm::distance(TrolleyPose().Position(), corner) < kCornerNear;
+            };
+            if (!DriveUntil(corner, reverse, rounded, kLegSeconds, throttle)) {
+                return false;
+            }
+        }
+        return DriveUntil(route.back(), reverse, done, kLegSeconds, throttle);
+    }
+    // The chore's roads out to its load, and on from there to its drop place.
+    bool DriveToLoader(int chore) {
+        return DriveRoute(FarmWorld::ChoreLoadRoute(chore), false, [this] { return Frozen(); });
+    }
+    bool DriveToDrop(int chore, bool reverse = false, float throttle = 0.8f) {
+        return DriveRoute(
+            FarmWorld::ChoreDropRoute(chore), reverse, [this] { return Frozen(); }, throttle);
     }
 
   private:

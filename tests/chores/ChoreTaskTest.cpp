@@ -20,7 +20,7 @@ class ChoreTaskTest : public ChoreFixture {
   protected:
     void DriveIntoWashBay() {
         vehicle = "RealTractor";
-        ASSERT_TRUE(DriveUntil(FarmWorld::ChoreSpot(10), false,
+        ASSERT_TRUE(DriveRoute(FarmWorld::ChoreLoadRoute(10), false,
                                [this] { return controller->tractorRb->IsKinematic(); }));
     }
 };
@@ -65,7 +65,7 @@ TEST(FuelReadingTest, HasAtLeastTwoDigitsAndEndsAtAHundred) {
 TEST_F(ChoreTaskTest, RefuellingFillsWhileHeldKeepsItsFillWhenReleasedAndCompletes) {
     Play({{"Mission", 4}, {"Level", 5}, {"FC", 8}});
     EXPECT_TRUE(game.IsActive("Canvas/FuelTank"));
-    ASSERT_TRUE(DriveIntoContact(HaulingSetUp::ChoreLoaderSpot(8)));
+    ASSERT_TRUE(DriveToLoader(8));
     game.Step(kSecond / 2 - 3);
     EXPECT_TRUE(game.IsActive("Canvas/GameplayPanel"));
     game.Step(6);
@@ -146,10 +146,10 @@ TEST_F(ChoreTaskTest, WashingTakesOffTheDirtKeepsTheEquippedSkinAndCompletes) {
 TEST_F(ChoreTaskTest, MilkingFiveCowsCompletesTheMilkChoreOnlyAfterTheFifth) {
     Play({{"Mission", 3}, {"Level", 5}, {"FC", 5}});
     tractorCon& hauling = Hauling();
-    ASSERT_TRUE(DriveIntoContact(HaulingSetUp::ChoreLoaderSpot(5), true));
+    ASSERT_TRUE(DriveToLoader(5));
     game.StepSeconds(0.6f);
     ASSERT_TRUE(hauling.milkContainerEmptyLoaded->ActiveInHierarchy());
-    ASSERT_TRUE(DriveIntoContact(HaulingSetUp::ChoreDropSpot(5)));
+    ASSERT_TRUE(DriveToDrop(5));
     game.StepSeconds(1.4f);
     EXPECT_FALSE(game.IsActive("Canvas/MilkingCows/GetOffTheVehicle"));
     EXPECT_TRUE(hauling.milkContainerDropped->ActiveSelf());
@@ -198,16 +198,10 @@ TEST_F(ChoreTaskTest, MilkingFiveCowsCompletesTheMilkChoreOnlyAfterTheFifth) {
 TEST_F(ChoreTaskTest, EggsDrivenHomeCarefullyCompleteTheEggChore) {
     Play({{"Mission", 4}, {"Level", 5}, {"FC", 7}});
     tractorCon& hauling = Hauling();
-    const glm::vec3 wide{-10.0f, 0.0f, -19.0f};
-    const auto near = [&](glm::vec3 point) {
-        return [this, point] { return glm::distance(TrolleyPose().Position(), point) < 2.0f; };
-    };
-    ASSERT_TRUE(DriveUntil(wide, false, near(wide)));
-    ASSERT_TRUE(DriveIntoContact(HaulingSetUp::ChoreLoaderSpot(7)));
+    ASSERT_TRUE(DriveToLoader(7));
     game.StepSeconds(0.6f);
     ASSERT_TRUE(hauling.eggsLoaded->ActiveInHierarchy());
-    ASSERT_TRUE(DriveUntil(wide, true, near(wide), 30.0f, 0.5f));
-    ASSERT_TRUE(DriveIntoContact(HaulingSetUp::ChoreDropSpot(7), true));
+    ASSERT_TRUE(DriveToDrop(7, true, 0.5f));
     EXPECT_TRUE(hauling.eggsLoaded->Find("Eggs")->ActiveSelf());
     EXPECT_LT(glm::distance(hauling.eggsLoaded->GetTransform().Position(),
                             TrolleyPose().TransformPoint({0, 1.4f, -4.3f})),
@@ -223,11 +217,7 @@ TEST_F(ChoreTaskTest, EggsDrivenHomeCarefullyCompleteTheEggChore) {
 TEST_F(ChoreTaskTest, EggsThatFallOffTheTrolleyFailTheEggChore) {
     Play({{"Mission", 4}, {"Level", 5}, {"FC", 7}});
     tractorCon& hauling = Hauling();
-    // The route hugs the barn's corner; a careful driver swings a little wide of it.
-    const glm::vec3 wide{-10.0f, 0.0f, -19.0f};
-    ASSERT_TRUE(DriveUntil(wide, false,
-                           [&] { return glm::distance(TrolleyPose().Position(), wide) < 2.0f; }));
-    ASSERT_TRUE(DriveIntoContact(HaulingSetUp::ChoreLoaderSpot(7)));
+    ASSERT_TRUE(DriveToLoader(7));
     game.StepSeconds(0.6f);
     GameObject& crate = *hauling.eggsLoaded;
     ASSERT_TRUE(crate.ActiveInHierarchy());

@@ -11,9 +11,9 @@ const char* const kHand = "Canvas/MilkingCows/GetOffTheVehicle/HandAnimation";
 
 TEST_F(GetOffHintTest, AHandPointsAtGetOffFiveSecondsAfterThePromptAndTheChoreGoesOn) {
     Play({{"Mission", 3}, {"Level", 5}, {"FC", 5}});
-    ASSERT_TRUE(DriveIntoContact(HaulingSetUp::ChoreLoaderSpot(5), true));
+    ASSERT_TRUE(DriveToLoader(5));
     game.StepSeconds(0.6f);
-    ASSERT_TRUE(DriveIntoContact(HaulingSetUp::ChoreDropSpot(5)));
+    ASSERT_TRUE(DriveToDrop(5));
     ASSERT_TRUE(DriveUntil(
         {}, false, [this] { return game.IsActive(kPrompt); }, 3.0f, 0.0f));
     EXPECT_FALSE(game.IsActive(kHand));

@@ -1,3 +1,6 @@
+#include <glm/vec2.hpp>
+#include <vector>
+
 #include "chores/ChoreFixture.h"
 #include "platform/core/GameObject.h"
 #include "scenes/FarmWorld.h"
@@ -8,6 +11,9 @@ namespace fw {
 namespace {
 
 using HaulingTest = ChoreFixture;
+
+// Metres from a building's or place's middle that still count as at its door or gate.
+constexpr float kNextToThePlace = 25.0f;
 
 const char* const kClock = "Canvas/GameplayPanel/TimerStartPanel/TimerPanel/TimerText";
 
@@ -96,7 +102,7 @@ TEST_P(ChoreHaulTest, LoadsAtTheLoaderAndCompletesAtTheDropPlaceOnTime) {
     tractorCon& hauling = Hauling();
     GameObject* drop = hauling.choreDropPoints[static_cast<std::size_t>(c.chore - 1)];
     EXPECT_FALSE(drop->ActiveSelf());
-    ASSERT_TRUE(DriveIntoContact(HaulingSetUp::ChoreLoaderSpot(c.chore)));
+    ASSERT_TRUE(DriveToLoader(c.chore));
     float t = 0.0f;
     StepTo(game, t, 0.45f);
     EXPECT_FALSE((hauling.*c.carried)->ActiveSelf());
@@ -106,7 +112,7 @@ TEST_P(ChoreHaulTest, LoadsAtTheLoaderAndCompletesAtTheDropPlaceOnTime) {
     EXPECT_TRUE(drop->ActiveSelf());
     EXPECT_FALSE(Has("FC" + std::to_string(c.chore) + "Completed"));
 
-    ASSERT_TRUE(DriveIntoContact(HaulingSetUp::ChoreDropSpot(c.chore), true));
+    ASSERT_TRUE(DriveToDrop(c.chore));
     EXPECT_FALSE(game.IsActive("Canvas/GameplayPanel"));
     const float clock = controller->timeCounter;
     t = 0.0f;
@@ -131,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(DropTable, ChoreHaulTest,
 TEST_F(HaulingTest, TheGrainSiloFillsTheTrolleyBehindItsOwnViewAndTurnsItForHome) {
     Play({{"Mission", 2}, {"Level", 5}, {"FC", 3}});
     tractorCon& hauling = Hauling();
-    ASSERT_TRUE(DriveIntoContact(HaulingSetUp::ChoreLoaderSpot(3)));
+    ASSERT_TRUE(DriveToLoader(3));
     float t = 0.0f;
     StepTo(game, t, 0.55f);
     EXPECT_TRUE(game.IsActive("GrainCamera"));
@@ -158,7 +164,7 @@ TEST_F(HaulingTest, TheGrainSiloFillsTheTrolleyBehindItsOwnViewAndTurnsItForHome
 TEST_F(HaulingTest, TheGrainSiloLoadsOnce) {
     Play({{"Mission", 2}, {"Level", 5}, {"FC", 3}});
     const glm::vec3 silo = HaulingSetUp::ChoreLoaderSpot(3);
-    ASSERT_TRUE(DriveIntoContact(silo));
+    ASSERT_TRUE(DriveToLoader(3));
     game.StepSeconds(11.2f);
     ASSERT_TRUE(Hauling().grainsLoaded->ActiveInHierarchy());
     const auto near = [this, silo] { return glm::distance(TrolleyPose().Position(), silo) < 2.0f; };
@@ -171,7 +177,7 @@ TEST_F(HaulingTest, TheGrainSiloLoadsOnce) {
 
 TEST_F(HaulingTest, ALoadDroppedInTheClocksLastHalfSecondCompletesTheChore) {
     Play({{"Mission", 1}, {"Level", 5}, {"FC", 1}});
-    ASSERT_TRUE(DriveIntoContact(HaulingSetUp::ChoreLoaderSpot(1)));
+    ASSERT_TRUE(DriveToLoader(1));
     while (controls.Text(kClock) != "00:01") {
         game.Step();
     }
@@ -202,6 +208,68 @@ TEST_F(HaulingTest, RouteMarkersAreCollectedAndFieldCheckpointsLeftAlone) {
     ASSERT_TRUE(DriveUntil(passed->GetTransform().Position(), false,
                            [&] { return !passed->ActiveSelf(); }));
     EXPECT_TRUE(checkpoint.ActiveSelf());
+}
+
+// Where each hauling play loads and drops is the place its objective names: of all the farm's
+// named places, that one is the nearest, a few strides away. The cows are milked in the
+// pasture's shed.
+TEST_F(HaulingTest, EveryHaulLoadsAndDropsAtThePlacesItsObjectiveNames) {
+    Play({{"Mission", 1}, {"Level", 5}, {"FC", 1}});
+    tractorCon& hauling = Hauling();
+    const std::vector<const char*> places{
+        "Yard/Barn",    "Yard/Shed",      "Market",        "Yard/Silo",
+        "Yard/Pasture", "Yard/Wood",      "Yard/SheepPen", "Yard/SheepFold",
+        "Yard/Dairy",   "Yard/Workshop",  "Yard/HenHouse", "WheatField",
+        "RiceField",    "SunflowerField", "OnionsField",   "CottonField"};
+    const auto drop = [&](int chore) {
+        return hauling.choreDropPoints[static_cast<std::size_t>(chore - 1)];
+    };
+    struct Case {
+        const char* what;
+        GameObject* at;
+        const char* place;
+    };
+    const Case cases[] = {
+        {"cows waiting", hauling.cowsToLoad, "Yard/Pasture"},
+        {"cows dropped", drop(1), "Yard/Barn"},
+        {"logs waiting", hauling.logsToLoad, "Yard/Wood"},
+        {"logs dropped", drop(2), "Yard/Shed"},
+        {"grain loaded", game.Find("Routes/FC3Waypoints/GrainLoader"), "Yard/Silo"},
+        {"grain dropped", drop(3), "Market"},
+        {"sheep waiting", hauling.sheepsToLoad, "Yard/SheepFold"},
+        {"sheep dropped", drop(4), "Yard/SheepPen"},
+        {"empty cans waiting", hauling.milkContainerEmptyToLoad, "Yard/Dairy"},
+        {"empty cans dropped", drop(5), "Yard/Pasture"},
+        {"full cans waiting", hauling.milkContainerFullToLoad, "Yard/Pasture"},
+        {"full cans dropped", drop(6), "Yard/Dairy"},
+        {"eggs waiting", hauling.eggsToLoad, "Yard/HenHouse"},
+        {"eggs dropped", drop(7), "Yard/Dairy"},
+        {"tyre waiting", hauling.tyreToLoad, "Market"},
+        {"tyre dropped", drop(9), "Yard/Workshop"},
+        {"crop sold", hauling.dropCropPoint, "Market"},
+        {"wheat waiting", hauling.wheatToLoad, "WheatField"},
+        {"cotton waiting", hauling.cottonToLoad, "CottonField"},
+    };
+    const auto flat = [](glm::vec3 a, glm::vec3 b) {
+        return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.at, nullptr) << c.what;
+        const glm::vec3 spot = c.at->GetTransform().Position();
+        const char* nearest = nullptr;
+        float nearestDistance = 0.0f;
+        for (const char* place : places) {
+            const GameObject* object = game.Find(place);
+            ASSERT_NE(object, nullptr) << place;
+            const float distance = flat(spot, object->GetTransform().Position());
+            if (!nearest || distance < nearestDistance) {
+                nearest = place;
+                nearestDistance = distance;
+            }
+        }
+        EXPECT_STREQ(nearest, c.place) << c.what;
+        EXPECT_LT(nearestDistance, kNextToThePlace) << c.what;
+    }
 }
 
 }  // namespace

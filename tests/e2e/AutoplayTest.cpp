@@ -145,6 +145,28 @@ TEST_F(AutoplayTest, AFreshCampaignEndsWithTheWalletAndXpTheScreensShowed) {
     for (const auto& [text, times] : detours) {
         EXPECT_EQ(said(text), times) << text;
     }
+    // Every play says what share of its clock it left; every hauling job is a real drive,
+    // neither over in a few seconds nor out of time.
+    int shares = 0;
+    for (const std::string& line : lines) {
+        if (line.find(PlayLedger::kCompleted) == std::string::npos) {
+            continue;
+        }
+        const std::size_t open = line.rfind(" (");
+        ASSERT_NE(open, std::string::npos) << line;
+        ASSERT_TRUE(line.ends_with(" %)")) << line;
+        ++shares;
+        const bool hauling =
+            line.starts_with("farm chore") || line.find(" sell: ") != std::string::npos;
+        if (!hauling) {
+            continue;
+        }
+        const int share = std::stoi(line.substr(open + 2));
+        EXPECT_GE(share, 30) << line;
+        EXPECT_LE(share, 70) << line;
+    }
+    EXPECT_EQ(shares, 45);
+    EXPECT_NE(lines.back().find("clock left 0 % to "), std::string::npos) << lines.back();
     // The revived plays outlasted their clocks.
     for (const char* play :
          {"mission 2 level 1 plough: completed, ", "mission 2 level 2 seed: completed, "}) {

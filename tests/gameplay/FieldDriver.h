@@ -60,6 +60,13 @@ class FieldDriver : public GameplayFixture {
         ASSERT_TRUE(Press("Canvas/NextGuidelinesPanel/Close"));
         game.StepSeconds(0.4f);
     }
+    // Drives a chore's roads round the buildings, as the guide's marks lead a player.
+    bool DriveRoads(HeadlessGame& play, GameObject* vehicle, const std::vector<glm::vec3>& roads,
+                    const std::function<bool()>& done) {
+        Autopilot pilot = Pilot(vehicle);
+        pilot.Follow(roads);
+        return pilot.Drive(play, 4.0f * kLeg, done);
+    }
     // Drives the vehicle to wherever the guidance points until done() holds.
     GoalGuide::Goal Goal() { return GoalGuide::instance->Current(); }
     bool FollowTheGuide(GameObject* vehicle, const std::function<bool()>& done) {

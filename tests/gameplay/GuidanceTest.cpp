@@ -80,13 +80,14 @@ TEST_F(GuidanceTest, AHaulingChorePointsAtTheLoaderThenTheDropPlaceWhichShowsOnl
     EXPECT_EQ(Goal().kind, GoalKind::Loader);
     ExpectMarkedAt(hauling.cowsToLoad);
     EXPECT_FALSE(drop->Find("DropMark")->ActiveInHierarchy());
-    ASSERT_TRUE(FollowTheGuide(controller->realTrolley, [&] { return hauling.loaded; }));
+    ASSERT_TRUE(DriveRoads(game, controller->realTrolley, FarmWorld::ChoreLoadRoute(1),
+                           [&] { return hauling.loaded; }));
     game.StepSeconds(1.0f);
     EXPECT_EQ(Goal().kind, GoalKind::DropPlace);
     ExpectMarkedAt(drop);
     EXPECT_TRUE(drop->Find("DropMark/Flag")->ActiveInHierarchy());
-    ASSERT_TRUE(FollowTheGuide(controller->realTrolley,
-                               [&] { return game.IsActive("Canvas/ObjectiveCompletePanel"); }));
+    ASSERT_TRUE(DriveRoads(game, controller->realTrolley, FarmWorld::ChoreDropRoute(1),
+                           [&] { return game.IsActive("Canvas/ObjectiveCompletePanel"); }));
     EXPECT_EQ(Goal().kind, GoalKind::None);
     EXPECT_FALSE(Marker()->ActiveInHierarchy());
 }

@@ -165,7 +165,8 @@ TEST_F(RescueTest, AResetTrolleyKeepsItsLoadAndHeadsForTheDropPlace) {
             << "the load rode along";
         EXPECT_FALSE(own.IsActive("Canvas/FailedPanel"));
         const std::string key = "FC" + std::to_string(c.chore) + "Completed";
-        ASSERT_TRUE(FollowTheGuide(own, trolley, [&] { return own.Prefs().HasKey(key); }));
+        ASSERT_TRUE(DriveRoads(own, trolley, FarmWorld::ChoreDropRoute(c.chore),
+                               [&] { return own.Prefs().HasKey(key); }));
     }
 }
 
