@@ -139,15 +139,24 @@ void BuildHeader(GameObject& safe, MainManager& m) {
                    UiKit::kDarkText);
     m.currentXpText = &UiKit::AddText(xp.Owner(), "Amount", {{1.0f, 0.5f}, {-10, 0}, {220, 80}},
                                       "0", 40, UiKit::kDarkText);
-    UiKit::AddButton(header, "Settings", {{1.0f, 0.5f}, {-20, 0}, {220, 90}}, "Settings", [&m] {
-        for (GameObject* p : {m.buyCoinsPanel, m.balancePanel, m.convertXpPanel}) {
+    // The side panels share one place, so opening one from the header closes the others.
+    const auto closeSidePanels = [&m] {
+        for (GameObject* p : {m.buyCoinsPanel, m.balancePanel, m.convertXpPanel, m.rateUsPanel}) {
             p->SetActive(false);
         }
-        m.settingsPanel->SetActive(true);
-        m.CheckCameraSentivity();
-    });
+    };
+    UiKit::AddButton(header, "Settings", {{1.0f, 0.5f}, {-20, 0}, {220, 90}}, "Settings",
+                     [&m, closeSidePanels] {
+                         closeSidePanels();
+                         m.settingsPanel->SetActive(true);
+                         m.CheckCameraSentivity();
+                     });
     UiKit::AddButton(header, "RateUs", {{1.0f, 0.5f}, {-260, 0}, {220, 90}}, "Rate Us",
-                     [&m] { m.OnClickRateUsButton(); });
+                     [&m, closeSidePanels] {
+                         closeSidePanels();
+                         m.settingsPanel->SetActive(false);
+                         m.OnClickRateUsButton();
+                     });
 }
 
 void BuildMenu(GameObject& safe, MainManager& m) {
