@@ -53,7 +53,10 @@ constexpr float kFarmerHips = 0.72f;
 constexpr glm::vec3 kHubCameraSpot{0.0f, 24.0f, -26.0f};
 constexpr glm::vec3 kHubCameraTarget{0.0f, 0.0f, 12.0f};
 constexpr glm::vec3 kShopCameraSpot{0.0f, 7.0f, 14.0f};
-constexpr float kShopVehicleSpacing = 9.0f;
+constexpr float kShopVehicleSpacing = 16.0f;
+// The vehicles for rent stand on a lot behind the shop, clear of its walls, so each camera
+// frames its vehicle whole.
+constexpr glm::vec3 kShopLot = kVehicleShopSpot + glm::vec3(0.0f, 0.0f, 18.0f);
 constexpr glm::vec3 kShopViewOffset{5.0f, 3.5f, -9.0f};
 constexpr glm::vec3 kShopViewTarget{0.0f, 1.2f, 0.0f};
 constexpr glm::vec3 kSunAngles{48.0f, 35.0f, 0.0f};
@@ -208,9 +211,9 @@ void BuildShop(Scene& scene, CameraManager& cameras) {
     const MaterialRef trim = Material::Make("Trim", kTrimGrey);
     const MaterialRef tyre = Material::Make("Tyre", kTyreBlack);
     const MaterialRef glass = Material::Make("Glass", kGlass);
-    const glm::vec3 tractorAt = kVehicleShopSpot + glm::vec3(-kShopVehicleSpacing, 0, 0);
-    const glm::vec3 harvesterAt = kVehicleShopSpot;
-    const glm::vec3 trolleyAt = kVehicleShopSpot + glm::vec3(kShopVehicleSpacing, 0, 0);
+    const glm::vec3 tractorAt = kShopLot + glm::vec3(-kShopVehicleSpacing, 0, 0);
+    const glm::vec3 harvesterAt = kShopLot;
+    const glm::vec3 trolleyAt = kShopLot + glm::vec3(kShopVehicleSpacing, 0, 0);
     VehicleKit::Tractor(scene, "ShopTractor", tractorAt, 180.0f,
                         {Material::Make("Tractor", kTractorRed), trim, tyre, glass}, false);
     VehicleKit::Harvester(scene, "ShopHarvester", harvesterAt, 180.0f,
