@@ -20,6 +20,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "scenes/FarmWorld.h"
 #include "scenes/GuidanceRig.h"
+#include "scenes/Models.h"
 #include "scenes/VehicleKit.h"
 #include "scenes/WorldKit.h"
 #include "state/CampaignTable.h"
@@ -63,7 +64,6 @@ constexpr float kGrainStreamRate = 60.0f;
 
 const glm::vec4 kMarketSand{0.80f, 0.72f, 0.52f, 1.0f};
 const glm::vec4 kCowWhite{0.95f, 0.95f, 0.93f, 1.0f};
-const glm::vec4 kCowPatch{0.12f, 0.12f, 0.12f, 1.0f};
 const glm::vec4 kLogBrown{0.50f, 0.33f, 0.18f, 1.0f};
 const glm::vec4 kGrainGold{0.90f, 0.75f, 0.35f, 1.0f};
 const glm::vec4 kWool{0.93f, 0.92f, 0.86f, 1.0f};
@@ -118,17 +118,11 @@ GameObject& Heap(Scene& scene, GameObject& parent, const std::string& name, glm:
 GameObject& HaulingSetUp::Cows(Scene& scene, GameObject& parent, const std::string& name,
                                glm::vec3 at, int count, float spacing) {
     static const MaterialRef white = Material::Make("Cow", kCowWhite);
-    static const MaterialRef patch = Material::Make("Cow patch", kCowPatch);
     GameObject& herd = WorldKit::Group(scene, name, &parent, at);
     for (int i = 0; i < count; ++i) {
         const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(count - 1)) * spacing;
         GameObject& cow = WorldKit::Group(scene, "Cow" + std::to_string(i + 1), &herd, {x, 0, 0});
-        WorldKit::Part(scene, cow, "Body", PrimitiveMesh::Box, white,
-                       {{0, 0.9f, 0}, {0.7f, 0.7f, 1.4f}});
-        WorldKit::Part(scene, cow, "Patch", PrimitiveMesh::Box, patch,
-                       {{0, 1.05f, 0.2f}, {0.72f, 0.4f, 0.5f}});
-        WorldKit::Part(scene, cow, "Head", PrimitiveMesh::Box, white,
-                       {{0, 1.2f, 0.85f}, {0.4f, 0.4f, 0.5f}});
+        WorldKit::Model(scene, cow, "Body", Models::Cow(), white, {});
     }
     return herd;
 }

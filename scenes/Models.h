@@ -39,6 +39,8 @@ class Models {
     // 4 onions, 5 cotton.
     static const MeshRef& Sprouts();
     static const MeshRef& RipeCrop(int mission);
+    // A cow standing on the ground, facing +z; its white coat painted.
+    static const MeshRef& Cow();
 };
 
 }  // namespace fw

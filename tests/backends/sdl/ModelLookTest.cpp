@@ -120,6 +120,7 @@ TEST_P(ModelLookTest, EveryModelShowsManyShadesWhereItStandsAndABareBoxDoesNot) 
         {"sunflowers", Models::RipeCrop(3), Palette::kAccent},
         {"onions", Models::RipeCrop(4), Palette::kRoofRed},
         {"cotton", Models::RipeCrop(5), Palette::kCloud},
+        {"cow", Models::Cow(), Palette::kCowWhite},
     };
     SceneRegistry scenes;
     scenes.Register("stage", BuildStage);
