@@ -54,6 +54,8 @@ constexpr float kFenceHeight = 1.1f;
 constexpr float kFencePost = 0.25f;
 constexpr glm::vec3 kWoodBehindRoad{12.0f, 0.0f, 0.0f};
 constexpr float kYardEdge = -2.0f;  // the market road runs south from here
+constexpr float kRoadWidth = 8.0f;
+constexpr float kRoadLift = 0.02f;  // above the grass, under the fields' soil
 // A hedge closes the fields off at the back, a few metres past their far edge.
 constexpr float kHedgeBehindField = 14.0f;
 constexpr glm::vec3 kHedgeSize{190.0f, 1.4f, 1.2f};
@@ -200,27 +202,29 @@ std::vector<glm::vec3> FarmWorld::CropSpots(int mission) {
     return spots;
 }
 
+std::vector<FarmWorld::Road> FarmWorld::Roads() {
+    const float across = 2.0f * kLoopX + kRoadWidth;
+    const float loopLength = kFieldRoadZ - kLaneZ + kRoadWidth;
+    const float loopZ = (kFieldRoadZ + kLaneZ) * 0.5f;
+    return {{"YardToFields", {0, 0, 22.0f}, {kRoadWidth, 1.0f, 44.0f}},
+            {"AlongFields", {0, 0, kFieldRoadZ}, {across, 1.0f, 6.0f}},
+            {"ToMarket",
+             {0, 0, (kMarketSpot.z + kYardEdge) * 0.5f},
+             {kRoadWidth, 1.0f, kYardEdge - kMarketSpot.z}},
+            {"YardLane", {0, 0, kLaneZ}, {across, 1.0f, kRoadWidth}},
+            {"WestLoop", {-kLoopX, 0, loopZ}, {kRoadWidth, 1.0f, loopLength}},
+            {"EastLoop", {kLoopX, 0, loopZ}, {kRoadWidth, 1.0f, loopLength}},
+            {"ToWashBay", {kWashBay.x, 0, kWashBay.z - 6.0f}, {6.0f, 1.0f, 14.0f}}};
+}
+
 void FarmWorld::BuildGround(Scene& scene) {
     WorldKit::Ground(scene, kGroundSize, kGrass);
     GameObject& track = WorldKit::Group(scene, "Track");
     const MaterialRef dirt = Material::Make("Track", kTrack);
-    WorldKit::GroundCover(scene, track, "YardToFields", dirt,
-                          {{0, 0.02f, 22.0f}, {8.0f, 1.0f, 44.0f}});
-    WorldKit::GroundCover(scene, track, "AlongFields", dirt,
-                          {{0, 0.02f, kFieldRoadZ}, {2.0f * kLoopX + 8.0f, 1.0f, 6.0f}});
-    WorldKit::GroundCover(scene, track, "YardLane", dirt,
-                          {{0, 0.02f, kLaneZ}, {2.0f * kLoopX + 8.0f, 1.0f, 8.0f}});
-    const float loopLength = kFieldRoadZ - kLaneZ + 8.0f;
-    for (float side : {-1.0f, 1.0f}) {
-        WorldKit::GroundCover(
-            scene, track, side < 0 ? "WestLoop" : "EastLoop", dirt,
-            {{side * kLoopX, 0.02f, (kFieldRoadZ + kLaneZ) * 0.5f}, {8.0f, 1.0f, loopLength}});
+    for (const Road& road : Roads()) {
+        WorldKit::GroundCover(scene, track, road.name, dirt,
+                              {road.centre + glm::vec3(0, kRoadLift, 0), road.size});
     }
-    WorldKit::GroundCover(scene, track, "ToWashBay", dirt,
-                          {{kWashBay.x, 0.02f, kWashBay.z - 6.0f}, {6.0f, 1.0f, 14.0f}});
-    WorldKit::GroundCover(
-        scene, track, "ToMarket", dirt,
-        {{0, 0.02f, (kMarketSpot.z + kYardEdge) * 0.5f}, {8.0f, 1.0f, kYardEdge - kMarketSpot.z}});
 }
 
 void FarmWorld::BuildYard(Scene& scene) {

@@ -63,6 +63,16 @@ class FarmWorld {
     // The ripe crop pieces, column by column.
     static std::vector<glm::vec3> CropSpots(int mission);
 
+    // A stretch of the farm's roads: its middle and size on the ground.
+    struct Road {
+        const char* name;
+        glm::vec3 centre;
+        glm::vec3 size;
+    };
+    // The track from the yard to the fields and the market, the field road, the yard's lane and
+    // the loop that joins them, as they lie on the ground and on the map.
+    static std::vector<Road> Roads();
+
     static void BuildGround(Scene& scene);
     static void BuildYard(Scene& scene);
     static void BuildFields(Scene& scene, GameController& game);

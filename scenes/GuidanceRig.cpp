@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/trigonometric.hpp>
 #include <string>
 
@@ -59,13 +60,15 @@ const char* const kResetLabel = "RESET";
 const char* const kOfferText = "Stuck? Tap RESET to get back on the way.";
 
 // The small map under the wallet, and in its lower left corner (empty farmland) the control
-// that hides it and stays to show it again. It shows the farm round the yard, from the market in
-// the south to the hedge behind the fields.
+// that hides it and stays to show it again. It shows the whole farm, from the market in the
+// south to the hedge behind the fields and out to the loop road, with its roads drawn wide
+// enough to read.
 constexpr UiKit::Box kMapButtonBox{UiKit::kTopLeft, {40.0f, -440.0f}, {100.0f, 80.0f}};
 constexpr UiKit::Box kMapBox{UiKit::kTopLeft, {40.0f, -220.0f}, {300.0f, 300.0f}};
-constexpr glm::vec2 kMapCentre{0.0f, 8.0f};
-constexpr float kMapHalf = 100.0f;
-constexpr int kMapPoints = 34;  // the most checkpoints a field has
+constexpr glm::vec2 kMapCentre{0.0f, -80.0f};
+constexpr float kMapHalf = 260.0f;
+constexpr float kMapRoadWidth = 14.0f;  // metres: a road's true width is a hair on the map
+constexpr int kMapPoints = 34;          // the most checkpoints a field has
 constexpr float kPointDot = 12.0f;
 constexpr float kGoalDot = 30.0f;
 constexpr float kVehicleDot = 30.0f;
@@ -202,6 +205,10 @@ void GuidanceRig::BuildMap(GameObject& canvas) {
     mini.map = &map;
     mini.worldCentre = kMapCentre;
     mini.worldHalf = kMapHalf;
+    for (const FarmWorld::Road& road : FarmWorld::Roads()) {
+        const glm::vec3 wide = glm::max(road.size, glm::vec3(kMapRoadWidth, 0.0f, kMapRoadWidth));
+        MapPatch(map, road.name, road.centre, wide, Palette::kTrack);
+    }
     MapPatch(map, "Yard", kYardCentre, kYardSize, Palette::kTrack);
     MapPatch(map, "Market", FarmWorld::kMarketSpot, kMarketSize, Palette::kBarnRed);
     for (int m = 1; m <= FarmWorld::kMissions; ++m) {
