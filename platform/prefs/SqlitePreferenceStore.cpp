@@ -312,7 +312,8 @@ int SqlitePreferenceStore::ReadStore(sqlite3* database, MemoryPreferenceStore& i
     code = code == SQLITE_OK ? sqlite3_step(layout.get()) : code;
     if (code != SQLITE_ROW) {
         reason = Problem(database, code);
-        return code;
+        // Our own query fails this way only on a file whose schema this library cannot read.
+        return code == SQLITE_ERROR || code == SQLITE_FORMAT ? SQLITE_NOTADB : code;
     }
     const std::int64_t applicationId = sqlite3_column_int64(layout.get(), 0);
     const std::int64_t version = sqlite3_column_int64(layout.get(), 1);
