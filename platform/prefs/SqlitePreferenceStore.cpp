@@ -257,7 +257,22 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Load(
     if (code == SQLITE_OK && !badKeys.empty() && !store->DropBadRows(badKeys, error)) {
         return nullptr;
     }
-    if (code != SQLITE_OK || !SetUp(database, fresh, problem) || !store->Prepare(problem)) {
+    if (code != SQLITE_OK) {
+        error = Unusable(path, problem);
+        return nullptr;
+    }
+    if (!SetUp(database, fresh, problem)) {
+        // The file opened for writing, so a refusal to write comes from its own header (a write
+        // version this SQLite does not know): a file to set aside, not a folder to give up on.
+        if (sqlite3_extended_errcode(database) == SQLITE_READONLY) {
+            sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            reason = problem;
+            return nullptr;
+        }
+        error = Unusable(path, problem);
+        return nullptr;
+    }
+    if (!store->Prepare(problem)) {
         error = Unusable(path, problem);
         return nullptr;
     }

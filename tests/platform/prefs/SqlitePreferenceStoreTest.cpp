@@ -156,6 +156,24 @@ std::string DamagedStore(const fs::path& scratch) {
     return bytes;
 }
 
+// A store, left out of write-ahead logging by another tool, whose header asks for a newer
+// SQLite to write it: it reads, but takes no write.
+std::string FutureStore(const fs::path& scratch) {
+    {
+        std::string error;
+        const auto store = SqlitePreferenceStore::Open(scratch, {}, error);
+        EXPECT_NE(store, nullptr) << error;
+        store->SetInt("Key10", 10);
+    }
+    sqlite3* database = nullptr;
+    EXPECT_EQ(sqlite3_open(scratch.c_str(), &database), SQLITE_OK);
+    sqlite3_exec(database, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    std::string bytes = ReadBytes(scratch);
+    bytes.at(18) = static_cast<char>(189);
+    return bytes;
+}
+
 TEST_F(SqlitePreferenceStoreTest, UnreadableFileIsKeptAsideAndAFreshStoreStarts) {
     const fs::path scratch = folder / "scratch.db";
     std::string noise;
@@ -172,6 +190,7 @@ TEST_F(SqlitePreferenceStoreTest, UnreadableFileIsKeptAsideAndAFreshStoreStarts)
          ForeignDatabase(folder / "layout.db",
                          "CREATE TABLE preferences (key TEXT, value INTEGER)")},
         {"a damaged store", DamagedStore(folder / "damaged.db")},
+        {"a store of a write version to come", FutureStore(folder / "future.db")},
     };
     fs::create_directories(path.parent_path());
     int number = 0;
