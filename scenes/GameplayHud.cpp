@@ -352,23 +352,23 @@ void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManage
 
 void GameplayHud::BuildWallet(GameObject& canvas, UIManager& hud) {
     GameObject& wallet =
-        UiKit::Panel(canvas, "WalletPanel", {UiKit::kTopLeft, {40, -40}, {620, 150}}, kWalletBack);
+        UiKit::Panel(canvas, "WalletPanel", {UiKit::kTopLeft, {40, -40}, {620, 200}}, kWalletBack);
     hud.walletPanel = &wallet;
     hud.totalCoinsText = &UiKit::AddText(wallet, "TotalCoinsText",
                                          {UiKit::kTopLeft, {20, -10}, {300, 60}}, "0", 44.0f);
     hud.walletBankLoan = &UiKit::AddText(wallet, "WalletBankLoan",
                                          {UiKit::kTopLeft, {20, -80}, {300, 60}}, "0", 36.0f);
-    UiKit::AddButton(wallet, "CoinsButton", {UiKit::kTopRight, {-20, -15}, {260, 56}}, "COINS",
+    UiKit::AddButton(wallet, "CoinsButton", {UiKit::kTopRight, {-20, -15}, {260, 80}}, "COINS",
                      [&hud] { hud.OnClickCoinsPanel(); });
-    Button& xp = UiKit::AddButton(wallet, "XpButton", {UiKit::kTopRight, {-20, -80}, {260, 56}},
+    Button& xp = UiKit::AddButton(wallet, "XpButton", {UiKit::kTopRight, {-20, -105}, {260, 80}},
                                   "XP", nullptr);
     Button& payOff =
-        UiKit::AddButton(canvas, "PayOffButton", {UiKit::kTopLeft, {40, -210}, {300, 70}},
+        UiKit::AddButton(canvas, "PayOffButton", {UiKit::kTopLeft, {40, -260}, {300, 70}},
                          "PAY LOAN", [&hud] { hud.BankLoanPayOff(); });
     hud.payOffButton = &payOff.Owner();
     hud.payOffButton->SetActive(false);
     Text& notEnough =
-        UiKit::AddText(canvas, "NotEnoughText", {UiKit::kTopLeft, {360, -210}, {520, 70}},
+        UiKit::AddText(canvas, "NotEnoughText", {UiKit::kTopLeft, {360, -260}, {520, 70}},
                        "Not enough coins", 36.0f);
     hud.notEnoughText = &notEnough.Owner();
     hud.notEnoughText->SetActive(false);

@@ -63,8 +63,8 @@ const char* const kOfferText = "Stuck? Tap RESET to get back on the way.";
 // that hides it and stays to show it again. It shows the whole farm, from the market in the
 // south to the hedge behind the fields and out to the loop road, with its roads drawn wide
 // enough to read.
-constexpr UiKit::Box kMapButtonBox{UiKit::kTopLeft, {40.0f, -440.0f}, {100.0f, 80.0f}};
-constexpr UiKit::Box kMapBox{UiKit::kTopLeft, {40.0f, -220.0f}, {300.0f, 300.0f}};
+constexpr UiKit::Box kMapButtonBox{UiKit::kTopLeft, {40.0f, -490.0f}, {100.0f, 80.0f}};
+constexpr UiKit::Box kMapBox{UiKit::kTopLeft, {40.0f, -270.0f}, {300.0f, 300.0f}};
 constexpr glm::vec2 kMapCentre{0.0f, -80.0f};
 constexpr float kMapHalf = 260.0f;
 constexpr float kMapRoadWidth = 14.0f;  // metres: a road's true width is a hair on the map
