@@ -51,7 +51,7 @@ constexpr float kEighth = 0.25f;
 }  // namespace
 
 AudioClipPtr CueClips::Music() {
-    static const AudioClipPtr clip = [] {
+    static const AudioClipPtr clip = Normalised([] {
         std::vector<AudioClipPtr> melody;
         std::vector<AudioClipPtr> bass;
         const Envelope note{0.01f, 0.15f, 0.4f, 0.06f};
@@ -67,119 +67,121 @@ AudioClipPtr CueClips::Music() {
             }
         }
         return Layer("music", {{ClipSynth::Sequence("", melody)}, {ClipSynth::Sequence("", bass)}});
-    }();
+    }());
     return clip;
 }
 
 AudioClipPtr CueClips::Ok() {
-    static const AudioClipPtr clip = ClipSynth::Sequence(
-        "ok",
-        {Bell(Midi(88), 0.06f, Wave::Triangle, 0.3f), Bell(Midi(93), 0.1f, Wave::Triangle, 0.3f)});
+    static const AudioClipPtr clip =
+        Normalised(ClipSynth::Sequence("ok", {Bell(Midi(88), 0.06f, Wave::Triangle, 0.3f),
+                                              Bell(Midi(93), 0.1f, Wave::Triangle, 0.3f)}));
     return clip;
 }
 
 AudioClipPtr CueClips::Cancel() {
-    static const AudioClipPtr clip = ClipSynth::Sequence(
-        "cancel",
-        {Bell(Midi(76), 0.07f, Wave::Triangle, 0.3f), Bell(Midi(69), 0.11f, Wave::Triangle, 0.3f)});
+    static const AudioClipPtr clip =
+        Normalised(ClipSynth::Sequence("cancel", {Bell(Midi(76), 0.07f, Wave::Triangle, 0.3f),
+                                                  Bell(Midi(69), 0.11f, Wave::Triangle, 0.3f)}));
     return clip;
 }
 
 AudioClipPtr CueClips::CoinsReceived() {
-    static const AudioClipPtr clip = [] {
+    static const AudioClipPtr clip = Normalised([] {
         std::vector<Placed> parts;
         const int arpeggio[] = {84, 88, 91, 96};
         for (int i = 0; i < 4; ++i) {
             parts.push_back({Bell(Midi(arpeggio[i]), 0.4f, Wave::Triangle, 0.25f), 0.06f * i});
         }
         return Layer("coins received", parts);
-    }();
+    }());
     return clip;
 }
 
 AudioClipPtr CueClips::Selected() {
     static const AudioClipPtr clip =
-        Named("selected", *Bell(1200.0f, 0.04f, Wave::Triangle, 0.35f));
+        Normalised(Named("selected", *Bell(1200.0f, 0.04f, Wave::Triangle, 0.35f)));
     return clip;
 }
 
 AudioClipPtr CueClips::LoanPaid() {
-    static const AudioClipPtr clip = Till("loan paid", 96, 91);
+    static const AudioClipPtr clip = Normalised(Till("loan paid", 96, 91));
     return clip;
 }
 
 AudioClipPtr CueClips::LoanReceived() {
-    static const AudioClipPtr clip = Till("loan received", 91, 96);
+    static const AudioClipPtr clip = Normalised(Till("loan received", 91, 96));
     return clip;
 }
 
 AudioClipPtr CueClips::LangSelect() {
-    static const AudioClipPtr clip =
+    static const AudioClipPtr clip = Normalised(
         Named("language selected",
               *ClipSynth::Shaped(*ClipSynth::Chirp("", 500.0f, 900.0f, 0.07f, Wave::Sine, 0.35f),
-                                 Strike(0.07f)));
+                                 Strike(0.07f))));
     return clip;
 }
 
 AudioClipPtr CueClips::StarClick() {
-    static const AudioClipPtr clip =
+    static const AudioClipPtr clip = Normalised(
         Layer("star clicked",
               {{ClipSynth::Shaped(*ClipSynth::Chirp("", 1500.0f, 3000.0f, 0.12f, Wave::Sine, 0.25f),
                                   Strike(0.12f))},
-               {Bell(Midi(100), 0.15f, Wave::Sine, 0.2f), 0.05f}});
+               {Bell(Midi(100), 0.15f, Wave::Sine, 0.2f), 0.05f}}));
     return clip;
 }
 
 AudioClipPtr CueClips::SkinSelect() {
-    static const AudioClipPtr clip = Layer(
+    static const AudioClipPtr clip = Normalised(Layer(
         "skin selected",
         {{ClipSynth::Shaped(*ClipSynth::Chirp("", 400.0f, 1600.0f, 0.3f, Wave::Triangle, 0.25f),
                             Fade(0.02f, 0.15f))},
          {ClipSynth::Shaped(*ClipSynth::Chirp("", 800.0f, 3200.0f, 0.3f, Wave::Sine, 0.1f),
-                            Fade(0.05f, 0.15f))}});
+                            Fade(0.05f, 0.15f))}}));
     return clip;
 }
 
 AudioClipPtr CueClips::Grain() {
-    static const AudioClipPtr clip = [] {
+    static const AudioClipPtr clip = Normalised([] {
         const AudioClipPtr noise = ClipSynth::Noise("", 1.0f, 0.6f, 7);
         // Two passes give a softer, sandier hiss than one.
         return Named("grain", *LoopedLowPass(*LoopedLowPass(*noise, 2500.0f), 2500.0f));
-    }();
+    }());
     return clip;
 }
 
 AudioClipPtr CueClips::VehicleOn() {
-    static const AudioClipPtr clip = Rumble("vehicle on", 35.0f, 85.0f, Fade(0.25f, 0.25f));
+    static const AudioClipPtr clip =
+        Normalised(Rumble("vehicle on", 35.0f, 85.0f, Fade(0.25f, 0.25f)));
     return clip;
 }
 
 AudioClipPtr CueClips::VehicleOff() {
-    static const AudioClipPtr clip = Rumble("vehicle off", 85.0f, 30.0f, {0.02f, 1.2f, 0.0f, 0.1f});
+    static const AudioClipPtr clip =
+        Normalised(Rumble("vehicle off", 85.0f, 30.0f, {0.02f, 1.2f, 0.0f, 0.1f}));
     return clip;
 }
 
 AudioClipPtr CueClips::CropCutting() {
     // Whole numbers of cycles in one second, so the tones wrap seamlessly.
-    static const AudioClipPtr clip =
+    static const AudioClipPtr clip = Normalised(
         Layer("crop cutting",
               {{LoopedLowPass(*ClipSynth::Tone("", 60.0f, 1.0f, Wave::Saw, 0.35f), 600.0f)},
                {LoopedLowPass(*ClipSynth::Tone("", 240.0f, 1.0f, Wave::Square, 0.08f), 1200.0f)},
-               {LoopedLowPass(*ClipSynth::Noise("", 1.0f, 0.25f, 11), 1500.0f)}});
+               {LoopedLowPass(*ClipSynth::Noise("", 1.0f, 0.25f, 11), 1500.0f)}}));
     return clip;
 }
 
 AudioClipPtr CueClips::TimerCountdown() {
-    static const AudioClipPtr clip = ClipSynth::Sequence(
+    static const AudioClipPtr clip = Normalised(ClipSynth::Sequence(
         "timer countdown",
         {ClipSynth::Shaped(*ClipSynth::Tone("", 880.0f, 0.08f, Wave::Square, 0.25f),
                            Fade(0.003f, 0.02f)),
-         Silence(0.92f)});
+         Silence(0.92f)}));
     return clip;
 }
 
 AudioClipPtr CueClips::MissionCompleted() {
-    static const AudioClipPtr clip = [] {
+    static const AudioClipPtr clip = Normalised([] {
         std::vector<Placed> parts;
         const int rise[] = {72, 76, 79};
         for (int i = 0; i < 3; ++i) {
@@ -189,41 +191,75 @@ AudioClipPtr CueClips::MissionCompleted() {
             parts.push_back({Bell(Midi(pitch), 0.7f, Wave::Triangle, 0.2f), 0.36f});
         }
         return Layer("mission completed", parts);
-    }();
+    }());
     return clip;
 }
 
 AudioClipPtr CueClips::ObjectiveCompleted() {
-    static const AudioClipPtr clip =
+    static const AudioClipPtr clip = Normalised(
         Layer("objective completed", {{Bell(Midi(79), 0.45f, Wave::Sine, 0.35f)},
-                                      {Bell(Midi(84), 0.5f, Wave::Sine, 0.35f), 0.12f}});
+                                      {Bell(Midi(84), 0.5f, Wave::Sine, 0.35f), 0.12f}}));
     return clip;
 }
 
 AudioClipPtr CueClips::Failed() {
-    static const AudioClipPtr clip = ClipSynth::Sequence(
+    static const AudioClipPtr clip = Normalised(ClipSynth::Sequence(
         "failed",
         {Held(Midi(67), 0.28f, Wave::Triangle, 0.4f), Held(Midi(63), 0.28f, Wave::Triangle, 0.4f),
          ClipSynth::Shaped(*ClipSynth::Chirp("", Midi(60), Midi(58), 0.6f, Wave::Triangle, 0.4f),
-                           {0.01f, 0.6f, 0.0f, 0.05f})});
+                           {0.01f, 0.6f, 0.0f, 0.05f})}));
     return clip;
 }
 
 AudioClipPtr CueClips::Revive() {
-    static const AudioClipPtr clip =
+    static const AudioClipPtr clip = Normalised(
         Layer("revive",
               {{ClipSynth::Shaped(*ClipSynth::Chirp("", 300.0f, 1200.0f, 0.45f, Wave::Sine, 0.35f),
                                   Fade(0.03f, 0.1f))},
                {Bell(Midi(96), 0.3f, Wave::Sine, 0.2f), 0.3f},
-               {Bell(Midi(100), 0.3f, Wave::Sine, 0.15f), 0.38f}});
+               {Bell(Midi(100), 0.3f, Wave::Sine, 0.15f), 0.38f}}));
     return clip;
 }
 
 AudioClipPtr CueClips::NoCoins() {
-    static const AudioClipPtr clip = ClipSynth::Sequence(
+    static const AudioClipPtr clip = Normalised(ClipSynth::Sequence(
         "no coins", {LowPass(*Held(155.0f, 0.12f, Wave::Square, 0.3f), 900.0f), Silence(0.06f),
-                     LowPass(*Held(120.0f, 0.18f, Wave::Square, 0.3f), 900.0f)});
+                     LowPass(*Held(120.0f, 0.18f, Wave::Square, 0.3f), 900.0f)}));
     return clip;
+}
+
+AudioClipPtr CueClips::Normalised(const AudioClipPtr& clip) {
+    const std::vector<float>& samples = clip->Samples();
+    float peak = 0.0f;
+    for (const float sample : samples) {
+        peak = std::max(peak, std::abs(sample));
+    }
+    const float loudness = LoudestWindowRms(*clip);
+    if (peak <= 0.0f || loudness <= 0.0f) {
+        return clip;
+    }
+    const float gain = std::min(kLoudness / loudness, kPeakCeiling / peak);
+    std::vector<float> scaled = samples;
+    for (float& sample : scaled) {
+        sample *= gain;
+    }
+    return std::make_shared<const AudioClip>(clip->Name(), clip->SampleRate(), std::move(scaled));
+}
+
+float CueClips::LoudestWindowRms(const AudioClip& clip) {
+    const std::vector<float>& samples = clip.Samples();
+    const std::size_t window = std::min(samples.size(), Samples(kLoudnessWindow));
+    double sum = 0.0;
+    double loudest = 0.0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        sum += static_cast<double>(samples[i]) * samples[i];
+        if (i >= window) {
+            sum -= static_cast<double>(samples[i - window]) * samples[i - window];
+        }
+        loudest = std::max(loudest, sum);
+    }
+    return window == 0 ? 0.0f
+                       : static_cast<float>(std::sqrt(loudest / static_cast<double>(window)));
 }
 
 float CueClips::Midi(int note) {

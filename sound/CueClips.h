@@ -53,12 +53,22 @@ class CueClips {
     // A low double buzz: not enough coins.
     static AudioClipPtr NoCoins();
 
+    // Every cue is made at one loudness, so no sound jumps out of the mix at full slider: the
+    // loudest stretch of kLoudnessWindow seconds has an RMS of kLoudness (-13 dBFS), unless
+    // that would take the peak past kPeakCeiling (-3 dBFS), which then sets the level.
+    static constexpr float kLoudness = 0.224f;
+    static constexpr float kPeakCeiling = 0.708f;
+    static constexpr float kLoudnessWindow = 0.05f;
+    // The RMS of the loudest kLoudnessWindow stretch (the whole clip if shorter).
+    static float LoudestWindowRms(const AudioClip& clip);
+
   private:
     struct Placed {
         AudioClipPtr clip;
         float at = 0.0f;  // seconds from the start
     };
 
+    static AudioClipPtr Normalised(const AudioClipPtr& clip);
     static float Midi(int note);
     // A note that strikes and dies away over its whole length.
     static AudioClipPtr Bell(float frequency, float seconds, ClipSynth::Wave wave, float amplitude);

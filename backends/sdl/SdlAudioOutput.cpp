@@ -89,8 +89,22 @@ void SdlAudioOutput::Render(float* stereo, int frames) {
     for (Channel& channel : channels) {
         RenderChannel(channel, stereo, frames);
     }
-    for (int i = 0; i < frames * 2; ++i) {
-        stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
+    Limit(stereo, frames);
+}
+
+void SdlAudioOutput::Limit(float* stereo, int frames) {
+    const float release =
+        1.0f - std::exp(-1.0f / (kReleaseSeconds * static_cast<float>(sampleRate)));
+    for (int i = 0; i < frames; ++i) {
+        float* frame = stereo + static_cast<std::ptrdiff_t>(2 * i);
+        limiterGain += (1.0f - limiterGain) * release;
+        const float loudest = std::max(std::abs(frame[0]), std::abs(frame[1]));
+        if (loudest * limiterGain > kCeiling) {
+            limiterGain = kCeiling / loudest;
+        }
+        for (int side = 0; side < 2; ++side) {
+            frame[side] = std::clamp(frame[side] * limiterGain, -kCeiling, kCeiling);
+        }
     }
 }
 

@@ -36,6 +36,8 @@ class SdlAudioOutput : public AudioOutput {
 
     static constexpr int kPreferredRate = 44100;
     static constexpr int kBufferFrames = 1024;
+    static constexpr float kCeiling = 1.0f;
+    static constexpr float kReleaseSeconds = 0.1f;
 
   private:
     struct Channel {
@@ -51,12 +53,17 @@ class SdlAudioOutput : public AudioOutput {
     static void Callback(void* self, Uint8* stream, int bytes);
     void Reconcile(const std::vector<AudioVoice>& voices);
     void RenderChannel(Channel& channel, float* stereo, int frames);
+    // The master limiter: a sum of many voices is turned down the moment it would pass full
+    // scale, then let back up over a tenth of a second, so nothing clips and quiet passages
+    // pass untouched.
+    void Limit(float* stereo, int frames);
 
     SDL_AudioDeviceID device = 0;
     int sampleRate = kPreferredRate;
     bool subsystemStarted = false;
     bool suspended = false;
     std::vector<Channel> channels;
+    float limiterGain = 1.0f;
 };
 
 }  // namespace fw

@@ -86,7 +86,7 @@ TEST_F(SdlAudioOutputTest, ResamplesSlowerClipsByInterpolating) {
     EXPECT_FLOAT_EQ(out[2], 0.01f);
 }
 
-TEST_F(SdlAudioOutputTest, VolumeChangesEaseOverOneBufferAndTheMixIsClamped) {
+TEST_F(SdlAudioOutputTest, VolumeChangesEaseOverOneBufferAndTheMixIsLimited) {
     AudioVoice voice{1, Level(0.5f, 10000), 1.0f, true, false, 0.0f};
     output.Mix({voice});
     EXPECT_FLOAT_EQ(Next(8).front(), 0.5f);
