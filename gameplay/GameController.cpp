@@ -185,6 +185,7 @@ void GameController::ActivateVehicles() {
         case Campaign::kHarvestLevel:
             LevelsWaypoints();
             if (Campaign::LevelVehicle(missionNumber, levelNumber) == Campaign::Vehicle::Tractor) {
+                StartAtPluckerYard();
                 DriveReal(realTractor, fakeTractor);
             } else {
                 DriveReal(realHarvester, fakeHarvester);
@@ -452,6 +453,13 @@ void GameController::RecordFinish() {
     if (ghostRunner && finish.NewBest()) {
         ghostRunner->Keep();
     }
+}
+
+void GameController::StartAtPluckerYard() {
+    if (!IsOnionHarvest() || !realTractor || !pluckerYard) {
+        return;
+    }
+    realTractor->GetTransform().SetPosition(pluckerYard->GetTransform().Position());
 }
 
 bool GameController::IsOnionHarvest() const {

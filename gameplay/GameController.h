@@ -170,6 +170,7 @@ class GameController : public Behaviour {
     GameObject* harvestorIgnition = nullptr;
     GameObject* harvesterCutter = nullptr;
     GameObject* pluckerMachine = nullptr;
+    GameObject* pluckerYard = nullptr;  // where the onion harvest's tractor starts
 
     // Route markers.
     GameObject* mission1_waypoints = nullptr;
@@ -261,6 +262,8 @@ class GameController : public Behaviour {
     void SetKinematic(bool kinematic);
     void ShowInterstitialGuarded();
     bool IsOnionHarvest() const;
+    // The onion plucker is hitched away from the yard: that harvest starts by the market.
+    void StartAtPluckerYard();
     void ShowHelpAnimations(bool shown);
     void SetCountdownPulse(bool on);
     void SetTrails(GameObject* machine, bool on);

@@ -27,9 +27,6 @@ const std::string kClock = "Canvas/GameplayPanel/TimerStartPanel";
 const std::string kFailed = "Canvas/FailedPanel";
 const std::string kRevive = "Canvas/RevivePanel";
 const std::string kShortOfCoins = "Canvas/NotEnoughCoins";
-// The plays whose clock the bot lets run out, to revive once with coins and once after an ad.
-constexpr PlayLedger::Play kCoinsRevivePlay{2, 1, 0};
-constexpr PlayLedger::Play kAdRevivePlay{2, 2, 0};
 // A rewarded offer pays a moment after its ad starts; the bot waits this long before going on.
 constexpr float kOfferWait = 3.0f;
 const std::string kGarage = "Canvas/SafeArea/GaragePanel";

@@ -43,6 +43,9 @@ class AutoplayBot {
 
     static constexpr float kFrame = 1.0f / 64.0f;
     static constexpr float kStallSeconds = 120.0f;
+    // The plays whose clock the bot lets run out, to revive once with coins and once after an ad.
+    static constexpr PlayLedger::Play kCoinsRevivePlay{2, 1, 0};
+    static constexpr PlayLedger::Play kAdRevivePlay{2, 2, 0};
 
   private:
     using Handler = void (AutoplayBot::*)();

@@ -23,7 +23,9 @@ class FarmWorld {
 
     // Where things stand; the vehicles and machines are placed from these.
     static constexpr glm::vec3 kTractorSpawn{-6.0f, 0.0f, 0.0f};
-    static constexpr glm::vec3 kHarvesterSpawn{6.0f, 0.0f, 0.0f};
+    static constexpr glm::vec3 kHarvesterSpawn{12.0f, 0.0f, -120.0f};
+    // The onion harvest's tractor waits with the plucker hitched by the market.
+    static constexpr glm::vec3 kPluckerYard{-12.0f, 0.0f, -220.0f};
     static constexpr glm::vec3 kTrolleySpawn{0.0f, 0.0f, -4.0f};
     static constexpr glm::vec3 kPloughSpot{-14.0f, 0.0f, 14.0f};
     static constexpr glm::vec3 kSeederSpot{-5.0f, 0.0f, 16.0f};

@@ -145,8 +145,10 @@ TEST_F(AutoplayTest, AFreshCampaignEndsWithTheWalletAndXpTheScreensShowed) {
     for (const auto& [text, times] : detours) {
         EXPECT_EQ(said(text), times) << text;
     }
-    // Every play says what share of its clock it left; every hauling job is a real drive,
-    // neither over in a few seconds nor out of time.
+    // Every play says what share of its clock it left, and every play but those the bot runs
+    // out on purpose is a real job: neither over in a few seconds nor out of time.
+    const std::string runOut[] = {PlayLedger::Describe(AutoplayBot::kCoinsRevivePlay),
+                                  PlayLedger::Describe(AutoplayBot::kAdRevivePlay)};
     int shares = 0;
     for (const std::string& line : lines) {
         if (line.find(PlayLedger::kCompleted) == std::string::npos) {
@@ -156,9 +158,9 @@ TEST_F(AutoplayTest, AFreshCampaignEndsWithTheWalletAndXpTheScreensShowed) {
         ASSERT_NE(open, std::string::npos) << line;
         ASSERT_TRUE(line.ends_with(" %)")) << line;
         ++shares;
-        const bool hauling =
-            line.starts_with("farm chore") || line.find(" sell: ") != std::string::npos;
-        if (!hauling) {
+        if (std::any_of(std::begin(runOut), std::end(runOut), [&line](const std::string& play) {
+                return line.starts_with(play + std::string(PlayLedger::kCompleted));
+            })) {
             continue;
         }
         const int share = std::stoi(line.substr(open + 2));
@@ -168,13 +170,13 @@ TEST_F(AutoplayTest, AFreshCampaignEndsWithTheWalletAndXpTheScreensShowed) {
     EXPECT_EQ(shares, 45);
     EXPECT_NE(lines.back().find("clock left 0 % to "), std::string::npos) << lines.back();
     // The revived plays outlasted their clocks.
-    for (const char* play :
-         {"mission 2 level 1 plough: completed, ", "mission 2 level 2 seed: completed, "}) {
+    for (const std::string& name : runOut) {
+        const std::string play = name + std::string(PlayLedger::kCompleted);
         ASSERT_EQ(said(play), 1) << play;
-        const auto line = std::find_if(lines.begin(), lines.end(), [play](const std::string& l) {
+        const auto line = std::find_if(lines.begin(), lines.end(), [&play](const std::string& l) {
             return l.starts_with(play);
         });
-        EXPECT_GT(line->substr(std::string(play).size(), 1), "2") << *line;
+        EXPECT_GT(line->substr(play.size(), 1), "2") << *line;
     }
 }
 
