@@ -374,7 +374,7 @@ void GameplayHud::BuildWallet(GameObject& canvas, UIManager& hud) {
     hud.notEnoughText->SetActive(false);
 
     GameObject& convert =
-        UiKit::Panel(canvas, "XpConvertPanel", {UiKit::kCentre, {0, 0}, {1100, 520}});
+        UiKit::Dialog(canvas, "XpConvertPanel", {UiKit::kCentre, {0, 0}, {1100, 520}});
     hud.xpConvertPanel = &convert;
     hud.convertXpPanelText = &UiKit::AddText(convert, "ConvertXpPanelText",
                                              {UiKit::kTop, {0, -60}, {1000, 200}}, "", 44.0f);
