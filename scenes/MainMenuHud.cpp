@@ -68,6 +68,8 @@ constexpr float kFrameRateColumn = -200.0f;
 constexpr float kGraphicsColumn = 420.0f;
 constexpr float kDropdownLabelOffset = -280.0f;
 constexpr float kUiScaleRow = 20.0f;
+// The settings tabs' close buttons are as wide as a thumb at the smallest fitted panel.
+constexpr glm::vec2 kCloseSize{110, 110};
 constexpr float kUiScaleColumn = -200.0f;
 constexpr float kUiScaleStep = 210.0f;
 constexpr glm::vec2 kUiScaleButton{190.0f, 80.0f};
@@ -332,7 +334,7 @@ void BuildControlDialogue(GameObject& settings, MainManager& m, FrameRateSetting
     });
     play.ghostText = ghost.Owner().Find("Text")->GetComponent<Text>();
     UiKit::BindBack(
-        UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, {90, 90}}, "X", [&m] {
+        UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, kCloseSize}, "X", [&m] {
             SoundRig::PlayCancel();
             m.CloseSettingPanel(1);
         }));
@@ -354,7 +356,7 @@ void BuildAudioDialogue(GameObject& settings, MainManager& m, SoundManager& soun
         &UiKit::AddText(dialogue, "SfxText", {{0.5f, 0.5f}, {440, -80}, {160, 60}}, "", 36);
     SoundRig::BindSettings(sound, controls);
     UiKit::BindBack(
-        UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, {90, 90}}, "X", [&m] {
+        UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, kCloseSize}, "X", [&m] {
             SoundRig::PlayCancel();
             m.CloseSettingPanel(2);
         }));
@@ -373,7 +375,7 @@ void BuildAboutDialogue(GameObject& settings, MainManager& m) {
     UiKit::AddButton(dialogue, "Credits", {{0.5f, 0.5f}, {380, -60}, {340, 100}}, "Credits",
                      [&m] { m.CreditsLink(); });
     UiKit::BindBack(
-        UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, {90, 90}}, "X", [&m] {
+        UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, kCloseSize}, "X", [&m] {
             SoundRig::PlayCancel();
             m.CloseSettingPanel(3);
         }));
