@@ -489,7 +489,7 @@ void GameplayScene::Build(Scene& scene) {
     scene.CreateObject("Wallet").AddComponent<Wallet>();
     // The sound manager applies the stored volumes on its first frame, before play turns the
     // music down.
-    SoundRig::Build(scene, {});
+    SoundRig::AddAmbience(scene, SoundRig::Build(scene, {}));
     GameObject& managers = scene.CreateObject("Managers");
     GameController& game = managers.AddComponent<GameController>();
     UIManager& hud = managers.AddComponent<UIManager>();

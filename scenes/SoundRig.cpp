@@ -23,6 +23,8 @@ constexpr float kEngineLevel = 0.875f;
 constexpr float kCropCuttingLevel = 0.75f;
 constexpr float kGrainLevel = 0.625f;
 constexpr float kCountdownLevel = 0.875f;
+// Under the engine and the cues: there to be noticed only when everything else is quiet.
+constexpr float kAmbienceLevel = 0.3f;
 
 // The music starts with the scene. The three working sounds start switched off, so "switched
 // on" means "in use" for the mission controller that asks.
@@ -102,6 +104,17 @@ SoundManager& SoundRig::Build(Scene& scene, const Settings& settings) {
     }
     BindSettings(manager, settings);
     return manager;
+}
+
+void SoundRig::AddAmbience(Scene& scene, SoundManager& manager) {
+    GameObject* root = scene.Find(kObjectName);
+    auto& source =
+        scene.CreateObject("ambience", root).AddComponent<AudioSource>(CueClips::Ambience());
+    source.SetVolume(kAmbienceLevel * manager.defaultSfxVolume);
+    manager.effectLevels[&source] = kAmbienceLevel;
+    source.loop = true;
+    source.playOnAwake = true;
+    manager.ambience = &source;
 }
 
 void SoundRig::BindSettings(SoundManager& manager, const Settings& settings) {

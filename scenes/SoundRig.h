@@ -28,6 +28,9 @@ class SoundRig {
     // Gives the manager the controls, puts the sliders on 0..1 at the default volumes and binds
     // their value-changed notification to the manager's change operations.
     static void BindSettings(SoundManager& manager, const Settings& settings);
+    // The farm's ambience, looping from the start under everything else, as an effect that
+    // follows the Sounds slider.
+    static void AddAmbience(Scene& scene, SoundManager& manager);
 
     // The click cues of the scenes' own controls; silent while the scene has no manager.
     static void PlayOk();

@@ -262,6 +262,42 @@ float CueClips::LoudestWindowRms(const AudioClip& clip) {
                        : static_cast<float>(std::sqrt(loudest / static_cast<double>(window)));
 }
 
+AudioClipPtr CueClips::Ambience() {
+    static const AudioClipPtr clip = Normalised([] {
+        constexpr float kSeconds = 8.0f;
+        // Gusts: two whole swells over the loop, so it wraps without a seam.
+        constexpr float kGustsPerLoop = 2.0f;
+        std::vector<float> wind =
+            LoopedLowPass(*LoopedLowPass(*ClipSynth::Noise("", kSeconds, 0.5f, 13), 400.0f), 400.0f)
+                ->Samples();
+        for (std::size_t i = 0; i < wind.size(); ++i) {
+            const float phase = 2.0f * std::numbers::pi_v<float> * kGustsPerLoop *
+                                static_cast<float>(i) / static_cast<float>(wind.size());
+            wind[i] *= 0.6f + 0.4f * std::sin(phase);
+        }
+        std::vector<Placed> parts{
+            {std::make_shared<const AudioClip>("", ClipSynth::kSampleRate, std::move(wind))}};
+        // A bird: two or three quick rising chirps, at a few places in the loop.
+        struct Call {
+            float at;
+            float pitch;
+            int chirps;
+        };
+        for (const Call& call : {Call{0.7f, 3200.0f, 3}, Call{2.9f, 2600.0f, 2},
+                                 Call{4.6f, 3600.0f, 3}, Call{6.4f, 2900.0f, 2}}) {
+            for (int i = 0; i < call.chirps; ++i) {
+                parts.push_back(
+                    {ClipSynth::Shaped(*ClipSynth::Chirp("", call.pitch, call.pitch * 1.4f, 0.07f,
+                                                         Wave::Sine, 0.12f),
+                                       Strike(0.07f)),
+                     call.at + 0.11f * static_cast<float>(i)});
+            }
+        }
+        return Layer("ambience", parts);
+    }());
+    return clip;
+}
+
 float CueClips::Midi(int note) {
     return 440.0f * std::exp2(static_cast<float>(note - 69) / 12.0f);
 }

@@ -10,8 +10,9 @@ namespace fw {
 
 // The game's own sounds, one clip per sound cue, made in code from tones and noise. Each is
 // made on first use and shared by every scene after that. All are mono at
-// ClipSynth::kSampleRate and at most a few seconds long; the looping ones (music, grain,
-// crop cutter, countdown) end where they begin, so they wrap without a click.
+// ClipSynth::kSampleRate and at most a few seconds long (the ambience eight); the looping ones
+// (music, grain, crop cutter, countdown, ambience) end where they begin, so they wrap without a
+// click.
 class CueClips {
   public:
     // A short major-key tune over a bass line: C, A minor, F, G, four seconds, looping.
@@ -52,6 +53,8 @@ class CueClips {
     static AudioClipPtr Revive();
     // A low double buzz: not enough coins.
     static AudioClipPtr NoCoins();
+    // The farm: wind rising and falling, and now and then a bird; eight seconds, looping.
+    static AudioClipPtr Ambience();
 
     // Every cue is made at one loudness, so no sound jumps out of the mix at full slider: the
     // loudest stretch of kLoudnessWindow seconds has an RMS of kLoudness (-13 dBFS), unless

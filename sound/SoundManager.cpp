@@ -252,7 +252,7 @@ std::vector<AudioSource*> SoundManager::Effects() const {
     return {okSound,     cancel,           coinsReceived,  selected,         loanPaid,
             langSelect,  starClick,        skinSelect,     grainSound,       vehicleON,
             vehicleOFF,  cropCuttingSound, timerCountdown, missionCompleted, objectiveCompleted,
-            failedSound, loanReceived,     reviveSound,    noCoinsTune};
+            failedSound, loanReceived,     reviveSound,    noCoinsTune,      ambience};
 }
 
 void SoundManager::SetEffectsVolume(float volume) {

@@ -52,6 +52,7 @@ class SoundManager : public Behaviour {
     AudioSource* loanReceived = nullptr;
     AudioSource* reviveSound = nullptr;
     AudioSource* noCoinsTune = nullptr;
+    AudioSource* ambience = nullptr;  // the farm's wind and birds, in play only
     // How loud each effect plays, beside the others, with the Sounds slider at full; the slider
     // scales them all. An effect not listed plays at the slider's value.
     std::unordered_map<const AudioSource*, float> effectLevels;

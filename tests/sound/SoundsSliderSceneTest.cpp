@@ -55,7 +55,8 @@ class SoundsSliderSceneTest : public MenuFixture {
                 volumes[source->Name()] = source->GetComponent<AudioSource>()->EffectiveVolume();
             }
         }
-        EXPECT_EQ(volumes.size(), 19u);
+        // The farm's ambience plays in play only.
+        EXPECT_EQ(volumes.size(), std::string(scene) == "gameplay" ? 20u : 19u);
         return volumes;
     }
 };

@@ -32,7 +32,8 @@ const Maker kAllCues[] = {&CueClips::Music,
                           &CueClips::ObjectiveCompleted,
                           &CueClips::Failed,
                           &CueClips::Revive,
-                          &CueClips::NoCoins};
+                          &CueClips::NoCoins,
+                          &CueClips::Ambience};
 
 // What a player hears at full slider: each cue rendered alone through the mixer, no device.
 // Every cue's loudest 50 ms has an RMS between -14 and -12 dBFS, so no effect jumps out of the
