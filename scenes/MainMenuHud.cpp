@@ -70,6 +70,7 @@ constexpr float kDropdownLabelOffset = -280.0f;
 constexpr float kUiScaleRow = 20.0f;
 // The settings tabs' close buttons are as wide as a thumb at the smallest fitted panel.
 constexpr glm::vec2 kCloseSize{110, 110};
+constexpr glm::vec2 kTabSize{300, 110};
 constexpr float kUiScaleColumn = -200.0f;
 constexpr float kUiScaleStep = 210.0f;
 constexpr glm::vec2 kUiScaleButton{190.0f, 80.0f};
@@ -386,15 +387,15 @@ void BuildSettingsPanel(GameObject& panel, const MainMenuHud::Managers& managers
     MainManager& m = managers.menu;
     GameObject& tabs = UiKit::Fill(panel, "Tabs");
     TwoFormButton(
-        tabs, "Controls", {{0.0f, 1.0f}, {40, -30}, {300, 90}}, "Controls",
+        tabs, "Controls", {{0.0f, 1.0f}, {40, -30}, kTabSize}, "Controls",
         [&m] { m.OnClickSettingButtons(1); }, kTabActive, kTabPlain, m.controlButton_Active,
         m.controlButton_Deactive);
     TwoFormButton(
-        tabs, "Audio", {{0.0f, 1.0f}, {360, -30}, {300, 90}}, "Audio",
+        tabs, "Audio", {{0.0f, 1.0f}, {360, -30}, kTabSize}, "Audio",
         [&m] { m.OnClickSettingButtons(2); }, kTabActive, kTabPlain, m.audioButton_Active,
         m.audioButton_Deactive);
     TwoFormButton(
-        tabs, "About", {{0.0f, 1.0f}, {680, -30}, {300, 90}}, "About",
+        tabs, "About", {{0.0f, 1.0f}, {680, -30}, kTabSize}, "About",
         [&m] { m.OnClickSettingButtons(3); }, kTabActive, kTabPlain, m.aboutButton_Active,
         m.aboutButton_Deactive);
     m.controlButton_Deactive->SetActive(false);
