@@ -20,6 +20,7 @@
 #include "scenes/SoundRig.h"
 #include "scenes/UiKit.h"
 #include "ui/ButtonDelay.h"
+#include "ui/FitToParent.h"
 
 namespace fw {
 
@@ -85,6 +86,8 @@ const char* const kReviveTitle = "TIME IS UP";
 // Titles of the panels that stop play sit just above their rows, from the middle of the screen,
 // so that they stay below the HUD's wallet on every screen height.
 constexpr float kTitleRow = 300.0f;
+// The room the revive offer needs, from its title down to NO THANKS; less shrinks it whole.
+constexpr glm::vec2 kReviveRoom{1200.0f, 780.0f};
 const char* const kReviveOffer = "Revive and keep playing for";
 const char* const kNotEnoughCoinsText = "Not enough coins to revive";
 const char* const kFailedTitle = "MISSION FAILED";
@@ -303,6 +306,7 @@ void GameplayHud::BuildFieldPanels(GameObject& canvas, GameController& game, UIM
 void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManager& hud) {
     GameObject& revive = UiKit::FullPanel(canvas, "RevivePanel");
     hud.revivePanel = &revive;
+    revive.AddComponent<FitToParent>().minSize = kReviveRoom;
     UiKit::AddText(revive, "Title", {UiKit::kCentre, {0, kTitleRow}, {1200, 120}}, kReviveTitle,
                    80.0f, kFailedRed);
     UiKit::AddText(revive, "Offer", {UiKit::kCentre, {-120, 190}, {900, 80}}, kReviveOffer, 48.0f);
