@@ -6,32 +6,10 @@
 
 #include "platform/audio/ClipSynth.h"
 #include "sound/CueClips.h"
+#include "support/CueList.h"
 
 namespace fw {
 namespace {
-
-using Maker = AudioClipPtr (*)();
-
-const Maker kAllCues[] = {&CueClips::Music,
-                          &CueClips::Ok,
-                          &CueClips::Cancel,
-                          &CueClips::CoinsReceived,
-                          &CueClips::Selected,
-                          &CueClips::LoanPaid,
-                          &CueClips::LoanReceived,
-                          &CueClips::LangSelect,
-                          &CueClips::StarClick,
-                          &CueClips::SkinSelect,
-                          &CueClips::Grain,
-                          &CueClips::VehicleOn,
-                          &CueClips::VehicleOff,
-                          &CueClips::CropCutting,
-                          &CueClips::TimerCountdown,
-                          &CueClips::MissionCompleted,
-                          &CueClips::ObjectiveCompleted,
-                          &CueClips::Failed,
-                          &CueClips::Revive,
-                          &CueClips::NoCoins};
 
 float Peak(const std::vector<float>& samples, std::size_t from, std::size_t to) {
     float peak = 0.0f;
@@ -51,7 +29,7 @@ float Crossings(const std::vector<float>& samples, std::size_t from, std::size_t
 }
 
 TEST(CueClipsTest, EveryCueIsShortAudibleAndMadeOnce) {
-    for (const Maker make : kAllCues) {
+    for (const CueMaker make : kCueClips) {
         const AudioClipPtr clip = make();
         SCOPED_TRACE(clip->Name());
         EXPECT_EQ(clip->SampleRate(), ClipSynth::kSampleRate);
@@ -66,7 +44,7 @@ TEST(CueClipsTest, EveryCueIsShortAudibleAndMadeOnce) {
 
 TEST(CueClipsTest, TunesThatCarryAMeaningMoveTheRightWay) {
     struct Case {
-        Maker make;
+        CueMaker make;
         bool rises;
     };
     for (const Case& c :

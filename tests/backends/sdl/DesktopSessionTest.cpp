@@ -18,6 +18,7 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "support/ScreenEnvironment.h"
+#include "support/SdlMouse.h"
 
 namespace fw {
 namespace {
@@ -34,16 +35,6 @@ class PressWatcher : public Cloneable<PressWatcher, Behaviour> {
     }
     int heldFrames = 0;
 };
-
-void PushMouse(Uint32 type, glm::ivec2 windowPixel) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = windowPixel.x;
-    e.button.y = windowPixel.y;
-    SDL_PushEvent(&e);
-}
 
 class DesktopSessionTest : public ::testing::Test {
   protected:

@@ -14,22 +14,13 @@
 #include "play/ControlDriver.h"
 #include "scenes/SceneCatalog.h"
 #include "support/ScreenEnvironment.h"
+#include "support/SdlMouse.h"
 
 namespace fw {
 namespace {
 
 constexpr glm::ivec2 kWindow{1280, 720};
 const std::string kDialogue = "Canvas/SafeArea/RateUsPanel/FeedbackDialogue/";
-
-void PushMouse(Uint32 type, glm::ivec2 windowPixel) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = windowPixel.x;
-    e.button.y = windowPixel.y;
-    SDL_PushEvent(&e);
-}
 
 void PushText(const char* text) {
     SDL_Event e{};

@@ -3,37 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "backends/sdl/SdlAudioOutput.h"
 #include "sound/CueClips.h"
+#include "support/CueList.h"
 
 namespace fw {
 namespace {
-
-using Maker = AudioClipPtr (*)();
-
-const Maker kAllCues[] = {&CueClips::Music,
-                          &CueClips::Ok,
-                          &CueClips::Cancel,
-                          &CueClips::CoinsReceived,
-                          &CueClips::Selected,
-                          &CueClips::LoanPaid,
-                          &CueClips::LoanReceived,
-                          &CueClips::LangSelect,
-                          &CueClips::StarClick,
-                          &CueClips::SkinSelect,
-                          &CueClips::Grain,
-                          &CueClips::VehicleOn,
-                          &CueClips::VehicleOff,
-                          &CueClips::CropCutting,
-                          &CueClips::TimerCountdown,
-                          &CueClips::MissionCompleted,
-                          &CueClips::ObjectiveCompleted,
-                          &CueClips::Failed,
-                          &CueClips::Revive,
-                          &CueClips::NoCoins,
-                          &CueClips::Ambience};
 
 // What a player hears at full slider: each cue rendered alone through the mixer, no device.
 // Every cue's loudest 50 ms has an RMS between -14 and -12 dBFS, so no effect jumps out of the
@@ -89,7 +67,9 @@ float Loudness(const std::vector<float>& samples) {
 }
 
 TEST(MixLevelsTest, EveryCuePeaksAndSoundsAtOneLevelAtFullSlider) {
-    for (const Maker make : kAllCues) {
+    std::vector<CueMaker> cues(std::begin(kCueClips), std::end(kCueClips));
+    cues.push_back(&CueClips::Ambience);
+    for (const CueMaker make : cues) {
         const AudioClipPtr clip = make();
         SCOPED_TRACE(clip->Name());
         const std::vector<float> mixed = Render(clip, 1.0f, 1);
@@ -106,7 +86,7 @@ TEST(MixLevelsTest, EveryCuePeaksAndSoundsAtOneLevelAtFullSlider) {
 
 // A clipped sum sits at full scale most of the time; a limited one only touches it on its peaks.
 TEST(MixLevelsTest, ManyVoicesTogetherNeverPassFullScaleNorClip) {
-    for (const Maker make : {&CueClips::MissionCompleted, &CueClips::CropCutting}) {
+    for (const CueMaker make : {&CueClips::MissionCompleted, &CueClips::CropCutting}) {
         SCOPED_TRACE(make()->Name());
         const std::vector<float> mixed = Render(make(), 1.0f, 24);
         EXPECT_LE(Peak(mixed), 1.0f);
