@@ -23,7 +23,6 @@ constexpr glm::vec4 kWashBlue{0.35f, 0.65f, 0.95f, 1.0f};
 constexpr glm::vec4 kOrange{0.95f, 0.55f, 0.15f, 1.0f};
 constexpr glm::vec4 kYellow{0.98f, 0.88f, 0.20f, 1.0f};
 constexpr glm::vec4 kGreen{0.35f, 0.85f, 0.30f, 1.0f};
-constexpr glm::vec4 kHand{1.0f, 0.85f, 0.65f, 1.0f};
 
 const char* const kGetOffText = "Get off the vehicle and milk the cows";
 const char* const kGetOffLabel = "GET OFF";
@@ -48,8 +47,8 @@ Button& HoldButton(GameObject& panel, const std::string& name, const std::string
 }
 
 GameObject& Hand(GameObject& panel) {
-    Image& hand = UiKit::AddImage(panel, "HandAnimation", kHandBox, kHand);
-    hand.sprite = "hand";
+    Image& hand = UiKit::AddImage(panel, "HandAnimation", kHandBox, glm::vec4(1.0f));
+    hand.sprite = "IconHand";
     hand.raycastTarget = false;
     return hand.Owner();
 }

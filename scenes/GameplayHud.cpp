@@ -64,7 +64,6 @@ constexpr glm::vec4 kCruiseLit{0.45f, 0.95f, 0.40f, 1.0f};
 constexpr glm::vec4 kLeverBlue{0.30f, 0.55f, 0.90f, 0.95f};
 constexpr glm::vec4 kAlertRed{0.75f, 0.15f, 0.12f, 0.92f};
 constexpr glm::vec4 kGifBack{0.95f, 0.90f, 0.70f, 1.0f};
-constexpr glm::vec4 kHandSkin{0.98f, 0.80f, 0.60f, 1.0f};
 constexpr glm::vec4 kCoinGold{1.0f, 0.82f, 0.15f, 1.0f};
 constexpr glm::vec4 kFailedRed{0.95f, 0.35f, 0.30f, 1.0f};
 
@@ -211,8 +210,9 @@ void GameplayHud::BuildWorkControls(GameObject& panel, GameController& game, UIM
     UiKit::BindAction(up, Action::Lever);
     UiKit::BindAction(down, Action::Lever);
     down.Owner().SetActive(false);
-    GameObject& hand = UiKit::Panel(lever, "Hand", {UiKit::kTop, {0, 90}, {90, 90}}, kHandSkin);
-    hand.GetComponent<Image>()->sprite = "hand";
+    GameObject& hand =
+        UiKit::Panel(lever, "Hand", {UiKit::kTop, {0, 90}, {90, 90}}, glm::vec4(1.0f));
+    hand.GetComponent<Image>()->sprite = "IconHandDown";
     hand.GetComponent<Image>()->raycastTarget = false;
     hand.SetActive(false);
     HandleAnimation& hint = lever.AddComponent<HandleAnimation>();

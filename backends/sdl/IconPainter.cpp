@@ -32,8 +32,10 @@ bool IconPainter::Paint(std::string_view spriteName) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     using Painter = void (IconPainter::*)();
-    static const std::array<std::pair<const char*, Painter>, 15> kIcons{{
+    static const std::array<std::pair<const char*, Painter>, 17> kIcons{{
         {"logo", &IconPainter::Logo},
+        {"handdown", &IconPainter::HandDown},
+        {"hand", &IconPainter::HandUp},
         {"coin", &IconPainter::Coin},
         {"xp", &IconPainter::Xp},
         {"lock", &IconPainter::Lock},
@@ -233,6 +235,38 @@ void IconPainter::Cotton() {
                                  glm::vec2(0.0f, 0.45f), glm::vec2(0.0f, 0.0f)}) {
         Disc(puff, 0.42f, Palette::kCloud);
     }
+}
+
+void IconPainter::HandUp() {
+    Hand(1.0f);
+}
+
+void IconPainter::HandDown() {
+    Hand(-1.0f);
+}
+
+// A pointing hand: the index finger out, the other fingers curled over the palm, the thumb
+// along its side and a shirt cuff at the wrist. Drawn twice, a dark outline under the skin, so
+// it reads on a button of any colour. `up` is 1 to point up, -1 to point down.
+void IconPainter::Hand(float up) {
+    const auto shapes = [this, up](float grow, glm::vec4 skin, glm::vec4 cuff) {
+        const auto p = [up](float x, float y) { return glm::vec2(x, y * up); };
+        Stroke(p(-0.12f, -0.1f), p(-0.12f, 0.72f), 0.34f + grow, skin);
+        Stroke(p(-0.4f, -0.38f), p(-0.66f, 0.02f), 0.28f + grow, skin);
+        const glm::vec2 a = p(-0.42f, -0.8f);
+        const glm::vec2 b = p(0.58f, 0.12f);
+        Rounded(glm::min(a, b) - glm::vec2(grow * 0.5f), glm::max(a, b) + glm::vec2(grow * 0.5f),
+                0.24f, skin);
+        for (const float x : {0.12f, 0.4f}) {
+            Disc(p(x, 0.1f), 0.17f + grow * 0.5f, skin);
+        }
+        const glm::vec2 c = p(-0.46f, -1.0f);
+        const glm::vec2 d = p(0.62f, -0.72f);
+        Rounded(glm::min(c, d) - glm::vec2(grow * 0.5f), glm::max(c, d) + glm::vec2(grow * 0.5f),
+                0.08f, cuff);
+    };
+    shapes(0.16f, Palette::kInk, Palette::kInk);
+    shapes(0.0f, Palette::kSkin, Palette::kShirt);
 }
 
 void IconPainter::Logo() {

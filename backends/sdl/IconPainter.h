@@ -10,8 +10,8 @@ class SpriteBatch;
 
 // The interface's icons, drawn from shapes in the palette's colours: a sprite named "Icon"
 // and a word (IconCoin, IconXp, IconLock, IconTick, IconPause, IconCamera, IconSettings,
-// IconSound, IconWheat, IconRice, IconSunflower, IconOnions, IconCotton, and IconLogo, the
-// game's badge) paints that icon,
+// IconSound, IconWheat, IconRice, IconSunflower, IconOnions, IconCotton, IconHand pointing up,
+// IconHandDown, and IconLogo, the game's badge) paints that icon,
 // square and centred in its rectangle. All share one chunky stroke and round ends, so they
 // read at 24 dp. An unknown word paints nothing.
 class IconPainter {
@@ -48,6 +48,9 @@ class IconPainter {
     void Onions();
     void Cotton();
     void Logo();
+    void HandUp();
+    void HandDown();
+    void Hand(float up);
     void Goal();
 
     SpriteBatch& batch;
