@@ -14,7 +14,13 @@ namespace {
 const char* const kProgressFill = "Canvas/GameplayPanel/ProgressBar/ProgressFill/Fill";
 constexpr float kHalfway = 0.45f;
 constexpr int kPlough = 1;
+constexpr int kSow = 2;
+constexpr int kFertilize = 3;
+constexpr int kWater = 4;
+constexpr int kSpray = 5;
 constexpr int kHarvest = 6;
+constexpr int kSell = 7;
+constexpr float kSellDrive = 6.0f;  // seconds on the road, the trolley loaded and under way
 // The farmer walks the hub once none of these is open.
 const std::vector<const char*> kHubDialogs{"Canvas/LevelObjectivePanel",
                                            "Canvas/GotoFShop",
@@ -30,7 +36,12 @@ const std::vector<const char*> kHubDialogs{"Canvas/LevelObjectivePanel",
 const std::vector<GalleryMoment::Sign>& GalleryMoment::Signs() {
     static const std::vector<Sign> signs{
         {"plough", "gameplay", kPlough, kProgressFill, {}, kHalfway, 0.0f},
+        {"sow", "gameplay", kSow, kProgressFill, {}, kHalfway, 0.0f},
+        {"fertilize", "gameplay", kFertilize, kProgressFill, {}, kHalfway, 0.0f},
+        {"water", "gameplay", kWater, kProgressFill, {}, kHalfway, 0.0f},
+        {"spray", "gameplay", kSpray, kProgressFill, {}, kHalfway, 0.0f},
         {"harvest", "gameplay", kHarvest, kProgressFill, {}, kHalfway, 0.0f},
+        {"sell", "gameplay", kSell, "Canvas/GameplayPanel", {}, 0.0f, kSellDrive},
         {"chore", "gameplay", 0, "Canvas/MilkingCows/MilkingUI", {}, 0.0f, 1.0f},
         {"hub", "VehicleSelection", 0, "Canvas", kHubDialogs, 0.0f, 1.5f},
         {"shop", "VehicleSelection", 0, "Canvas/ShopUI", {}, 0.0f, 0.0f},

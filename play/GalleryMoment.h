@@ -9,9 +9,10 @@ namespace fw {
 
 class PlayedGame;
 
-// A moment of the campaign worth a picture (mid-plough, harvesting, a chore, the hub, the
-// vehicle shop, the garage, a completion), told from what the screen shows, so the autoplay bot can
-// be stopped there whatever the timings of the plays before it.
+// A moment of the campaign worth a picture (each field job half done, the trolley on its way to
+// market, a chore, the hub, the vehicle shop, the garage, a completion), told from what the
+// screen shows, so the autoplay bot can be stopped there whatever the timings of the plays
+// before it.
 class GalleryMoment {
   public:
     static std::optional<GalleryMoment> Named(std::string_view name);

@@ -40,14 +40,20 @@ TEST(GalleryMomentTest, TheBotReachesEveryMomentOfAFreshCampaign) {
         const char* name;
         const char* scene;
         const char* shown;
+        int level;  // the level being played at the moment, 0 for any
     } cases[] = {
-        {"plough", "gameplay", "Canvas/GameplayPanel/ProgressBar"},
-        {"harvest", "gameplay", "Canvas/GameplayPanel/ProgressBar"},
-        {"chore", "gameplay", "Canvas/MilkingCows/MilkingUI"},
-        {"hub", "VehicleSelection", "Canvas"},
-        {"shop", "VehicleSelection", "Canvas/ShopUI"},
-        {"garage", "mainmenu", "Canvas/SafeArea/GaragePanel"},
-        {"completion", "gameplay", "Canvas/ObjectiveCompletePanel"},
+        {"plough", "gameplay", "Canvas/GameplayPanel/ProgressBar", 1},
+        {"sow", "gameplay", "Canvas/GameplayPanel/ProgressBar", 2},
+        {"fertilize", "gameplay", "Canvas/GameplayPanel/ProgressBar", 3},
+        {"water", "gameplay", "Canvas/GameplayPanel/ProgressBar", 4},
+        {"spray", "gameplay", "Canvas/GameplayPanel/ProgressBar", 5},
+        {"harvest", "gameplay", "Canvas/GameplayPanel/ProgressBar", 6},
+        {"sell", "gameplay", "Canvas/GameplayPanel", 7},
+        {"chore", "gameplay", "Canvas/MilkingCows/MilkingUI", 0},
+        {"hub", "VehicleSelection", "Canvas", 0},
+        {"shop", "VehicleSelection", "Canvas/ShopUI", 0},
+        {"garage", "mainmenu", "Canvas/SafeArea/GaragePanel", 0},
+        {"completion", "gameplay", "Canvas/ObjectiveCompletePanel", 0},
     };
     ASSERT_EQ(GalleryMoment::Names().size(), std::size(cases));
     SceneRegistry scenes;
@@ -60,6 +66,9 @@ TEST(GalleryMomentTest, TheBotReachesEveryMomentOfAFreshCampaign) {
         ASSERT_TRUE(stop.result.stopped) << stop.result.stall;
         EXPECT_EQ(stop.scene, c.scene);
         EXPECT_TRUE(game.IsActive(c.shown));
+        if (c.level > 0) {
+            EXPECT_EQ(game.Prefs().GetInt(StringData::kLevel), c.level);
+        }
     }
 }
 
