@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <glm/trigonometric.hpp>
 
 #include "ads/YandexInterstitial.h"
 #include "gameplay/CameraManager.h"
@@ -59,6 +60,28 @@ GameObject* ByNumber(const std::array<GameObject*, N>& objects, int number) {
 
 SoundManager* Sound() {
     return SoundManager::instance;
+}
+
+// A vehicle set on a route starts facing its first marker a few metres off, so a play opens
+// with the vehicle pointing down the road it is to take, not turning round on the spot.
+constexpr float kFacingLookAhead = 3.0f;
+
+void FaceAlongRoute(GameObject* vehicle, const GameObject* route) {
+    if (!vehicle || !route) {
+        return;
+    }
+    Transform& pose = vehicle->GetTransform();
+    const glm::vec3 from = pose.Position();
+    for (const GameObject* marker : route->Children()) {
+        const glm::vec3 way = marker->GetTransform().Position() - from;
+        if (marker->Name().rfind("Marker", 0) != 0 ||
+            way.x * way.x + way.z * way.z < kFacingLookAhead * kFacingLookAhead) {
+            continue;
+        }
+        const glm::vec3 euler = pose.EulerAngles();
+        pose.SetEulerAngles({euler.x, glm::degrees(std::atan2(way.x, way.z)), euler.z});
+        return;
+    }
 }
 }  // namespace
 
@@ -142,6 +165,7 @@ void GameController::ActivateVehicles() {
         FarmChoresWayPoints();
         const Campaign::Chore* chore = Campaign::ChoreRow(fcIndex);
         if (chore && chore->vehicle == Campaign::Vehicle::Tractor) {
+            FaceAlongRoute(realTractor, ChoreRoute());
             DriveReal(realTractor, fakeTractor);
             for (MeshRenderer* part : {tractorMesh, tyre1, tyre2, tyre3, tyre4}) {
                 Highlight(part, dirtMaterial);
@@ -149,6 +173,7 @@ void GameController::ActivateVehicles() {
             Hud::Show(hud ? hud->washTractor : nullptr, true);
             return;
         }
+        FaceAlongRoute(realTrolley, ChoreRoute());
         DriveReal(realTrolley, fakeTrolley);
         SetCamera(kTrolleyCameraDistance, kTrolleyCameraHeight);
         if (fcIndex == Campaign::kFuelChore) {

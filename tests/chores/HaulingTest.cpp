@@ -1,3 +1,5 @@
+#include <cmath>
+#include <glm/trigonometric.hpp>
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -6,6 +8,7 @@
 #include "scenes/FarmWorld.h"
 #include "scenes/HaulingSetUp.h"
 #include "scenes/WorldKit.h"
+#include "state/CampaignTable.h"
 
 namespace fw {
 namespace {
@@ -208,6 +211,22 @@ TEST_F(HaulingTest, RouteMarkersAreCollectedAndFieldCheckpointsLeftAlone) {
     ASSERT_TRUE(DriveUntil(passed->GetTransform().Position(), false,
                            [&] { return !passed->ActiveSelf(); }));
     EXPECT_TRUE(checkpoint.ActiveSelf());
+}
+
+// Every chore's vehicle starts pointing down its first road, so no play opens with a U-turn:
+// the wash's tractor and the trolley alike, whichever way their roads leave the yard.
+TEST_F(HaulingTest, EveryChoreStartsFacingAlongItsRoute) {
+    constexpr float kAlongTheRoad = 10.0f;  // degrees
+    for (int chore = 1; chore <= FarmWorld::kChores; ++chore) {
+        vehicle = chore == CampaignTable::kWashChore ? "RealTractor" : kTrolley;
+        Play({{"Mission", (chore + 1) / 2}, {"Level", 5}, {"FC", chore}});
+        game.Step(4, kFrame);
+        const glm::vec3 start = TrolleyPose().Position();
+        const glm::vec3 way = FarmWorld::ChoreLoadRoute(chore).front() - start;
+        const float road = glm::degrees(std::atan2(way.x, way.z));
+        EXPECT_LT(std::abs(std::remainder(Heading(TrolleyPose()) - road, 360.0f)), kAlongTheRoad)
+            << "chore " << chore;
+    }
 }
 
 // Where each hauling play loads and drops is the place its objective names: of all the farm's
