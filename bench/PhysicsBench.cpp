@@ -19,7 +19,7 @@ BoxCollider& AddBox(Scene& scene, std::string name, glm::vec3 position, glm::vec
     GameObject& object = scene.CreateObject(std::move(name), parent);
     object.GetTransform().SetPosition(position);
     BoxCollider& box = object.AddComponent<BoxCollider>();
-    box.size = size;
+    box.SetSize(size);
     return box;
 }
 
@@ -32,7 +32,7 @@ void BuildFarm(Scene& scene, int crops) {
         const glm::vec3 at{static_cast<float>(i % side) - side / 2.0f, 0.4f,
                            static_cast<float>(i / side) - side / 2.0f};
         GameObject& row = scene.CreateObject("Crop", &field);
-        AddBox(scene, "Stalk", at, glm::vec3(0.4f, 0.8f, 0.4f), &row).isTrigger = true;
+        AddBox(scene, "Stalk", at, glm::vec3(0.4f, 0.8f, 0.4f), &row).SetTrigger(true);
     }
     for (int i = 0; i < 20; ++i) {
         AddBox(scene, "Crate", {20.0f + static_cast<float>(i % 5), 0.5f, static_cast<float>(i / 5)},
@@ -42,9 +42,9 @@ void BuildFarm(Scene& scene, int crops) {
     }
     GameObject& tractor = scene.CreateObject("Tractor");
     BoxCollider& body = tractor.AddComponent<BoxCollider>();
-    body.center = {0.0f, 1.0f, 0.0f};
-    body.size = {1.8f, 1.4f, 3.2f};
-    AddBox(scene, "Header", {0.0f, 0.5f, 2.2f}, {3.0f, 0.6f, 0.8f}, &tractor).isTrigger = true;
+    body.SetCenter({0.0f, 1.0f, 0.0f});
+    body.SetSize({1.8f, 1.4f, 3.2f});
+    AddBox(scene, "Header", {0.0f, 0.5f, 2.2f}, {3.0f, 0.6f, 0.8f}, &tractor).SetTrigger(true);
     tractor.AddComponent<VehicleController>().SetInputs(1.0f, 0.0f, 0.3f);
 }
 

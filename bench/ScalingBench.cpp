@@ -81,19 +81,19 @@ void PlantField(Scene& scene, int crops) {
 void PlantColliders(Scene& scene, int crops) {
     GameObject& ground = scene.CreateObject("Ground");
     ground.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
-    ground.AddComponent<BoxCollider>().size = {400.0f, 1.0f, 400.0f};
+    ground.AddComponent<BoxCollider>().SetSize({400.0f, 1.0f, 400.0f});
     GameObject& field = scene.CreateObject("Field");
     for (int i = 0; i < crops; ++i) {
         GameObject& crop = scene.CreateObject("Crop", &field);
         crop.GetTransform().SetPosition(CropSpot(i, crops));
         BoxCollider& stalk = crop.AddComponent<BoxCollider>();
-        stalk.size = glm::vec3(0.4f, 0.8f, 0.4f);
-        stalk.isTrigger = true;
+        stalk.SetSize(glm::vec3(0.4f, 0.8f, 0.4f));
+        stalk.SetTrigger(true);
     }
     GameObject& tractor = scene.CreateObject("Tractor");
     BoxCollider& body = tractor.AddComponent<BoxCollider>();
-    body.center = {0.0f, 1.0f, 0.0f};
-    body.size = {1.8f, 1.4f, 3.2f};
+    body.SetCenter({0.0f, 1.0f, 0.0f});
+    body.SetSize({1.8f, 1.4f, 3.2f});
     tractor.AddComponent<VehicleController>().SetInputs(1.0f, 0.0f, 0.3f);
 }
 

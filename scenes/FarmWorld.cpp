@@ -342,8 +342,8 @@ void FarmWorld::BuildFields(Scene& scene, GameController& game) {
             .SetActive(false);
         WorldKit::GroundCover(scene, field, "Soil", soil, {{0, 0.04f, 0}, kFieldSize});
         BoxCollider& area = field.AddComponent<BoxCollider>();
-        area.isTrigger = true;
-        area.size = kFieldSize * kFieldTriggerHeight;
+        area.SetTrigger(true);
+        area.SetSize(kFieldSize * kFieldTriggerHeight);
         BuildGroundStrips(scene, field, ploughed, watered);
         GameObject& youngCrop = WorldKit::Group(scene, "SmallCrops" + name, &field);
         GameObject& ripeCrop = WorldKit::Group(scene, "Harvesting" + name, &field);
@@ -359,8 +359,8 @@ void FarmWorld::BuildFields(Scene& scene, GameController& game) {
                                 ripeLook, {spot + glm::vec3(0, 0.8f, 0), {1.6f, 1.6f, 1.6f}});
             piece.Owner().SetTag("Crop");
             BoxCollider& cut = piece.Owner().AddComponent<BoxCollider>();
-            cut.isTrigger = true;
-            cut.size = kCropTrigger;
+            cut.SetTrigger(true);
+            cut.SetSize(kCropTrigger);
         }
         youngCrop.SetActive(false);
         ripeCrop.SetActive(false);
@@ -379,8 +379,8 @@ void FarmWorld::BuildGroundStrips(Scene& scene, GameObject& field, const Materia
         strip.model = Models::Furrows();
         strip.Owner().AddComponent<PloughedField>();
         BoxCollider& area = strip.Owner().AddComponent<BoxCollider>();
-        area.isTrigger = true;
-        area.size = {1.0f, 2.0f, 1.0f};
+        area.SetTrigger(true);
+        area.SetSize({1.0f, 2.0f, 1.0f});
         WorldKit::GroundCover(scene, strip.Owner(), "Watered", watered, {{0, 0.01f, 0}})
             .Owner()
             .SetActive(false);
@@ -393,9 +393,9 @@ void FarmWorld::BuildFieldWork(Scene& scene, GameObject& route, int mission) {
     const std::vector<GameObject*> markers = route.Children();
     for (std::size_t i = 0; i < markers.size(); ++i) {
         BoxCollider& box = markers[i]->AddComponent<BoxCollider>();
-        box.isTrigger = true;
-        box.size = kMarkerTrigger;
-        box.center = {0.0f, kMarkerTrigger.y * 0.5f, 0.0f};
+        box.SetTrigger(true);
+        box.SetSize(kMarkerTrigger);
+        box.SetCenter({0.0f, kMarkerTrigger.y * 0.5f, 0.0f});
         markers[i]->AddComponent<checkpointfollower>().Nextcheckpoint =
             i + 1 < markers.size() ? markers[i + 1] : nullptr;
         markers[i]->SetActive(i == 0);
@@ -440,9 +440,9 @@ GameObject& FarmWorld::MachineRoute(Scene& scene, GameObject& parent, const std:
     GameObject& route = Route(scene, parent, name, {kTractorSpawn, machine});
     for (GameObject* marker : route.Children()) {
         BoxCollider& box = marker->AddComponent<BoxCollider>();
-        box.isTrigger = true;
-        box.size = kMarkerTrigger;
-        box.center = {0.0f, kMarkerTrigger.y * 0.5f, 0.0f};
+        box.SetTrigger(true);
+        box.SetSize(kMarkerTrigger);
+        box.SetCenter({0.0f, kMarkerTrigger.y * 0.5f, 0.0f});
         marker->AddComponent<fieldway>();
     }
     // Driving stops at the machine for its help; the help's close puts play back on. The stop

@@ -197,9 +197,9 @@ void EquipWorkingVehicles(const VehicleKit::Vehicle& tractor, const VehicleKit::
 void AddMachineTrigger(GameObject& machine, const std::string& tag) {
     machine.SetTag(tag);
     BoxCollider& box = machine.AddComponent<BoxCollider>();
-    box.isTrigger = true;
-    box.size = kMachineTrigger;
-    box.center = {0.0f, kMachineTrigger.y * 0.5f, 0.0f};
+    box.SetTrigger(true);
+    box.SetSize(kMachineTrigger);
+    box.SetCenter({0.0f, kMachineTrigger.y * 0.5f, 0.0f});
 }
 
 GameObject& AddParticles(Scene& scene, GameObject& machine, const std::string& name,
@@ -238,8 +238,8 @@ AttachMachines& BuildHitch(Scene& scene, GameController& game, GameObject& tank,
     GameObject& tractor = *game.realTractor;
     GameObject& hitch = *tractor.Find("Hitch");
     BoxCollider& box = hitch.AddComponent<BoxCollider>();
-    box.isTrigger = true;
-    box.size = kHitchTrigger;
+    box.SetTrigger(true);
+    box.SetSize(kHitchTrigger);
     AttachMachines& attach = hitch.AddComponent<AttachMachines>();
     attach.tractorTransform = &tractor.GetTransform();
     Transform* mount =

@@ -186,8 +186,8 @@ GameObject& EggCrate(Scene& scene, GameObject& slot) {
                         {0.3f, 0.38f, 0.3f}});
     }
     BoxCollider& box = crate.AddComponent<BoxCollider>();
-    box.size = kEggCrateSize;
-    box.center = {0.0f, kEggCrateSize.y * 0.5f, 0.0f};
+    box.SetSize(kEggCrateSize);
+    box.SetCenter({0.0f, kEggCrateSize.y * 0.5f, 0.0f});
     crate.AddComponent<Rigidbody>().mass = kEggCrateMass;
     crate.AddComponent<DropEggsDetection>().eggsLoaded = &eggs;
     return Hidden(crate);
@@ -259,8 +259,8 @@ void HaulingSetUp::Build(Scene& scene, GameController& game, UIManager& hud,
 
 void HaulingSetUp::ShapeTrolley(GameObject& trolley) {
     BoxCollider& body = *trolley.GetComponent<BoxCollider>();
-    body.center = kTractorBoxCenter;
-    body.size = kTractorBoxSize;
+    body.SetCenter(kTractorBoxCenter);
+    body.SetSize(kTractorBoxSize);
     GameObject& trailer = *trolley.Find("Trailer");
     const std::array<std::pair<glm::vec3, glm::vec3>, 4> parts{
         {{kBedCenter, kBedSize},
@@ -271,8 +271,8 @@ void HaulingSetUp::ShapeTrolley(GameObject& trolley) {
     for (const auto& [center, size] : parts) {
         GameObject& part = trolley.GetScene().CreateObject("Solid" + std::to_string(++i), &trailer);
         BoxCollider& box = part.AddComponent<BoxCollider>();
-        box.center = center;
-        box.size = size;
+        box.SetCenter(center);
+        box.SetSize(size);
     }
 }
 
@@ -449,9 +449,9 @@ void HaulingSetUp::MarkRoutes(GameController& game) {
             }
             marker->SetTag(kRouteMarkerTag);
             BoxCollider& box = marker->AddComponent<BoxCollider>();
-            box.isTrigger = true;
-            box.size = kMarkerTriggerSize;
-            box.center = {0.0f, kMarkerTriggerSize.y * 0.5f, 0.0f};
+            box.SetTrigger(true);
+            box.SetSize(kMarkerTriggerSize);
+            box.SetCenter({0.0f, kMarkerTriggerSize.y * 0.5f, 0.0f});
         }
     }
 }

@@ -165,8 +165,8 @@ void BuildFarmer(Scene& scene, GameManager& hub) {
     body.SetKinematic(true);
     body.useGravity = false;
     BoxCollider& box = player.AddComponent<BoxCollider>();
-    box.size = kFarmerBody;
-    box.center = {0.0f, kFarmerBody.y * 0.5f, 0.0f};
+    box.SetSize(kFarmerBody);
+    box.SetCenter({0.0f, kFarmerBody.y * 0.5f, 0.0f});
     PlayerController& controller = player.AddComponent<PlayerController>();
     controller.animator = &Routes(player);
     controller.farmerAnimator = &FarmerModel(scene, player, controller);

@@ -31,8 +31,8 @@ MeshRenderer& VehicleKit::Wheel(Scene& scene, GameObject& parent, const std::str
 
 void VehicleKit::MakeDrivable(Vehicle& vehicle, glm::vec3 size, float maxSpeed) {
     BoxCollider& box = vehicle.root->AddComponent<BoxCollider>();
-    box.size = size;
-    box.center = {0.0f, size.y * 0.5f + 0.1f, 0.0f};
+    box.SetSize(size);
+    box.SetCenter({0.0f, size.y * 0.5f + 0.1f, 0.0f});
     Rigidbody& body = vehicle.root->AddComponent<Rigidbody>();
     body.mass = kVehicleMass;
     body.SetKinematic(true);
@@ -109,7 +109,7 @@ VehicleKit::Vehicle VehicleKit::Trolley(Scene& scene, const std::string& name, g
     WorldKit::Group(scene, "Load", &trailer, {0.0f, 1.4f, 0.0f});
     if (drivable) {
         MakeDrivable(v, kTrolleySize, kTrolleySpeed);
-        root.GetComponent<BoxCollider>()->center = {0.0f, kTrolleySize.y * 0.5f + 0.1f, -1.9f};
+        root.GetComponent<BoxCollider>()->SetCenter({0.0f, kTrolleySize.y * 0.5f + 0.1f, -1.9f});
     }
     return v;
 }

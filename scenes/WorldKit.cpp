@@ -118,8 +118,8 @@ GameObject& WorldKit::Trigger(Scene& scene, GameObject& parent, const std::strin
     trigger.SetTag(tag);
     trigger.GetTransform().SetLocalPosition(position);
     BoxCollider& box = trigger.AddComponent<BoxCollider>();
-    box.size = size;
-    box.isTrigger = true;
+    box.SetSize(size);
+    box.SetTrigger(true);
     trigger.AddComponent<GizmosTrigger>();
     return trigger;
 }

@@ -149,8 +149,9 @@ void WorldSnapshot::Inspect(GameObject& object, const glm::mat4& world) {
         } else if (const auto* emitter = dynamic_cast<const ParticleSystem*>(c)) {
             particleSystems.push_back(emitter);
         } else if (const auto* box = dynamic_cast<const BoxCollider*>(c)) {
-            if (box->isTrigger && box->Enabled()) {
-                triggerBoxes.push_back(glm::scale(glm::translate(world, box->center), box->size));
+            if (box->IsTrigger() && box->Enabled()) {
+                triggerBoxes.push_back(
+                    glm::scale(glm::translate(world, box->Center()), box->Size()));
             }
         }
     }

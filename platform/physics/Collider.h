@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <glm/vec3.hpp>
 #include <memory>
 
@@ -9,16 +10,24 @@ class btCollisionShape;
 
 namespace fw {
 
+class PhysicsWorld;
 class Rigidbody;
 
 // A solid or trigger volume on an object. It moves with the nearest Rigidbody on its object or
 // above it; without one it is static (it stays where its transform puts it, and follows that
 // transform when code moves it). Hidden objects and disabled colliders take no part.
-// Changes to isTrigger, center, size or scale take effect at the next physics step.
+// Its settings change through setters, which tell the physics world, so a step looks only at
+// the colliders that changed or moved; a change takes effect at the next physics step.
 class Collider : public Behaviour {
   public:
-    bool isTrigger = false;
-    glm::vec3 center{0.0f};  // in the object's space
+    Collider() = default;
+    Collider(const Collider& other);
+    Collider& operator=(const Collider&) = delete;
+
+    bool IsTrigger() const { return isTrigger; }
+    void SetTrigger(bool value);
+    glm::vec3 Center() const { return center; }  // in the object's space
+    void SetCenter(glm::vec3 value);
 
     Rigidbody* AttachedRigidbody() const;
 
@@ -33,6 +42,18 @@ class Collider : public Behaviour {
     void Update() final {}
     void LateUpdate() final {}
     bool HasFrameHooks() const final { return false; }
+
+  protected:
+    // A setting the shape is made from changed: the world remakes the collider's part.
+    void MarkChanged();
+
+  private:
+    friend class PhysicsWorld;
+
+    bool isTrigger = false;
+    glm::vec3 center{0.0f};
+    PhysicsWorld* world = nullptr;  // the world it is registered with, and its record there
+    std::size_t worldSlot = 0;
 };
 
 }  // namespace fw

@@ -130,7 +130,7 @@ Pose ObjectPose(const GameObject& object) {
 
 Pose ColliderPose(const Collider& collider) {
     const Transform& t = collider.Owner().GetTransform();
-    return {t.TransformPoint(collider.center), t.Rotation()};
+    return {t.TransformPoint(collider.Center()), t.Rotation()};
 }
 
 Pose Relative(const Pose& base, const Pose& pose) {
@@ -139,14 +139,8 @@ Pose Relative(const Pose& base, const Pose& pose) {
 }
 
 Geometry GeometryOf(const Collider& collider) {
-    return {collider.ShapeSize(), collider.center,
-            glm::abs(collider.Owner().GetTransform().LossyScale()), collider.isTrigger};
-}
-
-// The collider's own settings, without the scale that costs a walk up the hierarchy.
-bool SettingsChanged(const Collider& collider, const Geometry& placed) {
-    return collider.ShapeSize() != placed.size || collider.center != placed.center ||
-           collider.isTrigger != placed.trigger;
+    return {collider.ShapeSize(), collider.Center(),
+            glm::abs(collider.Owner().GetTransform().LossyScale()), collider.IsTrigger()};
 }
 
 btTransform PoseToBullet(const Pose& pose) {
@@ -294,7 +288,11 @@ struct PhysicsWorld::ColliderRecord {
     bool placed = false;  // it has its part in Bullet
     Geometry geometry;    // as placed
     Pose pose;  // as placed: world pose when standalone, pose in the body's frame as a member
-    bool moved = false;             // its object or one above it moved since it was last checked
+    bool moved = false;    // its object or one above it moved since it was last checked
+    bool changed = false;  // its settings changed since it was last checked
+    bool due = false;      // listed for the next refresh, at dueSlot
+    std::size_t dueSlot = 0;
+    bool resting = false;           // a static part, in the broadphase alone
     std::size_t memberIndex = 0;    // its child index in the body's compound, as a member
     std::size_t slots[2] = {0, 0};  // in the registration order and among a body's followers
     bool poseStale = false;  // a member whose object moved: its pose in the body is rechecked
@@ -353,12 +351,13 @@ void PhysicsWorld::BeforeSceneUnload() {
     // walks its trees to take them out.
     btCollisionObjectArray& objects = world->getCollisionObjectArray();
     for (int i = 0; i < objects.size(); ++i) {
-        if (btBroadphaseProxy* proxy = objects[i]->getBroadphaseHandle()) {
-            objects[i]->setBroadphaseHandle(nullptr);
-            proxy->~btBroadphaseProxy();
-            btAlignedFree(proxy);
-        }
+        FreeProxy(*objects[i]);
     }
+    colliderOrder.ForEach([this](ColliderRecord& record) {
+        if (record.resting) {
+            FreeProxy(*record.object);
+        }
+    });
     bodyOrder.ForEach([](BodyRecord& body) {
         if (body.body && !body.kinematic) {
             body.rigidbody->velocity = ToGlm(body.body->getLinearVelocity());
@@ -381,9 +380,20 @@ void PhysicsWorld::BeforeSceneUnload() {
         record.shape.reset();
         record.body = nullptr;
         record.placed = false;
+        record.resting = false;
     });
-    placementDue = true;
+    placeAll = true;
     MakeBulletWorld();
+}
+
+void PhysicsWorld::FreeProxy(btCollisionObject& object) {
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) {
+        return;
+    }
+    object.setBroadphaseHandle(nullptr);
+    proxy->~btBroadphaseProxy();
+    btAlignedFree(proxy);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -394,9 +404,12 @@ PhysicsWorld::~PhysicsWorld() {
         body.rigidbody->body = nullptr;
     });
     colliderOrder.ForEach([this](ColliderRecord& record) {
-        if (record.object) {
+        if (record.resting) {
+            RemoveResting(*record.object);
+        } else if (record.object) {
             world->removeCollisionObject(record.object.get());
         }
+        record.collider->world = nullptr;
     });
     bodies.clear();
     colliders.clear();
@@ -569,21 +582,48 @@ glm::vec3 PhysicsWorld::VelocityOf(const ColliderRecord& record) const {
 
 // ---- keeping Bullet in step with the scene ---------------------------------------------
 
+void PhysicsWorld::MarkDue(ColliderRecord& record) {
+    if (record.due) {
+        return;
+    }
+    record.due = true;
+    record.dueSlot = due.size();
+    due.push_back(&record);
+}
+
+std::vector<PhysicsWorld::ColliderRecord*> PhysicsWorld::TakeDue() {
+    std::vector<ColliderRecord*> taken = std::exchange(due, {});
+    std::erase(taken, nullptr);
+    // Registration order, as a walk over every collider would take them.
+    std::sort(taken.begin(), taken.end(),
+              [](const ColliderRecord* a, const ColliderRecord* b) { return a->id < b->id; });
+    for (ColliderRecord* record : taken) {
+        record->due = false;
+    }
+    return taken;
+}
+
 void PhysicsWorld::Refresh() {
     TakeMoves();
-    if (std::exchange(placementDue, false)) {
+    const std::vector<ColliderRecord*> looks = TakeDue();
+    if (std::exchange(placeAll, false)) {
         colliderOrder.ForEach([this](ColliderRecord& record) {
             if (!record.placed) {
                 Place(record);
             }
         });
     }
-    bodyOrder.ForEach([this](BodyRecord& body) { SyncBody(body); });
-    colliderOrder.ForEach([this](ColliderRecord& record) {
-        if (record.object && !record.body) {
-            SyncStandalone(record);
+    for (ColliderRecord* record : looks) {
+        if (!record->placed) {
+            Place(*record);
         }
-    });
+    }
+    bodyOrder.ForEach([this](BodyRecord& body) { SyncBody(body); });
+    for (ColliderRecord* record : looks) {
+        if (record->object && !record->body) {
+            SyncStandalone(*record);
+        }
+    }
 }
 
 void PhysicsWorld::TakeMoves() {
@@ -597,6 +637,7 @@ void PhysicsWorld::TakeMoves() {
                 if (const auto* collider = dynamic_cast<const Collider*>(component.get())) {
                     if (ColliderRecord* record = Find(*collider)) {
                         record->moved = true;
+                        MarkDue(*record);
                     }
                 } else if (const auto* rigidbody =
                                dynamic_cast<const Rigidbody*>(component.get())) {
@@ -617,7 +658,7 @@ void PhysicsWorld::TakeMoves() {
 void PhysicsWorld::Place(ColliderRecord& record) {
     const Rigidbody* rigidbody = record.collider->AttachedRigidbody();
     BodyRecord* body = rigidbody ? Find(*rigidbody) : nullptr;
-    if (body && !record.collider->isTrigger) {
+    if (body && !record.collider->IsTrigger()) {
         body->dirty = true;  // joins the compound when the body is rebuilt
         return;
     }
@@ -627,6 +668,8 @@ void PhysicsWorld::Place(ColliderRecord& record) {
 void PhysicsWorld::PlaceStandalone(ColliderRecord& record, BodyRecord* body) {
     const Collider& collider = *record.collider;
     record.moved = false;
+    record.changed = false;
+    ++work.partsPlaced;
     record.geometry = GeometryOf(collider);
     record.pose = ColliderPose(collider);
     record.shape = collider.CreateShape(record.geometry.scale);
@@ -646,9 +689,11 @@ void PhysicsWorld::PlaceStandalone(ColliderRecord& record, BodyRecord* body) {
     object.setActivationState(body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     const int group =
         body ? kBodyTrigger : (record.geometry.trigger ? kStaticTrigger : kStaticSolid);
-    world->addCollisionObject(&object, group, MaskOf(group));
-    if (!body) {
-        FileAsResting(*broadphase, object);
+    if (body) {
+        world->addCollisionObject(&object, group, MaskOf(group));
+    } else {
+        AddResting(object, group);
+        record.resting = true;
     }
     KeepBroadphaseBalanced();
     record.body = body;
@@ -658,8 +703,30 @@ void PhysicsWorld::PlaceStandalone(ColliderRecord& record, BodyRecord* body) {
     }
 }
 
+void PhysicsWorld::AddResting(btCollisionObject& object, int group) {
+    btVector3 min;
+    btVector3 max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    object.setBroadphaseHandle(
+        broadphase->createProxy(min, max, object.getCollisionShape()->getShapeType(), &object,
+                                group, MaskOf(group), dispatcher.get()));
+    FileAsResting(*broadphase, object);
+}
+
+void PhysicsWorld::RemoveResting(btCollisionObject& object) {
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    broadphase->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher.get());
+    broadphase->destroyProxy(proxy, dispatcher.get());
+    object.setBroadphaseHandle(nullptr);
+}
+
 void PhysicsWorld::Unplace(ColliderRecord& record) {
-    if (record.object) {
+    if (record.resting) {
+        RemoveResting(*record.object);
+        record.resting = false;
+        record.object.reset();
+        record.shape.reset();
+    } else if (record.object) {
         world->removeCollisionObject(record.object.get());
         record.object.reset();
         record.shape.reset();
@@ -676,7 +743,7 @@ void PhysicsWorld::Unplace(ColliderRecord& record) {
     }
     record.body = nullptr;
     record.placed = false;
-    placementDue = true;
+    MarkDue(record);
 }
 
 void PhysicsWorld::Rebuild(BodyRecord& body) {
@@ -703,7 +770,7 @@ void PhysicsWorld::TearDown(BodyRecord& body) {
         if (member) {
             member->body = nullptr;
             member->placed = false;
-            placementDue = true;
+            MarkDue(*member);
         }
     }
     body.members.clear();
@@ -720,7 +787,7 @@ void PhysicsWorld::GatherParts(BodyRecord& body) {
         if (!record || collider->AttachedRigidbody() != body.rigidbody) {
             continue;
         }
-        if (collider->isTrigger) {
+        if (collider->IsTrigger()) {
             if (!record->placed || record->body != &body) {
                 Unplace(*record);
                 PlaceStandalone(*record, &body);
@@ -729,7 +796,9 @@ void PhysicsWorld::GatherParts(BodyRecord& body) {
         }
         Unplace(*record);
         record->moved = false;
+        record->changed = false;
         record->poseStale = false;
+        ++work.partsPlaced;
         record->geometry = GeometryOf(*collider);
         record->pose = Relative(body.pose, ColliderPose(*collider));
         record->body = &body;
@@ -833,8 +902,12 @@ void PhysicsWorld::SyncBody(BodyRecord& body) {
 
 void PhysicsWorld::CheckMembers(BodyRecord& body) {
     for (ColliderRecord* member : body.members) {
-        if (!member || (!std::exchange(member->moved, false) &&
-                        !SettingsChanged(*member->collider, member->geometry))) {
+        if (!member) {
+            continue;
+        }
+        const bool moved = std::exchange(member->moved, false);
+        const bool changed = std::exchange(member->changed, false);
+        if (!moved && !changed) {
             continue;
         }
         if (GeometryOf(*member->collider) != member->geometry) {
@@ -890,9 +963,12 @@ void PhysicsWorld::SyncMembers(BodyRecord& body) {
 
 void PhysicsWorld::SyncStandalone(ColliderRecord& record) {
     const Collider& collider = *record.collider;
-    if (!std::exchange(record.moved, false) && !SettingsChanged(collider, record.geometry)) {
+    const bool moved = std::exchange(record.moved, false);
+    const bool changed = std::exchange(record.changed, false);
+    if (!moved && !changed) {
         return;
     }
+    ++work.collidersChecked;
     if (GeometryOf(collider) != record.geometry) {
         Unplace(record);
         Place(record);
@@ -918,8 +994,16 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     record->id = nextColliderId++;
     collider.GetTransform().CountWatched(1);
     colliderOrder.Add(*record);
-    placementDue = true;
-    colliders.emplace(&collider, std::move(record));
+    MarkDue(*record);
+    collider.world = this;
+    if (freeSlots.empty()) {
+        collider.worldSlot = colliders.size();
+        colliders.push_back(std::move(record));
+        return;
+    }
+    collider.worldSlot = freeSlots.back();
+    freeSlots.pop_back();
+    colliders[collider.worldSlot] = std::move(record);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
@@ -930,9 +1014,21 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     triggerContacts.Forget(record->id);
     solidContacts.Forget(record->id);
     Unplace(*record);
+    if (record->due) {
+        due[record->dueSlot] = nullptr;
+    }
     colliderOrder.Remove(*record);
     collider.GetTransform().CountWatched(-1);
-    colliders.erase(&collider);
+    colliders[collider.worldSlot].reset();
+    freeSlots.push_back(collider.worldSlot);
+    collider.world = nullptr;
+}
+
+void PhysicsWorld::OnColliderChanged(Collider& collider) {
+    if (ColliderRecord* record = Find(collider)) {
+        record->changed = true;
+        MarkDue(*record);
+    }
 }
 
 void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
@@ -1013,8 +1109,7 @@ void PhysicsWorld::Forget(GameObject& object) {
 }
 
 PhysicsWorld::ColliderRecord* PhysicsWorld::Find(const Collider& collider) const {
-    const auto it = colliders.find(&collider);
-    return it == colliders.end() ? nullptr : it->second.get();
+    return collider.world == this ? colliders[collider.worldSlot].get() : nullptr;
 }
 
 PhysicsWorld::BodyRecord* PhysicsWorld::Find(const Rigidbody& rigidbody) const {

@@ -91,6 +91,15 @@ class PhysicsWorld : public EngineSystem {
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
     void OnKinematicChanged(Rigidbody& body);
+    // A registered collider's trigger switch, center or shape size changed.
+    void OnColliderChanged(Collider& collider);
+
+    // What the steps so far have done, for telling that a step costs only what changed.
+    struct Work {
+        std::uint64_t partsPlaced = 0;       // colliders given a (new) part in Bullet
+        std::uint64_t collidersChecked = 0;  // static colliders looked at for a change or move
+    };
+    const Work& WorkDone() const { return work; }
 
   private:
     static bool MovesByCode(const Rigidbody& body);
@@ -102,6 +111,9 @@ class PhysicsWorld : public EngineSystem {
     BodyRecord* Find(const Rigidbody& body) const;
     ColliderRecord* Resolve(const btCollisionObject* object, int childIndex) const;
 
+    // The record is looked at in the next refresh (placed, or checked for a change or a move).
+    void MarkDue(ColliderRecord& record);
+    std::vector<ColliderRecord*> TakeDue();
     void Refresh();
     void MakeBulletWorld();
     void KeepBroadphaseBalanced();
@@ -110,6 +122,11 @@ class PhysicsWorld : public EngineSystem {
     void Place(ColliderRecord& record);
     void PlaceStandalone(ColliderRecord& record, BodyRecord* body);
     void Unplace(ColliderRecord& record);
+    // Static parts live in the broadphase alone, outside Bullet's list of objects, so that
+    // Bullet's walks over that list each step cost only the moving parts.
+    void AddResting(btCollisionObject& object, int group);
+    void RemoveResting(btCollisionObject& object);
+    void FreeProxy(btCollisionObject& object);
     void Rebuild(BodyRecord& body);
     void TearDown(BodyRecord& body);
     void GatherParts(BodyRecord& body);
@@ -141,7 +158,10 @@ class PhysicsWorld : public EngineSystem {
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
 
-    std::unordered_map<const Collider*, std::unique_ptr<ColliderRecord>> colliders;
+    // Indexed by each collider's worldSlot; empty slots are reused.
+    std::vector<std::unique_ptr<ColliderRecord>> colliders;
+    std::vector<std::size_t> freeSlots;
+    std::vector<ColliderRecord*> due;  // null where a record left
     std::unordered_map<const Rigidbody*, std::unique_ptr<BodyRecord>> bodies;
     // Registration order: every walk that can change the simulation goes in this order.
     RegistrationOrder<ColliderRecord> colliderOrder;
@@ -159,7 +179,8 @@ class PhysicsWorld : public EngineSystem {
     int nextBodyTag = 1;
     bool stepping = false;
     int balancedLeaves[2] = {0, 0};  // in each of the broadphase's trees when last rebuilt
-    bool placementDue = false;       // some registered collider may have no part in Bullet yet
+    bool placeAll = false;           // every registered collider lost its part in Bullet
+    Work work;
     Engine& engine;
 };
 

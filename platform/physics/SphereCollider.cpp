@@ -11,6 +11,14 @@ namespace {
 constexpr float kMinRadius = 0.005f;
 }  // namespace
 
+void SphereCollider::SetRadius(float value) {
+    if (value == radius) {
+        return;
+    }
+    radius = value;
+    MarkChanged();
+}
+
 std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(glm::vec3 scale) const {
     const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
     return std::make_unique<btSphereShape>(std::max(std::abs(radius) * largest, kMinRadius));

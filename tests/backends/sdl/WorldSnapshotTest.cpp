@@ -61,9 +61,9 @@ void BuildWorld(Scene& scene) {
     GameObject& gate = scene.CreateObject("Gate");
     gate.GetTransform().SetLocalPosition({5.0f, 0.0f, 30.0f});
     auto& trigger = gate.AddComponent<BoxCollider>();
-    trigger.isTrigger = true;
-    trigger.center = {0.0f, 1.0f, 0.0f};
-    trigger.size = {4.0f, 2.0f, 1.0f};
+    trigger.SetTrigger(true);
+    trigger.SetCenter({0.0f, 1.0f, 0.0f});
+    trigger.SetSize({4.0f, 2.0f, 1.0f});
     gate.AddComponent<BoxCollider>();  // a solid one: not a trigger
 }
 

@@ -21,8 +21,8 @@ void BuildPile(Scene& scene) {
     }
     GameObject& tractor = scene.CreateObject("Tractor");
     BoxCollider& body = tractor.AddComponent<BoxCollider>();
-    body.center = {0.0f, 1.0f, 0.0f};
-    body.size = {1.8f, 1.4f, 3.2f};
+    body.SetCenter({0.0f, 1.0f, 0.0f});
+    body.SetSize({1.8f, 1.4f, 3.2f});
     tractor.AddComponent<VehicleController>().SetInputs(0.8f, 0.0f, 0.04f);
 }
 

@@ -48,8 +48,8 @@ inline BoxCollider& AddBox(Scene& scene, std::string name, glm::vec3 position, g
     GameObject& object = scene.CreateObject(std::move(name), parent);
     object.GetTransform().SetPosition(position);
     BoxCollider& box = object.AddComponent<BoxCollider>();
-    box.size = size;
-    box.isTrigger = trigger;
+    box.SetSize(size);
+    box.SetTrigger(trigger);
     return box;
 }
 

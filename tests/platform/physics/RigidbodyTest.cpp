@@ -102,7 +102,7 @@ TEST(RigidbodyTest, RaycastFindsTheNearestColliderItMaySee) {
         cart.AddComponent<Rigidbody>().SetKinematic(true);
         AddBox(scene, "Left", {-5.5f, 1.0f, 0.0f}, glm::vec3(0.8f), false, &cart);
         AddBox(scene, "Right", {-4.5f, 1.0f, 0.0f}, glm::vec3(0.8f), false, &cart);
-        scene.CreateObject("Sphere").AddComponent<SphereCollider>().radius = 1.0f;
+        scene.CreateObject("Sphere").AddComponent<SphereCollider>().SetRadius(1.0f);
         scene.Find("Sphere")->GetTransform().SetPosition({10.0f, 3.0f, 0.0f});
     });
     ASSERT_TRUE(game.Booted());

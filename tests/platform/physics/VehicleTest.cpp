@@ -16,8 +16,8 @@ VehicleController& AddTractor(Scene& scene, glm::vec3 position) {
     tractor.SetTag("Player");
     tractor.GetTransform().SetPosition(position);
     BoxCollider& body = tractor.AddComponent<BoxCollider>();
-    body.center = {0.0f, 1.0f, 0.0f};
-    body.size = {1.8f, 1.4f, 2.0f * kHalfLength};
+    body.SetCenter({0.0f, 1.0f, 0.0f});
+    body.SetSize({1.8f, 1.4f, 2.0f * kHalfLength});
     AddBox(scene, "Cab", position + glm::vec3(0.0f, 2.2f, -0.5f), glm::vec3(1.2f, 1.0f, 1.2f),
            false, &tractor);
     AddBox(scene, "Sensor", position + glm::vec3(0.0f, 1.2f, 1.8f), glm::vec3(1.0f), true, &tractor)
