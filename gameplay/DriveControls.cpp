@@ -17,7 +17,7 @@ float Held(const Button* button) {
 }
 }  // namespace
 
-VehicleController* DriveControls::Driven() const {
+VehicleController* DriveControls::Driven() {
     const CameraManager* cameras = CameraManager::instance;
     if (!cameras || !cameras->chaseCameraScript || !cameras->chaseCameraScript->target) {
         return nullptr;

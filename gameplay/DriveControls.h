@@ -19,6 +19,8 @@ class DriveControls : public Behaviour {
     void OnDisable() override;
     // Bound to the CRUISE control.
     void ToggleCruise();
+    // The vehicle the follow camera is on, or none.
+    static VehicleController* Driven();
 
     Button* accelerator = nullptr;
     Button* brake = nullptr;
@@ -28,7 +30,6 @@ class DriveControls : public Behaviour {
     GameObject* cruiseLight = nullptr;
 
   private:
-    VehicleController* Driven() const;
     float Steering() const;
 };
 

@@ -7,6 +7,7 @@
 #include "gameplay/AttachMachines.h"
 #include "gameplay/CameraManager.h"
 #include "gameplay/CheckpointHelper.h"
+#include "gameplay/DriveControls.h"
 #include "gameplay/FieldArrows.h"
 #include "gameplay/FieldProgressBar.h"
 #include "gameplay/GameController.h"
@@ -41,6 +42,7 @@
 #include "scenes/SoundRig.h"
 #include "scenes/VehicleKit.h"
 #include "scenes/WorldKit.h"
+#include "sound/SoundManager.h"
 #include "state/StringData.h"
 #include "state/Wallet.h"
 
@@ -489,7 +491,9 @@ void GameplayScene::Build(Scene& scene) {
     scene.CreateObject("Wallet").AddComponent<Wallet>();
     // The sound manager applies the stored volumes on its first frame, before play turns the
     // music down.
-    SoundRig::AddAmbience(scene, SoundRig::Build(scene, {}));
+    SoundManager& sound = SoundRig::Build(scene, {});
+    SoundRig::AddAmbience(scene, sound);
+    SoundRig::AddEngine(scene, sound, &DriveControls::Driven);
     GameObject& managers = scene.CreateObject("Managers");
     GameController& game = managers.AddComponent<GameController>();
     UIManager& hud = managers.AddComponent<UIManager>();

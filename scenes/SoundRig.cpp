@@ -6,6 +6,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "sound/CueClips.h"
+#include "sound/EngineSound.h"
 #include "sound/SoundManager.h"
 
 namespace fw {
@@ -115,6 +116,19 @@ void SoundRig::AddAmbience(Scene& scene, SoundManager& manager) {
     source.loop = true;
     source.playOnAwake = true;
     manager.ambience = &source;
+}
+
+void SoundRig::AddEngine(Scene& scene, SoundManager& manager,
+                         std::function<VehicleController*()> driven) {
+    GameObject* root = scene.Find(kObjectName);
+    auto& source = scene.CreateObject("engine", root).AddComponent<AudioSource>(CueClips::Engine());
+    manager.effectLevels[&source] = kEngineLevel;
+    source.loop = true;
+    manager.engine = &source;
+    EngineSound& engine = root->AddComponent<EngineSound>();
+    engine.engine = &source;
+    engine.sound = &manager;
+    engine.driven = std::move(driven);
 }
 
 void SoundRig::BindSettings(SoundManager& manager, const Settings& settings) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 namespace fw {
 
 class Scene;
+class VehicleController;
 class Slider;
 class SoundManager;
 class Text;
@@ -31,6 +34,9 @@ class SoundRig {
     // The farm's ambience, looping from the start under everything else, as an effect that
     // follows the Sounds slider.
     static void AddAmbience(Scene& scene, SoundManager& manager);
+    // The running engine of whichever vehicle driven() names, following its revs.
+    static void AddEngine(Scene& scene, SoundManager& manager,
+                          std::function<VehicleController*()> driven);
 
     // The click cues of the scenes' own controls; silent while the scene has no manager.
     static void PlayOk();

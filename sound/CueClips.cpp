@@ -1,6 +1,7 @@
 #include "sound/CueClips.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -36,37 +37,132 @@ std::size_t Samples(float seconds) {
     return static_cast<std::size_t>(std::lround(seconds * kRate));
 }
 
-// The chord of each bar of the tune: its arpeggio, its bass note.
-struct Bar {
-    int melody[4];
+// The tune: four sections of eight bars, two seconds a bar, each with its own chords and its own
+// way through them, so a minute passes before it repeats.
+enum class Chord { C, Am, F, G, Em, Dm };
+
+// Melody (root, third, fifth, octave, around the fifth octave) and the bass root of a chord.
+struct Voicing {
+    int tones[4];
     int bass;
 };
-constexpr Bar kTune[] = {
-    {{76, 79, 84, 79}, 48},  // C
-    {{81, 76, 72, 76}, 45},  // A minor
-    {{77, 81, 84, 81}, 41},  // F
-    {{79, 83, 86, 83}, 43},  // G, leading back to C
+
+constexpr Voicing VoicingOf(Chord chord) {
+    switch (chord) {
+        case Chord::C:
+            return {{72, 76, 79, 84}, 48};
+        case Chord::Am:
+            return {{69, 72, 76, 81}, 45};
+        case Chord::F:
+            return {{65, 69, 72, 77}, 41};
+        case Chord::G:
+            return {{67, 71, 74, 79}, 43};
+        case Chord::Em:
+            return {{64, 67, 71, 76}, 40};
+        case Chord::Dm:
+            return {{62, 65, 69, 74}, 38};
+    }
+    return {{72, 76, 79, 84}, 48};
+}
+
+// Which chord tone each eighth of a bar plays; kRest leaves it silent, kHold lets the note
+// before it ring on.
+constexpr int kRest = -1;
+constexpr int kHold = -2;
+constexpr int kEighthsPerBar = 8;
+using Figure = std::array<int, kEighthsPerBar>;
+
+struct Section {
+    Chord chords[8];
+    Figure figure;
+    Figure lastBar;  // how the section closes
+    bool pad;        // a soft held chord under it
+    bool shaker;     // a light off-beat tick
+};
+
+constexpr Section kSections[] = {
+    {{Chord::C, Chord::Am, Chord::F, Chord::G, Chord::C, Chord::Am, Chord::F, Chord::G},
+     {0, 1, 2, 3, 2, 1, 2, 1},
+     {3, 2, 1, 2, 0, kHold, kHold, kRest},
+     false,
+     false},
+    {{Chord::F, Chord::G, Chord::Em, Chord::Am, Chord::F, Chord::G, Chord::C, Chord::C},
+     {3, kHold, 2, 1, 2, kHold, 0, kRest},
+     {0, kHold, kHold, kHold, kRest, kRest, kRest, kRest},
+     true,
+     false},
+    {{Chord::C, Chord::Am, Chord::F, Chord::G, Chord::C, Chord::Am, Chord::Dm, Chord::G},
+     {0, 2, 3, kRest, 2, 1, 0, kRest},
+     {1, 2, 3, kHold, kHold, kHold, kRest, kRest},
+     false,
+     true},
+    {{Chord::Am, Chord::F, Chord::C, Chord::G, Chord::Am, Chord::F, Chord::G, Chord::G},
+     {0, kHold, 2, kHold, 1, kHold, 3, kHold},
+     {1, kHold, 2, kHold, 3, kHold, kHold, kRest},
+     true,
+     true},
 };
 constexpr float kEighth = 0.25f;
 }  // namespace
 
 AudioClipPtr CueClips::Music() {
     static const AudioClipPtr clip = Normalised([] {
-        std::vector<AudioClipPtr> melody;
-        std::vector<AudioClipPtr> bass;
         const Envelope note{0.01f, 0.15f, 0.4f, 0.06f};
         const Envelope low{0.01f, 0.3f, 0.5f, 0.08f};
-        for (const Bar& bar : kTune) {
-            for (const int pitch : bar.melody) {
-                melody.push_back(ClipSynth::Shaped(
-                    *ClipSynth::Tone("", Midi(pitch), kEighth, Wave::Triangle, 0.22f), note));
-            }
-            for (int beat = 0; beat < 2; ++beat) {
-                bass.push_back(ClipSynth::Shaped(
-                    *ClipSynth::Tone("", Midi(bar.bass), 2 * kEighth, Wave::Sine, 0.3f), low));
+        const Envelope swell{0.4f, 0.0f, 1.0f, 0.5f};
+        const float bar = kEighthsPerBar * kEighth;
+        const float length = bar * static_cast<float>(std::size(kSections) * 8);
+        // The whole length, so the loop is exactly as long as its bars.
+        std::vector<Placed> parts{{Silence(length)}};
+        float at = 0.0f;
+        for (const Section& section : kSections) {
+            for (std::size_t b = 0; b < 8; ++b, at += bar) {
+                const Voicing chord = VoicingOf(section.chords[b]);
+                const Figure& figure = b == 7 ? section.lastBar : section.figure;
+                for (int i = 0; i < kEighthsPerBar; ++i) {
+                    if (figure[i] < 0) {
+                        continue;
+                    }
+                    int held = 1;
+                    while (i + held < kEighthsPerBar && figure[i + held] == kHold) {
+                        ++held;
+                    }
+                    parts.push_back(
+                        {ClipSynth::Shaped(*ClipSynth::Tone("", Midi(chord.tones[figure[i]]),
+                                                            kEighth * held, Wave::Triangle, 0.22f),
+                                           note),
+                         at + kEighth * i});
+                }
+                // Bass: root, root, fifth, root on the beats.
+                const int bassNotes[] = {chord.bass, chord.bass, chord.bass + 7, chord.bass};
+                for (int beat = 0; beat < 4; ++beat) {
+                    parts.push_back(
+                        {ClipSynth::Shaped(*ClipSynth::Tone("", Midi(bassNotes[beat]), 2 * kEighth,
+                                                            Wave::Sine, 0.3f),
+                                           low),
+                         at + 2 * kEighth * beat});
+                }
+                if (section.pad) {
+                    for (int tone = 0; tone < 3; ++tone) {
+                        parts.push_back(
+                            {ClipSynth::Shaped(*ClipSynth::Tone("", Midi(chord.tones[tone] - 12),
+                                                                bar, Wave::Sine, 0.05f),
+                                               swell),
+                             at});
+                    }
+                }
+                if (section.shaker) {
+                    for (int beat = 0; beat < 4; ++beat) {
+                        parts.push_back(
+                            {LowPass(*ClipSynth::Shaped(*ClipSynth::Noise("", 0.05f, 0.06f, 23),
+                                                        Strike(0.05f)),
+                                     6000.0f),
+                             at + 2 * kEighth * beat + kEighth});
+                    }
+                }
             }
         }
-        return Layer("music", {{ClipSynth::Sequence("", melody)}, {ClipSynth::Sequence("", bass)}});
+        return Layer("music", parts);
     }());
     return clip;
 }
@@ -168,6 +264,27 @@ AudioClipPtr CueClips::CropCutting() {
               {{LoopedLowPass(*ClipSynth::Tone("", 60.0f, 1.0f, Wave::Saw, 0.35f), 600.0f)},
                {LoopedLowPass(*ClipSynth::Tone("", 240.0f, 1.0f, Wave::Square, 0.08f), 1200.0f)},
                {LoopedLowPass(*ClipSynth::Noise("", 1.0f, 0.25f, 11), 1500.0f)}}));
+    return clip;
+}
+
+AudioClipPtr CueClips::Engine() {
+    // Whole numbers of cycles in one second, firing strokes and chug alike, so it wraps
+    // seamlessly at any pitch the engine is played at.
+    static const AudioClipPtr clip = Normalised([] {
+        constexpr float kChugsPerSecond = 15.0f;
+        const AudioClipPtr mix = Layer(
+            "", {{LoopedLowPass(*ClipSynth::Tone("", 30.0f, 1.0f, Wave::Saw, 0.45f), 350.0f)},
+                 {LoopedLowPass(*ClipSynth::Tone("", 60.0f, 1.0f, Wave::Square, 0.12f), 500.0f)},
+                 {LoopedLowPass(*ClipSynth::Noise("", 1.0f, 0.3f, 17), 900.0f)}});
+        std::vector<float> samples = mix->Samples();
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const float phase = 2.0f * std::numbers::pi_v<float> * kChugsPerSecond *
+                                static_cast<float>(i) / static_cast<float>(samples.size());
+            samples[i] *= 0.8f + 0.2f * std::sin(phase);
+        }
+        return std::make_shared<const AudioClip>("engine", ClipSynth::kSampleRate,
+                                                 std::move(samples));
+    }());
     return clip;
 }
 

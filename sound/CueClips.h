@@ -10,12 +10,14 @@ namespace fw {
 
 // The game's own sounds, one clip per sound cue, made in code from tones and noise. Each is
 // made on first use and shared by every scene after that. All are mono at
-// ClipSynth::kSampleRate and at most a few seconds long (the ambience eight); the looping ones
-// (music, grain, crop cutter, countdown, ambience) end where they begin, so they wrap without a
+// ClipSynth::kSampleRate and at most a few seconds long (the ambience eight, the music a minute); the looping ones
+// (music, grain, crop cutter, engine, countdown, ambience) end where they begin, so they wrap without a
 // click.
 class CueClips {
   public:
-    // A short major-key tune over a bass line: C, A minor, F, G, four seconds, looping.
+    // A major-key tune over a bass line in four sections of eight bars (the last two with a soft
+    // pad, the middle two with a light shaker), each its own chords and figure: 64 seconds,
+    // looping.
     static AudioClipPtr Music();
     // Confirm: two quick rising blips.
     static AudioClipPtr Ok();
@@ -41,6 +43,9 @@ class CueClips {
     static AudioClipPtr VehicleOff();
     // The harvester running: engine rumble and cutter whirr, looping.
     static AudioClipPtr CropCutting();
+    // A diesel engine running: firing strokes, a chug and mechanical noise; one second,
+    // looping. Played faster and louder as the revs rise.
+    static AudioClipPtr Engine();
     // One tick a second, looping.
     static AudioClipPtr TimerCountdown();
     // A rising fanfare ending on a major chord.

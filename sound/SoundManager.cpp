@@ -256,10 +256,17 @@ std::vector<AudioSource*> SoundManager::Effects() const {
 }
 
 void SoundManager::SetEffectsVolume(float volume) {
+    effectsVolume = volume;
     for (AudioSource* source : Effects()) {
         const auto level = effectLevels.find(source);
         SetVolume(source, level == effectLevels.end() ? volume : volume * level->second);
     }
+}
+
+float SoundManager::EffectVolume(const AudioSource& source) const {
+    const auto level = effectLevels.find(&source);
+    return effectsVolume.value_or(defaultSfxVolume) *
+           (level == effectLevels.end() ? 1.0f : level->second);
 }
 
 AudioSystem* SoundManager::Audio() const {

@@ -53,6 +53,7 @@ class SoundManager : public Behaviour {
     AudioSource* reviveSound = nullptr;
     AudioSource* noCoinsTune = nullptr;
     AudioSource* ambience = nullptr;  // the farm's wind and birds, in play only
+    AudioSource* engine = nullptr;    // the driven vehicle's running engine, in play only
     // How loud each effect plays, beside the others, with the Sounds slider at full; the slider
     // scales them all. An effect not listed plays at the slider's value.
     std::unordered_map<const AudioSource*, float> effectLevels;
@@ -105,6 +106,9 @@ class SoundManager : public Behaviour {
     // Switches the source off once its clip has had time to finish.
     Routine StopAudioSource(AudioSource& source);
 
+    // What the Sounds slider gives an effect now: its value times the effect's level.
+    float EffectVolume(const AudioSource& source) const;
+
     // "0#%": at least two digits (0.05 -> "05%").
     static std::string LongPercentage(float value);
     // "#%": no leading zero (0.05 -> "5%", 0 -> "0%").
@@ -122,6 +126,7 @@ class SoundManager : public Behaviour {
     // Every source but the music.
     std::vector<AudioSource*> Effects() const;
     void SetEffectsVolume(float volume);
+    std::optional<float> effectsVolume;  // unset until a stored or chosen value is applied
     AudioSystem* Audio() const;
     // Keys are the catalogue's texts; without a catalogue in the scene the store is left
     // alone and nothing counts as stored.

@@ -64,11 +64,12 @@ void SdlAudioOutput::Reconcile(const std::vector<AudioVoice>& voices) {
         if (it == channels.end()) {
             // A new voice starts where the game says it is (0 unless it began before we did).
             const double start = static_cast<double>(voice.time) * voice.clip->SampleRate();
-            channels.push_back(
-                {voice.id, voice.clip, start, voice.volume, voice.volume, voice.loop, voice.held});
+            channels.push_back({voice.id, voice.clip, start, voice.volume, voice.volume,
+                                voice.pitch, voice.pitch, voice.loop, voice.held});
             continue;
         }
         it->volume = voice.volume;
+        it->pitch = voice.pitch;
         it->loop = voice.loop;
         it->held = voice.held;
     }
@@ -117,6 +118,8 @@ void SdlAudioOutput::RenderChannel(Channel& channel, float* stereo, int frames) 
     const double step = static_cast<double>(channel.clip->SampleRate()) / sampleRate;
     const float from = channel.heard;
     const float to = channel.volume;
+    const double pitchFrom = channel.pitchHeard;
+    const double pitchTo = channel.pitch;
     for (int i = 0; i < frames; ++i) {
         if (channel.position >= length) {
             if (!channel.loop) {
@@ -130,13 +133,14 @@ void SdlAudioOutput::RenderChannel(Channel& channel, float* stereo, int frames) 
         const std::size_t next =
             index + 1 < samples.size() ? index + 1 : (channel.loop ? 0 : index);
         const float sample = samples[index] + (samples[next] - samples[index]) * fraction;
-        const float gain =
-            from + (to - from) * static_cast<float>(i + 1) / static_cast<float>(frames);
+        const float along = static_cast<float>(i + 1) / static_cast<float>(frames);
+        const float gain = from + (to - from) * along;
         stereo[2 * i] += sample * gain;
         stereo[2 * i + 1] += sample * gain;
-        channel.position += step;
+        channel.position += step * (pitchFrom + (pitchTo - pitchFrom) * along);
     }
     channel.heard = to;
+    channel.pitchHeard = channel.pitch;
 }
 
 }  // namespace fw

@@ -10,9 +10,9 @@
 namespace fw {
 
 // Plays the audio system's voices through an SDL audio device with a small mixer of our own:
-// one channel per voice id, each clip resampled to the device rate, volumes eased over one
-// buffer so that changes do not click. Without an audio device (a server, CI) it stays silent
-// and keeps its channels all the same, so the game never notices.
+// one channel per voice id, each clip resampled to the device rate at its pitch, volumes and
+// pitches eased over one buffer so that changes do not click. Without an audio device (a server,
+// CI) it stays silent and keeps its channels all the same, so the game never notices.
 class SdlAudioOutput : public AudioOutput {
   public:
     // Without openDevice it only mixes on request (Render), for tests.
@@ -43,9 +43,11 @@ class SdlAudioOutput : public AudioOutput {
     struct Channel {
         std::uint64_t id;
         AudioClipPtr clip;
-        double position;  // in clip samples
-        float volume;     // wanted
-        float heard;      // where the last buffer ended, eased towards volume
+        double position;   // in clip samples
+        float volume;      // wanted
+        float heard;       // where the last buffer ended, eased towards volume
+        float pitch;       // wanted playback speed
+        float pitchHeard;  // likewise eased, so a revving engine glides rather than steps
         bool loop;
         bool held;
     };

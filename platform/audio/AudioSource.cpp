@@ -20,7 +20,8 @@ AudioSource::AudioSource(const AudioSource& other)
       ignoreListenerPause(other.ignoreListenerPause),
       mute(other.mute),
       clip(other.clip),
-      volume(other.volume) {}
+      volume(other.volume),
+      pitch(other.pitch) {}
 
 void AudioSource::SetClip(AudioClipPtr value) {
     Stop();
@@ -29,6 +30,14 @@ void AudioSource::SetClip(AudioClipPtr value) {
 
 void AudioSource::SetVolume(float value) {
     volume = std::clamp(value, 0.0f, 1.0f);
+}
+
+void AudioSource::SetPitch(float value) {
+    // A NaN would stall the clip for good: it keeps the pitch it had.
+    if (std::isnan(value)) {
+        return;
+    }
+    pitch = std::clamp(value, kMinPitch, kMaxPitch);
 }
 
 void AudioSource::Play() {
@@ -100,7 +109,7 @@ void AudioSource::Advance(float seconds) {
     if (!playing || IsHeld()) {
         return;
     }
-    time += seconds;
+    time += seconds * pitch;
     const float length = clip->Length();
     if (time < length) {
         return;

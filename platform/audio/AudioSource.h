@@ -25,6 +25,13 @@ class AudioSource : public Cloneable<AudioSource, Behaviour> {
     float Volume() const { return volume; }
     // Clamped to 0..1.
     void SetVolume(float value);
+    // How fast the clip plays, 1 being as made: 2 is an octave up and twice as fast. Clamped
+    // to kMinPitch..kMaxPitch. An engine follows its revs this way.
+    float Pitch() const { return pitch; }
+    void SetPitch(float value);
+
+    static constexpr float kMinPitch = 0.25f;
+    static constexpr float kMaxPitch = 4.0f;
 
     bool loop = false;
     bool playOnAwake = false;
@@ -60,11 +67,13 @@ class AudioSource : public Cloneable<AudioSource, Behaviour> {
 
   private:
     friend class AudioSystem;
-    // Moves playback on by seconds of real time; a one-shot stops at the clip's end.
+    // Moves playback on by seconds of real time, times the pitch; a one-shot stops at the clip's
+    // end.
     void Advance(float seconds);
 
     AudioClipPtr clip;
     float volume = 1.0f;
+    float pitch = 1.0f;
     AudioSystem* system = nullptr;  // the listener, while switched on
     bool switchedOn = false;        // enabled with its object active in the scene
     bool playing = false;

@@ -19,7 +19,7 @@ std::vector<AudioVoice> AudioSystem::Voices() const {
             continue;
         }
         voices.push_back({source->VoiceId(), source->Clip(), source->EffectiveVolume(),
-                          source->loop, source->IsHeld(), source->Time()});
+                          source->loop, source->IsHeld(), source->Time(), source->Pitch()});
     }
     return voices;
 }

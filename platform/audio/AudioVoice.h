@@ -14,8 +14,9 @@ struct AudioVoice {
     AudioClipPtr clip;
     float volume = 0.0f;  // the source's volume times the master volume; 0 when muted
     bool loop = false;
-    bool held = false;  // paused, by the source itself or by the listener pause
-    float time = 0.0f;  // playback position in seconds
+    bool held = false;   // paused, by the source itself or by the listener pause
+    float time = 0.0f;   // playback position in seconds
+    float pitch = 1.0f;  // playback speed, 1 as the clip was made
 };
 
 }  // namespace fw

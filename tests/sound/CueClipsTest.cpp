@@ -34,7 +34,9 @@ TEST(CueClipsTest, EveryCueIsShortAudibleAndMadeOnce) {
         SCOPED_TRACE(clip->Name());
         EXPECT_EQ(clip->SampleRate(), ClipSynth::kSampleRate);
         EXPECT_GT(clip->Length(), 0.0f);
-        EXPECT_LE(clip->Length(), 4.01f);
+        if (make != &CueClips::Music) {
+            EXPECT_LE(clip->Length(), 4.01f);
+        }
         const float peak = Peak(clip->Samples(), 0, clip->Samples().size());
         EXPECT_GT(peak, 0.2f);
         EXPECT_LE(peak, 1.0f);
@@ -66,6 +68,37 @@ TEST(CueClipsTest, EngineRumbleSwellsOnStartAndDiesAwayOnStop) {
     const std::size_t tenth = on.size() / 10;
     EXPECT_LT(Peak(on, 0, tenth), Peak(on, 4 * tenth, 6 * tenth));
     EXPECT_GT(Peak(off, 0, 2 * tenth), 2.0f * Peak(off, 8 * tenth, 9 * tenth));
+}
+
+TEST(CueClipsTest, MusicRunsAMinuteWithSectionsThatDiffer) {
+    const std::vector<float>& music = CueClips::Music()->Samples();
+    ASSERT_GE(CueClips::Music()->Length(), 60.0f);
+    EXPECT_NEAR(CueClips::Music()->Length(), 64.0f, 0.01f) << "whole bars, so the loop keeps time";
+    const std::size_t section = music.size() / 4;
+    for (std::size_t s = 0; s < 4; ++s) {
+        EXPECT_GT(Peak(music, s * section, (s + 1) * section), 0.1f) << "section " << s;
+    }
+    // No section is a copy of another: the first second of each differs sample by sample.
+    for (std::size_t a = 0; a < 4; ++a) {
+        for (std::size_t b = a + 1; b < 4; ++b) {
+            float difference = 0.0f;
+            for (std::size_t i = 0; i < ClipSynth::kSampleRate; ++i) {
+                difference += std::abs(music[a * section + i] - music[b * section + i]);
+            }
+            EXPECT_GT(difference, 100.0f) << "sections " << a << " and " << b;
+        }
+    }
+    // It wraps without a click: the loop's two ends are both near silence.
+    EXPECT_LT(std::abs(music.back() - music.front()), 0.05f);
+}
+
+TEST(CueClipsTest, EngineLoopWrapsWithoutAClick) {
+    const std::vector<float>& engine = CueClips::Engine()->Samples();
+    float largestStep = 0.0f;
+    for (std::size_t i = 1; i < engine.size(); ++i) {
+        largestStep = std::max(largestStep, std::abs(engine[i] - engine[i - 1]));
+    }
+    EXPECT_LE(std::abs(engine.front() - engine.back()), largestStep * 1.5f);
 }
 
 }  // namespace

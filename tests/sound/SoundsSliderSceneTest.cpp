@@ -55,8 +55,8 @@ class SoundsSliderSceneTest : public MenuFixture {
                 volumes[source->Name()] = source->GetComponent<AudioSource>()->EffectiveVolume();
             }
         }
-        // The farm's ambience plays in play only.
-        EXPECT_EQ(volumes.size(), std::string(scene) == "gameplay" ? 20u : 19u);
+        // The farm's ambience and the running engine play in play only.
+        EXPECT_EQ(volumes.size(), std::string(scene) == "gameplay" ? 21u : 19u);
         return volumes;
     }
 };

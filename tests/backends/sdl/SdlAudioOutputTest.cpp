@@ -68,6 +68,18 @@ TEST_F(SdlAudioOutputTest, PlaysVoicesFromTheirPositionAndHoldsThemInPlace) {
     EXPECT_EQ(Next(10).back(), 0.0f);
 }
 
+TEST_F(SdlAudioOutputTest, PitchGlidesToItsNewSpeedOverOneBuffer) {
+    AudioVoice voice{1, Ramp(10000), 1.0f, false, false, 0.0f, 2.0f};
+    output.Mix({voice});
+    EXPECT_FLOAT_EQ(Next(100).back(), 0.0198f) << "twice as fast from the start";
+    voice.pitch = 1.0f;
+    output.Mix({voice});
+    const std::vector<float> glide = Next(100);
+    // The step eases from 2 to 1 over the buffer: 150 samples on, not 100 or 200.
+    EXPECT_NEAR(glide.back() - 0.0198f, 0.0150f, 2e-4f);
+    EXPECT_NEAR(Next(100).back() - glide.back(), 0.0100f, 1e-5f) << "then steady at the new pitch";
+}
+
 TEST_F(SdlAudioOutputTest, OneShotsEndAndLoopsWrap) {
     output.Mix({AudioVoice{1, Ramp(10), 0.5f, false, false, 0.0f},
                 AudioVoice{2, Ramp(10), 0.5f, true, false, 0.0f}});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,28 @@ TEST_F(AudioSourceTest, PlaysInRealTimeWhileGameTimeIsFrozen) {
     cue->Play();
     game.Step(32);
     EXPECT_FLOAT_EQ(cue->Time(), 0.5f);
+}
+
+TEST_F(AudioSourceTest, PitchSetsHowFastTheClipRunsAndReachesTheBackend) {
+    RecordingOutput output;
+    audio->SetOutput(&output);
+    struct Case {
+        float asked;
+        float kept;
+    };
+    for (const Case c : {Case{2.0f, 2.0f}, Case{0.5f, 0.5f}, Case{10.0f, AudioSource::kMaxPitch},
+                         Case{0.0f, AudioSource::kMinPitch}}) {
+        cue->SetPitch(c.asked);
+        EXPECT_EQ(cue->Pitch(), c.kept);
+        cue->Play();
+        game.Step(4);
+        EXPECT_FLOAT_EQ(cue->Time(), 4.0f / 64.0f * c.kept) << c.asked;
+        ASSERT_EQ(output.last.size(), 1u);
+        EXPECT_EQ(output.last[0].pitch, c.kept);
+    }
+    cue->SetPitch(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(cue->Pitch(), AudioSource::kMinPitch) << "a NaN keeps the pitch it had";
+    audio->SetOutput(nullptr);
 }
 
 TEST_F(AudioSourceTest, PlayAgainRestartsFromTheBeginningAsANewVoice) {
