@@ -44,23 +44,47 @@ const char* const kLevelsHint = "Pick a level, then press PLAY.";
 constexpr int kChoresOnPageOne = 6;
 constexpr float kNoProgress = 0.0f;
 
+// Both panels: BACK in the top left corner and the title beside it, narrow enough to clear
+// BACK on the narrowest (4:3) screen at the largest UI scale.
+constexpr UiKit::Box kBackBox{UiKit::kTopLeft, {30, -30}, {220, 100}};
+constexpr UiKit::Box kTitleBox{UiKit::kTop, {0, -30}, {560, 100}};
+constexpr float kTitleFont = 60.0f;
+// The cards lie between the title and the tabs (or PLAY), each row scaled down as a whole on
+// a screen with less room than it is laid out for.
+constexpr glm::vec4 kCardsInsets{20.0f, 150.0f, 20.0f, 150.0f};
+constexpr float kTabsY = 20.0f;
+constexpr glm::vec2 kTabSize{460.0f, 110.0f};
+constexpr float kTabX = 260.0f;
+
 constexpr glm::vec2 kMissionCard{320.0f, 420.0f};
 constexpr float kMissionSpacing = 360.0f;
-// Seven cards across fit the narrowest (4:3) screens.
+constexpr glm::vec2 kMissionRow{5 * kMissionSpacing, kMissionCard.y};
+// The level list: the progress bar and its text in one row under the title, the level cards
+// with their names and best times under them, the chosen level's name and PLAY at the foot.
+constexpr UiKit::Box kProgressBarBox{UiKit::kTop, {-160, -150}, {640, 36}};
+constexpr UiKit::Box kProgressTextBox{UiKit::kTop, {330, -143}, {300, 50}};
+constexpr float kProgressFont = 36.0f;
+constexpr UiKit::Box kPlayBox{UiKit::kBottom, {0, 20}, {460, 120}};
+constexpr UiKit::Box kLevelNameBox{UiKit::kBottom, {0, 150}, {1000, 64}};
+constexpr float kCurrentLevelFont = 48.0f;
+constexpr glm::vec4 kLevelsInsets{20.0f, 200.0f, 20.0f, 220.0f};
 constexpr glm::vec2 kLevelSlot{200.0f, 200.0f};
 constexpr float kLevelSpacing = 224.0f;
-// Low enough to clear the progress text on the shortest (21:9) screens.
-constexpr float kLevelRowY = 10.0f;
-constexpr float kLevelNameY = -130.0f;
+constexpr glm::vec2 kLevelRow{7 * kLevelSpacing, 300.0f};
+constexpr float kLevelRowY = kLevelRow.y * 0.5f - kLevelSlot.y * 0.5f;
+constexpr float kLevelNameY = -80.0f;
 constexpr glm::vec2 kLevelNameSize{224.0f, 60.0f};
 constexpr float kLevelNameFont = 26.0f;
-constexpr glm::vec2 kProgressBarSpot{0.0f, -255.0f};
-constexpr glm::vec2 kProgressTextSpot{0.0f, -298.0f};
-// Two rows of chore cards under the "new chores" caption, clear of the tabs below.
+// Two rows of chore cards under the "new chores" caption, a page arrow at each side.
 constexpr glm::vec2 kChoreCard{420.0f, 200.0f};
-constexpr float kChoreRowY = 40.0f;
-constexpr glm::vec2 kChoresOpenedSpot{0.0f, -240.0f};
+constexpr glm::vec2 kChoresArea{1700.0f, 520.0f};
+constexpr float kChoreColumnGap = 480.0f;
+constexpr float kChoreRowY = 80.0f;
 constexpr float kChoreRowGap = 240.0f;
+constexpr UiKit::Box kChoresOpenedBox{UiKit::kTop, {0, 0}, {1200, 70}};
+constexpr float kChoresOpenedFont = 44.0f;
+constexpr UiKit::Box kNextPageBox{UiKit::kRight, {0, -40}, {120, 160}};
+constexpr UiKit::Box kPreviousPageBox{UiKit::kLeft, {0, -40}, {120, 160}};
 // Inside a level card: the number moves left of centre to make room for the tick beside it.
 constexpr float kLevelNumberSize = 92.0f;
 constexpr UiKit::Box kDoneNumber{UiKit::kCentre, {-46.0f, 0.0f}, {96.0f, 120.0f}};
@@ -166,24 +190,25 @@ class Builder {
   private:
     void BuildHome() {
         GameObject& home = *selection.missionSelectionPanel;
-        UiKit::AddText(home, "Title", {UiKit::kTop, {0, -150}, {1200, 100}}, kTitle, 72.0f);
-        UiKit::BindBack(UiKit::AddButton(home, "BackButton",
-                                         {UiKit::kTopLeft, {40, -130}, {220, 100}}, "BACK",
-                                         [&selection = selection] {
-                                             SoundRig::PlayCancel();
-                                             selection.LoadScene();
-                                         }));
-        GameObject& missions = UiKit::Fill(home, "MissionsSection");
-        GameObject& chores = UiKit::Fill(home, "FarmChoresSection");
+        UiKit::AddText(home, "Title", kTitleBox, kTitle, kTitleFont);
+        UiKit::BindBack(
+            UiKit::AddButton(home, "BackButton", kBackBox, "BACK", [&selection = selection] {
+                SoundRig::PlayCancel();
+                selection.LoadScene();
+            }));
+        GameObject& missions =
+            UiKit::FittedArea(home, "MissionsSection", kMissionRow, kCardsInsets);
+        GameObject& chores =
+            UiKit::FittedArea(home, "FarmChoresSection", kChoresArea, kCardsInsets);
         chores.SetActive(false);
         selection.missionsSection = &missions;
         selection.farmChoresSection = &chores;
-        UiKit::AddButton(home, "MissionsTab", {UiKit::kBottom, {-260, 60}, {460, 110}}, "MISSIONS",
-                         [&missions, &chores] {
+        UiKit::AddButton(home, "MissionsTab", {UiKit::kBottom, {-kTabX, kTabsY}, kTabSize},
+                         "MISSIONS", [&missions, &chores] {
                              missions.SetActive(true);
                              chores.SetActive(false);
                          });
-        UiKit::AddButton(home, "FarmChoresTab", {UiKit::kBottom, {260, 60}, {460, 110}},
+        UiKit::AddButton(home, "FarmChoresTab", {UiKit::kBottom, {kTabX, kTabsY}, kTabSize},
                          "FARM CHORES", [&missions, &chores] {
                              missions.SetActive(false);
                              chores.SetActive(true);
@@ -207,7 +232,7 @@ class Builder {
             const auto i = static_cast<std::size_t>(m - 1);
             const std::string name = kMissionNames[i];
             GameObject& slot = UiKit::Fill(section, name);
-            const Box card{UiKit::kCentre, {Column(m - 1, 5, kMissionSpacing), 20}, kMissionCard};
+            const Box card{UiKit::kCentre, {Column(m - 1, 5, kMissionSpacing), 0}, kMissionCard};
             Button& locked = UiKit::AddButton(slot, "Locked", card, "", nullptr, kLockedColor);
             UiKit::AddIcon(locked.Owner(), "Crop", kLockedCrop, kCropIcons[i], kDimmedCrop);
             UiKit::AddIcon(locked.Owner(), "Lock", kCardLock, "IconLock");
@@ -254,9 +279,8 @@ class Builder {
                                       kChoresNotice, 48.0f);
         notice.Owner().SetActive(false);
         selection.farmChoresNotice = &notice.Owner();
-        Text& opened =
-            UiKit::AddText(section, "Opened", {UiKit::kTop, kChoresOpenedSpot, {1200, 80}},
-                           kChoresOpened, 48.0f, kOpenedTextColor);
+        Text& opened = UiKit::AddText(section, "Opened", kChoresOpenedBox, kChoresOpened,
+                                      kChoresOpenedFont, kOpenedTextColor);
         opened.Owner().SetActive(false);
         selection.farmChoresOpened = &opened.Owner();
         GameObject& page1 = UiKit::Fill(section, "Page1");
@@ -264,16 +288,14 @@ class Builder {
         page2.SetActive(false);
         selection.farmChoresPage1 = &page1;
         selection.farmChoresPage2 = &page2;
-        UiKit::AddButton(page1, "NextPage", {UiKit::kBottomRight, {-60, 200}, {200, 100}}, ">",
-                         [&page1, &page2] {
-                             page1.SetActive(false);
-                             page2.SetActive(true);
-                         });
-        UiKit::AddButton(page2, "PreviousPage", {UiKit::kBottomRight, {-60, 200}, {200, 100}}, "<",
-                         [&page1, &page2] {
-                             page1.SetActive(true);
-                             page2.SetActive(false);
-                         });
+        UiKit::AddButton(page1, "NextPage", kNextPageBox, ">", [&page1, &page2] {
+            page1.SetActive(false);
+            page2.SetActive(true);
+        });
+        UiKit::AddButton(page2, "PreviousPage", kPreviousPageBox, "<", [&page1, &page2] {
+            page1.SetActive(true);
+            page2.SetActive(false);
+        });
         GameObject** cards[] = {&selection.FC1, &selection.FC2, &selection.FC3, &selection.FC4,
                                 &selection.FC5, &selection.FC6, &selection.FC7, &selection.FC8,
                                 &selection.FC9, &selection.FC10};
@@ -293,7 +315,7 @@ class Builder {
             const int place = first ? n - 1 : n - 1 - kChoresOnPageOne;
             const int perRow = first ? 3 : 2;
             const Box box{UiKit::kCentre,
-                          {Column(place % perRow, perRow, 480.0f),
+                          {Column(place % perRow, perRow, kChoreColumnGap),
                            kChoreRowY - kChoreRowGap * static_cast<float>(place / perRow)},
                           kChoreCard};
             GameObject& slot = UiKit::Fill(first ? page1 : page2, "FC" + std::to_string(n));
@@ -324,28 +346,24 @@ class Builder {
         list.SetActive(false);
         selection.levelSelectionPanel = &list;
         selection.currentMissionName =
-            &UiKit::AddText(list, "MissionName", {UiKit::kTop, {0, -150}, {1000, 100}}, "", 72.0f);
+            &UiKit::AddText(list, "MissionName", kTitleBox, "", kTitleFont);
         selection.currentLevelName =
-            &UiKit::AddText(list, "LevelName", {UiKit::kCentre, {0, -220}, {1000, 80}}, "", 52.0f);
-        Slider& progress = UiKit::AddSlider(list, "ProgressBar",
-                                            {UiKit::kTop, kProgressBarSpot, {900, 40}}, nullptr);
+            &UiKit::AddText(list, "LevelName", kLevelNameBox, "", kCurrentLevelFont);
+        Slider& progress = UiKit::AddSlider(list, "ProgressBar", kProgressBarBox, nullptr);
         progress.SetInteractable(false);
         selection.progressBar = &progress;
         selection.progressText =
-            &UiKit::AddText(list, "ProgressText", {UiKit::kTop, kProgressTextSpot, {600, 60}},
-                            "0% Completed", 40.0f);
-        UiKit::BindBack(UiKit::AddButton(
-            list, "BackButton", {UiKit::kTopLeft, {40, -130}, {220, 100}}, "BACK", [&list] {
-                SoundRig::PlayCancel();
-                list.SetActive(false);
-            }));
-        UiKit::AddButton(list, "PlayButton", {UiKit::kBottom, {0, 80}, {460, 130}}, "PLAY",
-                         [&selection = selection] {
-                             SoundRig::PlayOk();
-                             selection.ChooseLevelToPlay();
-                             selection.LoadVehicleScene();
-                         });
-        GameObject& levels = UiKit::Fill(list, "Levels");
+            &UiKit::AddText(list, "ProgressText", kProgressTextBox, "0% Completed", kProgressFont);
+        UiKit::BindBack(UiKit::AddButton(list, "BackButton", kBackBox, "BACK", [&list] {
+            SoundRig::PlayCancel();
+            list.SetActive(false);
+        }));
+        UiKit::AddButton(list, "PlayButton", kPlayBox, "PLAY", [&selection = selection] {
+            SoundRig::PlayOk();
+            selection.ChooseLevelToPlay();
+            selection.LoadVehicleScene();
+        });
+        GameObject& levels = UiKit::FittedArea(list, "Levels", kLevelRow, kLevelsInsets);
         for (int n = 1; n <= 7; ++n) {
             BuildLevelSlot(levels, n);
         }

@@ -63,6 +63,17 @@ GameObject& UiKit::Panel(GameObject& parent, const std::string& name, const Box&
     return panel;
 }
 
+GameObject& UiKit::FittedArea(GameObject& parent, const std::string& name, glm::vec2 size,
+                              glm::vec4 insets) {
+    GameObject& area = parent.GetScene().CreateObject(name, &parent);
+    const glm::vec2 middle{(insets.x - insets.z) * 0.5f, (insets.w - insets.y) * 0.5f};
+    Place(area, {kCentre, middle, size});
+    auto& fit = area.AddComponent<FitToParent>();
+    fit.minSize = size;
+    fit.insets = insets;
+    return area;
+}
+
 GameObject& UiKit::FullPanel(GameObject& parent, const std::string& name, glm::vec4 color) {
     GameObject& panel = Fill(parent, name);
     panel.AddComponent<Image>().color = color;

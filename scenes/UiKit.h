@@ -58,6 +58,11 @@ class UiKit {
     static GameObject& Fill(GameObject& parent, const std::string& name, float inset = 0.0f);
     static GameObject& Panel(GameObject& parent, const std::string& name, const Box& box,
                              glm::vec4 color = kPanelColor);
+    // A bare area laid out for size, in the middle of the room its parent leaves less insets
+    // (left, top, right, bottom), and scaled down as a whole where that room is smaller: a row
+    // of cards that fits every screen shape and UI scale.
+    static GameObject& FittedArea(GameObject& parent, const std::string& name, glm::vec2 size,
+                                  glm::vec4 insets);
     static GameObject& FullPanel(GameObject& parent, const std::string& name,
                                  glm::vec4 color = kPanelColor);
     // A dimming backdrop over the whole screen, hidden; DimBehind shows it with its dialog,
