@@ -190,8 +190,12 @@ void GameController::ActivateVehicles() {
             Hud::Show(plough_Waypoints, true);
             Highlight(ploughMesh, ploughHighlight);
             break;
-        case 2:
         case 3:
+            if (seederMesh && spreaderModel) {
+                seederMesh->model = spreaderModel;
+            }
+            [[fallthrough]];
+        case 2:
             DriveReal(realTractor, fakeTractor);
             Hud::Show(seeder_Waypoints, true);
             Highlight(seederMesh, seederHighlight);

@@ -5,6 +5,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "state/PlayRecords.h"
 
 namespace fw {
@@ -150,6 +151,7 @@ class GameController : public Behaviour {
     MaterialRef ploughHighlight;
     MeshRenderer* seederMesh = nullptr;
     MaterialRef seederHighlight;
+    MeshRef spreaderModel;  // the seeder's look while fertilizing
     MeshRenderer* waterCanonMesh = nullptr;
     MaterialRef waterCanonHighlight;
     MeshRenderer* sprayerMesh = nullptr;

@@ -38,6 +38,7 @@
 #include "scenes/GuidanceRig.h"
 #include "scenes/HaulingSetUp.h"
 #include "scenes/HintKit.h"
+#include "scenes/Models.h"
 #include "scenes/OffersRig.h"
 #include "scenes/SoundRig.h"
 #include "scenes/VehicleKit.h"
@@ -354,6 +355,7 @@ AttachMachines& BuildMachines(Scene& scene, GameController& game) {
     game.seeder = seeder.root;
     game.ploughMesh = plough.mesh;
     game.seederMesh = seeder.mesh;
+    game.spreaderModel = Models::Spreader();
     game.waterCanonMesh = tank.mesh;
     game.sprayerMesh = sprayer.mesh;
     game.ploughHighlight = Material::Make("Plough highlight", kHighlight, kHighlightGlow);

@@ -201,46 +201,188 @@ MeshRef BuildHeader() {
     return kit.Build();
 }
 
+// A small wheel with its axle along x: a dark tyre with a few lugs round a yellow hub.
+void SmallWheel(MeshKit& kit, glm::vec3 centre, float radius, float width) {
+    const Spot side{centre, {0, 0, 90.0f}};
+    kit.Cylinder(side, radius, radius, width, 12, MeshKit::Color(Palette::kTyre, 0.0f));
+    for (int lug = 0; lug < 8; ++lug) {
+        const float a = glm::radians(45.0f * static_cast<float>(lug));
+        kit.Box(
+            {centre + glm::vec3(0, std::sin(a), std::cos(a)) * radius, {-glm::degrees(a), 0, 0}},
+            {width * 0.9f, 0.06f, 0.08f}, 0.01f, MeshKit::Color(Palette::kTyre, 0.0f));
+    }
+    kit.Cylinder(side, radius * 0.5f, radius * 0.5f, width + 0.04f, 8,
+                 MeshKit::Color(Palette::kHub, 0.0f));
+}
+
+// One plough body under the beam at (x, z): a leg down from the beam, a bright share pointing
+// forward (+z) at the soil and the mouldboard behind it, curving up and out to the right to
+// turn the furrow over. Oversized, so it reads from the driver's camera above and behind.
+void PloughBody(MeshKit& kit, float x, float z, const MeshKit::Look& paint) {
+    const float foot = -0.5f;
+    kit.Box({{x, -0.12f, z}}, {0.13f, 0.72f, 0.18f}, 0.04f, paint);
+    kit.Box({{x + 0.02f, foot + 0.06f, z - 0.1f}}, {0.08f, 0.12f, 0.7f}, 0.02f, DarkSteel());
+    // The mouldboard: plates each twisted further and standing further out, so it reads as a
+    // curve.
+    for (int plate = 0; plate < 3; ++plate) {
+        const float t = static_cast<float>(plate);
+        kit.Box({{x + 0.1f + 0.14f * t, foot + 0.24f + 0.06f * t, z + 0.02f - 0.2f * t},
+                 {0, -20.0f - 20.0f * t, -6.0f - 16.0f * t}},
+                {0.06f, 0.44f, 0.34f}, 0.02f, Steel());
+    }
+    kit.Extrude({{x + 0.06f, foot + 0.03f, z + 0.34f}, {-90.0f, 0, 0}},
+                {{-0.16f, -0.14f}, {0.24f, -0.14f}, {0.02f, 0.24f}}, 0.06f, Steel());
+}
+
 MeshRef BuildPlough() {
     MeshKit kit;
     const MeshKit::Look paint = MeshKit::Paint(0.3f);
-    kit.Box({{0, 0, 0}, {0, -18.0f, 0}}, {2.8f, 0.22f, 0.24f}, 0.05f, paint);
-    // The headstock: an A-frame up to the tractor's hitch.
-    for (const float x : {-0.35f, 0.35f}) {
-        kit.Box({{x * 0.6f, 0.3f, 0.55f}, {-35.0f, x > 0 ? -20.0f : 20.0f, 0}},
-                {0.12f, 0.12f, 1.0f}, 0.03f, paint);
+    // The beam runs across and back, so each body cuts beside the one ahead of it.
+    kit.Box({{0.1f, 0.28f, -0.05f}, {0, -18.0f, 0}}, {3.0f, 0.26f, 0.26f}, 0.06f, paint);
+    // The headstock: an A-frame up from the beam to the tractor's top link.
+    for (const float x : {-0.45f, 0.45f}) {
+        kit.Box({{x * 0.55f, 0.6f, 0.45f}, {-30.0f, x > 0 ? -15.0f : 15.0f, 0}},
+                {0.14f, 0.14f, 0.9f}, 0.04f, paint);
+        kit.Box({{x, 0.22f, 0.45f}}, {0.12f, 0.36f, 0.4f}, 0.03f, paint);
     }
-    kit.Box({{0, 0.55f, 0.95f}}, {0.6f, 0.14f, 0.14f}, 0.03f, DarkSteel());
+    kit.Box({{0, 0.92f, 0.82f}}, {0.5f, 0.16f, 0.16f}, 0.04f, DarkSteel());
+    kit.Cylinder({{0, 0.15f, 0.62f}, {0, 0, 90.0f}}, 0.06f, 0.06f, 1.2f, 8, DarkSteel());
     for (int i = 0; i < 4; ++i) {
         const float x = -1.05f + 0.7f * static_cast<float>(i);
-        const float z = -x * 0.32f;
-        kit.Box({{x, -0.22f, z}}, {0.1f, 0.45f, 0.12f}, 0.02f, DarkSteel());
-        // The share and its twisted mouldboard, bright from turning the soil.
-        kit.Extrude({{x + 0.1f, -0.42f, z}, {0, 90.0f, 0}},
-                    {{-0.35f, -0.08f}, {0.3f, -0.08f}, {-0.2f, 0.22f}}, 0.12f, Steel());
-        kit.Box({{x + 0.22f, -0.3f, z - 0.1f}, {0, -35.0f, 15.0f}}, {0.05f, 0.3f, 0.45f}, 0.01f,
-                Steel());
+        PloughBody(kit, x, -x * 0.32f - 0.05f, paint);
     }
-    kit.Cylinder({{1.45f, -0.25f, -0.55f}, {0, 0, 90.0f}}, 0.3f, 0.3f, 0.14f, 12,
-                 MeshKit::Color(Palette::kTyre, 0.0f));
-    kit.Cylinder({{1.45f, -0.25f, -0.55f}, {0, 0, 90.0f}}, 0.16f, 0.16f, 0.16f, 8,
-                 MeshKit::Color(Palette::kHub, 0.0f));
+    // The depth wheel behind the last body, on a painted arm.
+    kit.Box({{1.5f, 0.2f, -0.55f}, {0, -18.0f, 0}}, {0.12f, 0.14f, 0.5f}, 0.03f, paint);
+    kit.Box({{1.62f, -0.05f, -0.7f}}, {0.1f, 0.5f, 0.1f}, 0.02f, DarkSteel());
+    SmallWheel(kit, {1.62f, -0.28f, -0.7f}, 0.3f, 0.16f);
     return kit.Build();
 }
 
 MeshRef BuildSeeder() {
     MeshKit kit;
     const MeshKit::Look paint = MeshKit::Paint(0.35f);
+    const MeshKit::Look cream = MeshKit::Color(Palette::kCream, 0.15f);
+    // The hopper, wider at the top, with a cream band across it and a peaked lid.
     kit.Extrude({{0, 0.05f, 0}, {0, 90.0f, 0}},
                 {{-0.4f, -0.45f}, {0.4f, -0.45f}, {0.6f, 0.4f}, {-0.6f, 0.4f}}, 2.8f, paint);
-    kit.Box({{0, 0.5f, 0}}, {2.9f, 0.1f, 1.3f}, 0.04f, DarkSteel());
-    kit.Box({{0, -0.55f, 0}}, {2.9f, 0.12f, 0.14f}, 0.03f, DarkSteel());
+    for (const float z : {-0.52f, 0.52f}) {
+        kit.Box({{0, 0.18f, z}, {z > 0 ? -13.0f : 13.0f, 0, 0}}, {2.82f, 0.16f, 0.04f}, 0.01f,
+                cream);
+    }
+    for (const float z : {-0.33f, 0.33f}) {
+        kit.Box({{0, 0.52f, z}, {z > 0 ? 14.0f : -14.0f, 0, 0}}, {2.96f, 0.08f, 0.7f}, 0.03f,
+                MeshKit::Color(Palette::kDarkSteel, 0.1f));
+    }
+    for (const float x : {-1.44f, 1.44f}) {
+        kit.Box({{x, 0.1f, 0}}, {0.1f, 0.9f, 1.1f}, 0.03f, DarkSteel());
+    }
+    // The frame, the seed tubes down to the coulters, and the press roller behind them.
+    kit.Box({{0, -0.55f, 0.1f}}, {3.0f, 0.14f, 0.16f}, 0.03f, DarkSteel());
+    kit.Box({{0, -0.55f, -0.5f}}, {3.0f, 0.14f, 0.14f}, 0.03f, DarkSteel());
     for (int coulter = 0; coulter < 8; ++coulter) {
         const float x = -1.3f + 2.6f * static_cast<float>(coulter) / 7.0f;
-        kit.Box({{x, -0.75f, -0.1f}, {20.0f, 0, 0}}, {0.06f, 0.4f, 0.1f}, 0.01f, Steel());
-        kit.Cylinder({{x, 0.48f, 0.3f}}, 0.05f, 0.05f, 0.1f, 6,
-                     MeshKit::Color(Palette::kAccent, 0.0f));
+        kit.Cylinder({{x, -0.5f, 0.2f}}, 0.05f, 0.04f, 0.5f, 6,
+                     MeshKit::Color(Palette::kTyre, 0.0f));
+        kit.Box({{x, -0.8f, 0.1f}, {20.0f, 0, 0}}, {0.07f, 0.32f, 0.14f}, 0.02f, Steel());
+        kit.Cylinder({{x, 0.58f, 0.3f}}, 0.06f, 0.06f, 0.08f, 6,
+                     MeshKit::Color(Palette::kMachineRed, 0.0f));
     }
+    kit.Cylinder({{0, -0.72f, -0.75f}, {0, 0, 90.0f}}, 0.25f, 0.25f, 2.8f, 14, Steel());
+    for (int rib = 0; rib < 7; ++rib) {
+        kit.Cylinder({{-1.2f + 0.4f * static_cast<float>(rib), -0.72f, -0.75f}, {0, 0, 90.0f}},
+                     0.28f, 0.28f, 0.06f, 14, DarkSteel());
+    }
+    for (const float x : {-1.5f, 1.5f}) {
+        kit.Box({{x, -0.6f, -0.45f}, {30.0f, 0, 0}}, {0.08f, 0.1f, 0.7f}, 0.02f, DarkSteel());
+        SmallWheel(kit, {x * 1.06f, -0.62f, 0.05f}, 0.38f, 0.18f);
+        // Row markers folded up at each end.
+        kit.Box({{x, 0.75f, -0.1f}, {0, 0, x > 0 ? -15.0f : 15.0f}}, {0.08f, 1.2f, 0.08f}, 0.02f,
+                paint);
+        kit.Cylinder({{x * 1.08f, 1.35f, -0.1f}, {0, 0, 90.0f}}, 0.16f, 0.16f, 0.04f, 10, Steel());
+    }
+    return kit.Build();
+}
+
+MeshRef BuildSpreader() {
+    MeshKit kit;
+    const MeshKit::Look paint = MeshKit::Paint(0.35f);
+    // Twin hoppers narrowing down to the spinning discs, joined by a cream band.
+    for (const float x : {-0.55f, 0.55f}) {
+        kit.Lathe({{x, 0.0f, 0}}, {{0.12f, -0.55f}, {0.55f, 0.05f}, {0.55f, 0.4f}, {0.5f, 0.45f}},
+                  10, paint);
+        kit.Cylinder({{x, -0.62f, 0}}, 0.1f, 0.1f, 0.2f, 8, DarkSteel());
+        kit.Cylinder({{x, -0.74f, 0}}, 0.36f, 0.3f, 0.05f, 12, Steel());
+        for (int vane = 0; vane < 4; ++vane) {
+            kit.Box({{x, -0.69f, 0}, {0, 45.0f * static_cast<float>(vane), 0}},
+                    {0.6f, 0.06f, 0.04f}, 0.0f, DarkSteel());
+        }
+    }
+    kit.Box({{0, 0.26f, 0}}, {2.3f, 0.14f, 1.14f}, 0.04f, MeshKit::Color(Palette::kCream, 0.1f));
+    kit.Box({{0, 0.46f, 0}}, {2.2f, 0.05f, 1.0f}, 0.01f, DarkSteel());
+    for (int bar = 0; bar < 5; ++bar) {
+        kit.Box({{-0.8f + 0.4f * static_cast<float>(bar), 0.5f, 0}}, {0.05f, 0.05f, 1.02f}, 0.0f,
+                Steel());
+    }
+    // The frame: a crossbar to the three-point hitch, legs down each side and a guard round the
+    // back of the discs.
+    kit.Box({{0, -0.35f, 0.55f}}, {2.2f, 0.16f, 0.16f}, 0.04f, DarkSteel());
+    for (const float x : {-1.0f, 1.0f}) {
+        kit.Box({{x, -0.55f, 0.25f}}, {0.12f, 0.8f, 0.12f}, 0.03f, DarkSteel());
+        kit.Box({{x * 0.3f, -0.1f, 0.75f}, {-30.0f, 0, 0}}, {0.12f, 0.12f, 0.7f}, 0.03f, paint);
+    }
+    kit.Box({{0, -0.78f, -0.45f}}, {2.3f, 0.22f, 0.06f}, 0.02f, paint);
+    kit.Box({{0, -0.9f, 0.25f}}, {2.3f, 0.08f, 0.1f}, 0.02f, DarkSteel());
+    return kit.Build();
+}
+
+// The trailer in its own frame on the ground, its front (+z) to the tractor: a wooden floor
+// on a steel chassis, painted sides with rails and stakes, a headboard, a tailgate on hinges
+// with rear lights, mudguards over its wheels and a drawbar to the hitch.
+MeshRef BuildTrailer() {
+    MeshKit kit;
+    const MeshKit::Look paint = MeshKit::Paint(0.3f);
+    const MeshKit::Look rail = MeshKit::Color(Palette::kDarkSteel, 0.1f);
+    kit.Box({{0, 1.2f, 0}}, {2.4f, 0.22f, 3.6f}, 0.04f, MeshKit::Color(Palette::kWood, 0.2f));
+    for (int plank = 1; plank < 6; ++plank) {
+        kit.Box({{-1.2f + 0.4f * static_cast<float>(plank), 1.31f, 0}}, {0.03f, 0.02f, 3.5f}, 0.0f,
+                MeshKit::Color(Palette::kTrunk, 0.0f));
+    }
+    for (const float x : {-0.7f, 0.7f}) {
+        kit.Box({{x, 0.95f, 0.2f}}, {0.16f, 0.26f, 4.0f}, 0.03f, DarkSteel());
+    }
+    kit.Cylinder({{0, 0.55f, 0}, {0, 0, 90.0f}}, 0.09f, 0.09f, 2.3f, 8, DarkSteel());
+    for (const float x : {-1.15f, 1.15f}) {
+        kit.Box({{x, 1.7f, 0}}, {0.1f, 0.8f, 3.6f}, 0.03f, paint);
+        kit.Box({{x * 1.02f, 2.1f, 0}}, {0.16f, 0.1f, 3.66f}, 0.03f, rail);
+        kit.Box({{x * 1.03f, 1.68f, 0}}, {0.06f, 0.08f, 3.5f}, 0.01f, rail);
+        for (const float z : {-1.75f, -0.6f, 0.6f, 1.75f}) {
+            kit.Box({{x * 1.03f, 1.66f, z}}, {0.1f, 0.86f, 0.12f}, 0.02f, rail);
+        }
+        Arch(kit, {x * 1.13f, 0.55f, 0}, 0.68f, 0.5f, 20.0f, 160.0f, 6, paint);
+    }
+    kit.Box({{0, 1.8f, 1.75f}}, {2.4f, 1.0f, 0.1f}, 0.03f, paint);
+    kit.Box({{0, 2.32f, 1.77f}}, {2.46f, 0.1f, 0.16f}, 0.03f, rail);
+    // The tailgate, a little proud of the sides, hung on two hinges at its foot.
+    kit.Box({{0, 1.7f, -1.8f}}, {2.3f, 0.76f, 0.1f}, 0.03f, paint);
+    kit.Box({{0, 2.08f, -1.84f}}, {2.34f, 0.08f, 0.08f}, 0.02f, rail);
+    kit.Box({{0, 1.68f, -1.86f}}, {2.2f, 0.06f, 0.05f}, 0.01f, rail);
+    for (const float x : {-0.8f, 0.8f}) {
+        kit.Cylinder({{x, 1.33f, -1.85f}, {0, 0, 90.0f}}, 0.06f, 0.06f, 0.3f, 8, DarkSteel());
+        kit.Box({{x * 1.35f, 2.0f, -1.88f}}, {0.14f, 0.14f, 0.06f}, 0.02f, Steel());
+    }
+    for (const float x : {-1.0f, 1.0f}) {
+        kit.Box({{x, 1.05f, -1.85f}}, {0.3f, 0.14f, 0.08f}, 0.02f,
+                MeshKit::Color(Palette::kBad, 0.0f));
+    }
+    kit.Box({{0, 1.02f, -1.86f}}, {0.6f, 0.2f, 0.04f}, 0.01f,
+            MeshKit::Color(Palette::kCream, 0.0f));
+    // The drawbar: an A of steel from the chassis to the hitch eye, and a jack leg under it.
+    for (const float x : {-0.6f, 0.6f}) {
+        kit.Box({{x * 0.5f, 0.9f, 2.55f}, {-6.0f, x > 0 ? -13.0f : 13.0f, 0}}, {0.14f, 0.14f, 1.4f},
+                0.03f, DarkSteel());
+    }
+    kit.Cylinder({{0, 0.8f, 3.25f}}, 0.12f, 0.12f, 0.1f, 8, Steel());
+    kit.Cylinder({{0.25f, 0.45f, 2.7f}}, 0.05f, 0.05f, 0.7f, 6, DarkSteel());
     return kit.Build();
 }
 
@@ -265,6 +407,32 @@ MeshRef BuildWaterTank() {
     return kit.Build();
 }
 
+// The water tanker's running gear on its ground, front (+z) to the tractor: saddles and rails
+// under the tank, one axle with two wheels under painted mudguards, the drawbar and its jack.
+MeshRef BuildTankerChassis() {
+    MeshKit kit;
+    const MeshKit::Look paint = MeshKit::Paint(0.3f);
+    for (const float x : {-0.45f, 0.45f}) {
+        kit.Box({{x, 0.52f, 0}}, {0.16f, 0.2f, 3.2f}, 0.03f, DarkSteel());
+    }
+    for (const float z : {-1.1f, 0.0f, 1.1f}) {
+        kit.Box({{0, 0.66f, z}}, {1.3f, 0.14f, 0.22f}, 0.03f, DarkSteel());
+    }
+    kit.Cylinder({{0, 0.5f, -0.3f}, {0, 0, 90.0f}}, 0.08f, 0.08f, 2.1f, 8, DarkSteel());
+    for (const float x : {-1.12f, 1.12f}) {
+        SmallWheel(kit, {x, 0.5f, -0.3f}, 0.5f, 0.34f);
+        Arch(kit, {x, 0.5f, -0.3f}, 0.6f, 0.42f, 25.0f, 155.0f, 5, paint);
+    }
+    for (const float x : {-0.4f, 0.4f}) {
+        kit.Box({{x * 0.5f, 0.55f, 2.0f}, {0, x > 0 ? -12.0f : 12.0f, 0}}, {0.14f, 0.14f, 1.0f},
+                0.03f, DarkSteel());
+    }
+    kit.Cylinder({{0, 0.55f, 2.5f}}, 0.12f, 0.12f, 0.1f, 8, Steel());
+    kit.Cylinder({{0.2f, 0.27f, 1.9f}}, 0.05f, 0.05f, 0.54f, 6, DarkSteel());
+    kit.Box({{0.2f, 0.02f, 1.9f}}, {0.22f, 0.04f, 0.22f}, 0.01f, DarkSteel());
+    return kit.Build();
+}
+
 MeshRef BuildSprayer() {
     MeshKit kit;
     const MeshKit::Look paint = MeshKit::Paint(0.3f);
@@ -280,6 +448,11 @@ MeshRef BuildSprayer() {
     kit.Box({{0, -0.62f, 0}}, {1.3f, 0.12f, 1.5f}, 0.03f, DarkSteel());
     for (const float x : {-0.6f, 0.6f}) {
         kit.Box({{x, -0.2f, -0.7f}}, {0.1f, 0.9f, 0.1f}, 0.02f, DarkSteel());
+        // Parking legs down to the ground, for when it stands off the tractor.
+        for (const float z : {-0.6f, 0.6f}) {
+            kit.Box({{x * 0.9f, -0.85f, z}}, {0.1f, 0.46f, 0.1f}, 0.02f, DarkSteel());
+            kit.Box({{x * 0.9f, -1.08f, z}}, {0.24f, 0.04f, 0.24f}, 0.01f, DarkSteel());
+        }
     }
     // Nozzles along the boom.
     for (int nozzle = 0; nozzle < 13; ++nozzle) {
@@ -513,6 +686,21 @@ const MeshRef& Models::Plough() {
 
 const MeshRef& Models::Seeder() {
     static const MeshRef mesh = BuildSeeder();
+    return mesh;
+}
+
+const MeshRef& Models::Spreader() {
+    static const MeshRef mesh = BuildSpreader();
+    return mesh;
+}
+
+const MeshRef& Models::Trailer() {
+    static const MeshRef mesh = BuildTrailer();
+    return mesh;
+}
+
+const MeshRef& Models::TankerChassis() {
+    static const MeshRef mesh = BuildTankerChassis();
     return mesh;
 }
 

@@ -22,9 +22,19 @@ class Models {
     // The reel in the unit cylinder's frame: a shaft with spokes and bats.
     static const MeshRef& Reel();
     static const MeshRef& Header();
+    // The machines on the machine's ground spot, 0.6 m (plough) and 1 m (seeder, spreader) up.
     static const MeshRef& Plough();
     static const MeshRef& Seeder();
+    // The fertilizer spreader: twin hoppers over spinning discs, the seeder's stand-in for
+    // fertilizing.
+    static const MeshRef& Spreader();
+    // The trolley's trailer on its ground, front (+z) to the tractor, without its wheels: the
+    // sides and tailgate painted.
+    static const MeshRef& Trailer();
     static const MeshRef& WaterTank();
+    // The water tanker's wheels, mudguards (painted) and drawbar on its ground, front (+z) to
+    // the tractor.
+    static const MeshRef& TankerChassis();
     static const MeshRef& Sprayer();
     // The farmer in pieces that move: a body standing on the hips (at the origin), a head with
     // its straw hat sitting on the neck, and an arm and a leg hanging from their pivots.

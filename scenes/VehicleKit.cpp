@@ -94,16 +94,7 @@ VehicleKit::Vehicle VehicleKit::Trolley(Scene& scene, const std::string& name, g
     Vehicle v = Tractor(scene, name, position, heading, paint, false);
     GameObject& root = *v.root;
     GameObject& trailer = WorldKit::Group(scene, "Trailer", &root, {0.0f, 0.0f, -4.3f});
-    WorldKit::Part(scene, trailer, "Bed", PrimitiveMesh::Box, paint.trim,
-                   {{0, 1.2f, 0}, {2.4f, 0.25f, 3.6f}});
-    WorldKit::Part(scene, trailer, "SideLeft", PrimitiveMesh::Box, paint.body,
-                   {{-1.15f, 1.7f, 0}, {0.1f, 0.8f, 3.6f}});
-    WorldKit::Part(scene, trailer, "SideRight", PrimitiveMesh::Box, paint.body,
-                   {{1.15f, 1.7f, 0}, {0.1f, 0.8f, 3.6f}});
-    WorldKit::Part(scene, trailer, "Front", PrimitiveMesh::Box, paint.body,
-                   {{0, 1.7f, 1.75f}, {2.4f, 0.8f, 0.1f}});
-    WorldKit::Part(scene, trailer, "Drawbar", PrimitiveMesh::Box, paint.trim,
-                   {{0, 0.8f, 2.4f}, {0.2f, 0.2f, 1.6f}});
+    WorldKit::Model(scene, trailer, "Body", Models::Trailer(), paint.body, {});
     Wheel(scene, trailer, "TrailerTyreLeft", {-1.3f, 0.55f, 0}, 1.1f, 0.4f, paint.tyre);
     Wheel(scene, trailer, "TrailerTyreRight", {1.3f, 0.55f, 0}, 1.1f, 0.4f, paint.tyre);
     WorldKit::Group(scene, "Load", &trailer, {0.0f, 1.4f, 0.0f});
@@ -128,12 +119,11 @@ VehicleKit::Machine VehicleKit::MachineAt(Scene& scene, MachineKind kind, const 
         case MachineKind::Seeder:
             m.mesh =
                 &WorldKit::Model(scene, root, "Hopper", Models::Seeder(), paint, {{0, 1.0f, 0}});
-            WorldKit::Part(scene, root, "Roller", PrimitiveMesh::Cylinder, metal,
-                           {{0, 0.35f, 0}, {0.6f, 2.8f, 0.6f}, {0.0f, 0.0f, 90.0f}});
             break;
         case MachineKind::WaterTank:
             m.mesh = &WorldKit::Model(scene, root, "Tank", Models::WaterTank(), paint,
                                       {{0, 1.5f, 0}, {1.8f, 3.0f, 1.8f}, {90.0f, 0.0f, 0.0f}});
+            WorldKit::Model(scene, root, "Chassis", Models::TankerChassis(), paint, {});
             WorldKit::Part(scene, root, "Canon", PrimitiveMesh::Cylinder, metal,
                            {{0, 2.6f, -1.2f}, {0.25f, 1.2f, 0.25f}, {-50.0f, 0.0f, 0.0f}});
             break;
