@@ -14,6 +14,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextEntry.h"
+#include "platform/ui/TextMeasure.h"
 #include "ui/DimBehind.h"
 #include "ui/FitToParent.h"
 
@@ -185,10 +186,17 @@ Button& UiKit::AddButton(GameObject& parent, const std::string& name, const Box&
         button.onClick.AddListener(std::move(onClick));
     }
     if (!label.empty()) {
-        // Short labels fill the button's height; long ones shrink to fit its width.
-        const float fitWidth = box.size.x * 1.3f / static_cast<float>(label.size());
+        // Short labels fill the button's height; long ones shrink to fit its width, measured in
+        // the bold face they are drawn in, with a margin each side.
+        constexpr float kFillHeight = 0.42f;
+        constexpr float kFillWidth = 0.85f;
+        constexpr float kProbeSize = 100.0f;
+        const float widthPerSize =
+            TextMeasure::Measure(label, kProbeSize, true, 0.0f).x / kProbeSize;
+        const float fitWidth =
+            widthPerSize > 0.0f ? box.size.x * kFillWidth / widthPerSize : box.size.y;
         Text& caption = AddText(object, "Text", {{0.5f, 0.5f}, {0, 0}, box.size}, label,
-                                std::min(box.size.y * 0.42f, fitWidth), kDarkText);
+                                std::min(box.size.y * kFillHeight, fitWidth), kDarkText);
         caption.bold = true;
     }
     return button;
