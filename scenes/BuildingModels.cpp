@@ -267,6 +267,153 @@ MeshRef FuelPumpModel() {
     return kit.Build();
 }
 
+// A drop of water for the wash bay's sign: a lathe round its point, facing -z.
+void DropIcon(MeshKit& kit, glm::vec3 at) {
+    kit.Lathe({at, {}, glm::vec3(kIcon, kIcon, kIcon * 0.3f)},
+              {{0.0f, -0.45f}, {0.28f, -0.35f}, {0.36f, -0.12f}, {0.24f, 0.18f}, {0.0f, 0.5f}}, 10,
+              Colour(Palette::kRoofBlue, 0.0f));
+    for (const glm::vec3 bubble : {glm::vec3(-0.75f, 0.2f, 0), glm::vec3(0.7f, -0.2f, 0),
+                                   glm::vec3(0.8f, 0.35f, 0), glm::vec3(-0.65f, -0.3f, 0)}) {
+        kit.Ball({at + kIcon * bubble, {}, glm::vec3(kIcon, kIcon, kIcon * 0.4f)}, 0.14f, 6,
+                 Colour(Palette::kWindow, 0.0f));
+    }
+}
+
+// A sign board on the face that looks along -z, its picture drawn by `icon`.
+void Board(MeshKit& kit, glm::vec3 at, glm::vec4 trim,
+           const std::function<void(MeshKit&, glm::vec3)>& icon) {
+    kit.Box({at}, kSignBoard + glm::vec3(0.2f, 0.2f, -0.04f), 0.05f, Colour(trim, 0.0f));
+    kit.Box({at - glm::vec3(0, 0, 0.04f)}, kSignBoard, 0.04f, Colour(Palette::kSign, 0.0f));
+    icon(kit, at - glm::vec3(0, 0, kSignBoard.z * 0.5f + 0.05f));
+}
+
+MeshRef WashBayModel() {
+    MeshKit kit;
+    const glm::vec3 size = BuildingModels::kWashBaySize;
+    const glm::vec3 h = size * 0.5f;
+    const Look frame = Colour(Palette::kCream, 0.25f);
+    // A concrete pad with a drain down the middle, thin enough to drive onto.
+    kit.Box({{0, 0.02f, 0}}, {size.x + 1.0f, 0.04f, size.z + 1.0f}, 0.0f,
+            Colour(Palette::kStone, 0.0f));
+    kit.Box({{0, 0.045f, 0}}, {0.4f, 0.01f, size.z}, 0.0f, Colour(Palette::kDarkSteel, 0.0f));
+    for (const float x : {-h.x, h.x}) {
+        for (const float z : {-h.z, 0.0f, h.z}) {
+            kit.Box({{x, h.y, z}}, {0.35f, size.y, 0.35f}, 0.08f, frame);
+        }
+        kit.Box({{x, size.y - 0.2f, 0}}, {0.4f, 0.4f, size.z + 0.35f}, 0.08f, frame);
+        // Low side walls in the roof's blue, so the bay reads as a place to drive into.
+        kit.Box({{x, 0.6f, 0}}, {0.2f, 1.2f, size.z}, 0.05f, Colour(Palette::kRoofBlue, 0.3f));
+        // The big round brushes, striped so their turn would show.
+        const float in = x - (x > 0 ? 0.7f : -0.7f);
+        kit.Cylinder({{in, h.y + 0.2f, -0.8f}}, 0.42f, 0.42f, size.y - 1.0f, 10,
+                     Colour(Palette::kHub, 0.3f));
+        for (int band = 0; band < 4; ++band) {
+            kit.Cylinder({{in, 1.0f + 0.8f * static_cast<float>(band), -0.8f}}, 0.46f, 0.46f, 0.18f,
+                         10, Colour(Palette::kRoofBlue, 0.0f));
+        }
+        kit.Cylinder({{in, size.y - 0.35f, -0.8f}}, 0.08f, 0.08f, 0.4f, 6,
+                     Colour(Palette::kDarkSteel, 0.0f));
+    }
+    kit.Box({{0, size.y - 0.2f, -0.8f}}, {size.x, 0.3f, 0.3f}, 0.05f, frame);
+    // The spray arch: a steel pipe over the middle with its nozzles.
+    kit.Cylinder({{0, size.y - 0.6f, 1.2f}, {0, 0, 90.0f}}, 0.1f, 0.1f, size.x - 0.4f, 8,
+                 Colour(Palette::kSteel, 0.0f));
+    for (int nozzle = 0; nozzle < 6; ++nozzle) {
+        kit.Cylinder({{-1.75f + 0.7f * static_cast<float>(nozzle), size.y - 0.78f, 1.2f}}, 0.06f,
+                     0.03f, 0.2f, 6, Colour(Palette::kDarkSteel, 0.0f));
+    }
+    // A rounded roof reaching past the frame, and the sign over the way in.
+    kit.Extrude({{0, size.y, 0}},
+                {{-h.x - kEaves, -0.05f},
+                 {h.x + kEaves, -0.05f},
+                 {h.x + kEaves - 0.3f, 0.45f},
+                 {h.x * 0.5f, 0.85f},
+                 {0.0f, 0.95f},
+                 {-h.x * 0.5f, 0.85f},
+                 {-h.x - kEaves + 0.3f, 0.45f}},
+                size.z + 2.0f * kEaves, Colour(Palette::kRoofBlue, 0.2f));
+    Board(kit, {0, size.y + 0.2f, -h.z - kEaves - 0.2f}, Palette::kCream, DropIcon);
+    return kit.Build();
+}
+
+// The fuel station's roof over the pump island: a canopy on four posts, its fascia painted.
+MeshRef FuelCanopyModel() {
+    MeshKit kit;
+    const glm::vec3 size = BuildingModels::kFuelCanopySize;
+    const glm::vec3 h = size * 0.5f;
+    // The island under the pump, which stands at the canopy's -x edge.
+    kit.Box({{-h.x + 0.5f, 0.1f, 0}}, {1.8f, 0.2f, size.z * 0.6f}, 0.05f,
+            Colour(Palette::kStone, 0.3f));
+    for (const float x : {-h.x + 0.6f, h.x - 0.6f}) {
+        for (const float z : {-h.z + 0.6f, h.z - 0.6f}) {
+            kit.Box({{x, 0.15f, z}}, {0.7f, 0.3f, 0.7f}, 0.06f, Colour(Palette::kStone, 0.3f));
+            kit.Cylinder({{x, size.y * 0.5f, z}}, 0.2f, 0.2f, size.y, 10,
+                         Colour(Palette::kCream, 0.3f));
+        }
+    }
+    kit.Box({{0, size.y + 0.3f, 0}}, {size.x, 0.6f, size.z}, 0.1f, MeshKit::Paint(0.15f));
+    kit.Box({{0, size.y + 0.3f, 0}}, {size.x + 0.06f, 0.16f, size.z + 0.06f}, 0.0f,
+            Colour(Palette::kCream, 0.0f));
+    kit.Box({{0, size.y - 0.02f, 0}}, {size.x - 0.6f, 0.04f, size.z - 0.6f}, 0.0f,
+            Colour(Palette::kLamp, 0.0f));
+    return kit.Build();
+}
+
+// The market's striped awning over the stalls before the hall (whose front is at z = 0, the
+// awning reaching out along -z), on wooden posts, with crates of produce on the tables.
+MeshRef MarketAwningModel() {
+    MeshKit kit;
+    const glm::vec3 size = BuildingModels::kAwningSize;
+    constexpr int kStripes = 11;
+    const float stripe = size.x / kStripes;
+    const float slope = glm::degrees(std::atan2(1.2f, size.z));
+    for (int i = 0; i < kStripes; ++i) {
+        const float x = -size.x * 0.5f + stripe * (static_cast<float>(i) + 0.5f);
+        const Look cloth = Colour(i % 2 == 0 ? Palette::kMachineRed : Palette::kCream, 0.1f);
+        kit.Box({{x, size.y - 0.6f, -size.z * 0.5f}, {-slope, 0, 0}},
+                {stripe, 0.12f, size.z + 0.3f}, 0.0f, cloth);
+        // The valance: a short flap hanging from the front edge.
+        kit.Box({{x, size.y - 1.45f, -size.z - 0.1f}}, {stripe, 0.5f, 0.08f}, 0.0f, cloth);
+    }
+    const Look wood = Colour(Palette::kWood, 0.3f);
+    for (int post = 0; post < 4; ++post) {
+        const float x = -size.x * 0.5f + 0.4f + (size.x - 0.8f) * static_cast<float>(post) / 3.0f;
+        kit.Box({{x, (size.y - 1.2f) * 0.5f, -size.z}}, {0.25f, size.y - 1.2f, 0.25f}, 0.05f, wood);
+    }
+    kit.Box({{0, size.y - 1.25f, -size.z}}, {size.x, 0.2f, 0.25f}, 0.05f, wood);
+    const glm::vec4 produce[] = {Palette::kStraw, Palette::kBad, Palette::kGood, Palette::kCream,
+                                 Palette::kMachineOrange};
+    for (int table = 0; table < 3; ++table) {
+        const float x = -6.0f + 6.0f * static_cast<float>(table);
+        kit.Box({{x, 0.9f, -size.z * 0.45f}}, {3.6f, 0.12f, 1.4f}, 0.03f, wood);
+        for (const float lx : {-1.6f, 1.6f}) {
+            kit.Box({{x + lx, 0.42f, -size.z * 0.45f}}, {0.12f, 0.84f, 1.2f}, 0.02f, wood);
+        }
+        for (int crate = 0; crate < 3; ++crate) {
+            const float cx = x - 1.1f + 1.1f * static_cast<float>(crate);
+            kit.Box({{cx, 1.16f, -size.z * 0.45f}}, {0.9f, 0.4f, 0.9f}, 0.04f,
+                    Colour(Palette::kWood * 0.85f, 0.2f));
+            kit.Ball({{cx, 1.38f, -size.z * 0.45f}, {}, {1.0f, 0.45f, 1.0f}}, 0.38f, 8,
+                     Colour(produce[(table * 3 + crate) % 5], 0.2f));
+        }
+    }
+    return kit.Build();
+}
+
+// A tall sign by the road, the market's picture on both faces, on two posts.
+MeshRef MarketSignModel() {
+    MeshKit kit;
+    const Look wood = Colour(Palette::kWood, 0.3f);
+    for (const float x : {-2.4f, 2.4f}) {
+        kit.Box({{x, 2.3f, 0}}, {0.3f, 4.6f, 0.3f}, 0.06f, wood);
+    }
+    kit.Box({{0, 4.7f, 0}}, {5.6f, 0.3f, 0.5f}, 0.08f, Colour(Palette::kMachineRed, 0.1f));
+    Board(kit, {0, 3.5f, 0}, Palette::kWood, CrateIcon);
+    // The pictures are as deep as they are tall, so the same one reads from the other side.
+    CrateIcon(kit, {0, 3.5f, kSignBoard.z * 0.5f + 0.05f});
+    return kit.Build();
+}
+
 MeshRef WindmillModel() {
     MeshKit kit;
     kit.Cylinder({{0, 4.5f, 0}}, 0.9f, 0.55f, 9.0f, 8, Colour(Palette::kCream, 0.35f));
@@ -390,6 +537,26 @@ const MeshRef& BuildingModels::Of(Kind kind) {
 
 const MeshRef& BuildingModels::FuelPump() {
     static const MeshRef mesh = FuelPumpModel();
+    return mesh;
+}
+
+const MeshRef& BuildingModels::WashBay() {
+    static const MeshRef mesh = WashBayModel();
+    return mesh;
+}
+
+const MeshRef& BuildingModels::FuelCanopy() {
+    static const MeshRef mesh = FuelCanopyModel();
+    return mesh;
+}
+
+const MeshRef& BuildingModels::MarketAwning() {
+    static const MeshRef mesh = MarketAwningModel();
+    return mesh;
+}
+
+const MeshRef& BuildingModels::MarketSign() {
+    static const MeshRef mesh = MarketSignModel();
     return mesh;
 }
 

@@ -17,6 +17,19 @@ class BuildingModels {
     // The walls' size (x across the front, y up, z deep) each model is built to.
     static glm::vec3 SizeOf(Kind kind);
 
+    // The wash bay's frame, brushes, spray arch, roof and sign over a pad, open along z, the
+    // sign over the way in at -z; and its size between the posts.
+    static constexpr glm::vec3 kWashBaySize{5.0f, 4.5f, 6.0f};
+    static const MeshRef& WashBay();
+    // The fuel station's island and canopy (its fascia painted) on four posts; and its size.
+    static constexpr glm::vec3 kFuelCanopySize{8.0f, 4.2f, 6.0f};
+    static const MeshRef& FuelCanopy();
+    // The market's striped awning over stalls of produce, from the hall's front (z = 0) out
+    // along -z; and its width, height at the wall and depth.
+    static constexpr glm::vec3 kAwningSize{20.0f, 5.4f, 5.0f};
+    static const MeshRef& MarketAwning();
+    // A sign naming the market by the road, its picture on both faces.
+    static const MeshRef& MarketSign();
     // Roadside and yard pieces.
     static const MeshRef& FuelPump();
     static const MeshRef& Windmill();

@@ -34,7 +34,7 @@ constexpr glm::vec3 kCowViewOffset{0.0f, 2.2f, 4.5f};
 constexpr glm::vec3 kDoneViewOffset{0.0f, 6.0f, 12.0f};
 constexpr float kMilkingViewDepth = 4.0f;
 constexpr glm::vec3 kPumpAside{-3.5f, 0.0f, 0.0f};
-constexpr glm::vec3 kWashBaySize{5.0f, 4.5f, 6.0f};
+constexpr glm::vec3 kWashBaySize = BuildingModels::kWashBaySize;
 const char* const kBayTag = "WashBay";
 constexpr glm::vec3 kAfterChoreMarker{0.0f, 0.06f, 8.0f};
 
@@ -42,7 +42,6 @@ const glm::vec4 kShedWood{0.62f, 0.45f, 0.28f, 1.0f};
 const glm::vec4 kSteelCan{0.80f, 0.82f, 0.85f, 1.0f};
 const glm::vec4 kMilkWhite{0.98f, 0.98f, 0.96f, 1.0f};
 const glm::vec4 kPumpRed{0.85f, 0.15f, 0.12f, 1.0f};
-const glm::vec4 kBayBlue{0.30f, 0.55f, 0.85f, 1.0f};
 const glm::vec4 kMarkerYellow{1.0f, 0.85f, 0.10f, 1.0f};
 const glm::vec4 kSky = Palette::kSkyHorizon;
 
@@ -115,22 +114,16 @@ void BuildFuelStation(Scene& scene, const GameController& game, FuelRefilling& f
     GameObject& station = *game.FC8_waypoints->Find("FuelStation");
     WorldKit::Model(scene, station, "Pump", BuildingModels::FuelPump(),
                     Material::Make("Pump", kPumpRed), {kPumpAside});
-    WorldKit::Part(scene, station, "Canopy", PrimitiveMesh::Box, Material::Make("Canopy", kPumpRed),
-                   {{0, 4.2f, 0}, {8.0f, 0.3f, 6.0f}});
+    WorldKit::Model(scene, station, "Canopy", BuildingModels::FuelCanopy(),
+                    Material::Make("Canopy", kPumpRed), {});
     fuel.afterFuelWaypoint = &AfterChoreMarker(scene, station, "AfterFuelWaypoint");
 }
 
 void BuildWashBay(Scene& scene, GameController& game, WashTractor& wash, GameObject& controls) {
     GameObject& bay = WorldKit::Group(scene, "WashBay", nullptr,
                                       FarmWorld::ChoreSpot(CampaignTable::kWashChore), 0.0f);
-    const MaterialRef blue = Material::Make("Wash bay", kBayBlue);
-    WorldKit::Part(scene, bay, "Roof", PrimitiveMesh::Box, blue,
-                   {{0, kWashBaySize.y, 0}, {kWashBaySize.x, 0.3f, kWashBaySize.z}});
-    for (float side : {-1.0f, 1.0f}) {
-        WorldKit::Part(scene, bay, side < 0 ? "PostLeft" : "PostRight", PrimitiveMesh::Box, blue,
-                       {{side * kWashBaySize.x * 0.5f, kWashBaySize.y * 0.5f, 0},
-                        {0.3f, kWashBaySize.y, 0.3f}});
-    }
+    WorldKit::Model(scene, bay, "Frame", BuildingModels::WashBay(),
+                    Material::Make("Wash bay", Palette::kRoofBlue), {});
     wash.afterWashWaypoints = &AfterChoreMarker(scene, bay, "AfterWashWaypoints");
     // The bay's trigger hangs under the wash route: it parks the tractor only in the wash chore.
     GameObject& entry = WorldKit::Trigger(

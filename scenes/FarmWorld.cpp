@@ -53,6 +53,11 @@ constexpr glm::vec3 kBehindLane{0.0f, 0.0f, -15.0f};
 constexpr float kFenceHeight = 1.1f;
 constexpr float kFencePost = 0.25f;
 constexpr glm::vec3 kWoodBehindRoad{12.0f, 0.0f, 0.0f};
+// The market's hall (its walls' centre) with its front to the road, the awning along that
+// front, and the sign that names it beside the road.
+constexpr glm::vec3 kMarketHall{0.0f, 3.0f, -8.0f};
+constexpr glm::vec3 kMarketAwning{0.0f, 0.0f, -4.0f};
+constexpr glm::vec3 kMarketSignSpot{9.0f, 0.0f, 6.0f};
 constexpr float kYardEdge = -2.0f;  // the market road runs south from here
 constexpr float kRoadWidth = 8.0f;
 constexpr float kRoadLift = 0.02f;  // above the grass, under the fields' soil
@@ -71,7 +76,6 @@ const glm::vec4 kLeaves{0.20f, 0.48f, 0.20f, 1.0f};
 const glm::vec4 kHedge{0.17f, 0.40f, 0.17f, 1.0f};
 const glm::vec4 kMarkerYellow{1.0f, 0.85f, 0.10f, 1.0f};
 const glm::vec3 kMarkerGlow{0.5f, 0.4f, 0.0f};
-const glm::vec4 kStall{0.85f, 0.55f, 0.20f, 1.0f};
 const glm::vec4 kPloughed{0.36f, 0.24f, 0.13f, 1.0f};
 const glm::vec4 kWatered{0.24f, 0.20f, 0.16f, 1.0f};
 const glm::vec4 kTracks{0.45f, 0.33f, 0.20f, 1.0f};
@@ -251,11 +255,12 @@ void FarmWorld::BuildYard(Scene& scene) {
                        180.0f);
     BuildPens(scene, yard, white);
     GameObject& market = WorldKit::Group(scene, "Market", nullptr, kMarketSpot);
-    const MaterialRef stall = Material::Make("Stall", kStall);
     WorldKit::Building(scene, market, "Hall", BuildingModels::Of(Kind::Market),
-                       {{0, 3.0f, -8.0f}, {20.0f, 6.0f, 8.0f}}, 180.0f);
-    WorldKit::Part(scene, market, "Awning", PrimitiveMesh::Box, stall,
-                   {{0, 6.4f, -5.0f}, {22.0f, 0.4f, 10.0f}});
+                       {kMarketHall, BuildingModels::SizeOf(Kind::Market)}, 180.0f);
+    WorldKit::Model(scene, market, "Awning", BuildingModels::MarketAwning(), white,
+                    {kMarketAwning, glm::vec3(1.0f), {0, 180.0f, 0}});
+    WorldKit::Model(scene, market, "Sign", BuildingModels::MarketSign(), white,
+                    {kMarketSignSpot, glm::vec3(1.0f), {0, 180.0f, 0}});
     // The silo's chute swings down to rest; the windmill turns all day.
     GameObject& chute =
         WorldKit::Group(scene, "SiloChute", nullptr, kSiloSpot + kSiloBehindRoad + kChuteAbove);
