@@ -5,6 +5,7 @@
 // time, so that other work on the machine moves them less.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -25,11 +26,12 @@
 namespace fw {
 namespace {
 
-constexpr int kRows = 100;            // crops are planted in this many rows under the field
-constexpr int kSwayEvery = 10;        // one crop in this many sways every frame
-constexpr float kStep = 0.02f;        // one fixed physics step per frame
-constexpr int kSettleFrames = 3;      // frames until every collider of a new scene is at rest
-constexpr double kLinearLimit = 1.5;  // growth from 10k to 100k allowed over a straight line
+constexpr int kRows = 100;              // crops are planted in this many rows under the field
+constexpr int kSwayEvery = 10;          // one crop in this many sways every frame
+constexpr float kStep = 0.02f;          // one fixed physics step per frame
+constexpr int kSettleFrames = 3;        // frames until every collider of a new scene is at rest
+constexpr int kFramesAfterUnload = 60;  // frames timed after an unload
+constexpr double kLinearLimit = 1.5;    // growth from 10k to 100k allowed over a straight line
 
 // A crop-swaying sort of behaviour: a little arithmetic on its transform every frame.
 class Sway : public Behaviour {
@@ -156,18 +158,26 @@ void BM_PhysicsStep(benchmark::State& state) {
     }
 }
 
-// The frame that switches from the collider field to an empty scene, timed alone.
+// The frame that switches from the collider field to an empty scene, timed alone; the worst of
+// the frames after it, which free what the physics world left, is given beside it.
 void BM_SceneUnload(benchmark::State& state) {
     const SceneRegistry scenes = Scenes(static_cast<int>(state.range(0)));
+    double worstAfter = 0.0;
     for (auto _ : state) {
         HeadlessGame game(scenes);
         game.Boot("colliders");
         game.Step(kSettleFrames, kStep);
         game.GetEngine().LoadScene("empty");
-        const double start = ThreadSeconds();
+        double start = ThreadSeconds();
         game.Step(1, kStep);
         state.SetIterationTime(ThreadSeconds() - start);
+        for (int frame = 0; frame < kFramesAfterUnload; ++frame) {
+            start = ThreadSeconds();
+            game.Step(1, kStep);
+            worstAfter = std::max(worstAfter, ThreadSeconds() - start);
+        }
     }
+    state.counters["worst_after_us"] = worstAfter * 1e6;
 }
 
 void Sizes(benchmark::internal::Benchmark* bench) {

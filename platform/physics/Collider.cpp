@@ -49,7 +49,7 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-    if (auto* world = GetEngine().System<PhysicsWorld>()) {
+    if (world) {
         world->RemoveCollider(*this);
     }
 }

@@ -3,13 +3,18 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <map>
+#include <optional>
+#include <typeindex>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/BulletRemains.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsDriver.h"
@@ -52,6 +57,8 @@ int MaskOf(int group) {
 // What a Bullet object's user pointer leads to.
 enum OwnerKind : int { kColliderOwner = 1, kBodyOwner = 2 };
 
+// What a dropped broadphase leaves is freed this many pieces a frame, a few milliseconds at most.
+constexpr std::size_t kRemainsPerFrame = 4096;
 // Bullet's trees of bounds are rebuilt once they have grown by half and at least this much.
 constexpr int kRebalanceGrowth = 64;
 // Below this many leaves a rebuild pairs them by search, which costs the cube of their number.
@@ -280,6 +287,42 @@ struct FilteredSweepCallback : btCollisionWorld::ClosestConvexResultCallback {
 
 }  // namespace
 
+// One Bullet shape for every standalone collider of the same kind, size and scale (a field of
+// crops shares one), so that placing and dropping a collider costs no shape of its own.
+struct PhysicsWorld::ShapeCache {
+    struct Key {
+        std::type_index kind;
+        std::array<float, 6> size;  // the collider's shape size, then the object's scale
+        bool operator<(const Key& other) const {
+            return kind != other.kind ? kind < other.kind : size < other.size;
+        }
+    };
+    struct Entry {
+        std::unique_ptr<btCollisionShape> shape;
+        int users = 0;
+    };
+    using Slot = std::map<Key, Entry>::iterator;
+
+    Slot Take(const Collider& collider, const Geometry& geometry) {
+        const Key key{typeid(collider),
+                      {geometry.size.x, geometry.size.y, geometry.size.z, geometry.scale.x,
+                       geometry.scale.y, geometry.scale.z}};
+        auto [slot, added] = entries.try_emplace(key);
+        if (added) {
+            slot->second.shape = collider.CreateShape(geometry.scale);
+        }
+        ++slot->second.users;
+        return slot;
+    }
+    void Give(Slot slot) {
+        if (--slot->second.users == 0) {
+            entries.erase(slot);
+        }
+    }
+
+    std::map<Key, Entry> entries;
+};
+
 struct PhysicsWorld::ColliderRecord {
     Collider* collider = nullptr;
     std::uint64_t id = 0;
@@ -296,8 +339,9 @@ struct PhysicsWorld::ColliderRecord {
     std::size_t memberIndex = 0;    // its child index in the body's compound, as a member
     std::size_t slots[2] = {0, 0};  // in the registration order and among a body's followers
     bool poseStale = false;  // a member whose object moved: its pose in the body is rechecked
-    std::unique_ptr<btCollisionShape> shape;    // standalone only; members' shapes are the body's
-    std::unique_ptr<btCollisionObject> object;  // standalone only
+    // Standalone only; members' shapes are the body's.
+    std::optional<ShapeCache::Slot> shape;
+    std::optional<btCollisionObject> object;
 };
 
 struct PhysicsWorld::BodyRecord {
@@ -322,6 +366,8 @@ PhysicsWorld::PhysicsWorld(Engine& e)
     : configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      shapes(std::make_unique<ShapeCache>()),
+      remains(std::make_unique<BulletRemains>()),
       engine(e) {
     MakeBulletWorld();
 }
@@ -347,17 +393,18 @@ void PhysicsWorld::BeforeSceneUnload() {
     for (int i = 0; i < pairArray.size(); ++i) {
         pairs.cleanOverlappingPair(pairArray[i], dispatcher.get());
     }
-    // Then the proxies, freed as Bullet frees them, so that neither the world nor the broadphase
-    // walks its trees to take them out.
+    // Then the proxies and the broadphase's trees, taken out whole, so that neither the world
+    // nor the broadphase walks its trees to take them out; they are freed over the next frames.
     btCollisionObjectArray& objects = world->getCollisionObjectArray();
     for (int i = 0; i < objects.size(); ++i) {
-        FreeProxy(*objects[i]);
+        RetireProxy(*objects[i]);
     }
     colliderOrder.ForEach([this](ColliderRecord& record) {
         if (record.resting) {
-            FreeProxy(*record.object);
+            RetireProxy(*record.object);
         }
     });
+    remains->TakeTrees(*broadphase);
     bodyOrder.ForEach([](BodyRecord& body) {
         if (body.body && !body.kinematic) {
             body.rigidbody->velocity = ToGlm(body.body->getLinearVelocity());
@@ -382,18 +429,20 @@ void PhysicsWorld::BeforeSceneUnload() {
         record.placed = false;
         record.resting = false;
     });
+    shapes->entries.clear();
     placeAll = true;
     MakeBulletWorld();
 }
 
-void PhysicsWorld::FreeProxy(btCollisionObject& object) {
-    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
-    if (!proxy) {
-        return;
+void PhysicsWorld::RetireProxy(btCollisionObject& object) {
+    if (btBroadphaseProxy* proxy = object.getBroadphaseHandle()) {
+        object.setBroadphaseHandle(nullptr);
+        remains->TakeProxy(*proxy);
     }
-    object.setBroadphaseHandle(nullptr);
-    proxy->~btBroadphaseProxy();
-    btAlignedFree(proxy);
+}
+
+void PhysicsWorld::EndFrame() {
+    remains->Free(kRemainsPerFrame);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -407,7 +456,7 @@ PhysicsWorld::~PhysicsWorld() {
         if (record.resting) {
             RemoveResting(*record.object);
         } else if (record.object) {
-            world->removeCollisionObject(record.object.get());
+            world->removeCollisionObject(&*record.object);
         }
         record.collider->world = nullptr;
     });
@@ -672,10 +721,9 @@ void PhysicsWorld::PlaceStandalone(ColliderRecord& record, BodyRecord* body) {
     ++work.partsPlaced;
     record.geometry = GeometryOf(collider);
     record.pose = ColliderPose(collider);
-    record.shape = collider.CreateShape(record.geometry.scale);
-    record.object = std::make_unique<btCollisionObject>();
-    btCollisionObject& object = *record.object;
-    object.setCollisionShape(record.shape.get());
+    record.shape = shapes->Take(collider, record.geometry);
+    btCollisionObject& object = record.object.emplace();
+    object.setCollisionShape((*record.shape)->second.shape.get());
     object.setWorldTransform(PoseToBullet(record.pose));
     object.setUserIndex(kColliderOwner);
     object.setUserIndex2(body ? body->tag : 0);
@@ -720,16 +768,20 @@ void PhysicsWorld::RemoveResting(btCollisionObject& object) {
     object.setBroadphaseHandle(nullptr);
 }
 
+void PhysicsWorld::DropPart(ColliderRecord& record) {
+    record.object.reset();
+    shapes->Give(*record.shape);
+    record.shape.reset();
+}
+
 void PhysicsWorld::Unplace(ColliderRecord& record) {
     if (record.resting) {
         RemoveResting(*record.object);
         record.resting = false;
-        record.object.reset();
-        record.shape.reset();
+        DropPart(record);
     } else if (record.object) {
-        world->removeCollisionObject(record.object.get());
-        record.object.reset();
-        record.shape.reset();
+        world->removeCollisionObject(&*record.object);
+        DropPart(record);
         if (record.body) {
             record.body->followers.Remove(record);
         }
@@ -980,7 +1032,7 @@ void PhysicsWorld::SyncStandalone(ColliderRecord& record) {
     }
     record.pose = now;
     record.object->setWorldTransform(PoseToBullet(now));
-    world->updateSingleAabb(record.object.get());
+    world->updateSingleAabb(&*record.object);
 }
 
 // ---- registration ----------------------------------------------------------------------
@@ -1098,6 +1150,7 @@ void PhysicsWorld::Forget(GameObject& object) {
     for (const auto& component : object.Components()) {
         if (auto* collider = dynamic_cast<Collider*>(component.get())) {
             RemoveCollider(*collider);
+            continue;
         }
         if (auto* rigidbody = dynamic_cast<Rigidbody*>(component.get())) {
             RemoveBody(*rigidbody);

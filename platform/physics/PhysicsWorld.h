@@ -23,6 +23,7 @@ class btSequentialImpulseConstraintSolver;
 namespace fw {
 
 class Behaviour;
+class BulletRemains;
 class Collider;
 class Engine;
 class GameObject;
@@ -50,6 +51,7 @@ class PhysicsWorld : public EngineSystem {
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     void FixedStep(float fixedDelta) override;
+    void EndFrame() override;
     void Forget(GameObject& object) override;
     // Most of Bullet's world is about to leave, and taking the leavers out one by one walks
     // Bullet's trees for each: the whole Bullet world goes at once instead, and what stays
@@ -105,6 +107,7 @@ class PhysicsWorld : public EngineSystem {
     static bool MovesByCode(const Rigidbody& body);
     struct ColliderRecord;
     struct BodyRecord;
+    struct ShapeCache;
     using Touch = ContactTracker::Touch;
 
     ColliderRecord* Find(const Collider& collider) const;
@@ -126,7 +129,9 @@ class PhysicsWorld : public EngineSystem {
     // Bullet's walks over that list each step cost only the moving parts.
     void AddResting(btCollisionObject& object, int group);
     void RemoveResting(btCollisionObject& object);
-    void FreeProxy(btCollisionObject& object);
+    void RetireProxy(btCollisionObject& object);
+    // Drops a standalone collider's Bullet object and its hold on its shape.
+    void DropPart(ColliderRecord& record);
     void Rebuild(BodyRecord& body);
     void TearDown(BodyRecord& body);
     void GatherParts(BodyRecord& body);
@@ -157,6 +162,8 @@ class PhysicsWorld : public EngineSystem {
     std::unique_ptr<btDbvtBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
+    std::unique_ptr<ShapeCache> shapes;
+    std::unique_ptr<BulletRemains> remains;  // of broadphases dropped with their scenes
 
     // Indexed by each collider's worldSlot; empty slots are reused.
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
