@@ -61,13 +61,13 @@ constexpr float kMissionSpacing = 360.0f;
 constexpr glm::vec2 kMissionRow{5 * kMissionSpacing, kMissionCard.y};
 // The level list: the progress bar and its text in one row under the title, the level cards
 // with their names and best times under them, the chosen level's name and PLAY at the foot.
-constexpr UiKit::Box kProgressBarBox{UiKit::kTop, {-160, -150}, {640, 36}};
-constexpr UiKit::Box kProgressTextBox{UiKit::kTop, {330, -143}, {300, 50}};
+constexpr UiKit::Box kProgressBarBox{UiKit::kTop, {-190, -150}, {640, 36}};
+constexpr UiKit::Box kProgressTextBox{UiKit::kTop, {330, -143}, {360, 50}};
 constexpr float kProgressFont = 36.0f;
 constexpr UiKit::Box kPlayBox{UiKit::kBottom, {0, 20}, {460, 120}};
 constexpr UiKit::Box kLevelNameBox{UiKit::kBottom, {0, 150}, {1000, 64}};
 constexpr float kCurrentLevelFont = 48.0f;
-constexpr glm::vec4 kLevelsInsets{20.0f, 200.0f, 20.0f, 220.0f};
+constexpr glm::vec4 kLevelsInsets{20.0f, 215.0f, 20.0f, 220.0f};
 constexpr glm::vec2 kLevelSlot{200.0f, 200.0f};
 constexpr float kLevelSpacing = 224.0f;
 constexpr glm::vec2 kLevelRow{7 * kLevelSpacing, 300.0f};

@@ -7,10 +7,14 @@
 
 #include "backends/headless/ScriptedAdSdk.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/LayoutRules.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
+#include "play/ControlDriver.h"
 #include "play/HeadlessGame.h"
 #include "scenes/SceneCatalog.h"
+#include "state/PlayRecords.h"
+#include "state/StringData.h"
 
 namespace fw {
 namespace {
@@ -72,6 +76,65 @@ TEST(SelectionLayoutTest, LevelListAndChoresFitEveryScreenShape) {
             EXPECT_TRUE(onScreen(card)) << n;
             EXPECT_TRUE(apart(card, kChores + "Opened")) << n;
             EXPECT_TRUE(apart(card, "Canvas/MissionSelectionPanel/MissionsTab")) << n;
+        }
+    }
+}
+
+// The records written on the cards at their longest (three stars, a time of many minutes, a
+// relaxed play), which no fresh or part-played store shows: they still fit their cards where the
+// cards are scaled down most, on the narrowest and on the shortest screen at the largest UI scale.
+TEST(SelectionLayoutTest, TheLongestRecordsFitTheCardsOnTheTightestScreens) {
+    const struct {
+        glm::ivec2 screen;
+        glm::vec4 insets;
+    } shapes[] = {
+        {{1024, 768}, {0, 0, 0, 0}}, {{3200, 1440}, {0, 0, 0, 48}}, {{2400, 1080}, {120, 0, 0, 0}}};
+    const std::string home = "Canvas/MissionSelectionPanel/";
+    // Each list of presses leads from the mission cards to one set of cards.
+    const std::vector<std::vector<std::string>> ways = {
+        {},
+        {home + "MissionsSection/Wheat/Active"},
+        {home + "FarmChoresTab"},
+        {home + "FarmChoresTab", home + "FarmChoresSection/Page1/NextPage"}};
+    constexpr float kLongTime = 5999.9f;
+    for (const auto& shape : shapes) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::to_string(shape.screen.x) + "x" + std::to_string(shape.screen.y) +
+                         (way.empty() ? "" : " after " + way.back()));
+            SceneRegistry scenes;
+            RegisterAllScenes(scenes);
+            HeadlessGame game(scenes);
+            game.Device().SetScreenSize(shape.screen);
+            game.Device().SetSafeInsets(shape.insets);
+            PreferenceStore& prefs = game.Prefs();
+            prefs.SetInt(StringData::kUiScale, 150);
+            for (const char* key : {"StartBoarding", "MissionsBoarding", "LevelsBoarding"}) {
+                prefs.SetInt(key, 1);
+            }
+            for (int m = 1; m <= 5; ++m) {
+                for (int n = 1; n <= 7; ++n) {
+                    prefs.SetInt(StringData::LevelCompletionKey(m, n),
+                                 StringData::LevelCompletionValue(m, n));
+                    prefs.SetInt(PlayRecords::RelaxedStarsKey({m, n, 0}), 3);
+                    prefs.SetFloat(PlayRecords::BestTimeKey({m, n, 0}), kLongTime);
+                }
+            }
+            for (int chore = 1; chore <= 10; ++chore) {
+                const PlayRecords::Play play{1, 0, chore};
+                prefs.SetInt(StringData::ChoreCompletionKey(chore),
+                             StringData::ChoreCompletionValue(chore));
+                prefs.SetInt(PlayRecords::RelaxedStarsKey(play), 3);
+                prefs.SetFloat(PlayRecords::BestTimeKey(play), kLongTime);
+            }
+            ASSERT_TRUE(game.Boot("LevelSelection"));
+            game.Step(2);
+            for (const std::string& path : way) {
+                ASSERT_TRUE(ControlDriver(game.GetEngine()).PressAndStep(path, game)) << path;
+            }
+            for (const LayoutRules::Fault& fault : LayoutRules::Check(
+                     game.GetEngine(), LayoutRules::DeviceScreen(game.GetEngine()))) {
+                ADD_FAILURE() << fault.text;
+            }
         }
     }
 }
