@@ -21,26 +21,22 @@
 #include "scenes/GarageSetUp.h"
 #include "scenes/HintKit.h"
 #include "scenes/MainMenuHud.h"
+#include "scenes/MenuBackdrop.h"
 #include "scenes/OffersRig.h"
 #include "scenes/SoundRig.h"
 #include "scenes/WorldKit.h"
 #include "state/StringData.h"
 #include "state/Wallet.h"
-#include "ui/Rotation.h"
 
 namespace fw {
 
 namespace {
 constexpr glm::vec4 kSky = Palette::kSkyHorizon;
-constexpr glm::vec4 kGround{0.36f, 0.55f, 0.25f, 1.0f};
-constexpr glm::vec4 kCoinGold{1.0f, 0.80f, 0.15f, 1.0f};
 constexpr glm::vec3 kCameraPosition{0.0f, 3.2f, -9.0f};
 constexpr glm::vec3 kCameraAngles{12.0f, 0.0f, 0.0f};
 constexpr glm::vec3 kSunAngles{50.0f, 30.0f, 0.0f};
-constexpr glm::vec3 kCoinPosition{3.5f, 2.2f, 0.0f};
-constexpr float kCoinSpin = 90.0f;
-constexpr float kFogStart = 30.0f;
-constexpr float kFogEnd = 120.0f;
+constexpr float kFogStart = 60.0f;
+constexpr float kFogEnd = 200.0f;
 
 // The first-time hints, each round the control it names; the controls sit in the safe area.
 const HintKit::Hint kStartHint{"StartHint",
@@ -66,14 +62,7 @@ void BuildWorld(Scene& scene) {
     GameObject& sun = scene.CreateObject("Sun");
     sun.GetTransform().SetLocalEulerAngles(kSunAngles);
     sun.AddComponent<Light>();
-    GameObject& yard = WorldKit::Group(scene, "Yard");
-    WorldKit::Part(scene, yard, "Ground", PrimitiveMesh::Plane, Material::Make("Ground", kGround),
-                   {{0, 0, 0}, {60, 1, 60}});
-    // The coin that turns beside the menu.
-    GameObject& coin = WorldKit::Group(scene, "Coin", nullptr, kCoinPosition);
-    WorldKit::Part(scene, coin, "Disc", PrimitiveMesh::Cylinder, Material::Make("Coin", kCoinGold),
-                   {{0, 0, 0}, {1.0f, 0.15f, 1.0f}, {90.0f, 0.0f, 0.0f}});
-    coin.AddComponent<Rotation>().speed = kCoinSpin;
+    MenuBackdrop::Build(scene);
     WorldKit::FarmSky(scene, kFogStart, kFogEnd);
 }
 

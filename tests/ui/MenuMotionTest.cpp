@@ -1,3 +1,4 @@
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "frontend/MenuFixture.h"
@@ -51,14 +52,22 @@ TEST_F(MenuMotionTest, PanelsFitTheSafeAreaOfTheDevice) {
     EXPECT_FLOAT_EQ(safe.Max().y, 720.0f);
 }
 
-TEST_F(MenuMotionTest, WelcomeHintFadesAndTheCoinSpins) {
+TEST_F(MenuMotionTest, WelcomeHintFadesAndTheFarmBehindTheMenuIsAtWork) {
     OpenMenu();
+    const glm::vec3 tractorFrom = game.Find("BackdropTractor")->GetTransform().Position();
     game.StepSeconds(4.1f);
     EXPECT_TRUE(Shown(Ui("Menu/Welcome")));
     const auto* welcome = game.Find(Ui("Menu/Welcome"))->GetComponent<Image>();
     EXPECT_FLOAT_EQ(welcome->color.a, 0.0f);
-    const glm::quat spin = game.Find("Coin")->GetTransform().LocalRotation();
+    const glm::quat spin = game.Find("Farm/Windmill/Rotor")->GetTransform().LocalRotation();
     EXPECT_GT(glm::angle(spin), 0.0f);
+    // The tractor has driven on round its track, facing the way it goes.
+    const Transform& tractor = game.Find("BackdropTractor")->GetTransform();
+    EXPECT_GT(glm::distance(tractor.Position(), tractorFrom), 5.0f);
+    const glm::vec3 from = tractor.Position();
+    game.StepSeconds(0.1f);
+    const glm::vec3 step = tractor.Position() - from;
+    EXPECT_GT(glm::dot(glm::normalize(step), tractor.Forward()), 0.95f);
 }
 
 }  // namespace fw
