@@ -13,6 +13,14 @@ void PloughedField::OnTriggerEnter(Collider& other) {
         }
         return;
     }
+    // Seed goes into ploughed ground only: a strip the seeder crosses unploughed stays bare.
+    if (other.Owner().CompareTag("Seeder")) {
+        auto* look = Owner().GetComponent<MeshRenderer>();
+        if (look && look->enabled && sownLook) {
+            look->model = sownLook;
+        }
+        return;
+    }
     if (other.Owner().CompareTag("Canon")) {
         const auto children = Owner().Children();
         if (!children.empty()) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "gameplay/FieldStage.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GameplayOff.h"
 #include "gameplay/PloughedField.h"
@@ -349,9 +350,14 @@ void FarmWorld::BuildFields(Scene& scene, GameController& game) {
         BoxCollider& area = field.AddComponent<BoxCollider>();
         area.SetTrigger(true);
         area.SetSize(kFieldSize * kFieldTriggerHeight);
-        BuildGroundStrips(scene, field, ploughed, watered);
+        FieldStage& stage = field.AddComponent<FieldStage>();
+        stage.mission = m;
+        stage.strips = BuildGroundStrips(scene, field, ploughed, watered);
+        stage.sownLook = Models::SownRows();
         GameObject& youngCrop = WorldKit::Group(scene, "SmallCrops" + name, &field);
         GameObject& ripeCrop = WorldKit::Group(scene, "Harvesting" + name, &field);
+        GameObject& stubble = WorldKit::Group(scene, "Stubble", &field);
+        stage.ripeCrop = &ripeCrop;
         const MaterialRef youngLook = Material::Make("Young " + name, kYoungCrop[i]);
         const MaterialRef ripeLook = Material::Make("Ripe " + name, kRipeCrop[i]);
         const std::vector<glm::vec3> spots = CropSpots(m);
@@ -359,6 +365,12 @@ void FarmWorld::BuildFields(Scene& scene, GameController& game) {
             const glm::vec3 spot = spots[static_cast<std::size_t>(p)] - FieldCentre(m);
             WorldKit::Model(scene, youngCrop, "Crop" + std::to_string(p), Models::Sprouts(),
                             youngLook, {spot + glm::vec3(0, 0.4f, 0), {1.2f, 0.8f, 1.2f}});
+            MeshRenderer& left =
+                WorldKit::Model(scene, stubble, "Stubble" + std::to_string(p), Models::Stubble(),
+                                soil, {spot + glm::vec3(0, 0.8f, 0), glm::vec3(1.6f)});
+            left.castShadows = false;
+            left.Owner().SetActive(false);
+            stage.stubble.push_back(&left.Owner());
             MeshRenderer& piece =
                 WorldKit::Model(scene, ripeCrop, "Crop" + std::to_string(p), Models::RipeCrop(m),
                                 ripeLook, {spot + glm::vec3(0, 0.8f, 0), {1.6f, 1.6f, 1.6f}});
@@ -374,22 +386,26 @@ void FarmWorld::BuildFields(Scene& scene, GameController& game) {
     }
 }
 
-void FarmWorld::BuildGroundStrips(Scene& scene, GameObject& field, const MaterialRef& ploughed,
-                                  const MaterialRef& watered) {
+std::vector<MeshRenderer*> FarmWorld::BuildGroundStrips(Scene& scene, GameObject& field,
+                                                        const MaterialRef& ploughed,
+                                                        const MaterialRef& watered) {
+    std::vector<MeshRenderer*> strips;
     for (int row = 0; row < kCheckpointRows; ++row) {
         MeshRenderer& strip =
             WorldKit::GroundCover(scene, field, "Strip" + std::to_string(row), ploughed,
                                   {{RowX(row), 0.06f, 0}, {kRowSpacing, 1.0f, kFieldSize.z}});
         strip.enabled = false;
         strip.model = Models::Furrows();
-        strip.Owner().AddComponent<PloughedField>();
+        strip.Owner().AddComponent<PloughedField>().sownLook = Models::SownRows();
         BoxCollider& area = strip.Owner().AddComponent<BoxCollider>();
         area.SetTrigger(true);
         area.SetSize({1.0f, 2.0f, 1.0f});
         WorldKit::GroundCover(scene, strip.Owner(), "Watered", watered, {{0, 0.01f, 0}})
             .Owner()
             .SetActive(false);
+        strips.push_back(&strip);
     }
+    return strips;
 }
 
 void FarmWorld::BuildFieldWork(Scene& scene, GameObject& route, int mission) {
@@ -413,8 +429,9 @@ void FarmWorld::BuildFieldWork(Scene& scene, GameObject& route, int mission) {
     for (std::size_t i = 0; i < spots.size(); ++i) {
         GameObject& point = WorldKit::Trigger(scene, checkpoints, "CheckPoint" + std::to_string(i),
                                               "CheckPoint", spots[i], kCheckpointTrigger);
+        // Clear of the furrows' ridges, so the ring never sinks into them.
         WorldKit::Part(scene, point, "Ring", PrimitiveMesh::Cylinder, look,
-                       {{0, 0.08f, 0}, {1.6f, 0.1f, 1.6f}});
+                       {{0, 0.14f, 0}, {1.6f, 0.1f, 1.6f}});
     }
 }
 

@@ -12,6 +12,7 @@ namespace fw {
 
 class GameController;
 class GameObject;
+class MeshRenderer;
 class Scene;
 
 // The farm the missions are played on: ground, the five fields, the yard with its buildings,
@@ -92,8 +93,10 @@ class FarmWorld {
     // A mission route's unfolding markers, its field entrance and the field's checkpoints.
     static void BuildFieldWork(Scene& scene, GameObject& route, int mission);
     static void BuildPens(Scene& scene, GameObject& yard, const MaterialRef& wood);
-    static void BuildGroundStrips(Scene& scene, GameObject& field, const MaterialRef& ploughed,
-                                  const MaterialRef& watered);
+    // The field's strips of ground, one along each row of work, their looks hidden.
+    static std::vector<MeshRenderer*> BuildGroundStrips(Scene& scene, GameObject& field,
+                                                        const MaterialRef& ploughed,
+                                                        const MaterialRef& watered);
 };
 
 }  // namespace fw

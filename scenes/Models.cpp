@@ -520,6 +520,23 @@ MeshRef BuildFurrows() {
     return kit.Build();
 }
 
+// A sown strip in the unit plane's frame: the furrows harrowed into low, light ridges, with a
+// dark drill line along each where the seed went in. Lighter and finer than the furrows, so a
+// sown strip reads from a ploughed one at a glance.
+MeshRef BuildSownRows() {
+    MeshKit kit;
+    kit.Box({{0, 0.0f, 0}}, {1.0f, 0.02f, 1.0f}, 0.0f,
+            MeshKit::Color(Palette::kSoil * 0.92f, 0.0f));
+    for (int row = 0; row < kFurrowRidges; ++row) {
+        const float x = -0.5f + (static_cast<float>(row) + 0.5f) / kFurrowRidges;
+        kit.Box({{x, 0.02f, 0}}, {0.7f / kFurrowRidges, 0.04f, 1.0f}, 0.015f,
+                MeshKit::Color(Palette::kSoil, 0.35f));
+        kit.Box({{x, 0.04f, 0}}, {0.1f / kFurrowRidges, 0.012f, 1.0f}, 0.0f,
+                MeshKit::Color(Palette::kFurrow, 0.0f));
+    }
+    return kit.Build();
+}
+
 // Where the plants of one crop piece stand: a loose grid, each nudged a little.
 std::vector<glm::vec3> PlantSpots(int across, float spread) {
     std::vector<glm::vec3> spots;
@@ -609,6 +626,27 @@ MeshRef BuildCotton() {
                                 std::sin(a) * 0.24f)},
                 0.1f, 6, MeshKit::Paint(0.1f));
         }
+    }
+    return kit.Build();
+}
+
+// What a harvest leaves in the unit box's frame, like the ripe crop it replaces: short cut
+// stalks in the same loose grid, a few straws lying between them.
+MeshRef BuildStubble() {
+    MeshKit kit;
+    const MeshKit::Look stalk = MeshKit::Color(Palette::kStraw, 0.45f);
+    const MeshKit::Look straw = MeshKit::Color(Palette::kStraw * 0.85f, 0.1f);
+    int plant = 0;
+    for (const glm::vec3 at : PlantSpots(7, kCropSpread)) {
+        for (int s = 0; s < 3; ++s) {
+            const float a = glm::radians(120.0f * static_cast<float>(s) + 20.0f);
+            kit.Box({at + glm::vec3(std::cos(a) * 0.07f, 0.05f, std::sin(a) * 0.07f),
+                     {8.0f, 120.0f * static_cast<float>(s), 0}},
+                    {0.05f, 0.1f, 0.05f}, 0.0f, stalk);
+        }
+        const float lie = 47.0f * static_cast<float>(plant++);
+        kit.Box({at + glm::vec3(0.18f, 0.01f, 0.1f), {0, lie, 0}}, {0.3f, 0.02f, 0.04f}, 0.0f,
+                straw);
     }
     return kit.Build();
 }
@@ -741,6 +779,16 @@ const MeshRef& Models::Furrows() {
 
 const MeshRef& Models::Sprouts() {
     static const MeshRef mesh = BuildSprouts();
+    return mesh;
+}
+
+const MeshRef& Models::SownRows() {
+    static const MeshRef mesh = BuildSownRows();
+    return mesh;
+}
+
+const MeshRef& Models::Stubble() {
+    static const MeshRef mesh = BuildStubble();
     return mesh;
 }
 

@@ -44,11 +44,15 @@ class Models {
     static const MeshRef& FarmerLeg();
     // A ploughed strip in the unit plane's frame: furrows running along z, painted.
     static const MeshRef& Furrows();
+    // A sown strip in the same frame: rolled soil with a drill line along each row, painted.
+    static const MeshRef& SownRows();
     // Young plants and a ripe crop in the unit box's frame (spreading past it, to fill the
     // field between pieces), the crop's own colour painted: 1 wheat, 2 rice, 3 sunflower,
     // 4 onions, 5 cotton.
     static const MeshRef& Sprouts();
     static const MeshRef& RipeCrop(int mission);
+    // The stubble a harvested crop piece leaves, in the ripe crop's frame.
+    static const MeshRef& Stubble();
     // A cow standing on the ground, facing +z; its white coat painted.
     static const MeshRef& Cow();
 };

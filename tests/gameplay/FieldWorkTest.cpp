@@ -12,6 +12,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/FollowCamera.h"
+#include "scenes/Models.h"
 #include "sound/SoundManager.h"
 
 namespace fw {
@@ -144,8 +145,9 @@ TEST_F(FieldWorkTest, TheWaterCannonWetsTheRowsItPasses) {
     ASSERT_TRUE(Work(controller->realTractor, {checkpoints[0], checkpoints[4]}, {}));
     EXPECT_TRUE(game.IsActive("SunflowerField/Strip0/Watered"));
     EXPECT_FALSE(game.IsActive("SunflowerField/Strip4/Watered"));
-    // Not a plough: the ground is watered, not ploughed.
-    EXPECT_FALSE(game.Find("SunflowerField/Strip0")->GetComponent<MeshRenderer>()->enabled);
+    // Not a plough: the ground is watered, and keeps the sown rows it opened with.
+    EXPECT_EQ(game.Find("SunflowerField/Strip0")->GetComponent<MeshRenderer>()->model,
+              Models::SownRows());
     ASSERT_TRUE(Press("Canvas/GameplayPanel/TractorHandle/LeverDown"));
     EXPECT_FALSE(controller->waterParticles->ActiveInHierarchy());
 }

@@ -71,6 +71,8 @@ TEST(ModelsTest, EveryModelIsClosedAndWoundOutward) {
         {"farmer's arm", Models::FarmerArm()},
         {"farmer's leg", Models::FarmerLeg()},
         {"furrows", Models::Furrows()},
+        {"sown rows", Models::SownRows()},
+        {"stubble", Models::Stubble()},
         {"young plants", Models::Sprouts()},
         {"wheat", Models::RipeCrop(1)},
         {"rice", Models::RipeCrop(2)},

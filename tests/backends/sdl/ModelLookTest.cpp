@@ -121,6 +121,7 @@ TEST_P(ModelLookTest, EveryModelShowsManyShadesWhereItStandsAndABareBoxDoesNot) 
         {"pine", BuildingModels::Pine(), Palette::kLeaves},
         {"round tree", BuildingModels::RoundTree(), Palette::kLeaves},
         {"furrows", Models::Furrows(), Palette::kSoil},
+        {"stubble", Models::Stubble(), Palette::kSoil},
         {"young plants", Models::Sprouts(), Palette::kLeavesLight},
         {"wheat", Models::RipeCrop(1), Palette::kStraw},
         {"rice", Models::RipeCrop(2), Palette::kStraw},
