@@ -87,6 +87,9 @@ const char* const kReviveTitle = "TIME IS UP";
 constexpr float kTitleRow = 300.0f;
 // The room the revive offer needs, from its title down to NO THANKS; less shrinks it whole.
 constexpr glm::vec2 kReviveRoom{1200.0f, 780.0f};
+// The room the completion panel needs round the middle of the screen: from the rows' labels on
+// the left to the award and the triple-XP offer on the right, from the title down to FARM CHORES.
+constexpr glm::vec2 kCompletionRoom{1700.0f, 920.0f};
 const char* const kReviveOffer = "Revive and keep playing for";
 const char* const kNotEnoughCoinsText = "Not enough coins to revive";
 const char* const kFailedTitle = "MISSION FAILED";
@@ -448,6 +451,7 @@ void GameplayHud::BuildCompletionStars(GameObject& done, GameController& game) {
 void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIManager& hud) {
     GameObject& done = UiKit::FullPanel(canvas, "ObjectiveCompletePanel");
     hud.objectiveCompletePanel = &done;
+    done.AddComponent<FitToParent>().minSize = kCompletionRoom;
     UiKit::AddText(done, "Title", {UiKit::kCentre, {0, kTitleRow}, {1200, 120}},
                    "OBJECTIVE COMPLETED", 76.0f, kGoodGreen);
     const char* const rows[] = {"XP gained", "Rent paid", "Loan taken", "Total XP", "Coins"};
