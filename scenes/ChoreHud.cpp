@@ -39,7 +39,10 @@ constexpr Box kBarBox{UiKit::kTop, {0, -90}, {800, 50}};
 constexpr Box kCaptionBox{UiKit::kTop, {0, -20}, {860, 60}};
 constexpr Box kHoldButtonBox{UiKit::kBottom, {0, 30}, {320, 130}};
 constexpr Box kHandBox{UiKit::kBottom, {150, 0}, {90, 90}};
-constexpr Box kGaugeBox{UiKit::kTop, {0, -40}, {600, 170}};
+// Under the clock, as narrow as the room between the wallet and CAM leaves.
+constexpr Box kGaugeBox{UiKit::kTop, {0, -170}, {440, 150}};
+constexpr float kBandStep = 140.0f;
+constexpr glm::vec2 kBandSize{120, 28};
 constexpr Box kWashPanelBox{UiKit::kBottom, {0, 160}, {900, 380}};
 
 Button& HoldButton(GameObject& panel, const std::string& name, const std::string& label) {
@@ -95,9 +98,9 @@ void ChoreHud::BuildFuel(GameObject& canvas, UIManager& hud, FuelRefilling& fuel
     const char* const names[] = {"OrangeFuelBar", "YellowFuelBar", "GreenFuelBar"};
     GameObject** bands[] = {&hud.orangeFuelBar, &hud.yellowFuelBar, &hud.greenFuelBar};
     for (int i = 0; i < 3; ++i) {
-        const float x = -190.0f + 190.0f * static_cast<float>(i);
+        const float x = kBandStep * static_cast<float>(i - 1);
         GameObject& band =
-            UiKit::AddImage(gauge, names[i], {UiKit::kBottom, {x, 12}, {170, 28}}, colours[i])
+            UiKit::AddImage(gauge, names[i], {UiKit::kBottom, {x, 12}, kBandSize}, colours[i])
                 .Owner();
         band.SetActive(false);
         *bands[i] = &band;

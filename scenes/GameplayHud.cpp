@@ -15,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/SoundRig.h"
@@ -67,8 +68,28 @@ constexpr glm::vec4 kGifBack{0.95f, 0.90f, 0.70f, 1.0f};
 constexpr glm::vec4 kCoinGold{1.0f, 0.82f, 0.15f, 1.0f};
 constexpr glm::vec4 kFailedRed{0.95f, 0.35f, 0.30f, 1.0f};
 
-// Cruise control sits above GO, its light in the corner away from the key chip.
-constexpr UiKit::Box kCruiseBox{UiKit::kBottomRight, {-60, 390}, {200, 100}};
+// The driving controls keep to the corners: the wheel bottom left, the pedals bottom right with
+// cruise control above GO (its light in the corner away from the key chip), the machine's lever
+// beside the brake, CAM and pause top right; the clock and the field's progress at the top in the
+// middle, the wallet top left. All of it fits the canvas's least room.
+constexpr UiKit::Box kWheelBox{UiKit::kBottomLeft, {40, 40}, {320, 320}};
+constexpr UiKit::Box kLeftBox{UiKit::kBottomLeft, {40, 40}, {180, 180}};
+constexpr UiKit::Box kRightBox{UiKit::kBottomLeft, {250, 40}, {180, 180}};
+constexpr UiKit::Box kAcceleratorBox{UiKit::kBottomRight, {-40, 40}, {200, 260}};
+constexpr UiKit::Box kBrakeBox{UiKit::kBottomRight, {-280, 40}, {200, 200}};
+constexpr UiKit::Box kCruiseBox{UiKit::kBottomRight, {-40, 320}, {200, 80}};
+constexpr UiKit::Box kLeverBox{UiKit::kBottomRight, {-520, 40}, {200, 200}};
+constexpr UiKit::Box kPauseBox{UiKit::kTopRight, {-40, -40}, {140, 140}};
+constexpr UiKit::Box kCameraBox{UiKit::kTopRight, {-200, -40}, {140, 140}};
+constexpr UiKit::Box kClockBox{UiKit::kTop, {0, -40}, {300, 110}};
+constexpr UiKit::Box kProgressBox{UiKit::kTop, {0, -170}, {440, 100}};
+constexpr glm::vec2 kProgressInner{400, 40};
+constexpr UiKit::Box kWalletBox{UiKit::kTopLeft, {40, -40}, {560, 190}};
+constexpr glm::vec2 kWalletText{200, 60};
+constexpr glm::vec2 kWalletButton{160, 80};
+// PAY LOAN lies in the wallet under its two buttons while there is a loan to pay.
+constexpr UiKit::Box kPayOffBox{UiKit::kTopLeft, {260, -140}, {320, 80}};
+constexpr UiKit::Box kNotEnoughBox{UiKit::kTopLeft, {40, -250}, {560, 60}};
 constexpr UiKit::Box kCruiseLightBox{UiKit::kTopRight, {-8, -8}, {26, 26}};
 const char* const kSteerKeys = "A  D";
 
@@ -100,6 +121,7 @@ const char* const kGifNames[] = {"PloughGif", "SeederGif", "FertilizerGif", "Can
 
 GameObject& GameplayHud::Build(Scene& scene, GameController& game, UIManager& hud) {
     GameObject& canvas = UiKit::Canvas(scene, "Canvas");
+    canvas.GetComponent<Canvas>()->leastRoom = kLeastRoom;
     BuildDriving(canvas, game, hud);
     BuildWallet(canvas, hud);
     BuildPause(canvas, game, hud);
@@ -128,18 +150,15 @@ void GameplayHud::BuildDriving(GameObject& canvas, GameController& game, UIManag
     hud.vehicleControls = &controls;
     DriveControls& drive = controls.AddComponent<DriveControls>();
 
-    GameObject& wheel = UiKit::Panel(controls, "SteerWheel",
-                                     {UiKit::kBottomLeft, {60, 60}, {340, 340}}, kSteerGrey);
+    GameObject& wheel = UiKit::Panel(controls, "SteerWheel", kWheelBox, kSteerGrey);
     wheel.GetComponent<Image>()->sprite = "wheel";
     drive.steerWheel = &wheel.AddComponent<SteeringWheel>();
     hud.steerWheel = &wheel;
     UiKit::KeyChip(wheel, kSteerKeys);
     drive.leftButton =
-        &UiKit::AddButton(controls, "LeftButton", {UiKit::kBottomLeft, {60, 60}, {180, 180}}, "<",
-                          nullptr, kSteerGrey);
+        &UiKit::AddButton(controls, "LeftButton", kLeftBox, "<", nullptr, kSteerGrey);
     drive.rightButton =
-        &UiKit::AddButton(controls, "RightButton", {UiKit::kBottomLeft, {280, 60}, {180, 180}}, ">",
-                          nullptr, kSteerGrey);
+        &UiKit::AddButton(controls, "RightButton", kRightBox, ">", nullptr, kSteerGrey);
     hud.leftButton = &drive.leftButton->Owner();
     hud.rightButton = &drive.rightButton->Owner();
     UiKit::KeyChip(*hud.leftButton, InputMap::KeyLabel(Action::Steer, false));
@@ -147,11 +166,8 @@ void GameplayHud::BuildDriving(GameObject& canvas, GameController& game, UIManag
     hud.leftButton->SetActive(false);
     hud.rightButton->SetActive(false);
     drive.accelerator =
-        &UiKit::AddButton(controls, "Accelerator", {UiKit::kBottomRight, {-60, 60}, {200, 300}},
-                          "GO", nullptr, kPedalGreen);
-    drive.brake =
-        &UiKit::AddButton(controls, "Brake", {UiKit::kBottomRight, {-300, 60}, {200, 200}}, "BRAKE",
-                          nullptr, kPedalRed);
+        &UiKit::AddButton(controls, "Accelerator", kAcceleratorBox, "GO", nullptr, kPedalGreen);
+    drive.brake = &UiKit::AddButton(controls, "Brake", kBrakeBox, "BRAKE", nullptr, kPedalRed);
     UiKit::KeyChip(drive.accelerator->Owner(), InputMap::KeyLabel(Action::Throttle));
     UiKit::KeyChip(drive.brake->Owner(), InputMap::KeyLabel(Action::Brake));
     Button& cruise = UiKit::AddButton(
@@ -163,15 +179,13 @@ void GameplayHud::BuildDriving(GameObject& canvas, GameController& game, UIManag
     light.SetActive(false);
     drive.cruiseLight = &light;
 
-    Button& pause = UiKit::BindBack(UiKit::AddButton(panel, "PauseButton",
-                                                     {UiKit::kTopRight, {-40, -40}, {140, 140}},
-                                                     "II", [&game] { game.OnClickPauseButton(); }));
+    Button& pause = UiKit::BindBack(UiKit::AddButton(panel, "PauseButton", kPauseBox, "II",
+                                                     [&game] { game.OnClickPauseButton(); }));
     UiKit::BindAction(pause, Action::Pause);
     hud.pauseButton = &pause.Owner();
-    UiKit::BindAction(
-        UiKit::AddButton(panel, "CameraButton", {UiKit::kTopRight, {-200, -40}, {140, 140}}, "CAM",
-                         [&game] { game.CameraPosition(); }),
-        Action::Camera);
+    UiKit::BindAction(UiKit::AddButton(panel, "CameraButton", kCameraBox, "CAM",
+                                       [&game] { game.CameraPosition(); }),
+                      Action::Camera);
     BuildClock(panel, hud);
     BuildWorkControls(panel, game, hud);
 }
@@ -179,8 +193,7 @@ void GameplayHud::BuildDriving(GameObject& canvas, GameController& game, UIManag
 void GameplayHud::BuildClock(GameObject& panel, UIManager& hud) {
     GameObject& clock = UiKit::Fill(panel, "TimerStartPanel");
     hud.TimerStartPanel = &clock;
-    GameObject& face =
-        UiKit::Panel(clock, "TimerPanel", {UiKit::kTop, {0, -40}, {300, 110}}, kTimerBack);
+    GameObject& face = UiKit::Panel(clock, "TimerPanel", kClockBox, kTimerBack);
     Animation& pulse = face.AddComponent<Animation>();
     pulse.SetPulse(kPulseAmount, kPulsePeriod);
     pulse.SetEnabled(false);
@@ -192,8 +205,7 @@ void GameplayHud::BuildClock(GameObject& panel, UIManager& hud) {
 
 void GameplayHud::BuildWorkControls(GameObject& panel, GameController& game, UIManager& hud) {
     // The machine lever: up until pulled, then down until pushed back.
-    GameObject& lever =
-        UiKit::Panel(panel, "TractorHandle", {UiKit::kBottomRight, {-560, 60}, {200, 200}}, kClear);
+    GameObject& lever = UiKit::Panel(panel, "TractorHandle", kLeverBox, kClear);
     game.tractorHandle = &lever;
     Button& down = UiKit::AddButton(lever, "LeverDown", {UiKit::kCentre, {0, 0}, {200, 200}},
                                     "LIFT", nullptr, kLeverBlue);
@@ -223,8 +235,7 @@ void GameplayHud::BuildWorkControls(GameObject& panel, GameController& game, UIM
     hint.hand = &hand;
     lever.SetActive(false);
 
-    GameObject& ignition = UiKit::Panel(panel, "HarvestorIgnition",
-                                        {UiKit::kBottomRight, {-560, 60}, {200, 200}}, kClear);
+    GameObject& ignition = UiKit::Panel(panel, "HarvestorIgnition", kLeverBox, kClear);
     game.harvestorIgnition = &ignition;
     Button& on = UiKit::AddButton(ignition, "IgnitionOn", {UiKit::kCentre, {0, 0}, {200, 200}},
                                   "STOP", nullptr, kPedalRed);
@@ -246,14 +257,14 @@ void GameplayHud::BuildWorkControls(GameObject& panel, GameController& game, UIM
     hud.harvesterIgnitionOn = &on.Owner();
     ignition.SetActive(false);
 
-    GameObject& progress =
-        UiKit::Panel(panel, "ProgressBar", {UiKit::kTop, {0, -64}, {720, 100}}, kGaugeBack);
+    GameObject& progress = UiKit::Panel(panel, "ProgressBar", kProgressBox, kGaugeBack);
     hud.progressBar = &progress;
     hud.progressFill =
-        &UiKit::AddBar(progress, "ProgressFill", {UiKit::kCentre, {0, -18}, {680, 40}}, kGaugeBack,
-                       kProgressGreen);
-    hud.progressText = &UiKit::AddText(progress, "ProgressText", {UiKit::kTop, {0, -4}, {680, 44}},
-                                       kProgressStartText, 34.0f);
+        &UiKit::AddBar(progress, "ProgressFill", {UiKit::kCentre, {0, -18}, kProgressInner},
+                       kGaugeBack, kProgressGreen);
+    hud.progressText =
+        &UiKit::AddText(progress, "ProgressText", {UiKit::kTop, {0, -4}, {kProgressInner.x, 44}},
+                        kProgressStartText, 34.0f);
     progress.AddComponent<FieldProgressBar>().progressbar = &progress;
     progress.SetActive(false);
 }
@@ -358,25 +369,22 @@ void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManage
 }
 
 void GameplayHud::BuildWallet(GameObject& canvas, UIManager& hud) {
-    GameObject& wallet =
-        UiKit::Panel(canvas, "WalletPanel", {UiKit::kTopLeft, {40, -40}, {620, 200}}, kWalletBack);
+    GameObject& wallet = UiKit::Panel(canvas, "WalletPanel", kWalletBox, kWalletBack);
     hud.walletPanel = &wallet;
     hud.totalCoinsText = &UiKit::AddText(wallet, "TotalCoinsText",
-                                         {UiKit::kTopLeft, {20, -10}, {300, 60}}, "0", 44.0f);
+                                         {UiKit::kTopLeft, {20, -10}, kWalletText}, "0", 44.0f);
     hud.walletBankLoan = &UiKit::AddText(wallet, "WalletBankLoan",
-                                         {UiKit::kTopLeft, {20, -80}, {300, 60}}, "0", 36.0f);
-    UiKit::AddButton(wallet, "CoinsButton", {UiKit::kTopRight, {-20, -15}, {260, 80}}, "COINS",
+                                         {UiKit::kTopLeft, {20, -80}, kWalletText}, "0", 36.0f);
+    UiKit::AddButton(wallet, "CoinsButton", {UiKit::kTopRight, {-200, -15}, kWalletButton}, "COINS",
                      [&hud] { hud.OnClickCoinsPanel(); });
-    Button& xp = UiKit::AddButton(wallet, "XpButton", {UiKit::kTopRight, {-20, -105}, {260, 80}},
+    Button& xp = UiKit::AddButton(wallet, "XpButton", {UiKit::kTopRight, {-20, -15}, kWalletButton},
                                   "XP", nullptr);
-    Button& payOff =
-        UiKit::AddButton(canvas, "PayOffButton", {UiKit::kTopLeft, {40, -260}, {300, 70}},
-                         "PAY LOAN", [&hud] { hud.BankLoanPayOff(); });
+    Button& payOff = UiKit::AddButton(canvas, "PayOffButton", kPayOffBox, "PAY LOAN",
+                                      [&hud] { hud.BankLoanPayOff(); });
     hud.payOffButton = &payOff.Owner();
     hud.payOffButton->SetActive(false);
     Text& notEnough =
-        UiKit::AddText(canvas, "NotEnoughText", {UiKit::kTopLeft, {360, -260}, {520, 70}},
-                       "Not enough coins", 36.0f);
+        UiKit::AddText(canvas, "NotEnoughText", kNotEnoughBox, "Not enough coins", 36.0f);
     hud.notEnoughText = &notEnough.Owner();
     hud.notEnoughText->SetActive(false);
 
@@ -518,12 +526,11 @@ void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIMa
 }
 
 void GameplayHud::BuildChorePanels(GameObject& canvas, UIManager& hud) {
-    GameObject& fuel =
-        UiKit::Panel(canvas, "FuelTank", {UiKit::kTop, {0, -40}, {600, 110}}, kGaugeBack);
-    hud.fuelBarFill = &UiKit::AddBar(fuel, "FuelBar", {UiKit::kCentre, {0, -15}, {560, 40}},
+    GameObject& fuel = UiKit::Panel(canvas, "FuelTank", kProgressBox, kGaugeBack);
+    hud.fuelBarFill = &UiKit::AddBar(fuel, "FuelBar", {UiKit::kCentre, {0, -15}, kProgressInner},
                                      kGaugeBack, kFuelGreen);
-    hud.fuelText =
-        &UiKit::AddText(fuel, "FuelText", {UiKit::kTop, {0, -5}, {560, 40}}, "Fuel", 32.0f);
+    hud.fuelText = &UiKit::AddText(fuel, "FuelText", {UiKit::kTop, {0, -5}, {kProgressInner.x, 40}},
+                                   "Fuel", 32.0f);
     fuel.SetActive(false);
     hud.fuelTank = &fuel;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 namespace fw {
 
 class GameController;
@@ -11,6 +13,10 @@ class UIManager;
 // each control bound to the operation it calls.
 class GameplayHud {
   public:
+    // The room in canvas units the HUD's corners and rows need; a large UI scale on a short or
+    // narrow screen gives way to it. The hints, drawn round the HUD's controls, share it.
+    static constexpr glm::vec2 kLeastRoom{1540.0f, 600.0f};
+
     static GameObject& Build(Scene& scene, GameController& game, UIManager& hud);
 
   private:

@@ -29,6 +29,7 @@
 #include "platform/render/Palette.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "scenes/AdRig.h"
 #include "scenes/ChoreSetUp.h"
@@ -112,7 +113,7 @@ const HintKit::Hint kJoystickHint{"JoystickHint",
                                   {kHighRight, {-20, -220}, kCardSize},
                                   "Tap CAM to look at your tractor from another side."};
 const HintKit::Hint kWalletHint{"WalletHint",
-                                {kHighLeft, {20, -20}, {660, 190}},
+                                {kHighLeft, {20, -20}, {600, 230}},
                                 {kHighLeft, {20, -230}, kCardSize},
                                 "Your coins and bank loan. Tap XP to turn XP into coins."};
 const HintKit::Hint kTimerHint{"TimerHint",
@@ -120,31 +121,31 @@ const HintKit::Hint kTimerHint{"TimerHint",
                                {kHighCentre, {0, -190}, kCardSize},
                                "Finish the work before the clock runs out."};
 const HintKit::Hint kSteeringHint{"SteeringHint",
-                                  {kLowLeft, {40, 40}, {380, 380}},
+                                  {kLowLeft, {20, 20}, {360, 360}},
                                   {kLowLeft, {440, 300}, kCardSize},
                                   "Turn the wheel to steer."};
 const HintKit::Hint kLeftRightHint{"LeftRightHint",
-                                   {kLowLeft, {40, 40}, {440, 220}},
+                                   {kLowLeft, {20, 20}, {430, 220}},
                                    {kLowLeft, {40, 300}, kCardSize},
                                    "Hold < and > to steer."};
 const HintKit::Hint kAcceleratorHint{"AcceleratorHint",
-                                     {kLowRight, {-40, 40}, {240, 340}},
+                                     {kLowRight, {-20, 20}, {240, 300}},
                                      {kLowRight, {-40, 420}, kCardSize},
                                      "Hold GO to drive."};
 const HintKit::Hint kBrakeHint{"BrakeHint",
-                               {kLowRight, {-280, 40}, {240, 240}},
+                               {kLowRight, {-260, 20}, {240, 240}},
                                {kLowRight, {-280, 320}, kCardSize},
                                "Hold BRAKE to slow down and back up."};
 const HintKit::Hint kHandleHint{"HandleHint",
-                                {kLowRight, {-540, 40}, {240, 240}},
+                                {kLowRight, {-500, 20}, {240, 240}},
                                 {kLowRight, {-540, 320}, kCardSize},
                                 "Press the lever to put the machine to work."};
 const HintKit::Hint kHarvestorSwitchHint{"HarvestorSwitchHint",
-                                         {kLowRight, {-540, 40}, {240, 240}},
+                                         {kLowRight, {-500, 20}, {240, 240}},
                                          {kLowRight, {-640, 540}, kCardSize},
                                          "Press START to switch the harvester on."};
 const HintKit::Hint kFuelHint{"FuelHint",
-                              {kHighCentre, {0, -20}, {640, 150}},
+                              {kHighCentre, {0, -150}, {480, 190}},
                               {kHighCentre, {0, -190}, kCardSize},
                               "At the pump, hold REFUEL until this gauge is full."};
 
@@ -460,6 +461,7 @@ void BuildHints(Scene& scene, GameController& game) {
         }
     };
     GameObject& canvas = HintKit::Canvas(scene, hints);
+    canvas.GetComponent<Canvas>()->leastRoom = GameplayHud::kLeastRoom;
     OnBoarding* const h = &hints;
     hints.joystickBoarding =
         HintKit::Add(canvas, kJoystickHint, [h] { h->CloseJoystickBoarding(); });

@@ -49,9 +49,8 @@ constexpr glm::vec3 kFlagSize{0.08f, 0.9f, 1.4f};
 constexpr UiKit::Box kArrowBox{UiKit::kCentre, {0.0f, 0.0f}, {120.0f, 120.0f}};
 constexpr glm::vec2 kArrowReach{0.46f, 0.42f};
 
-// The reset control at the bottom between the steering and the pedals, and the offer under the
-// clock when the vehicle is stuck.
-constexpr UiKit::Box kResetBox{UiKit::kBottom, {0.0f, 40.0f}, {240.0f, 80.0f}};
+// The reset control over the brake, and the offer under the clock when the vehicle is stuck.
+constexpr UiKit::Box kResetBox{UiKit::kBottomRight, {-280.0f, 260.0f}, {200.0f, 80.0f}};
 constexpr UiKit::Box kOfferBox{UiKit::kTop, {0.0f, -190.0f}, {860.0f, 150.0f}};
 constexpr UiKit::Box kOfferTextBox{UiKit::kLeft, {24.0f, 0.0f}, {570.0f, 120.0f}};
 constexpr UiKit::Box kOfferButtonBox{UiKit::kRight, {-24.0f, 0.0f}, {220.0f, 110.0f}};
@@ -59,12 +58,12 @@ constexpr float kOfferTextSize = 40.0f;
 const char* const kResetLabel = "RESET";
 const char* const kOfferText = "Stuck? Tap RESET to get back on the way.";
 
-// The small map under the wallet, and in its lower left corner (empty farmland) the control
+// The small map beside the wheel, and in its lower left corner (empty farmland) the control
 // that hides it and stays to show it again. It shows the whole farm, from the market in the
 // south to the hedge behind the fields and out to the loop road, with its roads drawn wide
 // enough to read.
-constexpr UiKit::Box kMapButtonBox{UiKit::kTopLeft, {40.0f, -490.0f}, {100.0f, 80.0f}};
-constexpr UiKit::Box kMapBox{UiKit::kTopLeft, {40.0f, -270.0f}, {300.0f, 300.0f}};
+constexpr UiKit::Box kMapButtonBox{UiKit::kBottomLeft, {460.0f, 40.0f}, {100.0f, 80.0f}};
+constexpr UiKit::Box kMapBox{UiKit::kBottomLeft, {460.0f, 40.0f}, {240.0f, 240.0f}};
 constexpr glm::vec2 kMapCentre{0.0f, -80.0f};
 constexpr float kMapHalf = 260.0f;
 constexpr float kMapRoadWidth = 14.0f;  // metres: a road's true width is a hair on the map

@@ -25,6 +25,7 @@ Canvas::Canvas(const Canvas& other)
       matchWidthOrHeight(other.matchWidthOrHeight),
       sortOrder(other.sortOrder),
       overrideSorting(other.overrideSorting),
+      leastRoom(other.leastRoom),
       serial(NextSerial()) {}
 
 bool Canvas::IsRoot() const {
@@ -51,7 +52,15 @@ float Canvas::ScaleFactor() const {
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     const LayoutGuide* guide = GetEngine().System<LayoutGuide>();
     const float uiScale = guide ? guide->UiScale() : 1.0f;
-    return std::exp2(logWidth + (logHeight - logWidth) * match) * uiScale;
+    const float fitted = std::exp2(logWidth + (logHeight - logWidth) * match);
+    float scaled = fitted * uiScale;
+    const glm::vec2 area = PixelRect().size;
+    for (int i = 0; i < 2; ++i) {
+        if (leastRoom[i] > 0.0f) {
+            scaled = std::min(scaled, area[i] / leastRoom[i]);
+        }
+    }
+    return std::max(fitted, scaled);
 }
 
 Rect Canvas::PixelRect() const {

@@ -25,12 +25,15 @@ class Canvas : public Cloneable<Canvas, Component> {
     float matchWidthOrHeight = 0.5f;
     int sortOrder = 0;
     bool overrideSorting = false;
+    // The room in canvas units a root canvas's layout needs (0: any). Where the player's UI
+    // scale would leave less of the usable area than this, the scale gives way, down to none.
+    glm::vec2 leastRoom{0.0f};
 
     bool IsRoot() const;
     // True for root canvases and nested ones with overrideSorting.
     bool IsLayer() const { return IsRoot() || overrideSorting; }
     // Pixels per canvas unit, from the root canvas's reference resolution and the screen size,
-    // times the player's UI scale.
+    // times the player's UI scale as far as the least room allows.
     float ScaleFactor() const;
     // The screen rectangle this canvas covers. A root canvas covers the area the interface may
     // use (the safe area less the banner's strip), so whatever is anchored to its edges keeps

@@ -201,8 +201,9 @@ TEST_F(GuidanceTest, TheSmallMapShowsTheVehicleTheGoalAndTheCropLeft) {
     Play({{"Mission", 2}, {"Level", 6}});
     const std::string map = "Canvas/GameplayPanel/MiniMap";
     MiniMap& mini = *game.Find(map)->GetComponent<MiniMap>();
+    const glm::vec2 mapSize = game.Find(map)->GetComponent<RectTransform>()->sizeDelta;
     const auto onMap = [&](GameObject* object) {
-        return MiniMap::MapPoint(At(object), mini.worldCentre, mini.worldHalf, {300.0f, 300.0f});
+        return MiniMap::MapPoint(At(object), mini.worldCentre, mini.worldHalf, mapSize);
     };
     const auto dotAt = [&](const std::string& dot) {
         return game.Find(map + "/" + dot)->GetComponent<RectTransform>()->anchoredPosition;
