@@ -2,7 +2,8 @@
 // track, at each quality level as fast as it goes, and as the game plays it: paced to its
 // target frame rate, fixed at High as it used to and adapting from it. Between the bursts of
 // each unpaced row, in the same window, a loop that only clears and swaps: the most any frame
-// can do on this machine, the yardstick for the ratio. Then the same again with a busy thread
+// can do on this machine, the yardstick for the ratio; Medium once more with every particle
+// effect flying, for what the effects cost. Then the same again with a busy thread
 // on every core, as when the phone is doing something else. Prints tables to compare with the
 // last run.
 
@@ -24,8 +25,10 @@
 #include "backends/sdl/FramePacer.h"
 #include "backends/sdl/VirtualDisplay.h"
 #include "gameplay/GameController.h"
+#include "gameplay/MachineEffect.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/vehicle/VehicleController.h"
@@ -151,6 +154,16 @@ class Play {
         return true;
     }
 
+    // Every machine's effect, the dust and the sparkles flying at once, at their caps: more
+    // than any play shows together, the most the effects can cost.
+    void FlyEveryEffect() {
+        for (const auto& object : session.GetEngine().ActiveScene().Objects()) {
+            if (auto* effect = object->GetComponent<MachineEffect>()) {
+                effect->working = [] { return true; };
+            }
+        }
+    }
+
     // One frame of play, as long as the one before it (or a 60th of a second at first).
     void Frame() {
         const auto start = Clock::now();
@@ -226,6 +239,13 @@ bool RunTable(DesktopSession& session, const char* title) {
         const auto [game, clear] = Interleaved(session, play);
         PrintRow(QualitySettings::kNames[static_cast<std::size_t>(level)].data(), game, &clear, "");
     }
+    // The same Medium stretch with every effect flying: the effects' cost is the difference.
+    if (!play.Start(QualitySettings::Medium, 0)) {
+        return false;
+    }
+    play.FlyEveryEffect();
+    const auto [flying, flyingClear] = Interleaved(session, play);
+    PrintRow("Medium, all effects", flying, &flyingClear, "every emitter at once");
     for (const bool adaptive : {false, true}) {
         if (!play.Start(kPlayedLevel, kPlayedFrameRate, adaptive)) {
             return false;

@@ -27,12 +27,12 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Palette.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "scenes/AdRig.h"
 #include "scenes/ChoreSetUp.h"
+#include "scenes/EffectsRig.h"
 #include "scenes/FarmWorld.h"
 #include "scenes/GameplayHud.h"
 #include "scenes/GarageSetUp.h"
@@ -164,9 +164,6 @@ const glm::vec4 kMachineSteel{0.62f, 0.64f, 0.66f, 1.0f};
 const glm::vec4 kHighlight{1.0f, 0.85f, 0.25f, 1.0f};
 const glm::vec3 kHighlightGlow{0.55f, 0.42f, 0.05f};
 const glm::vec4 kPlucker{0.75f, 0.35f, 0.60f, 1.0f};
-const glm::vec4 kSeedColour{0.85f, 0.75f, 0.45f, 1.0f};
-const glm::vec4 kWaterColour{0.55f, 0.75f, 1.0f, 0.8f};
-const glm::vec4 kSprayColour{0.85f, 0.95f, 0.85f, 0.7f};
 const glm::vec4 kFurrowColour{0.30f, 0.20f, 0.10f, 1.0f};
 
 void SetFieldTexts(GameController& game) {
@@ -206,13 +203,13 @@ void AddMachineTrigger(GameObject& machine, const std::string& tag) {
     box.SetCenter({0.0f, kMachineTrigger.y * 0.5f, 0.0f});
 }
 
-GameObject& AddParticles(Scene& scene, GameObject& machine, const std::string& name,
-                         glm::vec4 colour, glm::vec3 at) {
-    GameObject& effect = WorldKit::Group(scene, name, &machine, at);
-    ParticleSystem& particles = effect.AddComponent<ParticleSystem>();
-    particles.color = colour;
-    effect.SetActive(false);
-    return effect;
+// Shown by the mission controller while its machine works (the water's wetting volume rides
+// on the tanker's); the effects themselves are the effects rig's.
+GameObject& AddWorkMarker(Scene& scene, GameObject& machine, const std::string& name,
+                          glm::vec3 at) {
+    GameObject& marker = WorldKit::Group(scene, name, &machine, at);
+    marker.SetActive(false);
+    return marker;
 }
 
 void AddTrails(Scene& scene, GameObject& machine, const std::vector<float>& xs) {
@@ -366,14 +363,12 @@ AttachMachines& BuildMachines(Scene& scene, GameController& game) {
     plough.root->AddComponent<StartMachine>();
     AddTrails(scene, *plough.root, {-0.9f, -0.3f, 0.3f, 0.9f});
     AddTrails(scene, *seeder.root, {-1.0f, 1.0f});
-    game.seedParticles =
-        &AddParticles(scene, *seeder.root, "SeedParticles", kSeedColour, {0.0f, 0.4f, -0.8f});
-    game.waterParticles =
-        &AddParticles(scene, *tank.root, "WaterParticles", kWaterColour, {0.0f, 2.6f, -1.6f});
+    game.seedParticles = &AddWorkMarker(scene, *seeder.root, "SeedParticles", {0.0f, 0.4f, -0.8f});
+    game.waterParticles = &AddWorkMarker(scene, *tank.root, "WaterParticles", {0.0f, 2.6f, -1.6f});
     WorldKit::Trigger(scene, *game.waterParticles, "SprayVolume", "Canon", kSprayVolumeAt,
                       kSprayVolume);
     game.sprayParticles =
-        &AddParticles(scene, *sprayer.root, "SprayParticles", kSprayColour, {0.0f, 0.9f, -0.8f});
+        &AddWorkMarker(scene, *sprayer.root, "SprayParticles", {0.0f, 0.9f, -0.8f});
     // The onion plucker rides behind the tractor; its rollers turn while it is switched on.
     GameObject& plucker = WorldKit::Group(scene, "PluckerMachine", game.realTractor, kMachineMount);
     const MaterialRef pluckerPaint = Material::Make("Plucker", kPlucker);
@@ -514,6 +509,7 @@ void GameplayScene::Build(Scene& scene) {
     BuildGhosts(scene, managers, game);
     AttachMachines& hitch = BuildMachines(scene, game);
     BuildCameras(scene, cameras);
+    EffectsRig::Build(scene, game);
     GameObject& canvas = GameplayHud::Build(scene, game, hud);
     hitch.notSuitableAlert = canvas.Find("NotSuitableAlert");
     HaulingSetUp::Build(scene, game, hud, cameras);

@@ -267,10 +267,13 @@ void WorldSnapshot::BuildParticles() {
     for (const ParticleSystem* system : particleSystems) {
         for (const ParticleSystem::Particle& p : system->Particles()) {
             glm::vec4 color = system->color;
+            float size = system->size;
             if (system->lifetime > 0.0f) {
-                color.a *= std::clamp(1.0f - p.age / system->lifetime, 0.0f, 1.0f);
+                const float life = std::clamp(p.age / system->lifetime, 0.0f, 1.0f);
+                color.a *= 1.0f - life;
+                size *= 1.0f + (system->grow - 1.0f) * life;
             }
-            particles.push_back({glm::vec4(p.position, system->size), color});
+            particles.push_back({glm::vec4(p.position, size), color});
         }
     }
 }

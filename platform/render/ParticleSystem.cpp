@@ -20,13 +20,24 @@ void ParticleSystem::Update() {
         return;
     }
     emitDebt += rate * dt;
-    const glm::vec3 origin = GetTransform().Position();
-    const glm::vec3 up = GetTransform().Up();
     while (emitDebt >= 1.0f) {
         emitDebt -= 1.0f;
-        const glm::vec3 jitter{NextRandom() * spread, 0.0f, NextRandom() * spread};
-        particles.push_back({origin, (up + jitter) * speed, 0.0f});
+        EmitOne();
     }
+}
+
+void ParticleSystem::Burst(int count) {
+    for (int i = 0; i < count; ++i) {
+        EmitOne();
+    }
+}
+
+void ParticleSystem::EmitOne() {
+    if (static_cast<int>(particles.size()) >= maxParticles) {
+        return;
+    }
+    const glm::vec3 jitter{NextRandom() * spread, 0.0f, NextRandom() * spread};
+    particles.push_back({GetTransform().Position(), (GetTransform().Up() + jitter) * speed, 0.0f});
 }
 
 float ParticleSystem::NextRandom() {
