@@ -83,9 +83,8 @@ void MainManager::UpdateCurrentCoins() {
     if (!wallet) {
         return;
     }
-    const std::string coins = std::to_string(wallet->Coins());
-    Hud::Write(currentCoinsText, coins);
-    Hud::Write(totalCoinsText, coins);
+    Hud::WriteAmount(currentCoinsText, wallet->Coins());
+    Hud::WriteAmount(totalCoinsText, wallet->Coins());
     totalBankLoan = wallet->Loan();
     Hud::Write(bankLoanText, std::to_string(totalBankLoan));
     Hud::Show(payOffButton, totalBankLoan > 0);
@@ -93,7 +92,7 @@ void MainManager::UpdateCurrentCoins() {
 
 void MainManager::UpdateCurrentXP() {
     if (Wallet::instance) {
-        Hud::Write(currentXpText, std::to_string(Wallet::instance->Xp()));
+        Hud::WriteAmount(currentXpText, Wallet::instance->Xp());
     }
 }
 

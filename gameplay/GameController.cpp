@@ -526,7 +526,7 @@ void GameController::ObjectiveCompletedPanel() {
         Sound()->ObjectiveCompleted();
     }
     if (hud) {
-        Hud::Write(hud->xpGainedText, std::to_string(gain));
+        Hud::WriteAmount(hud->xpGainedText, gain);
         Hud::Write(hud->rentPaidText, std::to_string(rentPaid));
     }
     if (completionStars && finish.stars > 0) {

@@ -83,11 +83,11 @@ void UIManager::ShowWallet() {
         return;
     }
     totalBankLoan = wallet->Loan();
-    Hud::Write(totalCoinsText, std::to_string(wallet->Coins()));
-    Hud::Write(walletBankLoan, std::to_string(totalBankLoan));
-    Hud::Write(coinsTotalInWallet, std::to_string(wallet->Coins()));
-    Hud::Write(loanTakenText, std::to_string(totalBankLoan));
-    Hud::Write(totalXpText, std::to_string(wallet->Xp()));
+    Hud::WriteAmount(totalCoinsText, wallet->Coins());
+    Hud::WriteAmount(walletBankLoan, totalBankLoan);
+    Hud::WriteAmount(coinsTotalInWallet, wallet->Coins());
+    Hud::WriteAmount(loanTakenText, totalBankLoan);
+    Hud::WriteAmount(totalXpText, wallet->Xp());
     if (totalBankLoan <= 0) {
         Hud::Show(payOffButton, false);
     }

@@ -373,7 +373,8 @@ void AutoplayBot::Gameplay() {
         machineRentSeen = true;
         ledger.Paid(controls.Text("Canvas/AttachMachinePanel/AttachMachineRent"));
     }
-    if (!xpSeen && Shown("Canvas/ObjectiveCompletePanel")) {
+    // Read once the panel's buttons are up, as a player would: the total has counted up by then.
+    if (!xpSeen && Shown("Canvas/ObjectiveCompletePanel/MainMenu")) {
         xpSeen = true;
         ledger.XpShown(controls.Text("Canvas/ObjectiveCompletePanel/TotalXpText"));
     }

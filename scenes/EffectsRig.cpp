@@ -57,12 +57,12 @@ constexpr glm::vec3 kJetLeft{-20.0f, 0.0f, 65.0f};
 constexpr glm::vec3 kJetRight{-20.0f, 0.0f, -65.0f};
 constexpr float kMovingSpeed = 1.0f;  // metres per second: slower, a wheel raises no dust
 
-const Look kDust{Faint(Palette::kTrack), 12.0f, 1.0f, 0.6f, 1.2f, -0.4f, 0.28f, 2.4f, 20};
+const Look kDust{Faint(Palette::kTrack), 10.0f, 1.0f, 0.6f, 1.2f, -0.4f, 0.26f, 2.0f, 12};
 const Look kSoilKick{Palette::kSoil, 40.0f, 0.8f, 3.6f, 0.8f, 9.0f, 0.26f, 1.0f, 40};
 const Look kSeed{Palette::kStraw, 30.0f, 0.5f, 1.2f, 0.5f, 9.0f, 0.09f, 1.0f, 24};
 const Look kGranule{Palette::kCream, 40.0f, 0.6f, 3.2f, 1.6f, 9.0f, 0.08f, 1.0f, 40};
-const Look kWater{Palette::kWindow, 60.0f, 0.9f, 4.5f, 0.12f, 9.0f, 0.12f, 1.8f, 64};
-const Look kMist{Faint(Palette::kCloud), 20.0f, 0.8f, 1.2f, 0.7f, -0.3f, 0.16f, 3.5f, 16};
+const Look kWater{Palette::kWindow, 44.0f, 0.9f, 4.5f, 0.12f, 9.0f, 0.13f, 1.8f, 40};
+const Look kMist{Faint(Palette::kCloud), 14.0f, 0.8f, 1.2f, 0.7f, -0.3f, 0.18f, 3.0f, 12};
 const Look kChaff{Palette::kStraw, 24.0f, 0.9f, 2.0f, 1.0f, 5.0f, 0.16f, 1.6f, 32};
 const Look kSparkle{Palette::kCoin, 0.0f, 0.8f, 4.0f, 1.2f, 6.0f, 0.22f, 0.3f, 48};
 constexpr int kSparkleBurst = 24;

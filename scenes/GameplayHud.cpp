@@ -16,6 +16,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CountUp.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/SoundRig.h"
@@ -373,6 +374,7 @@ void GameplayHud::BuildWallet(GameObject& canvas, UIManager& hud) {
     hud.walletPanel = &wallet;
     hud.totalCoinsText = &UiKit::AddText(wallet, "TotalCoinsText",
                                          {UiKit::kTopLeft, {20, -10}, kWalletText}, "0", 44.0f);
+    hud.totalCoinsText->Owner().AddComponent<CountUp>();
     hud.walletBankLoan = &UiKit::AddText(wallet, "WalletBankLoan",
                                          {UiKit::kTopLeft, {20, -80}, kWalletText}, "0", 36.0f);
     UiKit::AddButton(wallet, "CoinsButton", {UiKit::kTopRight, {-200, -15}, kWalletButton}, "COINS",
@@ -481,6 +483,10 @@ void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIMa
     values[2]->Owner().SetName("LoanTakenText");
     values[3]->Owner().SetName("TotalXpText");
     values[4]->Owner().SetName("CoinsTotalInWallet");
+    // The award counts up from nothing while the wallet's totals count up to take it in.
+    values[0]->Owner().AddComponent<CountUp>().StartAt(0);
+    values[3]->Owner().AddComponent<CountUp>();
+    values[4]->Owner().AddComponent<CountUp>();
     BuildCompletionStars(done, game);
     Button& next = UiKit::AddButton(done, "Next", {UiKit::kCentre, {220, -260}, {400, 120}}, "NEXT",
                                     [&game] { game.OnClickNextLevel(kSelectionScene); });

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CountUp.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/SoundRig.h"
@@ -89,6 +90,7 @@ class Builder {
         hud.walletPanel = &wallet;
         hud.totalCoinsText = &UiKit::AddText(wallet, "TotalCoinsText",
                                              {UiKit::kTopLeft, {20, -10}, {300, 60}}, "0", 44.0f);
+        hud.totalCoinsText->Owner().AddComponent<CountUp>();
         hud.walletBankLoan = &UiKit::AddText(wallet, "WalletBankLoan",
                                              {UiKit::kTopLeft, {20, -80}, {300, 60}}, "0", 36.0f);
         UiKit::AddButton(wallet, "CoinsButton", {UiKit::kTopRight, {-20, -35}, {260, 80}}, "COINS",

@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CountUp.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
@@ -142,6 +143,9 @@ void BuildHeader(GameObject& safe, MainManager& m) {
                    UiKit::kDarkText);
     m.currentXpText = &UiKit::AddText(xp.Owner(), "Amount", {{1.0f, 0.5f}, {-10, 0}, {220, 80}},
                                       "0", 40, UiKit::kDarkText);
+    // Earnings count up in the header.
+    m.currentCoinsText->Owner().AddComponent<CountUp>();
+    m.currentXpText->Owner().AddComponent<CountUp>();
     // The side panels share one place, so opening one from the header closes the others.
     const auto closeSidePanels = [&m] {
         for (GameObject* p : {m.buyCoinsPanel, m.balancePanel, m.convertXpPanel, m.rateUsPanel}) {
@@ -191,6 +195,7 @@ void BuildBalancePanel(GameObject& panel, MainManager& m) {
     UiKit::AddText(panel, "CoinsLabel", {{0.5f, 0.5f}, {-250, 150}, {400, 70}}, "Coins", 40);
     m.totalCoinsText =
         &UiKit::AddText(panel, "TotalCoins", {{0.5f, 0.5f}, {250, 150}, {400, 70}}, "0", 44);
+    m.totalCoinsText->Owner().AddComponent<CountUp>();
     UiKit::AddText(panel, "LoanLabel", {{0.5f, 0.5f}, {-250, 50}, {400, 70}}, "Bank loan", 40);
     m.bankLoanText =
         &UiKit::AddText(panel, "BankLoan", {{0.5f, 0.5f}, {250, 50}, {400, 70}}, "0", 44);

@@ -37,11 +37,11 @@ TEST_F(CoinOffersTest, RewardFollowsThePressThenTheOfferCoolsDownForThirtySecond
     EXPECT_TRUE(Ready("Offer500"));
     game.Step();
     EXPECT_EQ(Stored("TotalCoins"), 600);
-    EXPECT_EQ(Text(Ui("Header/Coins/Amount")), "600");
     EXPECT_FALSE(Ready("Offer500"));
     EXPECT_EQ(Text(kOffers + "Offer500/Deactive/Timer"), "30s") << "unchanged in the first second";
 
     game.StepSeconds(1.0f);
+    EXPECT_EQ(Text(Ui("Header/Coins/Amount")), "600") << "counted up to the reward";
     EXPECT_EQ(Text(kOffers + "Offer500/Deactive/Timer"), "29s");
     EXPECT_NEAR(controls.Fill(kOffers + "Offer500/Deactive/RingBack/Ring"), 1.0f / 30.0f, 1e-6f);
     game.StepSeconds(28.0f);

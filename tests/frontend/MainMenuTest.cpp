@@ -67,7 +67,9 @@ TEST_F(MainMenuTest, ConvertingXpMovesWholeCoinsAndKeepsTheRemainder) {
     ASSERT_TRUE(Press(Ui("ConvertXpPanel/Convert")));
     EXPECT_EQ(Stored("TotalCoins"), 104);
     EXPECT_EQ(Stored("TotalXP"), 3);
-    EXPECT_EQ(Text(Ui("Header/Coins/Amount")), "104");
+    EXPECT_EQ(Text(Ui("Header/Xp/Amount")), "3") << "a fall is shown at once";
+    game.StepSeconds(1.0f);
+    EXPECT_EQ(Text(Ui("Header/Coins/Amount")), "104") << "counted up to the coins gained";
     EXPECT_EQ(Text(Ui("Header/Xp/Amount")), "3");
     EXPECT_EQ(Text(Ui("ConvertXpPanel/Message")), "Converted successfully");
     EXPECT_FALSE(Shown(Ui("ConvertXpPanel/Convert")));

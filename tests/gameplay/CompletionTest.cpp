@@ -98,7 +98,8 @@ TEST_F(CompletionTest, EachPlayRecordsItsCompletionAwardsXpAndLeadsOn) {
         }
         ControlDriver driver(local.GetEngine());
         EXPECT_TRUE(local.IsActive("Canvas/ObjectiveCompletePanel"));
-        // The panel shows the gain the wallet holds.
+        // The award counts up into the wallet's total, then shows the gain the wallet holds.
+        local.StepSeconds(1.0f);
         EXPECT_EQ(driver.Text("Canvas/ObjectiveCompletePanel/XpGainedText"),
                   std::to_string(c.gain));
         EXPECT_EQ(local.Prefs().GetInt("TotalXP"), 7 + c.gain);
@@ -106,7 +107,7 @@ TEST_F(CompletionTest, EachPlayRecordsItsCompletionAwardsXpAndLeadsOn) {
                   std::to_string(7 + c.gain));
         EXPECT_FLOAT_EQ(SoundManager::instance->audioSource->Volume(), 0.0f);
         // The panel's buttons come a moment after the award.
-        local.StepSeconds(1.6f);
+        local.StepSeconds(0.6f);
         ASSERT_TRUE(driver.PressAndStep("Canvas/ObjectiveCompletePanel/Next", local));
         EXPECT_EQ(local.Prefs().GetInt(c.nextKey), c.nextValue);
     }
@@ -169,11 +170,12 @@ TEST_F(CompletionTest, LastLevelOfTheLastMissionEndsTheCampaignWithoutLeaving) {
     controller->SetKeyOnLevelCompleted();
     controller->ObjectiveCompletedPanel();
     EXPECT_EQ(Stored("57Completed"), 57);
+    game.StepSeconds(1.0f);
     EXPECT_EQ(controls.Text("Canvas/ObjectiveCompletePanel/XpGainedText"),
               std::to_string(50 * CampaignTable::kLevelXp));
     EXPECT_EQ(controls.Text("Canvas/ObjectiveCompletePanel/RentPaidText"), "640");
     EXPECT_EQ(controls.Text("Canvas/ObjectiveCompletePanel/LoanTakenText"), "10000");
-    game.StepSeconds(1.6f);
+    game.StepSeconds(0.6f);
     ASSERT_TRUE(Press("Canvas/ObjectiveCompletePanel/Next"));
     game.Step(3);
     EXPECT_TRUE(game.IsActive("Canvas/AllMissionCompleted"));
