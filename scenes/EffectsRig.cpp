@@ -55,12 +55,13 @@ constexpr glm::vec3 kUpAndBack{-50.0f, 0.0f, 0.0f};
 // The tanker's two jets arc out to either side, where the chase camera sees them whole.
 constexpr glm::vec3 kJetLeft{-20.0f, 0.0f, 65.0f};
 constexpr glm::vec3 kJetRight{-20.0f, 0.0f, -65.0f};
+constexpr glm::vec3 kFling{-25.0f, 0.0f, 70.0f};  // the spreader's left disc; the right mirrors it
 constexpr float kMovingSpeed = 1.0f;  // metres per second: slower, a wheel raises no dust
 
 const Look kDust{Faint(Palette::kTrack), 10.0f, 1.0f, 0.6f, 1.2f, -0.4f, 0.26f, 2.0f, 12};
 const Look kSoilKick{Palette::kSoil, 40.0f, 0.8f, 3.6f, 0.8f, 9.0f, 0.26f, 1.0f, 40};
 const Look kSeed{Palette::kStraw, 30.0f, 0.5f, 1.2f, 0.5f, 9.0f, 0.09f, 1.0f, 24};
-const Look kGranule{Palette::kCream, 40.0f, 0.6f, 3.2f, 1.6f, 9.0f, 0.08f, 1.0f, 40};
+const Look kGranule{Palette::kCream, 30.0f, 0.6f, 3.5f, 0.6f, 9.0f, 0.08f, 1.0f, 24};
 const Look kWater{Palette::kWindow, 44.0f, 0.9f, 4.5f, 0.12f, 9.0f, 0.13f, 1.8f, 40};
 const Look kMist{Faint(Palette::kCloud), 14.0f, 0.8f, 1.2f, 0.7f, -0.3f, 0.18f, 3.0f, 12};
 const Look kChaff{Palette::kStraw, 24.0f, 0.9f, 2.0f, 1.0f, 5.0f, 0.16f, 1.6f, 32};
@@ -73,7 +74,7 @@ constexpr glm::vec3 kTractorDust{1.0f, 0.25f, -1.6f};
 constexpr glm::vec3 kHarvesterDust{1.3f, 0.25f, -2.8f};
 constexpr glm::vec3 kPloughShares{0.0f, 0.4f, -4.4f};
 constexpr glm::vec3 kSeederCoulters{0.0f, 0.5f, -0.7f};
-constexpr glm::vec3 kSpreaderDisc{0.0f, 0.9f, -0.9f};
+constexpr glm::vec3 kSpreaderDisc{0.55f, 0.3f, -0.1f};
 constexpr glm::vec3 kCanonTip{0.0f, 3.0f, -1.7f};
 constexpr float kBoomY = 0.8f;
 constexpr float kBoomZ = -0.8f;
@@ -147,9 +148,14 @@ void FieldMachines(Scene& scene, GameController& game) {
           [&game, tractor] { return Working(game, Campaign::kPloughLevel) && Moving(tractor); });
     GameObject& seed = Emitter(scene, *game.seeder, "SeedFall", kSeederCoulters, kDown, kSeed);
     While(seed, [&game] { return Working(game, Campaign::kSeedLevel); });
-    GameObject& granules =
-        Emitter(scene, *game.seeder, "Granules", kSpreaderDisc, kUpAndBack, kGranule);
-    While(granules, [&game] { return Working(game, Campaign::kFertilizeLevel); });
+    // The spreader's two spinning discs fling their granules out to either side.
+    for (const float side : {-1.0f, 1.0f}) {
+        GameObject& granules =
+            Emitter(scene, *game.seeder, side < 0 ? "GranulesLeft" : "GranulesRight",
+                    {kSpreaderDisc.x * side, kSpreaderDisc.y, kSpreaderDisc.z},
+                    {kFling.x, kFling.y, kFling.z * -side}, kGranule);
+        While(granules, [&game] { return Working(game, Campaign::kFertilizeLevel); });
+    }
     GameObject& tank = *game.waterParticles->Parent();
     for (const auto& [name, towards] :
          {std::pair{"WaterLeft", kJetLeft}, {"WaterRight", kJetRight}}) {

@@ -31,7 +31,7 @@ const EffectCase kCases[] = {
     {"SeedFromTheSeeder", 1, 2, FarmWorld::kSeederSpot, "Seeder", "RealTractor/Seeder/SeedFall",
      kLeverDown, kLeverUp},
     {"GranulesFromTheSpreader", 1, 3, FarmWorld::kSeederSpot, "Seeder",
-     "RealTractor/Seeder/Granules", kLeverDown, kLeverUp},
+     "RealTractor/Seeder/GranulesLeft", kLeverDown, kLeverUp},
     {"WaterFromTheTanker", 1, 4, FarmWorld::kWaterTankSpot, "WaterTank",
      "RealTractor/WaterTank/WaterLeft", kLeverDown, kLeverUp},
     {"MistFromTheBoom", 1, 5, FarmWorld::kSprayerSpot, "Sprayer", "RealTractor/Sprayer/Mist2",
