@@ -92,8 +92,10 @@ bool AutoplayBot::Frame() {
     }
     const auto handler = handlers.find(scene);
     if (!arrived && handler != handlers.end()) {
-        CloseHints();
-        (this->*handler->second)();
+        // A hint on screen holds back every press but its own: it is read and closed first.
+        if (!CloseHints()) {
+            (this->*handler->second)();
+        }
     }
     if (!game.Advance(kFrame)) {
         return false;
@@ -140,19 +142,25 @@ void AutoplayBot::EnterScene(const std::string& name) {
     coinsShort = false;
 }
 
-void AutoplayBot::CloseHints() {
+bool AutoplayBot::CloseHints() {
     for (const char* hint : {"Canvas/MissionsHint/OK", "Canvas/LevelsHint/OK"}) {
-        Press(hint, 1);
+        if (Shown(hint)) {
+            Press(hint, 1);
+            return true;
+        }
     }
     const GameObject* canvas = game.Find("HintCanvas");
     if (!canvas) {
-        return;
+        return false;
     }
     for (const GameObject* hint : canvas->Children()) {
-        if (hint->ActiveSelf() && Press(hint->Path() + "/Card/OK", 1)) {
-            return;
+        const std::string ok = hint->Path() + "/Card/OK";
+        if (hint->ActiveSelf() && Shown(ok)) {
+            Press(ok, 1);
+            return true;
         }
     }
+    return false;
 }
 
 void AutoplayBot::StartScreen() {

@@ -53,7 +53,8 @@ class AutoplayBot {
     // False once the game has ended under the bot.
     bool Frame();
     void EnterScene(const std::string& scene);
-    void CloseHints();
+    // Presses the OK of the hint on screen; true while one shows.
+    bool CloseHints();
     void StartScreen();
     void MainMenu();
     void Selection();

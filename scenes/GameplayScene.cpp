@@ -1,6 +1,9 @@
 #include "scenes/GameplayScene.h"
 
 #include <array>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "ads/WatchAds.h"
 #include "campaign/OnBoarding.h"
@@ -100,54 +103,36 @@ constexpr float kFogEnd = 260.0f;
 constexpr glm::vec3 kCompletedViewOffset{0.0f, 22.0f, -30.0f};
 constexpr glm::vec3 kCompletedViewAngles{32.0f, 0.0f, 0.0f};
 
-// The first-time hints, each round the HUD control it names. The cards of hints that can be up
-// together (joystick or wallet, a driving control, the fuel gauge) keep apart.
-constexpr glm::vec2 kLowLeft{0.0f, 0.0f};
-constexpr glm::vec2 kLowRight{1.0f, 0.0f};
-constexpr glm::vec2 kHighLeft{0.0f, 1.0f};
-constexpr glm::vec2 kHighRight{1.0f, 1.0f};
-constexpr glm::vec2 kHighCentre{0.5f, 1.0f};
-constexpr glm::vec2 kCardSize{600.0f, 200.0f};
-const HintKit::Hint kJoystickHint{"JoystickHint",
-                                  {kHighRight, {-180, -20}, {180, 180}},
-                                  {kHighRight, {-20, -220}, kCardSize},
-                                  "Tap CAM to look at your tractor from another side."};
-const HintKit::Hint kWalletHint{"WalletHint",
-                                {kHighLeft, {20, -20}, {600, 230}},
-                                {kHighLeft, {20, -230}, kCardSize},
-                                "Your coins and bank loan. Tap XP to turn XP into coins."};
-const HintKit::Hint kTimerHint{"TimerHint",
-                               {kHighCentre, {0, -20}, {340, 150}},
-                               {kHighCentre, {0, -190}, kCardSize},
-                               "Finish the work before the clock runs out."};
-const HintKit::Hint kSteeringHint{"SteeringHint",
-                                  {kLowLeft, {20, 20}, {360, 360}},
-                                  {kLowLeft, {440, 300}, kCardSize},
-                                  "Turn the wheel to steer."};
-const HintKit::Hint kLeftRightHint{"LeftRightHint",
-                                   {kLowLeft, {20, 20}, {430, 220}},
-                                   {kLowLeft, {40, 300}, kCardSize},
-                                   "Hold < and > to steer."};
-const HintKit::Hint kAcceleratorHint{"AcceleratorHint",
-                                     {kLowRight, {-20, 20}, {240, 300}},
-                                     {kLowRight, {-40, 420}, kCardSize},
-                                     "Hold GO to drive."};
-const HintKit::Hint kBrakeHint{"BrakeHint",
-                               {kLowRight, {-260, 20}, {240, 240}},
-                               {kLowRight, {-280, 320}, kCardSize},
-                               "Hold BRAKE to slow down and back up."};
-const HintKit::Hint kHandleHint{"HandleHint",
-                                {kLowRight, {-500, 20}, {240, 240}},
-                                {kLowRight, {-540, 320}, kCardSize},
-                                "Press the lever to put the machine to work."};
-const HintKit::Hint kHarvestorSwitchHint{"HarvestorSwitchHint",
-                                         {kLowRight, {-500, 20}, {240, 240}},
-                                         {kLowRight, {-640, 540}, kCardSize},
-                                         "Press START to switch the harvester on."};
-const HintKit::Hint kFuelHint{"FuelHint",
-                              {kHighCentre, {0, -150}, {480, 190}},
-                              {kHighCentre, {0, -190}, kCardSize},
-                              "At the pump, hold REFUEL until this gauge is full."};
+// The first-time hints, each beside the HUD controls it names (paths under the HUD's canvas).
+constexpr glm::vec2 kCardSize{600.0f, 240.0f};
+struct PlayHint {
+    HintKit::Hint hint;
+    std::vector<const char*> lit;
+};
+const PlayHint kJoystickHint{
+    {"JoystickHint", "Tap CAM to look at your tractor from another side.", kCardSize},
+    {"GameplayPanel/CameraButton"}};
+const PlayHint kWalletHint{
+    {"WalletHint", "Your coins and bank loan. Tap XP to turn XP into coins.", kCardSize},
+    {"WalletPanel"}};
+const PlayHint kTimerHint{{"TimerHint", "Finish the work before the clock runs out.", kCardSize},
+                          {"GameplayPanel/TimerStartPanel/TimerPanel"}};
+const PlayHint kSteeringHint{{"SteeringHint", "Turn the wheel to steer.", kCardSize},
+                             {"GameplayPanel/VehicleControls/SteerWheel"}};
+const PlayHint kLeftRightHint{
+    {"LeftRightHint", "Hold < and > to steer.", kCardSize},
+    {"GameplayPanel/VehicleControls/LeftButton", "GameplayPanel/VehicleControls/RightButton"}};
+const PlayHint kAcceleratorHint{{"AcceleratorHint", "Hold GO to drive.", kCardSize},
+                                {"GameplayPanel/VehicleControls/Accelerator"}};
+const PlayHint kBrakeHint{{"BrakeHint", "Hold BRAKE to slow down and back up.", kCardSize},
+                          {"GameplayPanel/VehicleControls/Brake"}};
+const PlayHint kHandleHint{{"HandleHint", "Press the lever to put the machine to work.", kCardSize},
+                           {"GameplayPanel/TractorHandle"}};
+const PlayHint kHarvestorSwitchHint{
+    {"HarvestorSwitchHint", "Press START to switch the harvester on.", kCardSize},
+    {"GameplayPanel/HarvestorIgnition"}};
+const PlayHint kFuelHint{
+    {"FuelHint", "At the pump, hold REFUEL until this gauge is full.", kCardSize}, {"FuelTank"}};
 
 const glm::vec4 kTractorRed{0.80f, 0.16f, 0.12f, 1.0f};
 const glm::vec4 kHarvesterGreen{0.20f, 0.55f, 0.22f, 1.0f};
@@ -447,7 +432,7 @@ void RaiseCoveringPanels(GameObject& canvas) {
 
 // The play's hints; the mission controller calls for them when play starts, on the field and
 // at the fuel chore.
-void BuildHints(Scene& scene, GameController& game) {
+void BuildHints(Scene& scene, GameController& game, GameObject& hud) {
     OnBoarding& hints = scene.CreateObject("OnBoarding").AddComponent<OnBoarding>();
     // The player reads each hint on a frozen play.
     hints.holdPlay = [](bool up) {
@@ -457,22 +442,25 @@ void BuildHints(Scene& scene, GameController& game) {
     };
     GameObject& canvas = HintKit::Canvas(scene, hints);
     canvas.GetComponent<Canvas>()->leastRoom = GameplayHud::kLeastRoom;
+    const auto add = [&canvas, &hud](const PlayHint& hint, std::function<void()> close) {
+        std::vector<GameObject*> lit;
+        for (const char* path : hint.lit) {
+            lit.push_back(hud.Find(path));
+        }
+        return HintKit::Add(canvas, hint.hint, lit, std::move(close));
+    };
     OnBoarding* const h = &hints;
-    hints.joystickBoarding =
-        HintKit::Add(canvas, kJoystickHint, [h] { h->CloseJoystickBoarding(); });
-    hints.walletBoarding = HintKit::Add(canvas, kWalletHint, [h] { h->CloseWalletBoarding(); });
-    hints.timerBoarding = HintKit::Add(canvas, kTimerHint, [h] { h->CloseTimerBoarding(); });
-    hints.steeringBoarding =
-        HintKit::Add(canvas, kSteeringHint, [h] { h->CloseSteeringBoarding(); });
-    hints.leftRightBoarding =
-        HintKit::Add(canvas, kLeftRightHint, [h] { h->CloseLeftRightBoarding(); });
-    hints.acceleratorBoarding =
-        HintKit::Add(canvas, kAcceleratorHint, [h] { h->CloseAcceleratorBoarding(); });
-    hints.brakeBoarding = HintKit::Add(canvas, kBrakeHint, [h] { h->CloseBrakeBoarding(); });
-    hints.handleBoarding = HintKit::Add(canvas, kHandleHint, [h] { h->CloseHandleBoarding(); });
+    hints.joystickBoarding = add(kJoystickHint, [h] { h->CloseJoystickBoarding(); });
+    hints.walletBoarding = add(kWalletHint, [h] { h->CloseWalletBoarding(); });
+    hints.timerBoarding = add(kTimerHint, [h] { h->CloseTimerBoarding(); });
+    hints.steeringBoarding = add(kSteeringHint, [h] { h->CloseSteeringBoarding(); });
+    hints.leftRightBoarding = add(kLeftRightHint, [h] { h->CloseLeftRightBoarding(); });
+    hints.acceleratorBoarding = add(kAcceleratorHint, [h] { h->CloseAcceleratorBoarding(); });
+    hints.brakeBoarding = add(kBrakeHint, [h] { h->CloseBrakeBoarding(); });
+    hints.handleBoarding = add(kHandleHint, [h] { h->CloseHandleBoarding(); });
     hints.harvestorSwitchBoarding =
-        HintKit::Add(canvas, kHarvestorSwitchHint, [h] { h->CloseHarvestorSwitchBorading(); });
-    hints.fuelBoarding = HintKit::Add(canvas, kFuelHint, [h] { h->CloseFuelBorading(); });
+        add(kHarvestorSwitchHint, [h] { h->CloseHarvestorSwitchBorading(); });
+    hints.fuelBoarding = add(kFuelHint, [h] { h->CloseFuelBorading(); });
     game.onDrivingShown = [h] {
         h->CheckJoystickBoarding();
         h->CheckControlsBoarding();
@@ -519,7 +507,7 @@ void GameplayScene::Build(Scene& scene) {
     hud.progressBar->GetComponent<FieldProgressBar>()->bannerAd =
         &AdRig::AddBannerBackground(scene, canvas);
     AddOffersAndPainter(scene, game, hud);
-    BuildHints(scene, game);
+    BuildHints(scene, game, canvas);
 }
 
 }  // namespace fw

@@ -1,49 +1,89 @@
 #include "scenes/HintKit.h"
 
+#include <array>
 #include <glm/vec4.hpp>
 #include <utility>
 
 #include "campaign/OnBoarding.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PressHole.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/Spotlight.h"
 
 namespace fw {
 
 namespace {
 constexpr glm::vec4 kFadeColor{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr glm::vec4 kGlowColor{1.0f, 0.85f, 0.25f, 0.45f};
+constexpr glm::vec4 kRingColor{1.0f, 0.85f, 0.25f, 1.0f};
 constexpr glm::vec4 kCardColor{0.98f, 0.95f, 0.85f, 1.0f};
+constexpr glm::vec4 kClear{0.0f};
 constexpr float kTextSize = 36.0f;
-const char* const kGlowSprite = "CircleHighlight";
-const char* const kCardSprite = "RoundedPanel";
+constexpr float kCardMargin = 15.0f;
+constexpr float kTextHeight = 100.0f;
+constexpr glm::vec2 kOkSize{220.0f, 100.0f};
+// Far larger than any screen, so the backdrop holds back presses on the notch and banner too.
+constexpr float kBeyondTheScreen = 20000.0f;
+const std::array<const char*, 4> kSides{"Bottom", "Top", "Left", "Right"};
 
-// Lets presses through to whatever lies underneath.
-void PassPresses(GameObject& object) {
-    object.GetComponent<Image>()->raycastTarget = false;
+Image& Piece(GameObject& parent, const std::string& name, glm::vec4 color) {
+    GameObject& piece = parent.GetScene().CreateObject(name, &parent);
+    piece.AddComponent<RectTransform>();
+    Image& image = piece.AddComponent<Image>();
+    image.color = color;
+    // The darkening and the ring only show; the backdrop is what holds presses back.
+    image.raycastTarget = false;
+    return image;
 }
 }  // namespace
 
 GameObject& HintKit::Canvas(Scene& scene, OnBoarding& hints) {
     GameObject& canvas = UiKit::Canvas(scene, kCanvasName, kSortOrder);
-    GameObject& fade = UiKit::FullPanel(canvas, "ScreenFade", kFadeColor);
-    PassPresses(fade);
+    GameObject& fade = UiKit::Fill(canvas, kFadeName);
+    std::array<GameObject*, 4> shade{};
+    for (std::size_t i = 0; i < kSides.size(); ++i) {
+        shade[i] = &Piece(fade, kSides[i], kFadeColor).Owner();
+    }
+    Spotlight::CoverAll(shade);
     fade.SetActive(false);
     hints.screenFade = &fade;
     return canvas;
 }
 
-GameObject* HintKit::Add(GameObject& canvas, const Hint& hint, std::function<void()> close) {
+GameObject* HintKit::Add(GameObject& canvas, const Hint& hint, std::vector<GameObject*> lit,
+                         std::function<void()> close, std::function<void()> followed) {
     GameObject& root = UiKit::Fill(canvas, hint.name);
-    GameObject& glow = UiKit::Panel(root, "Glow", hint.glow, kGlowColor);
-    glow.GetComponent<Image>()->sprite = kGlowSprite;
-    PassPresses(glow);
-    GameObject& card = UiKit::Panel(root, "Card", hint.card, kCardColor);
-    card.GetComponent<Image>()->sprite = kCardSprite;
-    PassPresses(card);
-    const glm::vec2 inner{hint.card.size.x - 40.0f, hint.card.size.y * 0.5f};
-    UiKit::AddText(card, "Text", {{0.5f, 1.0f}, {0, -15}, inner}, hint.text, kTextSize,
+    Spotlight& spot = root.AddComponent<Spotlight>();
+    GameObject& backdrop = UiKit::Panel(
+        root, "Backdrop", {UiKit::kCentre, {0, 0}, glm::vec2(kBeyondTheScreen)}, kClear);
+    PressHole& hole = backdrop.AddComponent<PressHole>();
+    GameObject& card =
+        UiKit::Panel(root, "Card", {UiKit::kBottomLeft, {0, 0}, hint.cardSize}, kCardColor);
+    card.GetComponent<Image>()->raycastTarget = false;
+    const glm::vec2 textBox{hint.cardSize.x - 4.0f * kCardMargin, kTextHeight};
+    UiKit::AddText(card, "Text", {UiKit::kTop, {0, -kCardMargin}, textBox}, hint.text, kTextSize,
                    UiKit::kDarkText);
-    UiKit::AddButton(card, "OK", {{0.5f, 0.0f}, {0, 15}, {200, 70}}, "OK", std::move(close));
+    UiKit::AddButton(card, "OK", {UiKit::kBottom, {0, kCardMargin}, kOkSize}, "OK", close);
+    GameObject* fade = canvas.Find(kFadeName);
+    for (std::size_t i = 0; i < kSides.size(); ++i) {
+        spot.ring[i] = &Piece(root, std::string("Ring") + kSides[i], kRingColor).Owner();
+        spot.shade[i] = fade ? fade->Find(kSides[i]) : nullptr;
+    }
+    spot.card = &card;
+    std::function<void()> follow = followed ? std::move(followed) : std::move(close);
+    for (GameObject* control : lit) {
+        spot.lit.push_back(control);
+        hole.openings.push_back(control);
+        for (Button* button : control->GetComponentsInChildren<Button>()) {
+            button->onClick.AddListener([&root, follow] {
+                if (root.ActiveSelf()) {
+                    follow();
+                }
+            });
+        }
+    }
     root.SetActive(false);
     return &root;
 }

@@ -38,19 +38,11 @@ constexpr glm::vec3 kSunAngles{50.0f, 30.0f, 0.0f};
 constexpr float kFogStart = 60.0f;
 constexpr float kFogEnd = 200.0f;
 
-// The first-time hints, each round the control it names; the controls sit in the safe area.
-const HintKit::Hint kStartHint{"StartHint",
-                               {{0.0f, 0.5f}, {100, 0}, {500, 160}},
-                               {{0.0f, 0.5f}, {660, 0}, {720, 200}},
-                               "Press Play to pick your first mission."};
-const HintKit::Hint kStoreHint{"StoreHint",
-                               {{0.0f, 0.5f}, {100, -160}, {500, 160}},
-                               {{0.0f, 0.5f}, {660, -160}, {720, 200}},
-                               "The garage is your store: new tractors and paint."};
-const HintKit::Hint kCoinsHint{"CoinsHint",
-                               {{0.0f, 1.0f}, {30, -140}, {450, 130}},
-                               {{0.0f, 1.0f}, {30, -300}, {720, 200}},
-                               "Tap + to get free coins."};
+// The first-time hints, each beside the control it names.
+const HintKit::Hint kStartHint{"StartHint", "Press Play to pick your first mission."};
+const HintKit::Hint kStoreHint{"StoreHint", "The garage is your store: new tractors and paint."};
+const HintKit::Hint kCoinsHint{"CoinsHint", "Tap + to get free coins."};
+const char* const kPlayControl = "Menu/Play";
 const char* const kCoinsControl = "Header/Coins";
 const char* const kBuyCoinsControl = "Header/Plus";
 
@@ -75,9 +67,18 @@ void AddListener(GameObject& safeArea, const char* path, std::function<void()> c
 void BuildHints(Scene& scene, GameObject& safeArea) {
     OnBoarding& hints = scene.CreateObject("OnBoarding").AddComponent<OnBoarding>();
     GameObject& canvas = HintKit::Canvas(scene, hints);
-    hints.startButton = HintKit::Add(canvas, kStartHint, [&hints] { hints.CloseStartButton(); });
-    hints.storeButton = HintKit::Add(canvas, kStoreHint, [&hints] { hints.CloseStoreButton(); });
-    hints.coinsButton = HintKit::Add(canvas, kCoinsHint, [&hints] { hints.CloseCoinsButton(); });
+    // Pressing PLAY as the start hint says leaves the menu: the store hint waits for no one.
+    hints.startButton = HintKit::Add(
+        canvas, kStartHint, {safeArea.Find(kPlayControl)}, [&hints] { hints.CloseStartButton(); },
+        [&hints] {
+            hints.CloseStartButton();
+            hints.CloseStoreButton();
+        });
+    hints.storeButton =
+        HintKit::Add(canvas, kStoreHint, {safeArea.Find(MainMenuHud::kGarageButton)},
+                     [&hints] { hints.CloseStoreButton(); });
+    hints.coinsButton = HintKit::Add(canvas, kCoinsHint, {safeArea.Find(kBuyCoinsControl)},
+                                     [&hints] { hints.CloseCoinsButton(); });
     AddListener(safeArea, kCoinsControl, [&hints] { hints.CheckStoreOnBorading(); });
     AddListener(safeArea, kBuyCoinsControl, [&hints] { hints.CheckBuyCoinsOnBorading(); });
 }

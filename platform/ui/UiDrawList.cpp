@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PressHole.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -57,6 +58,11 @@ void Walk(GameObject& object, const UiFrame& parentFrame, const Rect& parentClip
     }
 }
 
+bool LetsThrough(const GameObject& object, glm::vec2 point) {
+    const PressHole* hole = object.GetComponent<PressHole>();
+    return hole && hole->LetsThrough(point);
+}
+
 }  // namespace
 
 UiDrawList UiDrawList::Build(Engine& engine) {
@@ -83,7 +89,8 @@ UiDrawList UiDrawList::Build(Engine& engine) {
 
 GameObject* UiDrawList::HitTest(glm::vec2 point) const {
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        if (it->rect.Contains(point) && it->clip.Contains(point) && IsRaycastTarget(*it->object)) {
+        if (it->rect.Contains(point) && it->clip.Contains(point) && IsRaycastTarget(*it->object) &&
+            !LetsThrough(*it->object, point)) {
             return it->object;
         }
     }

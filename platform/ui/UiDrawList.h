@@ -32,7 +32,7 @@ class UiDrawList {
 
     const std::vector<Entry>& Entries() const { return entries; }
     // The topmost pressable object under the point (an Image or Text that is a raycast target,
-    // or an enabled widget), or null.
+    // or an enabled widget, unless a hole in it lets the point through), or null.
     GameObject* HitTest(glm::vec2 point) const;
     // The entry of an object, or null when it is not drawn.
     const Entry* Find(const GameObject& object) const;

@@ -15,6 +15,7 @@ class CoinOffersTest : public MenuFixture {
   protected:
     void SetUp() override {
         ads.SetAutoFill(true);
+        hintsSeen = true;
         OpenMenu({{"TotalCoins", 100}});
         ASSERT_TRUE(Press(Ui("Header/Plus")));
     }

@@ -29,7 +29,11 @@ class MenuAdsTest : public ::testing::Test {
         game.GetEngine().GetServices().ads = &*network;
     }
 
+    // A returning player's menu, whose first-time hints are seen.
     void OpenOffers() {
+        for (const char* key : {"StartBoarding", "StoreBoarding"}) {
+            game.Prefs().SetInt(key, 1);
+        }
         ASSERT_TRUE(game.Boot("mainmenu"));
         game.StepSeconds(1.0f);
         ASSERT_TRUE(controls.PressAndStep("Canvas/SafeArea/Header/Plus", game));

@@ -5,6 +5,9 @@
 #include "frontend/MenuFixture.h"
 #include "gameplay/FieldDriver.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/LayoutRules.h"
+#include "platform/ui/RectTransform.h"
 
 namespace fw {
 namespace {
@@ -16,6 +19,12 @@ std::string Ok(const std::string& name) {
     return Hint(name) + "/Card/OK";
 }
 const std::string kFade = Hint("ScreenFade");
+
+// More than the rounding of a placement apart.
+bool Overlap(const Rect& a, const Rect& b) {
+    const Rect both = a.Intersect(b);
+    return both.size.x > 0.5f && both.size.y > 0.5f;
+}
 
 using MenuHints = MenuFixture;
 
@@ -54,15 +63,95 @@ TEST_F(MenuHints, CoinsButtonAsksForTheCoinsHintAndBuyingCoinsLiftsTheOverlay) {
     EXPECT_TRUE(Shown(Hint("CoinsHint")));
     EXPECT_TRUE(Shown(kFade));
     EXPECT_TRUE(Has("StoreBoarding"));
+    // + is lit: pressing it follows the hint.
     ASSERT_TRUE(Press(Ui("Header/Plus")));
     EXPECT_TRUE(Shown(Ui("BuyCoinsPanel")));
     EXPECT_FALSE(Shown(kFade));
-    ASSERT_TRUE(Press(Ok("CoinsHint")));
     EXPECT_FALSE(Shown(Hint("CoinsHint")));
 
     ASSERT_TRUE(Press(Ui("Header/Coins")));
     EXPECT_FALSE(Shown(Hint("CoinsHint")));
     EXPECT_FALSE(Shown(kFade));
+}
+
+TEST_F(MenuHints, UnderTheStartHintOnlyItsOkAndPlayTakePresses) {
+    OpenMenu();
+    ASSERT_TRUE(Shown(Hint("StartHint")));
+    const struct {
+        const char* control;
+        const char* panel;
+    } heldBack[] = {
+        {"Header/Settings", "SettingsPanel"}, {"Header/RateUs", "RateUsPanel"},
+        {"Header/Coins", "BalancePanel"},     {"Header/Plus", "BuyCoinsPanel"},
+        {"Header/Xp", "ConvertXpPanel"},      {"Menu/Garage", "GaragePanel"},
+    };
+    for (const auto& c : heldBack) {
+        ASSERT_TRUE(Press(Ui(c.control))) << c.control;
+        EXPECT_FALSE(Shown(Ui(c.panel))) << c.control;
+    }
+    EXPECT_TRUE(Shown(Hint("StartHint")));
+    // Pressing PLAY follows the hint: the chain ends with it.
+    ASSERT_TRUE(Press(Ui("Menu/Play")));
+    EXPECT_FALSE(Shown(Hint("StartHint")));
+    EXPECT_FALSE(Shown(Hint("StoreHint")));
+    EXPECT_FALSE(Shown(kFade));
+}
+
+// Each hint of the menu on phones of every shape: its card lies inside the area the layout may
+// use and clear of the lit control, the darkening leaves the control uncovered, and a press on
+// the control reaches it.
+TEST_F(MenuHints, EachHintLightsItsControlAndSitsBesideItOnEveryShape) {
+    struct Shape {
+        glm::ivec2 screen;
+        glm::vec4 insets;
+        int uiScale;
+    };
+    const Shape shapes[] = {
+        {{1280, 720}, {0, 0, 0, 0}, 100},      {{1024, 768}, {0, 0, 0, 0}, 150},
+        {{2400, 1080}, {120, 0, 0, 0}, 100},   {{2400, 1080}, {0, 0, 120, 0}, 150},
+        {{2960, 1440}, {40, 40, 40, 40}, 150}, {{2560, 1080}, {0, 0, 0, 0}, 100}};
+    const struct {
+        const char* hint;
+        const char* lit;
+        Presets stored;
+        const char* opener;
+    } hints[] = {
+        {"StartHint", "Menu/Play", {}, nullptr},
+        {"StoreHint", "Menu/Garage", {}, "HintCanvas/StartHint/Card/OK"},
+        {"CoinsHint", "Header/Plus", {{"StartBoarding", 1}}, "Canvas/SafeArea/Header/Coins"}};
+    for (const Shape& shape : shapes) {
+        for (const auto& h : hints) {
+            SCOPED_TRACE(testing::Message() << h.hint << " at " << shape.screen.x << "x"
+                                            << shape.screen.y << " " << shape.uiScale << "%");
+            HeadlessGame phone{scenes, {.ads = &ads}};
+            ControlDriver driver{phone.GetEngine()};
+            phone.Device().SetScreenSize(shape.screen);
+            phone.Device().SetSafeInsets(shape.insets);
+            phone.Prefs().SetInt("UiScale", shape.uiScale);
+            for (const auto& [key, value] : h.stored) {
+                phone.Prefs().SetInt(key, value);
+            }
+            ASSERT_TRUE(phone.Boot("mainmenu"));
+            phone.StepSeconds(1.0f);
+            if (h.opener) {
+                ASSERT_TRUE(driver.PressAndStep(h.opener, phone));
+                phone.Step();
+            }
+            ASSERT_TRUE(phone.IsActive(Hint(h.hint)));
+            Engine& engine = phone.GetEngine();
+            const Rect lit = RectTransform::FrameOf(*phone.Find(Ui(h.lit))).rect;
+            const Rect card = RectTransform::FrameOf(*phone.Find(Hint(h.hint) + "/Card")).rect;
+            const Rect usable = LayoutRules::DeviceScreen(engine).usable;
+            EXPECT_TRUE(card.min.x >= usable.min.x && card.min.y >= usable.min.y &&
+                        card.Max().x <= usable.Max().x && card.Max().y <= usable.Max().y);
+            EXPECT_FALSE(Overlap(card, lit));
+            for (const char* side : {"Bottom", "Top", "Left", "Right"}) {
+                const Rect shade = RectTransform::FrameOf(*phone.Find(kFade + "/" + side)).rect;
+                EXPECT_FALSE(Overlap(shade, lit)) << side;
+            }
+            EXPECT_EQ(engine.System<EventSystem>()->HandlerAt(lit.Center()), phone.Find(Ui(h.lit)));
+        }
+    }
 }
 
 const char* const kClock = "Canvas/GameplayPanel/TimerStartPanel/TimerPanel/TimerText";
@@ -128,20 +217,25 @@ TEST_F(PlayHints, ThePlayWaitsForEachHintsOk) {
     game.StepSeconds(0.5f);
     ASSERT_TRUE(Shown(Hint("SteeringHint")));
     const std::string clock = controls.Text(kClock);
-    controls.Hold("Canvas/GameplayPanel/VehicleControls/Accelerator");
+    ASSERT_TRUE(Press(Ok("SteeringHint")));
+    ASSERT_TRUE(Shown(Hint("AcceleratorHint")));
+    // GO is lit and can be held, but the play stays frozen while its hint shows; letting go
+    // follows the hint.
+    const std::string go = "Canvas/GameplayPanel/VehicleControls/Accelerator";
+    controls.Hold(go);
     game.StepSeconds(30.0f);
-    controls.Release("Canvas/GameplayPanel/VehicleControls/Accelerator");
-    game.Step();
     EXPECT_EQ(controller->realTractor->GetComponent<VehicleController>()->Speed(), 0.0f);
     EXPECT_EQ(controls.Text(kClock), clock);
-    // Pausing and continuing under a hint leaves the play frozen.
+    controls.Release(go);
+    game.Step();
+    EXPECT_FALSE(Shown(Hint("AcceleratorHint")));
+    ASSERT_TRUE(Shown(Hint("BrakeHint")));
+    // The pause button is held back with the rest of the play's controls.
     ASSERT_TRUE(Press("Canvas/GameplayPanel/PauseButton"));
-    ASSERT_TRUE(Press("Canvas/PausePanel/Continue"));
+    EXPECT_FALSE(Shown("Canvas/PausePanel"));
     game.StepSeconds(2.0f);
     EXPECT_EQ(controls.Text(kClock), clock);
-    for (const char* hint : {"SteeringHint", "AcceleratorHint", "BrakeHint"}) {
-        ASSERT_TRUE(Press(Ok(hint)));
-    }
+    ASSERT_TRUE(Press(Ok("BrakeHint")));
     game.StepSeconds(1.0f);
     EXPECT_EQ(controls.Text(kClock), "04:09");
 }
@@ -157,13 +251,11 @@ TEST_F(PlayHints, HarvestFieldShowsTheSwitchAndHandleHintsWhenTheControlsComeBac
     EXPECT_TRUE(Has("HarvesterBoarding"));
     EXPECT_FALSE(Has("FieldBoarding"));
 
-    // The switch works with its hint up; the hint closes without touching it, and the handle's
-    // hint follows over the same overlay.
+    // The switch is lit and works with its hint up; pressing it follows the hint, and the
+    // handle's hint comes next over the same overlay.
     ASSERT_TRUE(Press("Canvas/GameplayPanel/HarvestorIgnition/IgnitionOff"));
     EXPECT_TRUE(Shown("Canvas/GameplayPanel/HarvestorIgnition/IgnitionOn"));
-    ASSERT_TRUE(Press(Ok("HarvestorSwitchHint")));
     EXPECT_FALSE(Shown(Hint("HarvestorSwitchHint")));
-    EXPECT_TRUE(Shown("Canvas/GameplayPanel/HarvestorIgnition/IgnitionOn"));
     EXPECT_TRUE(Shown(Hint("HandleHint")));
     EXPECT_TRUE(Shown(kFade));
     ASSERT_TRUE(Press(Ok("HandleHint")));

@@ -8,6 +8,7 @@ namespace {
 
 class BackButtonTest : public MenuFixture {
   protected:
+    BackButtonTest() { hintsSeen = true; }
     void Back() {
         Input& input = game.GetEngine().GetInput();
         input.SetKey(Key::Back, true);

@@ -18,7 +18,11 @@ int CountCalls(const ScriptedAdSdk& ads, const std::string& prefix) {
 }
 }  // namespace
 
-class MainMenuTest : public MenuFixture {};
+// The menu as a returning player finds it.
+class MainMenuTest : public MenuFixture {
+  protected:
+    MainMenuTest() { hintsSeen = true; }
+};
 
 TEST_F(MainMenuTest, EntryMarksTheMenuAndShowsTheWallet) {
     game.GetEngine().GetTime().SetTimeScale(0.0f);
@@ -93,6 +97,9 @@ TEST_F(MainMenuTest, LoanIsPaidOffWholeOnlyWhenCoinsCoverIt) {
         SCOPED_TRACE(c.coins);
         HeadlessGame fresh{scenes, {.ads = &ads}};
         ControlDriver driver{fresh.GetEngine()};
+        for (const auto& [key, value] : HintsSeen()) {
+            fresh.Prefs().SetInt(key, value);
+        }
         fresh.Prefs().SetInt("TotalCoins", c.coins);
         fresh.Prefs().SetInt("BankLoan", c.loan);
         ASSERT_TRUE(fresh.Boot("mainmenu"));

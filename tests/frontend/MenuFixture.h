@@ -26,7 +26,13 @@ class MenuFixture : public ::testing::Test {
         Splash::FirstLaunch = false;
     }
 
+    // The keys the menu's first-time hints stored when a player met them.
+    static Presets HintsSeen() { return {{"StartBoarding", 1}, {"StoreBoarding", 1}}; }
+
     void Boot(const char* scene, const Presets& stored = {}) {
+        for (const auto& [key, value] : hintsSeen ? HintsSeen() : Presets{}) {
+            game.Prefs().SetInt(key, value);
+        }
         for (const auto& [key, value] : stored) {
             game.Prefs().SetInt(key, value);
         }
@@ -39,6 +45,12 @@ class MenuFixture : public ::testing::Test {
         game.StepSeconds(kSlideIn);
     }
     static constexpr float kSlideIn = 0.5f;
+    // A new player's way past the first visit's hints: OK on the start hint and the store hint
+    // that follows it.
+    void CloseFirstHints() {
+        ASSERT_TRUE(Press("HintCanvas/StartHint/Card/OK"));
+        ASSERT_TRUE(Press("HintCanvas/StoreHint/Card/OK"));
+    }
 
     bool Press(const std::string& path) { return controls.PressAndStep(path, game); }
     bool Shown(const std::string& path) const { return controls.IsActive(path); }
@@ -49,6 +61,9 @@ class MenuFixture : public ::testing::Test {
 
     static std::string Ui(const std::string& path) { return "Canvas/SafeArea/" + path; }
 
+    // A returning player's store: the menu opens without its first-time hints, which hold back
+    // every press but their own.
+    bool hintsSeen = false;
     SceneRegistry scenes;
     ScriptedAdSdk ads;
     HeadlessGame game{scenes, {.ads = &ads}};

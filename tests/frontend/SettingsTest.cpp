@@ -19,8 +19,10 @@ const std::string kSettings = "SettingsPanel/";
 const std::string kControl = kSettings + "ControlDialogue/";
 }  // namespace
 
+// The settings as a returning player finds them.
 class SettingsTest : public MenuFixture {
   protected:
+    SettingsTest() { hintsSeen = true; }
     void OpenSettings(const Presets& stored = {}) {
         OpenMenu(stored);
         ASSERT_TRUE(Press(Ui("Header/Settings")));
@@ -118,6 +120,9 @@ TEST_F(SettingsTest, StoredFloatsThatAreNotNumbersReadAsTheirDefaults) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         HeadlessGame run{scenes, {.ads = &ads}};
+        for (const auto& [key, value] : HintsSeen()) {
+            run.Prefs().SetInt(key, value);
+        }
         for (const char* key : {"MusicVolume", "SFXVolume", "CameraSensitivity"}) {
             run.Prefs().SetFloat(key, c.stored);
         }
@@ -147,7 +152,10 @@ TEST_F(SettingsTest, SensitivityLabelHasTwoDigitsAndRoundsHalvesUp) {
 }
 
 TEST_F(SettingsTest, FreshInstallRunsAtFortyUntilAFrameRateIsChosen) {
-    OpenSettings();
+    hintsSeen = false;
+    OpenMenu();
+    CloseFirstHints();
+    ASSERT_TRUE(Press(Ui("Header/Settings")));
     EXPECT_EQ(Quality().TargetFrameRate(), 40);
     EXPECT_EQ(Quality().VSyncCount(), 0);
     EXPECT_EQ(Text(Ui(kControl + "FrameRate")), "Low");

@@ -22,7 +22,7 @@ void ReachTheLever(HeadlessGame& game) {
     game.StepSeconds(0.4f);
 }
 
-TEST_F(WorldBehaviourTest, LeverHandHintOnlyOnceTheFieldHintWasSeen) {
+TEST_F(WorldBehaviourTest, LeverHandHintComesOnceTheFieldHintWasSeenOrFollowed) {
     for (const bool seen : {false, true}) {
         SCOPED_TRACE(seen);
         SceneRegistry registry;
@@ -37,11 +37,15 @@ TEST_F(WorldBehaviourTest, LeverHandHintOnlyOnceTheFieldHintWasSeen) {
         ReachTheLever(local);
         ControlDriver driver(local.GetEngine());
         const std::string hand = std::string(kLever) + "/Hand";
+        EXPECT_EQ(local.IsActive("HintCanvas/HandleHint"), !seen);
         ASSERT_TRUE(driver.PressAndStep(std::string(kLever) + "/LeverUp", local));
+        // Pressing the lever the field hint lights follows the hint: it has been seen now.
+        EXPECT_FALSE(local.IsActive("HintCanvas/HandleHint"));
+        EXPECT_TRUE(local.Prefs().HasKey("FieldBoarding"));
         local.StepSeconds(2.9f);
         EXPECT_FALSE(local.IsActive(hand));
         local.StepSeconds(0.2f);
-        EXPECT_EQ(local.IsActive(hand), seen);
+        EXPECT_TRUE(local.IsActive(hand));
         ASSERT_TRUE(driver.PressAndStep(std::string(kLever) + "/LeverDown", local));
         // Nothing left over from the lowered lever brings it back.
         for (int i = 0; i < 4 * 64; ++i) {

@@ -17,6 +17,7 @@ const std::string kGarage = "Canvas/SafeArea/GaragePanel/";
 // The main menu's garage, opened and used through its buttons.
 class GarageTest : public MenuFixture {
   protected:
+    GarageTest() { hintsSeen = true; }
     void OpenGarage(const Presets& stored = {}) {
         OpenMenu(stored);
         ASSERT_TRUE(Press(Ui("Menu/Garage")));
@@ -35,7 +36,16 @@ class GarageTest : public MenuFixture {
 };
 
 TEST_F(GarageTest, FreshInstallOwnsAndEquipsTheFirstSkinOfEach) {
-    OpenGarage();
+    // A new player closes the start hint and follows the store hint into the garage.
+    hintsSeen = false;
+    OpenMenu();
+    ASSERT_TRUE(Press("HintCanvas/StartHint/Card/OK"));
+    ASSERT_TRUE(Shown("HintCanvas/StoreHint"));
+    ASSERT_TRUE(Press(Ui("Menu/Garage")));
+    EXPECT_FALSE(Shown("HintCanvas/StoreHint"));
+    EXPECT_FALSE(Shown("HintCanvas/ScreenFade"));
+    garage = FarmingEquipements::instance;
+    ASSERT_NE(garage, nullptr);
     for (const char* key :
          {"TSkin", "TPressed", "TSkin1_Bought", "HSkin", "HPressed", "HSkin1_Bought"}) {
         EXPECT_EQ(Stored(key), 1) << key;
@@ -60,6 +70,9 @@ TEST_F(GarageTest, EntryShowsTheStoredTractorSkin) {
         SCOPED_TRACE(skin);
         HeadlessGame menu{scenes};
         ControlDriver driver{menu.GetEngine()};
+        for (const auto& [key, value] : HintsSeen()) {
+            menu.Prefs().SetInt(key, value);
+        }
         menu.Prefs().SetInt("TSkin", skin);
         ASSERT_TRUE(menu.Boot("mainmenu"));
         menu.StepSeconds(kSlideIn);

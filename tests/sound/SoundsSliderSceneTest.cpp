@@ -18,6 +18,7 @@ const char* const kScenes[] = {"mainmenu", "LevelSelection", "VehicleSelection",
 // every scene afterwards.
 class SoundsSliderSceneTest : public MenuFixture {
   protected:
+    SoundsSliderSceneTest() { hintsSeen = true; }
     void SetSoundsSlider(float value) {
         if (SceneName().empty()) {
             OpenMenu();

@@ -56,6 +56,11 @@ class Screen {
         game.Prefs().SetInt("TotalCoins", stored.coins);
         game.Prefs().SetInt("BankLoan", stored.loan);
         game.Prefs().SetInt("TotalXP", stored.xp);
+        // The first-time hints are seen: they would hold back the presses to the wallet.
+        for (const char* key : {"StartBoarding", "StoreBoarding", "JoystickBoarding",
+                                "ControlsBoarding", "FieldBoarding", "FuelBoarding"}) {
+            game.Prefs().SetInt(key, 1);
+        }
         for (const auto& [key, value] : extra) {
             game.Prefs().SetInt(key, value);
         }

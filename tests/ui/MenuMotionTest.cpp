@@ -23,6 +23,7 @@ TEST_F(MenuMotionTest, MenuButtonsSlideInAndPlayStartsSelected) {
 }
 
 TEST_F(MenuMotionTest, HoldingAScrollArrowMovesTheOffersEveryFrameUntilRelease) {
+    hintsSeen = true;
     OpenMenu();
     ASSERT_TRUE(Press(Ui("Header/Plus")));
     const ScrollRect* offers = game.Find(Ui("BuyCoinsPanel/Offers"))->GetComponent<ScrollRect>();

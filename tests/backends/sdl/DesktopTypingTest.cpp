@@ -47,6 +47,10 @@ class DesktopTypingTest : public ::testing::Test {
         Splash::FirstLaunch = false;
         DesktopSession::Config config;
         config.windowSize = kWindow;
+        // A returning player's menu: the first-time hints would hold back the feedback box.
+        for (const char* key : {"StartBoarding", "StoreBoarding"}) {
+            prefs.SetInt(key, 1);
+        }
         config.prefs = &prefs;
         config.noAds = true;
         session = std::make_unique<DesktopSession>(scenes, config);

@@ -1,4 +1,5 @@
 #include "UiTest.h"
+#include "platform/ui/PressHole.h"
 
 namespace fw {
 namespace {
@@ -86,6 +87,24 @@ TEST_F(RoutingTest, HigherSortOrderIsOnTopAndTiesGoToTheLaterCanvas) {
         EXPECT_EQ(Take(), (Journal{std::string(c.winner) + ".Down", std::string(c.winner) + ".Up",
                                    std::string(c.winner) + ".Click"}));
     }
+}
+
+TEST_F(RoutingTest, AHoleInABackdropLetsPressesThroughToItsOpeningOnly) {
+    Boot([&](Scene& scene) {
+        GameObject& canvas = MakeCanvas(scene);
+        GameObject& lit = MakeButton(scene, canvas, "Lit", {100, 100}, {400, 200}).Owner();
+        MakeButton(scene, canvas, "Beside", {600, 100}, {400, 200});
+        GameObject& over = MakeCanvas(scene, "Over", 1);
+        GameObject& backdrop = Box(scene, over, "Backdrop", {0, 0}, {1920, 1080});
+        backdrop.AddComponent<PressHole>().openings = {&lit};
+    });
+    ASSERT_TRUE(driver.PressAndStep("Canvas/Lit", game));
+    EXPECT_EQ(Take(), (Journal{"Lit.Down", "Lit.Up", "Lit.Click"}));
+    ASSERT_TRUE(driver.PressAndStep("Canvas/Beside", game));
+    EXPECT_TRUE(Take().empty());
+    // A hidden opening is no hole: the backdrop holds its place too.
+    game.Find("Canvas/Lit")->SetActive(false);
+    EXPECT_EQ(Events().HitTest({300, 200}), game.Find("Over/Backdrop"));
 }
 
 TEST_F(RoutingTest, EventsBubbleToTheNearestActiveHandlerAbove) {
