@@ -19,6 +19,7 @@
 #include "scenes/SoundRig.h"
 #include "scenes/UiKit.h"
 #include "state/StringData.h"
+#include "ui/FitToParent.h"
 #include "ui/SafeAreaUI.h"
 
 namespace fw {
@@ -44,16 +45,19 @@ const char* const kLevelsHint = "Pick a level, then press PLAY.";
 constexpr int kChoresOnPageOne = 6;
 constexpr float kNoProgress = 0.0f;
 
-// Both panels: BACK in the top left corner and the title beside it, narrow enough to clear
-// BACK on the narrowest (4:3) screen at the largest UI scale.
-constexpr UiKit::Box kBackBox{UiKit::kTopLeft, {30, -30}, {220, 100}};
+// Both panels are laid out for a room at least this large and scaled down as a whole in a
+// smaller one: a high-density phone at a large UI scale with a banner up.
+constexpr glm::vec2 kPanelRoom{1100.0f, 600.0f};
+// BACK in the top left corner and the title beside it, narrow enough to clear BACK on the
+// narrowest (4:3) screen at the largest UI scale. The buttons are a thumb across on a phone.
+constexpr UiKit::Box kBackBox{UiKit::kTopLeft, {30, -30}, {240, 120}};
 constexpr UiKit::Box kTitleBox{UiKit::kTop, {0, -30}, {560, 100}};
 constexpr float kTitleFont = 60.0f;
 // The cards lie between the title and the tabs (or PLAY), each row scaled down as a whole on
 // a screen with less room than it is laid out for.
-constexpr glm::vec4 kCardsInsets{20.0f, 150.0f, 20.0f, 150.0f};
+constexpr glm::vec4 kCardsInsets{20.0f, 165.0f, 20.0f, 160.0f};
 constexpr float kTabsY = 20.0f;
-constexpr glm::vec2 kTabSize{460.0f, 110.0f};
+constexpr glm::vec2 kTabSize{460.0f, 120.0f};
 constexpr float kTabX = 260.0f;
 
 constexpr glm::vec2 kMissionCard{320.0f, 420.0f};
@@ -61,30 +65,30 @@ constexpr float kMissionSpacing = 360.0f;
 constexpr glm::vec2 kMissionRow{5 * kMissionSpacing, kMissionCard.y};
 // The level list: the progress bar and its text in one row under the title, the level cards
 // with their names and best times under them, the chosen level's name and PLAY at the foot.
-constexpr UiKit::Box kProgressBarBox{UiKit::kTop, {-190, -150}, {640, 36}};
-constexpr UiKit::Box kProgressTextBox{UiKit::kTop, {330, -143}, {360, 50}};
+constexpr UiKit::Box kProgressBarBox{UiKit::kTop, {-190, -170}, {640, 36}};
+constexpr UiKit::Box kProgressTextBox{UiKit::kTop, {330, -163}, {360, 50}};
 constexpr float kProgressFont = 36.0f;
-constexpr UiKit::Box kPlayBox{UiKit::kBottom, {0, 20}, {460, 120}};
-constexpr UiKit::Box kLevelNameBox{UiKit::kBottom, {0, 150}, {1000, 64}};
+constexpr UiKit::Box kPlayBox{UiKit::kBottom, {0, 20}, {460, 130}};
+constexpr UiKit::Box kLevelNameBox{UiKit::kBottom, {0, 160}, {1000, 64}};
 constexpr float kCurrentLevelFont = 48.0f;
-constexpr glm::vec4 kLevelsInsets{20.0f, 215.0f, 20.0f, 220.0f};
+constexpr glm::vec4 kLevelsInsets{20.0f, 230.0f, 20.0f, 230.0f};
 constexpr glm::vec2 kLevelSlot{200.0f, 200.0f};
 constexpr float kLevelSpacing = 224.0f;
-constexpr glm::vec2 kLevelRow{7 * kLevelSpacing, 300.0f};
+constexpr glm::vec2 kLevelRow{7 * kLevelSpacing, 280.0f};
 constexpr float kLevelRowY = kLevelRow.y * 0.5f - kLevelSlot.y * 0.5f;
-constexpr float kLevelNameY = -80.0f;
-constexpr glm::vec2 kLevelNameSize{224.0f, 60.0f};
+constexpr float kLevelNameY = -85.0f;
+constexpr glm::vec2 kLevelNameSize{224.0f, 50.0f};
 constexpr float kLevelNameFont = 26.0f;
 // Two rows of chore cards under the "new chores" caption, a page arrow at each side.
 constexpr glm::vec2 kChoreCard{420.0f, 200.0f};
-constexpr glm::vec2 kChoresArea{1700.0f, 520.0f};
+constexpr glm::vec2 kChoresArea{1860.0f, 500.0f};
 constexpr float kChoreColumnGap = 480.0f;
 constexpr float kChoreRowY = 80.0f;
-constexpr float kChoreRowGap = 240.0f;
-constexpr UiKit::Box kChoresOpenedBox{UiKit::kTop, {0, 0}, {1200, 70}};
+constexpr float kChoreRowGap = 230.0f;
+constexpr UiKit::Box kChoresOpenedBox{UiKit::kTop, {0, 0}, {1200, 60}};
 constexpr float kChoresOpenedFont = 44.0f;
-constexpr UiKit::Box kNextPageBox{UiKit::kRight, {0, -40}, {120, 160}};
-constexpr UiKit::Box kPreviousPageBox{UiKit::kLeft, {0, -40}, {120, 160}};
+constexpr UiKit::Box kNextPageBox{UiKit::kRight, {0, -35}, {200, 200}};
+constexpr UiKit::Box kPreviousPageBox{UiKit::kLeft, {0, -35}, {200, 200}};
 // Inside a level card: the number moves left of centre to make room for the tick beside it.
 constexpr float kLevelNumberSize = 92.0f;
 constexpr UiKit::Box kDoneNumber{UiKit::kCentre, {-46.0f, 0.0f}, {96.0f, 120.0f}};
@@ -98,7 +102,7 @@ constexpr float kLockedCaptionSize = 30.0f;
 constexpr glm::vec2 kLevelStarsOffset{0.0f, 72.0f};
 constexpr glm::vec2 kLevelStarsSize{190.0f, 44.0f};
 constexpr float kLevelStarsFont = 34.0f;
-constexpr float kLevelTimeY = kLevelNameY - 40.0f;
+constexpr float kLevelTimeY = kLevelNameY - 33.0f;
 constexpr float kLevelTimeFont = 24.0f;
 constexpr UiKit::Box kChoreRecord{UiKit::kBottom, {0.0f, 10.0f}, {400.0f, 44.0f}};
 constexpr float kChoreRecordFont = 30.0f;
@@ -343,6 +347,7 @@ class Builder {
     void BuildLevelList() {
         GameObject& list = UiKit::FullPanel(canvas, "LevelSelectionPanel", kBackground);
         list.AddComponent<SafeAreaUI>();
+        list.AddComponent<FitToParent>().minSize = kPanelRoom;
         list.SetActive(false);
         selection.levelSelectionPanel = &list;
         selection.currentMissionName =
@@ -490,6 +495,7 @@ void LevelSelectionScene::Build(Scene& scene) {
     GameObject& canvas = UiKit::Canvas(scene, "Canvas");
     GameObject& home = UiKit::FullPanel(canvas, "MissionSelectionPanel", kBackground);
     home.AddComponent<SafeAreaUI>();
+    home.AddComponent<FitToParent>().minSize = kPanelRoom;
     MissionSelection& selection = home.AddComponent<MissionSelection>();
     selection.missionSelectionPanel = &home;
     const std::array names{&selection.mission1_Name, &selection.mission2_Name,
