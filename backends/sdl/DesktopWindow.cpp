@@ -50,7 +50,9 @@ DesktopWindow::Status DesktopWindow::Open(const std::string& title, glm::ivec2 s
                         embedded ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    // Nothing draws with a stencil, and without one a depth clear writes whole values instead of
+    // keeping the stencil's bits of every pixel.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     // Antialiasing happens in an offscreen target, so the window needs no samples of its own.
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

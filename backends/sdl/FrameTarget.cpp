@@ -51,9 +51,9 @@ bool FrameTarget::Build(Buffers& buffers, int sampleCount, bool withDepth) {
     if (withDepth) {
         glGenRenderbuffers(1, &buffers.depth);
         glBindRenderbuffer(GL_RENDERBUFFER, buffers.depth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, got, GL_DEPTH24_STENCIL8, worldSize.x,
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, got, GL_DEPTH_COMPONENT24, worldSize.x,
                                          worldSize.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
                                   buffers.depth);
     }
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE &&

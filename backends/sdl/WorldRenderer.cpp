@@ -228,7 +228,6 @@ void WorldRenderer::Draw(const WorldSnapshot& world, const Options& options) {
     if (!world.GetView().found) {
         return;
     }
-    DrawSky(world);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
@@ -243,6 +242,7 @@ void WorldRenderer::Draw(const WorldSnapshot& world, const Options& options) {
         glBindTexture(GL_TEXTURE_2D, shadowTexture);
     }
     DrawMeshes(false);
+    DrawSky(world);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -481,8 +481,10 @@ void WorldRenderer::DrawSky(const WorldSnapshot& world) {
     if (!env.skyGradient) {
         return;
     }
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
+    // Drawn after the opaque world, at the far plane: only where nothing stands in front is the
+    // sky shaded, rather than the whole screen first and most of it again.
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     skyProgram.Use();
     glUniformMatrix4fv(skyProgram.Uniform("uInverseViewProj"), 1, GL_FALSE,
@@ -492,6 +494,8 @@ void WorldRenderer::DrawSky(const WorldSnapshot& world) {
     glUniform3fv(skyProgram.Uniform("uZenith"), 1, glm::value_ptr(glm::vec3(env.skyTopColor)));
     glBindVertexArray(skyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
 }
 
 void WorldRenderer::DrawTrails(const WorldSnapshot& world) {
