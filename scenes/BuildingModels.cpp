@@ -10,6 +10,7 @@
 
 #include "platform/render/MeshKit.h"
 #include "platform/render/Palette.h"
+#include "scenes/SignKit.h"
 
 namespace fw {
 
@@ -21,9 +22,8 @@ constexpr float kEaves = 0.6f;  // how far a roof reaches past the walls
 constexpr glm::vec3 kDoor{2.4f, 3.0f, 0.12f};
 constexpr glm::vec3 kWindow{1.4f, 1.2f, 0.1f};
 constexpr int kGrassCells = 14;  // across and along
-constexpr glm::vec3 kSignBoard{5.4f, 1.7f, 0.16f};
-// Sign pictures are drawn at this size on the board, so they read from across the yard.
-constexpr float kIcon = 1.5f;
+constexpr glm::vec3 kSignBoard = SignKit::kBoard;
+constexpr float kIcon = SignKit::kIcon;
 
 Look Colour(glm::vec4 c, float occlusion = 0.25f) {
     return MeshKit::Color(c, occlusion);
@@ -78,7 +78,10 @@ void Roof(MeshKit& kit, const Plan& p) {
             0.08f, Colour(p.trim, 0.0f));
 }
 
-MeshRef House(const Plan& p, const std::function<void(MeshKit&, glm::vec3)>& icon) {
+using Extras = std::function<void(MeshKit&, const Plan&)>;
+
+MeshRef House(const Plan& p, const std::function<void(MeshKit&, glm::vec3)>& icon,
+              const Extras& extras = {}) {
     MeshKit kit;
     const glm::vec3 h = p.size * 0.5f;
     kit.Box({{0, kPlinth * 0.5f, 0}}, {p.size.x + 0.3f, kPlinth, p.size.z + 0.3f}, 0.08f,
@@ -129,9 +132,10 @@ MeshRef House(const Plan& p, const std::function<void(MeshKit&, glm::vec3)>& ico
     const float signY = std::min(kPlinth + door.y + 0.45f + kSignBoard.y * 0.5f,
                                  p.size.y - kSignBoard.y * 0.5f - 0.1f);
     const glm::vec3 sign{0, p.columns ? kPlinth + 5.0f : signY, front - (p.columns ? 1.2f : 0.2f)};
-    kit.Box({sign}, kSignBoard + glm::vec3(0.2f, 0.2f, -0.04f), 0.05f, Colour(p.trim, 0.0f));
-    kit.Box({sign - glm::vec3(0, 0, 0.04f)}, kSignBoard, 0.04f, Colour(Palette::kSign, 0.0f));
-    icon(kit, sign - glm::vec3(0, 0, kSignBoard.z * 0.5f + 0.05f));
+    icon(kit, SignKit::Board(kit, sign, p.trim));
+    if (extras) {
+        extras(kit, p);
+    }
     return kit.Build();
 }
 
@@ -194,6 +198,63 @@ void ToolIcon(MeshKit& kit, glm::vec3 at) {
             Colour(Palette::kWood, 0.0f));
 }
 
+void Picture(MeshKit& kit, glm::vec3 at, SignKit::Picture picture) {
+    SignKit::Draw(kit, at, picture);
+}
+
+// The dairy's cooling tank lies along its side, churns wait by the door.
+void DairyYard(MeshKit& kit, const Plan& p) {
+    const glm::vec3 h = p.size * 0.5f;
+    const glm::vec3 tank{h.x + 1.8f, 1.6f, 0.5f};
+    kit.Cylinder({tank, {90.0f, 0, 0}}, 1.2f, 1.2f, 5.0f, 12, Colour(Palette::kSteel, 0.3f));
+    for (const float z : {-1.0f, 1.0f}) {
+        kit.Lathe({tank + glm::vec3(0, 0, z * 2.5f), {z * 90.0f, 0, 0}},
+                  {{1.2f, 0.0f}, {0.8f, 0.35f}, {0.0f, 0.45f}}, 12, Colour(Palette::kSteel, 0.1f));
+        kit.Box({tank + glm::vec3(0, -1.0f, z * 1.8f)}, {1.6f, 0.9f, 0.25f}, 0.04f,
+                Colour(Palette::kDarkSteel, 0.3f));
+    }
+    for (const float x : {-h.x + 1.0f, -h.x + 2.0f, h.x - 1.2f}) {
+        kit.Cylinder({{x, kPlinth + 0.45f, -h.z - 0.8f}}, 0.32f, 0.26f, 0.9f, 10,
+                     Colour(Palette::kSteel, 0.3f));
+        kit.Cylinder({{x, kPlinth + 0.98f, -h.z - 0.8f}}, 0.2f, 0.2f, 0.16f, 8,
+                     Colour(Palette::kDarkSteel, 0.0f));
+    }
+}
+
+// Spare tyres stacked by the workshop's door and an oil drum beside them.
+void WorkshopYard(MeshKit& kit, const Plan& p) {
+    const glm::vec3 h = p.size * 0.5f;
+    for (int tyre = 0; tyre < 3; ++tyre) {
+        const glm::vec3 at{h.x - 1.3f, 0.25f + 0.5f * static_cast<float>(tyre), -h.z - 1.4f};
+        kit.Cylinder({at}, 0.75f, 0.75f, 0.46f, 12, Colour(Palette::kTyre, 0.2f));
+        kit.Cylinder({at}, 0.35f, 0.35f, 0.48f, 8, Colour(Palette::kHub, 0.0f));
+    }
+    kit.Cylinder({{-h.x + 1.0f, 0.6f, -h.z - 1.2f}}, 0.45f, 0.45f, 1.2f, 10,
+                 Colour(Palette::kMachineRed, 0.3f));
+    kit.Cylinder({{-h.x + 1.0f, 1.22f, -h.z - 1.2f}}, 0.4f, 0.4f, 0.05f, 10,
+                 Colour(Palette::kDarkSteel, 0.0f));
+}
+
+// Nest boxes along the hen house's side, an egg in each, and the hens' ramp to their door.
+void HenRun(MeshKit& kit, const Plan& p) {
+    const glm::vec3 h = p.size * 0.5f;
+    for (int box = 0; box < 3; ++box) {
+        const glm::vec3 at{h.x + 0.55f, kPlinth + 1.1f,
+                           -h.z + 1.4f + 1.6f * static_cast<float>(box)};
+        kit.Box({at}, {1.1f, 1.0f, 1.4f}, 0.06f, Colour(Palette::kWood, 0.3f));
+        kit.Box({at + glm::vec3(0.1f, 0.4f, 0)}, {1.05f, 0.12f, 1.5f}, 0.03f,
+                Colour(Palette::kRoofRed, 0.0f));
+        kit.Box({at + glm::vec3(0.3f, -0.3f, 0)}, {0.6f, 0.2f, 1.1f}, 0.0f,
+                Colour(Palette::kStraw, 0.0f));
+        kit.Ball({at + glm::vec3(0.35f, -0.1f, 0), {}, {0.8f, 1.0f, 0.8f}}, 0.16f, 8,
+                 Colour(Palette::kEgg, 0.1f));
+    }
+    const glm::vec3 hole{-h.x + 1.2f, kPlinth + 0.9f, -h.z - 0.05f};
+    kit.Box({hole}, {0.8f, 0.8f, 0.1f}, 0.03f, Colour(Palette::kDoor, 0.3f));
+    kit.Box({hole + glm::vec3(0, -0.65f, -0.9f), {-35.0f, 0, 0}}, {0.7f, 0.1f, 2.0f}, 0.02f,
+            Colour(Palette::kWood, 0.2f));
+}
+
 Plan PlanOf(Kind kind) {
     const glm::vec3 size = BuildingModels::SizeOf(kind);
     switch (kind) {
@@ -213,6 +274,13 @@ Plan PlanOf(Kind kind) {
         case Kind::Market:
             return {size, Palette::kCream, Palette::kMachineOrange, Palette::kWood, true, 2.0f, 1,
                     true};
+        case Kind::Dairy:
+            return {size, Palette::kCream, Palette::kRoofBlue, Palette::kRoofBlue, true, 2.4f, 2};
+        case Kind::Workshop:
+            return {size, Palette::kStone, Palette::kRoof, Palette::kMachineOrange, false, 0.0f, 1,
+                    true};
+        case Kind::HenHouse:
+            return {size, Palette::kWood, Palette::kRoofRed, Palette::kCream, true, 1.8f, 0};
         case Kind::Silo:
             break;
     }
@@ -231,6 +299,8 @@ MeshRef SiloModel() {
     kit.Lathe({{0, size.y * 0.9f, 0}},
               {{r + 0.1f, 0.0f}, {r * 0.7f, 0.9f}, {0.3f, 1.4f}, {0.0f, 1.5f}}, 14,
               Colour(Palette::kRoofRed, 0.1f));
+    // Its sign stands before it, by the road.
+    SignKit::Post(kit, {r + 2.2f, 0, -r - 1.6f}, Palette::kDarkSteel, SignKit::Picture::Grain);
     return kit.Build();
 }
 
@@ -248,6 +318,21 @@ MeshRef BuildingOf(Kind kind) {
             return House(PlanOf(kind), ToolIcon);
         case Kind::Market:
             return House(PlanOf(kind), CrateIcon);
+        case Kind::Dairy:
+            return House(
+                PlanOf(kind),
+                [](MeshKit& kit, glm::vec3 at) { Picture(kit, at, SignKit::Picture::MilkCans); },
+                DairyYard);
+        case Kind::Workshop:
+            return House(
+                PlanOf(kind),
+                [](MeshKit& kit, glm::vec3 at) { Picture(kit, at, SignKit::Picture::Spanner); },
+                WorkshopYard);
+        case Kind::HenHouse:
+            return House(
+                PlanOf(kind),
+                [](MeshKit& kit, glm::vec3 at) { Picture(kit, at, SignKit::Picture::Eggs); },
+                HenRun);
         case Kind::Silo:
             break;
     }
@@ -521,6 +606,12 @@ glm::vec3 BuildingModels::SizeOf(Kind kind) {
             return {12.0f, 6.0f, 10.0f};
         case Kind::Market:
             return {20.0f, 6.0f, 8.0f};
+        case Kind::Dairy:
+            return {12.0f, 6.0f, 10.0f};
+        case Kind::Workshop:
+            return {12.0f, 6.5f, 10.0f};
+        case Kind::HenHouse:
+            return {9.0f, 5.5f, 7.0f};
         case Kind::Silo:
             break;
     }
@@ -531,7 +622,8 @@ const MeshRef& BuildingModels::Of(Kind kind) {
     static const MeshRef kinds[] = {BuildingOf(Kind::Bank),        BuildingOf(Kind::FarmShop),
                                     BuildingOf(Kind::VehicleShop), BuildingOf(Kind::Barn),
                                     BuildingOf(Kind::Shed),        BuildingOf(Kind::Market),
-                                    BuildingOf(Kind::Silo)};
+                                    BuildingOf(Kind::Silo),        BuildingOf(Kind::Dairy),
+                                    BuildingOf(Kind::Workshop),    BuildingOf(Kind::HenHouse)};
     return kinds[static_cast<int>(kind)];
 }
 

@@ -11,7 +11,18 @@ namespace fw {
 // fills the size its solid walls have in the scene.
 class BuildingModels {
   public:
-    enum class Kind { Bank, FarmShop, VehicleShop, Barn, Shed, Market, Silo };
+    enum class Kind {
+        Bank,
+        FarmShop,
+        VehicleShop,
+        Barn,
+        Shed,
+        Market,
+        Silo,
+        Dairy,
+        Workshop,
+        HenHouse
+    };
 
     static const MeshRef& Of(Kind kind);
     // The walls' size (x across the front, y up, z deep) each model is built to.

@@ -16,8 +16,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Palette.h"
 #include "scenes/BuildingModels.h"
 #include "scenes/Models.h"
+#include "scenes/PlaceModels.h"
 #include "scenes/WorldKit.h"
 
 namespace fw {
@@ -46,14 +48,18 @@ constexpr glm::vec3 kWindmillSpot{34.0f, 0.0f, 20.0f};
 constexpr glm::vec3 kChuteAngles{20.0f, 0.0f, 0.0f};  // it settles from here to rest
 constexpr glm::vec3 kSiloBehindRoad{0.0f, 0.0f, 10.0f};
 constexpr glm::vec3 kChuteAbove{0.0f, 9.0f, -3.0f};
-// Buildings along the lane stand this far back from its middle, their doors towards it.
-constexpr glm::vec3 kBehindLane{0.0f, 0.0f, -15.0f};
+// Buildings along the lane have their fronts this far back from its middle, doors towards it.
+constexpr float kFrontBehindLane = 10.0f;
 // Fenced places: the pasture by the west loop, the sheep's new pen north of the lane, the
-// sheepfold by the field road and the wood pile's trees by the east loop; fences stand clear
-// of the roads, so nothing blocks a trolley.
-constexpr float kFenceHeight = 1.1f;
-constexpr float kFencePost = 0.25f;
-constexpr glm::vec3 kWoodBehindRoad{12.0f, 0.0f, 0.0f};
+// sheepfold by the field road and the wood by the east loop, each with its gate on its road and
+// standing clear of it, so nothing blocks a trolley; the plucker's yard lies by the market road.
+constexpr float kPlaceBesideRoad = 6.0f;  // from a road's middle to a place's front
+constexpr float kStallsBeforePasture = 16.0f;
+constexpr glm::vec3 kHensBeforeHouse{0.0f, 0.0f, -7.0f};
+constexpr int kHens = 5;
+constexpr int kPenSheep = 3;
+constexpr int kFoldSheep = 4;
+constexpr int kPastureCows = 3;
 // The market's hall (its walls' centre) with its front to the road, the awning along that
 // front, and the sign that names it beside the road.
 constexpr glm::vec3 kMarketHall{0.0f, 3.0f, -8.0f};
@@ -244,17 +250,19 @@ void FarmWorld::BuildYard(Scene& scene) {
                        {{24.0f, 3.0f, -4.0f}, {10.0f, 6.0f, 12.0f}}, 90.0f);
     WorldKit::Building(scene, yard, "Silo", BuildingModels::Of(Kind::Silo),
                        {kSiloSpot + kSiloBehindRoad + glm::vec3(0, 6.0f, 0), {5.0f, 12.0f, 5.0f}});
-    // The dairy and the workshop face the yard's lane from its south side.
-    WorldKit::Building(scene, yard, "Dairy", BuildingModels::Of(Kind::Barn),
-                       {kDairyDoor + kBehindLane + glm::vec3(0, 4.0f, 0), {12.0f, 8.0f, 10.0f}},
-                       180.0f);
-    WorldKit::Building(scene, yard, "Workshop", BuildingModels::Of(Kind::Shed),
-                       {kWorkshopDoor + kBehindLane + glm::vec3(0, 3.0f, 0), {10.0f, 6.0f, 10.0f}},
-                       180.0f);
-    WorldKit::Building(scene, yard, "HenHouse", BuildingModels::Of(Kind::Shed),
-                       {kHenHouse + kBehindLane + glm::vec3(0, 3.0f, 0), {10.0f, 6.0f, 10.0f}},
-                       180.0f);
-    BuildPens(scene, yard, white);
+    // The dairy, the workshop and the hen house face the yard's lane from its south side.
+    const std::pair<Kind, glm::vec3> lane[] = {
+        {Kind::Dairy, kDairyDoor}, {Kind::Workshop, kWorkshopDoor}, {Kind::HenHouse, kHenHouse}};
+    const char* const laneNames[] = {"Dairy", "Workshop", "HenHouse"};
+    for (std::size_t i = 0; i < std::size(lane); ++i) {
+        const auto& [kind, door] = lane[i];
+        const glm::vec3 size = BuildingModels::SizeOf(kind);
+        const glm::vec3 behind{0.0f, size.y * 0.5f, -kFrontBehindLane - size.z * 0.5f};
+        WorldKit::Building(scene, yard, laneNames[i], BuildingModels::Of(kind),
+                           {door + behind, size}, 180.0f);
+    }
+    BuildHens(scene, yard);
+    BuildPens(scene, yard);
     GameObject& market = WorldKit::Group(scene, "Market", nullptr, kMarketSpot);
     WorldKit::Building(scene, market, "Hall", BuildingModels::Of(Kind::Market),
                        {kMarketHall, BuildingModels::SizeOf(Kind::Market)}, 180.0f);
@@ -290,34 +298,79 @@ void FarmWorld::BuildYard(Scene& scene) {
     }
 }
 
-void FarmWorld::BuildPens(Scene& scene, GameObject& yard, const MaterialRef& wood) {
+void FarmWorld::BuildPens(Scene& scene, GameObject& yard) {
+    using Place = PlaceModels::Kind;
     struct Pen {
         const char* name;
-        glm::vec3 centre;
-        glm::vec3 size;
+        Place kind;
+        glm::vec3 gate;  // where its road meets its gate
+        float heading;   // its front faces the road
+        float beside;    // from the road's middle to its front
     };
-    const Pen pens[] = {{"Pasture", kPastureGate + glm::vec3(-16.0f, 0, 0), {20.0f, 0, 24.0f}},
-                        {"SheepPen", kSheepPen + glm::vec3(0, 0, 14.0f), {16.0f, 0, 14.0f}},
-                        {"SheepFold", kSheepFold + glm::vec3(0, 0, -14.0f), {14.0f, 0, 12.0f}}};
+    // The pasture stands back behind the milking stalls at its gate.
+    const Pen pens[] = {{"Pasture", Place::Pasture, kPastureGate, -90.0f, kStallsBeforePasture},
+                        {"SheepPen", Place::SheepPen, kSheepPen, 0.0f, kPlaceBesideRoad},
+                        {"SheepFold", Place::SheepFold, kSheepFold, 180.0f, kPlaceBesideRoad},
+                        {"Wood", Place::Wood, kWoodPile, 90.0f, kPlaceBesideRoad}};
+    const MaterialRef look = Material::Make("Place", Palette::kCream);
     for (const Pen& pen : pens) {
-        GameObject& place = WorldKit::Group(scene, pen.name, &yard, pen.centre);
-        for (int side = 0; side < 4; ++side) {
-            const bool alongX = side < 2;
-            const float sign = side % 2 == 0 ? -1.0f : 1.0f;
-            const glm::vec3 at = alongX ? glm::vec3(0, kFenceHeight, sign * pen.size.z * 0.5f)
-                                        : glm::vec3(sign * pen.size.x * 0.5f, kFenceHeight, 0);
-            const glm::vec3 size = alongX ? glm::vec3(pen.size.x, kFencePost, kFencePost)
-                                          : glm::vec3(kFencePost, kFencePost, pen.size.z);
-            WorldKit::Part(scene, place, "Rail" + std::to_string(side), PrimitiveMesh::Box, wood,
-                           {at, size});
-        }
+        const float a = glm::radians(pen.heading);
+        const glm::vec3 front{-std::sin(a), 0.0f, -std::cos(a)};
+        const float depth = PlaceModels::SizeOf(pen.kind).z;
+        const glm::vec3 centre = pen.gate - front * (pen.beside + depth * 0.5f);
+        GameObject& place = WorldKit::Group(scene, pen.name, &yard, centre, pen.heading);
+        WorldKit::Model(scene, place, "Look", PlaceModels::Of(pen.kind), look, {});
     }
+    const auto flock = [&](const char* where, int count, float spread) {
+        GameObject& place = *yard.Find(where);
+        for (int i = 0; i < count; ++i) {
+            const float t = static_cast<float>(i);
+            WorldKit::Model(scene, place, "Sheep" + std::to_string(i + 1), PlaceModels::Sheep(),
+                            look,
+                            {{(t - 0.5f * static_cast<float>(count - 1)) * spread, 0,
+                              1.5f * std::sin(t * 2.3f)},
+                             glm::vec3(1.0f),
+                             {0.0f, 40.0f + 75.0f * t, 0.0f}});
+        }
+    };
+    flock("SheepPen", kPenSheep, 3.2f);
+    flock("SheepFold", kFoldSheep, 2.6f);
+    GameObject& pasture = *yard.Find("Pasture");
+    const MaterialRef coat = Material::Make("Cow", Palette::kCowWhite);
+    for (int i = 0; i < kPastureCows; ++i) {
+        const float t = static_cast<float>(i);
+        WorldKit::Model(scene, pasture, "Cow" + std::to_string(i + 1), Models::Cow(), coat,
+                        {{-6.0f + 5.5f * t, 0, 3.0f - 2.0f * t},
+                         glm::vec3(1.0f),
+                         {0.0f, 150.0f + 60.0f * t, 0.0f}});
+    }
+    GameObject& wood = *yard.Find("Wood");
+    const MeshRef kinds[] = {BuildingModels::Pine(), BuildingModels::LeafyTree()};
+    const glm::vec3 trees[] = {{-7.0f, 0, 4.0f}, {-2.0f, 0, 5.5f},  {3.5f, 0, 4.5f},
+                               {7.5f, 0, 1.0f},  {-8.0f, 0, -1.0f}, {1.0f, 0, 1.0f}};
     const MaterialRef leaves = Material::Make("Leaves", kLeaves);
-    GameObject& trees = WorldKit::Group(scene, "Wood", &yard, kWoodPile + kWoodBehindRoad);
-    for (int i = 0; i < 6; ++i) {
-        const glm::vec3 at{static_cast<float>(i % 3) * 6.0f, 0, static_cast<float>(i / 3) * 8.0f};
-        WorldKit::Model(scene, trees, "Tree" + std::to_string(i), BuildingModels::Pine(), leaves,
-                        {at - glm::vec3(0, 0, 4.0f)});
+    for (std::size_t i = 0; i < std::size(trees); ++i) {
+        WorldKit::Model(scene, wood, "Tree" + std::to_string(i), kinds[i % 2], leaves,
+                        {trees[i],
+                         glm::vec3(0.9f + 0.1f * static_cast<float>(i % 3)),
+                         {0.0f, 50.0f * static_cast<float>(i), 0.0f}});
+    }
+    GameObject& plucker = WorldKit::Group(scene, "PluckerYard", nullptr, kPluckerYard);
+    WorldKit::Model(scene, plucker, "Look", PlaceModels::Of(Place::PluckerYard), look, {});
+}
+
+void FarmWorld::BuildHens(Scene& scene, GameObject& yard) {
+    GameObject& house = *yard.Find("HenHouse");
+    const glm::vec3 door = house.GetTransform().Position();
+    const MaterialRef feathers = Material::Make("Hen", Palette::kHenWhite);
+    GameObject& hens =
+        WorldKit::Group(scene, "Hens", &yard, {door.x, 0.0f, kHenHouse.z + kHensBeforeHouse.z});
+    for (int i = 0; i < kHens; ++i) {
+        const float t = static_cast<float>(i);
+        WorldKit::Model(scene, hens, "Hen" + std::to_string(i + 1), PlaceModels::Hen(), feathers,
+                        {{-4.0f + 2.0f * t, 0, 1.2f * std::cos(t * 1.9f)},
+                         glm::vec3(1.6f),
+                         {0.0f, 70.0f * t - 60.0f, 0.0f}});
     }
 }
 

@@ -92,7 +92,9 @@ class FarmWorld {
                                     glm::vec3 machine);
     // A mission route's unfolding markers, its field entrance and the field's checkpoints.
     static void BuildFieldWork(Scene& scene, GameObject& route, int mission);
-    static void BuildPens(Scene& scene, GameObject& yard, const MaterialRef& wood);
+    // The pasture, the pens, the wood and the plucker's yard, with the animals that live there.
+    static void BuildPens(Scene& scene, GameObject& yard);
+    static void BuildHens(Scene& scene, GameObject& yard);
     // The field's strips of ground, one along each row of work, their looks hidden.
     static std::vector<MeshRenderer*> BuildGroundStrips(Scene& scene, GameObject& field,
                                                         const MaterialRef& ploughed,

@@ -367,7 +367,7 @@ AttachMachines& BuildMachines(Scene& scene, GameController& game) {
     spin.SetEnabled(false);
     plucker.SetActive(false);
     game.pluckerMachine = &plucker;
-    game.pluckerYard = &WorldKit::Group(scene, "PluckerYard", nullptr, FarmWorld::kPluckerYard);
+    game.pluckerYard = scene.Find("PluckerYard");
     return BuildHitch(scene, game, *tank.root, *sprayer.root);
 }
 

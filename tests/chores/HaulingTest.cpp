@@ -1,10 +1,13 @@
 #include <cmath>
 #include <glm/trigonometric.hpp>
 #include <glm/vec2.hpp>
+#include <map>
 #include <vector>
 
 #include "chores/ChoreFixture.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Palette.h"
 #include "scenes/FarmWorld.h"
 #include "scenes/HaulingSetUp.h"
 #include "scenes/WorldKit.h"
@@ -17,6 +20,33 @@ using HaulingTest = ChoreFixture;
 
 // Metres from a building's or place's middle that still count as at its door or gate.
 constexpr float kNextToThePlace = 25.0f;
+
+// Metres from which a sign's picture still reads from the cab.
+constexpr float kReadable = 30.0f;
+// A sign faces a spot when the spot lies within this angle of the way its board looks.
+constexpr float kFacingDegrees = 70.0f;
+
+// How far the nearest sign board of a model lies from a spot it faces (a large number when
+// none faces it): the board is the sign colour's upright faces.
+float SignDistance(const GameObject& look, glm::vec3 spot) {
+    const Transform& pose = look.GetTransform();
+    float nearest = 1e9f;
+    for (const Mesh::Vertex& v : look.GetComponent<MeshRenderer>()->model->Vertices()) {
+        if (glm::distance(glm::vec3(v.color), glm::vec3(Palette::kSign)) > 1e-3f ||
+            std::abs(v.normal.y) > 0.1f) {
+            continue;
+        }
+        const glm::vec3 at = pose.TransformPoint(v.position);
+        const glm::vec3 facing = pose.TransformPoint(v.position + v.normal) - at;
+        const glm::vec2 way{spot.x - at.x, spot.z - at.z};
+        const float distance = glm::length(way);
+        if (glm::dot(glm::normalize(glm::vec2(facing.x, facing.z)), way) >=
+            distance * std::cos(glm::radians(kFacingDegrees))) {
+            nearest = std::min(nearest, distance);
+        }
+    }
+    return nearest;
+}
 
 const char* const kClock = "Canvas/GameplayPanel/TimerStartPanel/TimerPanel/TimerText";
 
@@ -230,16 +260,33 @@ TEST_F(HaulingTest, EveryChoreStartsFacingAlongItsRoute) {
 }
 
 // Where each hauling play loads and drops is the place its objective names: of all the farm's
-// named places, that one is the nearest, a few strides away. The cows are milked in the
-// pasture's shed.
+// named places, that one is the nearest, a few strides away. And that place is built with a
+// model of its own (no two places share one) and a sign that faces the spot the trolley stops
+// at, near enough to read. The cows are milked in stalls at the pasture's gate.
 TEST_F(HaulingTest, EveryHaulLoadsAndDropsAtThePlacesItsObjectiveNames) {
     Play({{"Mission", 1}, {"Level", 5}, {"FC", 1}});
     tractorCon& hauling = Hauling();
-    const std::vector<const char*> places{
-        "Yard/Barn",    "Yard/Shed",      "Market",        "Yard/Silo",
-        "Yard/Pasture", "Yard/Wood",      "Yard/SheepPen", "Yard/SheepFold",
-        "Yard/Dairy",   "Yard/Workshop",  "Yard/HenHouse", "WheatField",
-        "RiceField",    "SunflowerField", "OnionsField",   "CottonField"};
+    struct Place {
+        const char* path;
+        const char* look;  // its model, or null for a field, which its crop names
+    };
+    const std::vector<Place> places{{"Yard/Barn", "Yard/BarnLook"},
+                                    {"Yard/Shed", "Yard/ShedLook"},
+                                    {"Market", "Market/HallLook"},
+                                    {"Yard/Silo", "Yard/SiloLook"},
+                                    {"Yard/Pasture", "Yard/Pasture/Look"},
+                                    {"Yard/Wood", "Yard/Wood/Look"},
+                                    {"Yard/SheepPen", "Yard/SheepPen/Look"},
+                                    {"Yard/SheepFold", "Yard/SheepFold/Look"},
+                                    {"Yard/Dairy", "Yard/DairyLook"},
+                                    {"Yard/Workshop", "Yard/WorkshopLook"},
+                                    {"Yard/HenHouse", "Yard/HenHouseLook"},
+                                    {"PluckerYard", "PluckerYard/Look"},
+                                    {"WheatField", nullptr},
+                                    {"RiceField", nullptr},
+                                    {"SunflowerField", nullptr},
+                                    {"OnionsField", nullptr},
+                                    {"CottonField", nullptr}};
     const auto drop = [&](int chore) {
         return hauling.choreDropPoints[static_cast<std::size_t>(chore - 1)];
     };
@@ -247,7 +294,10 @@ TEST_F(HaulingTest, EveryHaulLoadsAndDropsAtThePlacesItsObjectiveNames) {
         const char* what;
         GameObject* at;
         const char* place;
+        glm::vec3 seenFrom{0.0f};  // where its sign is read from, if not from the spot itself
     };
+    // The onion harvest's tractor starts facing the fields; its sign is read from behind it.
+    const glm::vec3 behindTheTractor{0.0f, 0.0f, -18.0f};
     const Case cases[] = {
         {"cows waiting", hauling.cowsToLoad, "Yard/Pasture"},
         {"cows dropped", drop(1), "Yard/Barn"},
@@ -268,26 +318,43 @@ TEST_F(HaulingTest, EveryHaulLoadsAndDropsAtThePlacesItsObjectiveNames) {
         {"crop sold", hauling.dropCropPoint, "Market"},
         {"wheat waiting", hauling.wheatToLoad, "WheatField"},
         {"cotton waiting", hauling.cottonToLoad, "CottonField"},
+        {"onion harvest's tractor", controller->pluckerYard, "PluckerYard", behindTheTractor},
     };
     const auto flat = [](glm::vec3 a, glm::vec3 b) {
         return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
     };
+    std::map<const Mesh*, const char*> models;
+    for (const Place& place : places) {
+        if (!place.look) {
+            continue;
+        }
+        const GameObject* look = game.Find(place.look);
+        ASSERT_NE(look, nullptr) << place.look;
+        const MeshRenderer* renderer = look->GetComponent<MeshRenderer>();
+        ASSERT_TRUE(renderer && renderer->model) << place.look;
+        const auto [seen, fresh] = models.emplace(renderer->model.get(), place.path);
+        EXPECT_TRUE(fresh) << place.path << " is drawn with " << seen->second << "'s model";
+    }
     for (const Case& c : cases) {
         ASSERT_NE(c.at, nullptr) << c.what;
         const glm::vec3 spot = c.at->GetTransform().Position();
-        const char* nearest = nullptr;
+        const Place* nearest = nullptr;
         float nearestDistance = 0.0f;
-        for (const char* place : places) {
-            const GameObject* object = game.Find(place);
-            ASSERT_NE(object, nullptr) << place;
+        for (const Place& place : places) {
+            const GameObject* object = game.Find(place.path);
+            ASSERT_NE(object, nullptr) << place.path;
             const float distance = flat(spot, object->GetTransform().Position());
             if (!nearest || distance < nearestDistance) {
-                nearest = place;
+                nearest = &place;
                 nearestDistance = distance;
             }
         }
-        EXPECT_STREQ(nearest, c.place) << c.what;
+        EXPECT_STREQ(nearest->path, c.place) << c.what;
         EXPECT_LT(nearestDistance, kNextToThePlace) << c.what;
+        if (nearest->look) {
+            EXPECT_LT(SignDistance(*game.Find(nearest->look), spot + c.seenFrom), kReadable)
+                << c.what << ": no sign of " << nearest->path << " faces the spot";
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/render/QualitySettings.h"
 #include "scenes/BuildingModels.h"
 #include "scenes/Models.h"
+#include "scenes/PlaceModels.h"
 #include "support/ScreenEnvironment.h"
 
 namespace fw {
@@ -129,6 +130,16 @@ TEST_P(ModelLookTest, EveryModelShowsManyShadesWhereItStandsAndABareBoxDoesNot) 
         {"onions", Models::RipeCrop(4), Palette::kRoofRed},
         {"cotton", Models::RipeCrop(5), Palette::kCloud},
         {"cow", Models::Cow(), Palette::kCowWhite},
+        {"dairy", BuildingModels::Of(Kind::Dairy), Palette::kCream},
+        {"workshop", BuildingModels::Of(Kind::Workshop), Palette::kCream},
+        {"hen house", BuildingModels::Of(Kind::HenHouse), Palette::kCream},
+        {"pasture", PlaceModels::Of(PlaceModels::Kind::Pasture), Palette::kCream},
+        {"sheep pen", PlaceModels::Of(PlaceModels::Kind::SheepPen), Palette::kCream},
+        {"sheepfold", PlaceModels::Of(PlaceModels::Kind::SheepFold), Palette::kCream},
+        {"wood", PlaceModels::Of(PlaceModels::Kind::Wood), Palette::kCream},
+        {"plucker's yard", PlaceModels::Of(PlaceModels::Kind::PluckerYard), Palette::kCream},
+        {"sheep", PlaceModels::Sheep(), Palette::kCream},
+        {"hen", PlaceModels::Hen(), Palette::kCream},
     };
     SceneRegistry scenes;
     scenes.Register("stage", BuildStage);
