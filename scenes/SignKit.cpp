@@ -160,9 +160,8 @@ void SignKit::Draw(MeshKit& kit, glm::vec3 at, Picture picture) {
 }
 
 glm::vec3 SignKit::Board(MeshKit& kit, glm::vec3 at, glm::vec4 trim) {
-    kit.Box({at}, kBoard + glm::vec3(0.2f, 0.2f, 0.0f), 0.05f, MeshKit::Color(trim, 0.0f));
-    kit.Plate({at - glm::vec3(0, 0, kBoard.z * 0.5f + 0.01f)}, {kBoard.x, kBoard.y},
-              Flat(Palette::kSign));
+    kit.Box({at}, kBoard + glm::vec3(0.2f, 0.2f, -0.04f), 0.05f, MeshKit::Color(trim, 0.0f));
+    kit.Box({at - glm::vec3(0, 0, 0.04f)}, kBoard, 0.04f, Flat(Palette::kSign));
     return at - glm::vec3(0, 0, kBoard.z * 0.5f + 0.05f);
 }
 

@@ -17,8 +17,7 @@ class SignKit {
     // Pictures are drawn at this scale on the board, so they read from across the yard.
     static constexpr float kIcon = 1.5f;
 
-    // A board whose middle is at `at`, framed in `trim`, with only its face in the sign's
-    // colour; gives where its picture goes.
+    // A board whose middle is at `at`, framed in `trim`; gives where its picture goes.
     static glm::vec3 Board(MeshKit& kit, glm::vec3 at, glm::vec4 trim);
     // A board on two posts standing on the ground at `foot`, its face high enough to be read
     // over a fence from a cab.

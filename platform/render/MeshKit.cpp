@@ -197,13 +197,6 @@ MeshKit& MeshKit::Extrude(const Spot& spot, const std::vector<glm::vec2>& outlin
     return *this;
 }
 
-MeshKit& MeshKit::Plate(const Spot& spot, glm::vec2 size, const Look& look) {
-    const glm::vec2 h = size * 0.5f;
-    Emit({{{{-h.x, -h.y, 0}, {h.x, -h.y, 0}, {h.x, h.y, 0}, {-h.x, h.y, 0}}, {0, 0, -1}}}, spot,
-         look);
-    return *this;
-}
-
 void MeshKit::Emit(const std::vector<Face>& faces, const Spot& spot, const Look& look) {
     const glm::mat4 place = glm::translate(glm::mat4(1.0f), spot.position) *
                             glm::mat4_cast(glm::quat(glm::radians(spot.euler))) *

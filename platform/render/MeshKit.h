@@ -46,9 +46,6 @@ class MeshKit {
     MeshKit& Extrude(const Spot& spot, const std::vector<glm::vec2>& outline, float depth,
                      const Look& look);
 
-    // A flat rectangle seen from -z only, centred on the spot: a sign's face, a painted panel.
-    MeshKit& Plate(const Spot& spot, glm::vec2 size, const Look& look);
-
     MeshRef Build() const;
 
   private:

@@ -27,13 +27,14 @@ constexpr float kReadable = 30.0f;
 constexpr float kFacingDegrees = 70.0f;
 
 // How far the nearest sign board of a model lies from a spot it faces (a large number when
-// none faces it): the board is the sign colour's upright faces.
+// none faces it). A board is the sign colour's faces that look along the model's front (-z),
+// as every sign of the kit is built, so a board's hidden back never counts.
 float SignDistance(const GameObject& look, glm::vec3 spot) {
     const Transform& pose = look.GetTransform();
     float nearest = 1e9f;
     for (const Mesh::Vertex& v : look.GetComponent<MeshRenderer>()->model->Vertices()) {
         if (glm::distance(glm::vec3(v.color), glm::vec3(Palette::kSign)) > 1e-3f ||
-            std::abs(v.normal.y) > 0.1f) {
+            v.normal.z > -0.99f) {
             continue;
         }
         const glm::vec3 at = pose.TransformPoint(v.position);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "scenes/BuildingModels.h"
+#include "scenes/PlaceModels.h"
 
 namespace fw {
 namespace {
@@ -97,6 +98,16 @@ TEST(ModelsTest, EveryModelIsClosedAndWoundOutward) {
         {"leafy tree", BuildingModels::LeafyTree()},
         {"pine", BuildingModels::Pine()},
         {"round tree", BuildingModels::RoundTree()},
+        {"dairy", BuildingModels::Of(Kind::Dairy)},
+        {"workshop", BuildingModels::Of(Kind::Workshop)},
+        {"hen house", BuildingModels::Of(Kind::HenHouse)},
+        {"pasture", PlaceModels::Of(PlaceModels::Kind::Pasture)},
+        {"sheep pen", PlaceModels::Of(PlaceModels::Kind::SheepPen)},
+        {"sheepfold", PlaceModels::Of(PlaceModels::Kind::SheepFold)},
+        {"wood", PlaceModels::Of(PlaceModels::Kind::Wood)},
+        {"plucker's yard", PlaceModels::Of(PlaceModels::Kind::PluckerYard)},
+        {"sheep", PlaceModels::Sheep()},
+        {"hen", PlaceModels::Hen()},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(c.mesh) << c.name;
