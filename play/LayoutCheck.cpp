@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/device/Application.h"
 #include "platform/ui/LayoutRules.h"
+#include "platform/ui/RectTransform.h"
 #include "play/ControlDriver.h"
 #include "play/HeadlessGame.h"
 #include "state/StringData.h"
@@ -43,6 +45,14 @@ Keys With(Keys keys, const Keys& more) {
 }
 
 void Nothing(PlayedGame&) {}
+
+std::string Place(const Rect& r) {
+    char text[64];
+    std::snprintf(text, sizeof text, "@%.0f,%.0f,%.0f,%.0f", static_cast<double>(r.min.x),
+                  static_cast<double>(r.min.y), static_cast<double>(r.size.x),
+                  static_cast<double>(r.size.y));
+    return text;
+}
 
 void Settle(PlayedGame& game, float seconds) {
     for (float t = 0.0f; t < seconds; t += HeadlessGame::kDefaultDelta) {
@@ -194,8 +204,15 @@ class Explorer {
             return;
         }
         std::vector<std::string> next;
+        std::string state = moment.name;
         for (const GameObject* button : LayoutRules::PressableButtons(engine)) {
             next.push_back(button->Path());
+            state += "|" + next.back() + Place(RectTransform::FrameOf(*button).rect);
+        }
+        // A press that leaves the same controls in the same places (a pedal, the camera) opens
+        // nothing that the way without it does not: what lies beyond it is seen there.
+        if (!states.insert(state).second) {
+            return;
         }
         for (const std::string& path : next) {
             std::vector<std::string> way = presses;
@@ -209,6 +226,7 @@ class Explorer {
     std::vector<std::string> sceneNames;
     std::vector<std::string> lines;
     std::set<std::string> seen;
+    std::set<std::string> states;
 };
 
 }  // namespace
