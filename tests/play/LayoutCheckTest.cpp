@@ -1,42 +1,89 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "platform/device/PhoneProfile.h"
 #include "play/LayoutCheck.h"
 #include "scenes/SceneCatalog.h"
 
 namespace fw {
 namespace {
 
-// The phone shapes the game is held to, from 4:3 to 21:9, with notches on either side, rounded
-// corners and a bottom bar, each at the smallest and the largest UI scale.
-TEST(LayoutCheckTest, TheStartSplashAndHubFitEveryPhoneShapeAtEveryScale) {
-    const struct {
-        const char* name;
-        glm::ivec2 screen;
-        glm::vec4 insets;
-    } shapes[] = {
-        {"1280x720", {1280, 720}, {0, 0, 0, 0}},
-        {"1024x768", {1024, 768}, {0, 0, 0, 0}},
-        {"2400x1080 notch left", {2400, 1080}, {120, 0, 0, 0}},
-        {"2400x1080 notch right", {2400, 1080}, {0, 0, 120, 0}},
-        {"2960x1440 rounded corners", {2960, 1440}, {40, 40, 40, 40}},
-        {"3200x1440 bottom bar", {3200, 1440}, {0, 0, 0, 48}},
-        {"2560x1080", {2560, 1080}, {0, 0, 0, 0}},
-    };
-    SceneRegistry scenes;
-    RegisterAllScenes(scenes);
-    for (const auto& shape : shapes) {
-        for (const float scale : {1.0f, 1.5f}) {
-            SCOPED_TRACE(std::string(shape.name) + " at " + std::to_string(scale));
-            const LayoutCheck::Shape screen{shape.screen, shape.insets, scale};
-            for (const std::string& fault :
-                 LayoutCheck::Run(scenes, screen, {"Start", "SplashScreen", "VehicleSelection"})) {
-                ADD_FAILURE() << fault;
-            }
+// The scenes held to every shape, each with every panel a player can open in it, and those held
+// to every phone's density as well.
+const std::vector<std::string> kScenes = {"Start", "SplashScreen", "VehicleSelection", "gameplay"};
+const std::vector<std::string> kPhoneScenes = {"SplashScreen"};
+
+// The smallest and the largest UI scale a player can choose.
+constexpr float kScales[] = {1.0f, 1.5f};
+
+void ExpectNoFault(const LayoutCheck::Shape& shape, const std::vector<std::string>& scenes) {
+    SceneRegistry registry;
+    RegisterAllScenes(registry);
+    for (const float scale : kScales) {
+        SCOPED_TRACE("UI scale " + std::to_string(scale));
+        LayoutCheck::Shape scaled = shape;
+        scaled.uiScale = scale;
+        for (const std::string& fault : LayoutCheck::Run(registry, scaled, scenes)) {
+            ADD_FAILURE() << fault;
         }
     }
 }
+
+// The phone shapes the game is held to, from 4:3 to 21:9, with notches on either side, rounded
+// corners and a bottom bar.
+struct ScreenShape {
+    const char* name;
+    glm::ivec2 screen;
+    glm::vec4 insets;
+};
+
+const ScreenShape kShapes[] = {
+    {"Wide1280x720", {1280, 720}, {0, 0, 0, 0}},
+    {"FourByThree1024x768", {1024, 768}, {0, 0, 0, 0}},
+    {"NotchLeft2400x1080", {2400, 1080}, {120, 0, 0, 0}},
+    {"NotchRight2400x1080", {2400, 1080}, {0, 0, 120, 0}},
+    {"RoundedCorners2960x1440", {2960, 1440}, {40, 40, 40, 40}},
+    {"BottomBar3200x1440", {3200, 1440}, {0, 0, 0, 48}},
+    {"UltraWide2560x1080", {2560, 1080}, {0, 0, 0, 0}},
+};
+
+void PrintTo(const ScreenShape& shape, std::ostream* out) {
+    *out << shape.name;
+}
+
+class LayoutCheckTest : public ::testing::TestWithParam<ScreenShape> {};
+
+TEST_P(LayoutCheckTest, EveryScreenFitsThisShapeAtEveryScale) {
+    const ScreenShape& shape = GetParam();
+    ExpectNoFault({shape.screen, shape.insets}, kScenes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LayoutCheckTest, ::testing::ValuesIn(kShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each phone as the game meets it: its screen, cut-outs and density, so a control a thumb
+// needs is measured in the phone's own density-independent pixels.
+std::vector<std::string> PhoneNames() {
+    std::vector<std::string> names;
+    for (const PhoneProfile& phone : PhoneProfile::All()) {
+        names.emplace_back(phone.name);
+    }
+    return names;
+}
+
+class PhoneLayoutTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(PhoneLayoutTest, EveryScreenFitsThisPhoneAtEveryScale) {
+    const PhoneProfile* phone = PhoneProfile::Named(GetParam());
+    ASSERT_NE(phone, nullptr);
+    ExpectNoFault({phone->screen, phone->SafeInsets(), 1.0f, phone->dpi}, kPhoneScenes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, PhoneLayoutTest, ::testing::ValuesIn(PhoneNames()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace fw
