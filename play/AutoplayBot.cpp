@@ -143,12 +143,6 @@ void AutoplayBot::EnterScene(const std::string& name) {
 }
 
 bool AutoplayBot::CloseHints() {
-    for (const char* hint : {"Canvas/MissionsHint/OK", "Canvas/LevelsHint/OK"}) {
-        if (Shown(hint)) {
-            Press(hint, 1);
-            return true;
-        }
-    }
     const GameObject* canvas = game.Find("HintCanvas");
     if (!canvas) {
         return false;

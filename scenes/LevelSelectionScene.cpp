@@ -16,6 +16,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/AdRig.h"
+#include "scenes/HintKit.h"
 #include "scenes/SoundRig.h"
 #include "scenes/UiKit.h"
 #include "state/StringData.h"
@@ -42,6 +43,8 @@ const char* const kChoresNotice = "Finish the spraying level of a mission to ope
 const char* const kChoresOpened = "New farm chores are open!";
 const char* const kMissionsHint = "Pick a crop mission to start farming.";
 const char* const kLevelsHint = "Pick a level, then press PLAY.";
+const char* const kFirstMissionCard = "Wheat/Active";
+const char* const kPlayButton = "PlayButton";
 constexpr int kChoresOnPageOne = 6;
 constexpr float kNoProgress = 0.0f;
 
@@ -128,8 +131,6 @@ constexpr float kFrameWidth = 12.0f;
 constexpr glm::vec4 kClear{0.0f};
 constexpr glm::vec4 kCompletedColor{0.55f, 0.85f, 0.45f, 1.0f};
 constexpr glm::vec4 kTickColor{0.10f, 0.60f, 0.15f, 1.0f};
-constexpr glm::vec4 kFadeColor{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr glm::vec4 kHintColor{0.98f, 0.95f, 0.85f, 1.0f};
 constexpr glm::vec4 kLoadingBack{0.08f, 0.12f, 0.08f, 1.0f};
 constexpr glm::vec4 kLoadingFill{0.55f, 0.85f, 0.35f, 1.0f};
 constexpr glm::vec4 kBarBack{0.10f, 0.10f, 0.10f, 0.8f};
@@ -363,7 +364,7 @@ class Builder {
             SoundRig::PlayCancel();
             list.SetActive(false);
         }));
-        UiKit::AddButton(list, "PlayButton", kPlayBox, "PLAY", [&selection = selection] {
+        UiKit::AddButton(list, kPlayButton, kPlayBox, "PLAY", [&selection = selection] {
             SoundRig::PlayOk();
             selection.ChooseLevelToPlay();
             selection.LoadVehicleScene();
@@ -441,26 +442,16 @@ class Builder {
         *smalls[i] = &small;
     }
 
-    GameObject& Hint(const std::string& name, const char* text, std::function<void()> close) {
-        GameObject& hint =
-            UiKit::Panel(canvas, name, {UiKit::kCentre, {0, -320}, {1000, 220}}, kHintColor);
-        UiKit::AddText(hint, "Text", {UiKit::kTop, {0, -30}, {940, 90}}, text, 44.0f,
-                       UiKit::kDarkText);
-        UiKit::AddButton(hint, "OK", {UiKit::kBottom, {0, 20}, {240, 80}}, "OK", std::move(close));
-        hint.SetActive(false);
-        return hint;
-    }
-
+    // The missions hint lights the first mission's card, the levels hint PLAY.
     void BuildHints() {
-        GameObject& fade = UiKit::FullPanel(canvas, "ScreenFade", kFadeColor);
-        fade.GetComponent<Image>()->raycastTarget = false;
-        fade.SetActive(false);
-        hints.screenFade = &fade;
+        GameObject& hintCanvas = HintKit::Canvas(canvas.GetScene(), hints);
         hints.missioSelectionPanel = selection.missionSelectionPanel;
-        hints.missions =
-            &Hint("MissionsHint", kMissionsHint, [&hints = hints] { hints.CloseMissionsButton(); });
-        hints.levels =
-            &Hint("LevelsHint", kLevelsHint, [&hints = hints] { hints.CloseLevelsOnBorading(); });
+        GameObject* firstMission = selection.missionsSection->Find(kFirstMissionCard);
+        hints.missions = HintKit::Add(hintCanvas, {"MissionsHint", kMissionsHint}, {firstMission},
+                                      [&hints = hints] { hints.CloseMissionsButton(); });
+        GameObject* play = selection.levelSelectionPanel->Find(kPlayButton);
+        hints.levels = HintKit::Add(hintCanvas, {"LevelsHint", kLevelsHint}, {play},
+                                    [&hints = hints] { hints.CloseLevelsOnBorading(); });
     }
 
     void BuildLoading() {

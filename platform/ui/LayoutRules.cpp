@@ -411,10 +411,12 @@ class Checker {
         return dialog;
     }
 
-    // A full-screen layer (a dialog, or the darkening of a hint) opened over another.
+    // A full-screen layer opened over another: a dialog's dim, the darkening of a hint, or a
+    // clear backdrop that holds every press back (a hint's).
     bool IsOverlay(const Entry& e) const {
         const Image* image = e.object->GetComponent<Image>();
-        return image && image->color.a > 0.0f && IsBackdrop(e) && e.object->Parent();
+        return image && (image->color.a > 0.0f || image->raycastTarget) && IsBackdrop(e) &&
+               e.object->Parent();
     }
 
     void CheckDialogs() {

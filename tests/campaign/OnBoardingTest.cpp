@@ -222,22 +222,22 @@ TEST_F(OnBoardingTest, SelectionScreenShowsTheMissionsThenTheLevelsHintOnce) {
         screen.Step(2);
         ControlDriver driver(screen.GetEngine());
         const bool first = visit == 0;
-        EXPECT_EQ(screen.IsActive("Canvas/MissionsHint"), first);
-        EXPECT_EQ(screen.IsActive("Canvas/ScreenFade"), first);
+        EXPECT_EQ(screen.IsActive("HintCanvas/MissionsHint"), first);
+        EXPECT_EQ(screen.IsActive("HintCanvas/ScreenFade"), first);
         EXPECT_TRUE(store.HasKey("MissionsBoarding"));
         if (first) {
-            ASSERT_TRUE(driver.PressAndStep("Canvas/MissionsHint/OK", screen));
-            EXPECT_FALSE(screen.IsActive("Canvas/MissionsHint"));
-            EXPECT_FALSE(screen.IsActive("Canvas/ScreenFade"));
+            ASSERT_TRUE(driver.PressAndStep("HintCanvas/MissionsHint/Card/OK", screen));
+            EXPECT_FALSE(screen.IsActive("HintCanvas/MissionsHint"));
+            EXPECT_FALSE(screen.IsActive("HintCanvas/ScreenFade"));
         }
         ASSERT_TRUE(driver.PressAndStep("Canvas/MissionSelectionPanel/MissionsSection/Wheat/Active",
                                         screen));
-        EXPECT_EQ(screen.IsActive("Canvas/LevelsHint"), first);
-        EXPECT_EQ(screen.IsActive("Canvas/ScreenFade"), first);
+        EXPECT_EQ(screen.IsActive("HintCanvas/LevelsHint"), first);
+        EXPECT_EQ(screen.IsActive("HintCanvas/ScreenFade"), first);
         if (first) {
-            ASSERT_TRUE(driver.PressAndStep("Canvas/LevelsHint/OK", screen));
-            EXPECT_FALSE(screen.IsActive("Canvas/LevelsHint"));
-            EXPECT_FALSE(screen.IsActive("Canvas/ScreenFade"));
+            ASSERT_TRUE(driver.PressAndStep("HintCanvas/LevelsHint/Card/OK", screen));
+            EXPECT_FALSE(screen.IsActive("HintCanvas/LevelsHint"));
+            EXPECT_FALSE(screen.IsActive("HintCanvas/ScreenFade"));
         }
     }
 }

@@ -26,8 +26,14 @@ class MenuFixture : public ::testing::Test {
         Splash::FirstLaunch = false;
     }
 
-    // The keys the menu's first-time hints stored when a player met them.
-    static Presets HintsSeen() { return {{"StartBoarding", 1}, {"StoreBoarding", 1}}; }
+    // The keys the first-time hints of the menu and the selection screen stored when a player
+    // met them.
+    static Presets HintsSeen() {
+        return {{"StartBoarding", 1},
+                {"StoreBoarding", 1},
+                {"MissionsBoarding", 1},
+                {"LevelsBoarding", 1}};
+    }
 
     void Boot(const char* scene, const Presets& stored = {}) {
         for (const auto& [key, value] : hintsSeen ? HintsSeen() : Presets{}) {
@@ -61,8 +67,8 @@ class MenuFixture : public ::testing::Test {
 
     static std::string Ui(const std::string& path) { return "Canvas/SafeArea/" + path; }
 
-    // A returning player's store: the menu opens without its first-time hints, which hold back
-    // every press but their own.
+    // A returning player's store: the menu and the selection screen open without their
+    // first-time hints, which hold back every press but their own.
     bool hintsSeen = false;
     SceneRegistry scenes;
     ScriptedAdSdk ads;
