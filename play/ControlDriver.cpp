@@ -254,7 +254,15 @@ GameObject* ControlDriver::Lookup(std::string_view path, const char* what) const
 
 void ControlDriver::Send(int pointerId, PointerPhase phase, glm::vec2 position, int framesLater) {
     const PointerSample sample{pointerId, phase, position};
-    relay->Schedule([sample](Input& input) { input.PushPointer(sample); }, framesLater);
+    relay->Schedule(
+        [sample, to = screen](Input& input) {
+            if (to) {
+                to(sample);
+                return;
+            }
+            input.PushPointer(sample);
+        },
+        framesLater);
 }
 
 }  // namespace fw

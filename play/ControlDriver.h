@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/input/Input.h"
 #include "play/HeadlessGame.h"
@@ -37,6 +39,12 @@ class ControlDriver {
     // One pointer sample at a screen point in the next frame, for a finger that stays down and
     // moves (a thumb on the wheel).
     void Touch(int pointerId, PointerPhase phase, glm::vec2 position);
+    // Where the pointer samples go when they are due: by default straight into the engine's
+    // input; given a screen, to it instead, which delivers them as a device does (a test's
+    // touch screen turns them into the window's finger events).
+    using Screen = std::function<void(const PointerSample&)>;
+    void SendTo(Screen to) { screen = std::move(to); }
+
     // Presses the slider where the value lies, as a player would tap the track.
     bool SetSlider(std::string_view path, float value);
 
@@ -69,6 +77,7 @@ class ControlDriver {
 
     Engine& engine;
     Relay* relay;
+    Screen screen;
 };
 
 }  // namespace fw

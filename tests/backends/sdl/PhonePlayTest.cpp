@@ -5,15 +5,20 @@
 #include <glm/trigonometric.hpp>
 #include <string>
 
+#include "app/WindowedGame.h"
 #include "backends/sdl/DesktopSession.h"
 #include "backends/sdl/GlFeatures.h"
 #include "frontend/Splash.h"
+#include "gameplay/SteeringWheel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/PhoneProfile.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/ui/Widget.h"
+#include "play/AutoplayPlay.h"
 #include "play/ControlDriver.h"
 #include "scenes/SceneCatalog.h"
+#include "state/StringData.h"
 #include "support/ScreenEnvironment.h"
 
 namespace fw {
@@ -95,6 +100,97 @@ TEST(PhonePlayTest, OnEveryPhoneTwoThumbsDriveAndSteerAtOnce) {
         PushFinger(SDL_FINGERUP, 11, *go, drawable);
         PushFinger(SDL_FINGERUP, 12, *wheel + glm::vec2(reach, 0.0f), drawable);
         frames(1);
+    }
+}
+
+// The shortest level of the campaign whose drive needs the wheel turned: mission 3's harvest.
+// (Its sale is shorter still, but its road is straight enough to drive with the wheel held still.)
+constexpr PlayLedger::Play kShortestLevel{3, 6, 0};
+// The phones are shown small, so each of them plays the level quickly in its window.
+constexpr glm::ivec2 kSmallDisplay{640, 360};
+constexpr float kLevelFrame = 1.0f / 60.0f;
+constexpr int kMostLevelFrames = 60 * 240;
+// Every frame takes its fingers and runs; two a second are drawn, as the software renderer
+// would otherwise take nearly all of the time.
+constexpr int kDrawEvery = 30;
+// Finger ids as a phone numbers them, well apart from the ids the game gives its pointers.
+constexpr SDL_FingerID kFirstFinger = 40;
+
+// The phone's glass: every pointer sample the player's thumbs make arrives as an SDL finger
+// event, its place normalised to the window, through SDL's own queue.
+class Glass {
+  public:
+    explicit Glass(glm::ivec2 drawable) : drawable(drawable) {}
+
+    void Touch(const PointerSample& sample) {
+        const SDL_FingerID finger = kFirstFinger + sample.pointerId;
+        const Uint32 type = sample.phase == PointerPhase::Down ? SDL_FINGERDOWN
+                            : sample.phase == PointerPhase::Up ? SDL_FINGERUP
+                                                               : SDL_FINGERMOTION;
+        PushFinger(type, finger, sample.position, drawable);
+        ++events;
+    }
+    int Events() const { return events; }
+
+  private:
+    glm::ivec2 drawable;
+    int events = 0;
+};
+
+// Each phone in a window on OpenGL ES plays a whole level to its end as the autoplay plays it,
+// but with every touch delivered as SDL finger events: one thumb on GO while the other turns the
+// wheel, the dialogs and the lever tapped with a third.
+TEST(PhonePlayTest, OnEveryPhoneALevelIsPlayedToItsEndWithFingersAlone) {
+    FW_REQUIRE_SCREEN();
+    SceneRegistry scenes;
+    RegisterAllScenes(scenes);
+    Splash::FirstLaunch = false;
+    for (const PhoneProfile& phone : PhoneProfile::All()) {
+        SCOPED_TRACE(std::string(phone.name));
+        MemoryPreferenceStore prefs;
+        for (const char* key : {"JoystickBoarding", "ControlsBoarding", "FieldBoarding",
+                                "HarvesterBoarding", "FuelBoarding"}) {
+            prefs.SetInt(key, 1);
+        }
+        prefs.SetInt(StringData::kMission, kShortestLevel.mission);
+        prefs.SetInt(StringData::kLevel, kShortestLevel.level);
+        prefs.SetInt(StringData::kControlSet, 1);
+        const PhoneProfile::Fitted fitted = phone.FitInto(kSmallDisplay);
+        WindowedGame game(scenes, prefs,
+                          {.windowSize = fitted.window,
+                           .safeInsets = fitted.insets,
+                           .realTime = false,
+                           .gles = true,
+                           .phone = DesktopSession::Phone{fitted.dpi, phone.memoryMegabytes}});
+        ASSERT_EQ(game.Open(), DesktopSession::Status::Ok) << game.Session().Error();
+        ASSERT_TRUE(game.Boot("gameplay"));
+        ASSERT_TRUE(GlFeatures::Embedded());
+        ASSERT_TRUE(game.Session().Device().TouchOnly());
+
+        Glass glass(game.Session().DrawableSize());
+        ControlDriver controls(game.GetEngine());
+        controls.SendTo([&glass](const PointerSample& sample) { glass.Touch(sample); });
+        AutoplayPlay play(game, controls, kShortestLevel);
+        const std::string done =
+            StringData::LevelCompletionKey(kShortestLevel.mission, kShortestLevel.level);
+        bool driveAndSteerAtOnce = false;
+        // The play belongs to its scene: once the game has left it, the level is lost.
+        const auto playing = [&game] { return game.GetEngine().LoadedSceneName() == "gameplay"; };
+        for (int i = 0; i < kMostLevelFrames && !prefs.HasKey(done) && playing(); ++i) {
+            play.Tick();
+            game.SetDrawing(i % kDrawEvery == 0);
+            ASSERT_TRUE(game.Advance(kLevelFrame));
+            const GameObject* go = game.Find(kControls + "Accelerator");
+            const GameObject* wheel = game.Find(kControls + "SteerWheel");
+            driveAndSteerAtOnce =
+                driveAndSteerAtOnce || (go && wheel && go->GetComponent<Widget>()->IsPressed() &&
+                                        wheel->GetComponent<SteeringWheel>()->Held());
+        }
+        EXPECT_TRUE(prefs.HasKey(done))
+            << (playing() ? play.Describe()
+                          : "the game left the play for " + game.GetEngine().LoadedSceneName());
+        EXPECT_TRUE(driveAndSteerAtOnce) << "GO held while the wheel was held";
+        EXPECT_GT(glass.Events(), 0);
     }
 }
 
