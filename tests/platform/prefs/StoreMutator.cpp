@@ -2,9 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 
 #include "state/StringData.h"
 
@@ -13,6 +12,10 @@ namespace fw {
 namespace {
 
 constexpr std::size_t kPageSize = 4096;
+// The header's file format bytes: 2 for a write-ahead log, 1 for a rollback journal.
+constexpr std::size_t kWriteVersionAt = 18;
+constexpr char kWal = 2;
+constexpr char kRollback = 1;
 
 // What a hostile row may hold instead of a number of the right kind. SQLite reads 9e999 as an
 // infinity and stores a NaN as NULL.
@@ -32,6 +35,10 @@ constexpr std::array<const char*, 16> kValues{"NULL",
                                               "-1",
                                               "-0.0",
                                               "2147483647.5"};
+
+constexpr int kSmall = 12;
+constexpr int kAmount = 1000000;
+constexpr std::uint32_t kAmountEvery = 64;
 
 // Keys the game reads, and a few it does not.
 constexpr std::array<std::string_view, 22> kKeys{StringData::kTotalCoins,
@@ -67,28 +74,19 @@ constexpr std::array<const char*, 8> kSchemas{
     "PRAGMA application_id = 0",
     "DROP TABLE preferences; CREATE TABLE preferences (key, value)"};
 
-std::string Read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Write(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
 }  // namespace
 
-std::string StoreMutator::Mutate(const std::string& bytes, const std::filesystem::path& scratch) {
+std::string StoreMutator::Mutate(const std::string& bytes) {
     edits.clear();
     std::string mutated = bytes;
     const int count = random.Between(1, 3);
     for (int i = 0; i < count; ++i) {
         switch (random.Below(4)) {
             case 0:
-                EditValues(mutated, scratch);
+                EditValues(mutated);
                 break;
             case 1:
-                EditSchema(mutated, scratch);
+                EditSchema(mutated);
                 break;
             case 2:
                 EditBytes(mutated);
@@ -101,7 +99,7 @@ std::string StoreMutator::Mutate(const std::string& bytes, const std::filesystem
     return mutated;
 }
 
-void StoreMutator::EditValues(std::string& bytes, const std::filesystem::path& scratch) {
+void StoreMutator::EditValues(std::string& bytes) {
     std::string sql;
     const int rows = random.Between(1, 4);
     for (int i = 0; i < rows; ++i) {
@@ -109,11 +107,11 @@ void StoreMutator::EditValues(std::string& bytes, const std::filesystem::path& s
                Value() + ");";
     }
     // Past the table's own check, as another program could write it.
-    Execute(bytes, scratch, "PRAGMA ignore_check_constraints = ON;" + sql);
+    Execute(bytes, "PRAGMA ignore_check_constraints = ON;" + sql);
 }
 
-void StoreMutator::EditSchema(std::string& bytes, const std::filesystem::path& scratch) {
-    Execute(bytes, scratch, kSchemas[random.Below(kSchemas.size())]);
+void StoreMutator::EditSchema(std::string& bytes) {
+    Execute(bytes, kSchemas[random.Below(kSchemas.size())]);
 }
 
 void StoreMutator::EditBytes(std::string& bytes) {
@@ -142,20 +140,39 @@ void StoreMutator::CutPage(std::string& bytes) {
     edits.push_back("page " + std::to_string(page) + " zeroed");
 }
 
-void StoreMutator::Execute(std::string& bytes, const std::filesystem::path& scratch,
-                           const std::string& sql) {
-    std::error_code ignored;
-    std::filesystem::remove(scratch.string() + "-journal", ignored);
-    Write(scratch, bytes);
+void StoreMutator::Execute(std::string& bytes, const std::string& sql) {
+    edits.push_back(sql);
     sqlite3* database = nullptr;
-    if (sqlite3_open_v2(scratch.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        // A rollback journal, so the result is the one file.
-        sqlite3_exec(database, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    if (sqlite3_open_v2(":memory:", &database, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(database);
+        return;
+    }
+    // A database in memory has no write-ahead log: the file is marked as one with a rollback
+    // journal, as switching its journal mode would, so the result is the one file.
+    std::string image = bytes;
+    if (image.size() > kWriteVersionAt + 1 && image[kWriteVersionAt] == kWal &&
+        image[kWriteVersionAt + 1] == kWal) {
+        image[kWriteVersionAt] = image[kWriteVersionAt + 1] = kRollback;
+    }
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+    if (copy) {
+        std::copy(image.begin(), image.end(), copy);
+    }
+    // SQLite owns the copy from here, and frees it even when it refuses it.
+    if (copy && sqlite3_deserialize(
+                    database, "main", copy, static_cast<sqlite3_int64>(image.size()),
+                    static_cast<sqlite3_int64>(image.size()),
+                    SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) == SQLITE_OK) {
+        // SQLite's complaints are ignored: whatever it managed to change is the mutation.
         sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_int64 size = 0;
+        unsigned char* result = sqlite3_serialize(database, "main", &size, 0);
+        if (result) {
+            bytes.assign(reinterpret_cast<const char*>(result), static_cast<std::size_t>(size));
+            sqlite3_free(result);
+        }
     }
     sqlite3_close(database);
-    bytes = Read(scratch);
-    edits.push_back(sql);
 }
 
 std::string StoreMutator::Key() {
@@ -163,8 +180,11 @@ std::string StoreMutator::Key() {
 }
 
 std::string StoreMutator::Value() {
+    // Whole numbers where the game's own lie (missions, levels, choices, flags, counts), and
+    // now and then an amount anywhere.
     if (random.OneIn(4)) {
-        return std::to_string(random.Between(-1000000, 1000000));
+        return std::to_string(random.OneIn(kAmountEvery) ? random.Between(-kAmount, kAmount)
+                                                         : random.Between(-kSmall, kSmall));
     }
     return kValues[random.Below(kValues.size())];
 }

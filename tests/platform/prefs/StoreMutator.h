@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,19 +15,19 @@ class StoreMutator {
   public:
     explicit StoreMutator(std::uint64_t seed) : random(seed) {}
 
-    // A mutation of the file's bytes: one to three edits through SQLite (done in scratch, a
-    // file path of the mutator's own) and on the raw bytes.
-    std::string Mutate(const std::string& bytes, const std::filesystem::path& scratch);
+    // A mutation of the file's bytes: one to three edits through SQLite (on a copy in memory)
+    // and on the raw bytes.
+    std::string Mutate(const std::string& bytes);
     // What the last Mutate did, one edit a line.
     const std::vector<std::string>& Edits() const { return edits; }
 
   private:
-    void EditValues(std::string& bytes, const std::filesystem::path& scratch);
-    void EditSchema(std::string& bytes, const std::filesystem::path& scratch);
+    void EditValues(std::string& bytes);
+    void EditSchema(std::string& bytes);
     void EditBytes(std::string& bytes);
     void CutPage(std::string& bytes);
     // Runs sql on the bytes as a database file; SQLite's complaints are ignored.
-    void Execute(std::string& bytes, const std::filesystem::path& scratch, const std::string& sql);
+    void Execute(std::string& bytes, const std::string& sql);
     std::string Key();
     std::string Value();
 
