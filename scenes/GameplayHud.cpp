@@ -23,6 +23,7 @@
 #include "scenes/UiKit.h"
 #include "ui/ButtonDelay.h"
 #include "ui/FitToParent.h"
+#include "ui/PopIn.h"
 
 namespace fw {
 
@@ -272,6 +273,7 @@ void GameplayHud::BuildWorkControls(GameObject& panel, GameController& game, UIM
 
 void GameplayHud::BuildFieldPanels(GameObject& canvas, GameController& game, UIManager& hud) {
     GameObject& attach = UiKit::FullPanel(canvas, "AttachMachinePanel");
+    attach.AddComponent<PopIn>();
     hud.attachMachinePanel = &attach;
     game.attachMachineText = &UiKit::AddText(attach, "AttachMachineText",
                                              {UiKit::kTop, {0, -120}, {1500, 200}}, "", 52.0f);
@@ -296,12 +298,14 @@ void GameplayHud::BuildFieldPanels(GameObject& canvas, GameController& game, UIM
     attach.SetActive(false);
 
     GameObject& guidelines = UiKit::FullPanel(canvas, "FieldGuidelinesPanel");
+    guidelines.AddComponent<PopIn>();
     hud.fieldGuidelinesPanel = &guidelines;
     hud.fieldEnterText = &UiKit::AddText(guidelines, "FieldEnterText",
                                          {UiKit::kCentre, {0, 0}, {1500, 300}}, "", 56.0f);
     guidelines.SetActive(false);
 
     GameObject& next = UiKit::FullPanel(canvas, "NextGuidelinesPanel");
+    next.AddComponent<PopIn>();
     hud.NextGuidelinesPanel = &next;
     UiKit::AddText(next, "Text", {UiKit::kCentre, {0, 80}, {1500, 240}}, kNextGuidelinesText,
                    52.0f);
@@ -320,6 +324,7 @@ void GameplayHud::BuildFieldPanels(GameObject& canvas, GameController& game, UIM
 
 void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManager& hud) {
     GameObject& revive = UiKit::FullPanel(canvas, "RevivePanel");
+    revive.AddComponent<PopIn>();
     hud.revivePanel = &revive;
     revive.AddComponent<FitToParent>().minSize = kReviveRoom;
     UiKit::AddText(revive, "Title", {UiKit::kCentre, {0, kTitleRow}, {1200, 120}}, kReviveTitle,
@@ -346,6 +351,7 @@ void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManage
     revive.SetActive(false);
 
     GameObject& shortOfCoins = UiKit::FullPanel(canvas, "NotEnoughCoins");
+    shortOfCoins.AddComponent<PopIn>();
     hud.notEnoughCoins = &shortOfCoins;
     UiKit::AddText(shortOfCoins, "Text", {UiKit::kCentre, {0, 100}, {1200, 120}},
                    kNotEnoughCoinsText, 60.0f);
@@ -357,6 +363,7 @@ void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManage
     shortOfCoins.SetActive(false);
 
     GameObject& failed = UiKit::FullPanel(canvas, "FailedPanel");
+    failed.AddComponent<PopIn>();
     hud.failedPanel = &failed;
     UiKit::AddText(failed, "Title", {UiKit::kCentre, {0, 140}, {1200, 140}}, kFailedTitle, 84.0f,
                    kFailedRed);
@@ -460,6 +467,7 @@ void GameplayHud::BuildCompletionStars(GameObject& done, GameController& game) {
 
 void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIManager& hud) {
     GameObject& done = UiKit::FullPanel(canvas, "ObjectiveCompletePanel");
+    done.AddComponent<PopIn>();
     hud.objectiveCompletePanel = &done;
     done.AddComponent<FitToParent>().minSize = kCompletionRoom;
     UiKit::AddText(done, "Title", {UiKit::kCentre, {0, kTitleRow}, {1200, 120}},
@@ -505,6 +513,7 @@ void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIMa
     done.SetActive(false);
 
     GameObject& mission = UiKit::FullPanel(canvas, "MissionCompletedPanel");
+    mission.AddComponent<PopIn>();
     UiKit::AddText(mission, "Title", {UiKit::kCentre, {0, 120}, {1400, 140}}, "MISSION COMPLETED",
                    84.0f, kGoodGreen);
     Button& missions =
@@ -518,6 +527,7 @@ void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIMa
     hud.missionCompletedPanel = &mission;
 
     GameObject& all = UiKit::FullPanel(canvas, "AllMissionCompleted");
+    all.AddComponent<PopIn>();
     UiKit::AddText(all, "Title", {UiKit::kCentre, {0, 140}, {1600, 140}}, "ALL MISSIONS COMPLETED",
                    84.0f, kGoodGreen);
     UiKit::AddText(all, "Subtitle", {UiKit::kCentre, {0, 20}, {1400, 90}},
