@@ -637,15 +637,13 @@ MeshRef BuildStubble() {
     const MeshKit::Look stalk = MeshKit::Color(Palette::kStraw, 0.45f);
     const MeshKit::Look straw = MeshKit::Color(Palette::kStraw * 0.85f, 0.1f);
     int plant = 0;
-    for (const glm::vec3 at : PlantSpots(7, kCropSpread)) {
-        for (int s = 0; s < 3; ++s) {
-            const float a = glm::radians(120.0f * static_cast<float>(s) + 20.0f);
-            kit.Box({at + glm::vec3(std::cos(a) * 0.07f, 0.05f, std::sin(a) * 0.07f),
-                     {8.0f, 120.0f * static_cast<float>(s), 0}},
-                    {0.05f, 0.1f, 0.05f}, 0.0f, stalk);
+    for (const glm::vec3 at : PlantSpots(5, kCropSpread)) {
+        for (const float side : {-1.0f, 1.0f}) {
+            kit.Box({at + glm::vec3(side * 0.06f, 0.05f, side * 0.03f), {8.0f * side, 30.0f, 0}},
+                    {0.06f, 0.1f, 0.06f}, 0.0f, stalk);
         }
         const float lie = 47.0f * static_cast<float>(plant++);
-        kit.Box({at + glm::vec3(0.18f, 0.01f, 0.1f), {0, lie, 0}}, {0.3f, 0.02f, 0.04f}, 0.0f,
+        kit.Box({at + glm::vec3(0.18f, 0.01f, 0.1f), {0, lie, 0}}, {0.34f, 0.02f, 0.05f}, 0.0f,
                 straw);
     }
     return kit.Build();
