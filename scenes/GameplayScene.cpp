@@ -357,8 +357,7 @@ AttachMachines& BuildMachines(Scene& scene, GameController& game) {
     // The onion plucker rides behind the tractor; its rollers turn while it is switched on.
     GameObject& plucker = WorldKit::Group(scene, "PluckerMachine", game.realTractor, kMachineMount);
     const MaterialRef pluckerPaint = Material::Make("Plucker", kPlucker);
-    WorldKit::Part(scene, plucker, "Body", PrimitiveMesh::Box, pluckerPaint,
-                   {{0, 1.0f, 0}, {2.4f, 1.2f, 1.6f}});
+    WorldKit::Model(scene, plucker, "Body", Models::Plucker(), pluckerPaint, {});
     GameObject& rollers = WorldKit::Group(scene, "Rollers", &plucker, {0.0f, 0.4f, -0.6f});
     WorldKit::Part(scene, rollers, "Roller", PrimitiveMesh::Cylinder, steel,
                    {{0, 0, 0}, {0.5f, 2.4f, 0.5f}, {0.0f, 0.0f, 90.0f}});

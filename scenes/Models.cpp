@@ -462,6 +462,65 @@ MeshRef BuildSprayer() {
     return kit.Build();
 }
 
+// The sprayer's boom across the back, in the sprayer's frame on its ground: a truss of two
+// rails with braces between them, folded tips at each end and a hose along it.
+MeshRef BuildSprayBoom() {
+    MeshKit kit;
+    const MeshKit::Look paint = MeshKit::Paint(0.1f);
+    constexpr float kReach = 3.0f;
+    constexpr float kLow = 0.9f;
+    constexpr float kHigh = 1.3f;
+    kit.Box({{0, kLow, -0.8f}}, {2.0f * kReach, 0.12f, 0.12f}, 0.03f, paint);
+    kit.Box({{0, kHigh, -0.8f}}, {2.0f * kReach - 0.4f, 0.1f, 0.1f}, 0.03f, paint);
+    constexpr int kBays = 10;
+    const float bay = (2.0f * kReach - 0.4f) / kBays;
+    for (int i = 0; i <= kBays; ++i) {
+        const float x = -kReach + 0.2f + bay * static_cast<float>(i);
+        kit.Box({{x, (kLow + kHigh) * 0.5f, -0.8f}}, {0.06f, kHigh - kLow, 0.06f}, 0.0f, paint);
+        if (i < kBays) {
+            const float lean = glm::degrees(std::atan2(bay, kHigh - kLow));
+            kit.Box(
+                {{x + bay * 0.5f, (kLow + kHigh) * 0.5f, -0.8f}, {0, 0, i % 2 == 0 ? -lean : lean}},
+                {0.05f, std::hypot(bay, kHigh - kLow), 0.05f}, 0.0f, paint);
+        }
+    }
+    for (const float x : {-kReach, kReach}) {
+        kit.Box({{x, kLow + 0.15f, -0.8f}, {0, 0, x > 0 ? -35.0f : 35.0f}}, {0.1f, 0.5f, 0.1f},
+                0.02f, paint);
+    }
+    kit.Cylinder({{0, kLow - 0.1f, -0.86f}, {0, 0, 90.0f}}, 0.035f, 0.035f, 2.0f * kReach - 0.2f, 6,
+                 MeshKit::Color(Palette::kTyre, 0.0f));
+    return kit.Build();
+}
+
+// The onion plucker behind the tractor, on its ground, front (+z) to the hitch: a digging share
+// low at the front, a painted hood over a lifting web of rods that rises to the back, side
+// plates, two land wheels and an A-frame to the hitch. Its rollers turn apart from it.
+MeshRef BuildPlucker() {
+    MeshKit kit;
+    const MeshKit::Look paint = MeshKit::Paint(0.35f);
+    kit.Box({{0, 1.45f, -0.1f}}, {2.5f, 0.5f, 1.9f}, 0.12f, paint);
+    for (const float x : {-1.2f, 1.2f}) {
+        kit.Extrude({{x, 0.0f, 0}, {0, 90.0f, 0}},
+                    {{-1.0f, 0.2f}, {0.9f, 0.2f}, {1.0f, 1.3f}, {-0.9f, 1.3f}}, 0.1f, paint);
+        SmallWheel(kit, {x * 1.14f, 0.35f, 0.35f}, 0.35f, 0.2f);
+    }
+    kit.Extrude({{0, 0.12f, 0.95f}, {-90.0f, 0, 0}, {1.0f, 1.0f, 1.0f}},
+                {{-1.1f, -0.15f}, {1.1f, -0.15f}, {0.9f, 0.2f}, {-0.9f, 0.2f}}, 0.06f, Steel());
+    // The web: rods across, rising from the share to the back.
+    for (int rod = 0; rod < 9; ++rod) {
+        const float t = static_cast<float>(rod) / 8.0f;
+        kit.Cylinder({{0, 0.25f + 0.65f * t, 0.8f - 1.7f * t}, {0, 0, 90.0f}}, 0.04f, 0.04f, 2.3f,
+                     6, Steel());
+    }
+    for (const float x : {-0.9f, 0.9f}) {
+        kit.Box({{x * 0.5f, 1.2f, 1.3f}, {-35.0f, x > 0 ? -12.0f : 12.0f, 0}}, {0.14f, 0.14f, 0.9f},
+                0.03f, DarkSteel());
+    }
+    kit.Box({{0, 1.6f, 1.62f}}, {0.5f, 0.16f, 0.16f}, 0.04f, DarkSteel());
+    return kit.Build();
+}
+
 MeshRef BuildFarmerBody() {
     MeshKit kit;
     kit.Box({{0, 0.35f, 0}}, {0.62f, 0.75f, 0.38f}, 0.12f, MeshKit::Color(Palette::kShirt, 0.3f));
@@ -747,6 +806,16 @@ const MeshRef& Models::WaterTank() {
 
 const MeshRef& Models::Sprayer() {
     static const MeshRef mesh = BuildSprayer();
+    return mesh;
+}
+
+const MeshRef& Models::SprayBoom() {
+    static const MeshRef mesh = BuildSprayBoom();
+    return mesh;
+}
+
+const MeshRef& Models::Plucker() {
+    static const MeshRef mesh = BuildPlucker();
     return mesh;
 }
 

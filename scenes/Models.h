@@ -36,6 +36,10 @@ class Models {
     // the tractor.
     static const MeshRef& TankerChassis();
     static const MeshRef& Sprayer();
+    // The sprayer's boom, a truss in the sprayer's frame; painted.
+    static const MeshRef& SprayBoom();
+    // The onion plucker on its ground, front (+z) to the hitch, without its rollers; painted.
+    static const MeshRef& Plucker();
     // The farmer in pieces that move: a body standing on the hips (at the origin), a head with
     // its straw hat sitting on the neck, and an arm and a leg hanging from their pivots.
     static const MeshRef& FarmerBody();

@@ -130,8 +130,7 @@ VehicleKit::Machine VehicleKit::MachineAt(Scene& scene, MachineKind kind, const 
         case MachineKind::Sprayer:
             m.mesh =
                 &WorldKit::Model(scene, root, "Tank", Models::Sprayer(), paint, {{0, 1.1f, 0}});
-            WorldKit::Part(scene, root, "Boom", PrimitiveMesh::Box, metal,
-                           {{0, 0.9f, -0.8f}, {6.0f, 0.12f, 0.12f}});
+            WorldKit::Model(scene, root, "Boom", Models::SprayBoom(), metal, {});
             break;
     }
     return m;

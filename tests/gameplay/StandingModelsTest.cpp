@@ -46,19 +46,25 @@ float Lowest(const GameObject& object) {
 TEST(StandingModelsTest, EveryVehicleAndMachineStandsOnTheGroundWhereItParks) {
     const struct {
         const char* name;
+        int mission;
         int level;
         const char* object;
     } cases[] = {
-        {"plough", 1, "Plough"},           {"seeder", 2, "Seeder"},
-        {"spreader", 3, "Seeder"},         {"water tanker", 4, "WaterTank"},
-        {"sprayer", 5, "Sprayer"},         {"tractor", 1, "RealTractor"},
-        {"harvester", 6, "RealHarvester"}, {"trolley", 7, "RealTrolley"},
+        {"plough", 1, 1, "Plough"},
+        {"seeder", 1, 2, "Seeder"},
+        {"spreader", 1, 3, "Seeder"},
+        {"water tanker", 1, 4, "WaterTank"},
+        {"sprayer", 1, 5, "Sprayer"},
+        {"tractor", 1, 1, "RealTractor"},
+        {"harvester", 1, 6, "RealHarvester"},
+        {"tractor with the onion plucker", 4, 6, "RealTractor"},
+        {"trolley", 1, 7, "RealTrolley"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedAdSdk ads;
         OwnPlay play(ads);
-        ASSERT_TRUE(play.Boot({{"Mission", 1}, {"Level", c.level}}));
+        ASSERT_TRUE(play.Boot({{"Mission", c.mission}, {"Level", c.level}}));
         const GameObject* object = play.game.Find(c.object);
         ASSERT_NE(object, nullptr);
         const float lowest = Lowest(*object);

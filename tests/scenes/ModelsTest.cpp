@@ -67,6 +67,8 @@ TEST(ModelsTest, EveryModelIsClosedAndWoundOutward) {
         {"water tank", Models::WaterTank()},
         {"tanker's chassis", Models::TankerChassis()},
         {"sprayer", Models::Sprayer()},
+        {"spray boom", Models::SprayBoom()},
+        {"plucker", Models::Plucker()},
         {"farmer", Models::FarmerBody()},
         {"farmer's head", Models::FarmerHead()},
         {"farmer's arm", Models::FarmerArm()},

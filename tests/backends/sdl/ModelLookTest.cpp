@@ -102,6 +102,8 @@ TEST_P(ModelLookTest, EveryModelShowsManyShadesWhereItStandsAndABareBoxDoesNot) 
         {"tanker's chassis", Models::TankerChassis(), Palette::kMachineOrange},
         {"water tank", Models::WaterTank(), Palette::kMachineOrange},
         {"sprayer", Models::Sprayer(), Palette::kMachineOrange},
+        {"spray boom", Models::SprayBoom(), Palette::kSteel},
+        {"plucker", Models::Plucker(), Palette::kMachineRed},
         {"farmer", Models::FarmerBody(), Palette::kOveralls},
         {"farmer's head", Models::FarmerHead(), Palette::kOveralls},
         {"bank", BuildingModels::Of(Kind::Bank), Palette::kCream},
