@@ -157,13 +157,20 @@ void MissionSelection::CheckCompletedMissions() {
     }
 }
 
+void MissionSelection::ShowSection(int farmChores) {
+    const bool chores = farmChores != 0;
+    Hud::Show(missionsSection, !chores);
+    Hud::Show(farmChoresSection, chores);
+    Hud::Show(missionsTabMark, !chores);
+    Hud::Show(farmChoresTabMark, chores);
+}
+
 void MissionSelection::CheckFarmChoresMission() {
     Hud::Show(farmChoresNotice, true);
     const PreferenceStore& prefs = *GetServices().prefs;
     if (prefs.HasKey(Keys().FC)) {
         fcIndex = prefs.GetInt(Keys().FC);
-        Hud::Show(missionsSection, false);
-        Hud::Show(farmChoresSection, true);
+        ShowSection(1);
         FarmChoresPanels();
     }
     for (int k = 1; k <= Campaign::kMissions; ++k) {

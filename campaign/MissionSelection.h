@@ -41,6 +41,8 @@ class MissionSelection : public Behaviour {
     void OpenLevelSelectionPanel();
     void CheckCompletedMissions();
     void CheckFarmChoresMission();
+    // Shows the chore cards (1) or the mission cards (0), and marks the tab that shows them.
+    void ShowSection(int farmChores);
     void FarmChoresPanels();
     void DeactiveLevels();
     void DeleteKeys();
@@ -49,6 +51,8 @@ class MissionSelection : public Behaviour {
     GameObject* levelSelectionPanel = nullptr;
     GameObject* missionsSection = nullptr;
     GameObject* farmChoresSection = nullptr;
+    GameObject* missionsTabMark = nullptr;
+    GameObject* farmChoresTabMark = nullptr;
     GameObject* wheatActive = nullptr;
     GameObject* riceActive = nullptr;
     GameObject* sunflowerActive = nullptr;

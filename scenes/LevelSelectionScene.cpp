@@ -62,6 +62,8 @@ constexpr glm::vec4 kCardsInsets{20.0f, 165.0f, 20.0f, 160.0f};
 constexpr float kTabsY = 20.0f;
 constexpr glm::vec2 kTabSize{460.0f, 120.0f};
 constexpr float kTabX = 260.0f;
+// A bar under the label of the tab whose cards show.
+constexpr UiKit::Box kTabMark{UiKit::kBottom, {0, 18}, {300, 8}};
 
 constexpr glm::vec2 kMissionCard{320.0f, 420.0f};
 constexpr float kMissionSpacing = 360.0f;
@@ -208,16 +210,17 @@ class Builder {
         chores.SetActive(false);
         selection.missionsSection = &missions;
         selection.farmChoresSection = &chores;
-        UiKit::AddButton(home, "MissionsTab", {UiKit::kBottom, {-kTabX, kTabsY}, kTabSize},
-                         "MISSIONS", [&missions, &chores] {
-                             missions.SetActive(true);
-                             chores.SetActive(false);
-                         });
-        UiKit::AddButton(home, "FarmChoresTab", {UiKit::kBottom, {kTabX, kTabsY}, kTabSize},
-                         "FARM CHORES", [&missions, &chores] {
-                             missions.SetActive(false);
-                             chores.SetActive(true);
-                         });
+        Button& missionsTab =
+            UiKit::AddButton(home, "MissionsTab", {UiKit::kBottom, {-kTabX, kTabsY}, kTabSize},
+                             "MISSIONS", [&selection = selection] { selection.ShowSection(0); });
+        Button& choresTab =
+            UiKit::AddButton(home, "FarmChoresTab", {UiKit::kBottom, {kTabX, kTabsY}, kTabSize},
+                             "FARM CHORES", [&selection = selection] { selection.ShowSection(1); });
+        selection.missionsTabMark =
+            &Overlay(missionsTab.Owner(), "Mark", kTabMark, UiKit::kDarkText);
+        selection.farmChoresTabMark =
+            &Overlay(choresTab.Owner(), "Mark", kTabMark, UiKit::kDarkText);
+        selection.farmChoresTabMark->SetActive(false);
         BuildMissionCards(missions);
         BuildChores(chores);
     }

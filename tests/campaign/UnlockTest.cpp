@@ -231,6 +231,26 @@ TEST_F(UnlockTest, EachUnlockBoundaryOpensExactlyTheNextStep) {
     }
 }
 
+// The tab whose cards show is marked, on opening the screen as on pressing a tab: a screen
+// opened on the chores (a chore is open) marks FARM CHORES.
+TEST_F(UnlockTest, TheTabWhoseCardsShowIsMarked) {
+    const std::string missionsMark = std::string(kHome) + "/MissionsTab/Mark";
+    const std::string choresMark = std::string(kHome) + "/FarmChoresTab/Mark";
+    Open({{"FC", 1}});
+    EXPECT_TRUE(Shown(choresMark));
+    EXPECT_FALSE(Shown(missionsMark));
+    const struct {
+        const char* tab;
+        bool chores;
+    } presses[] = {{"/MissionsTab", false}, {"/FarmChoresTab", true}, {"/MissionsTab", false}};
+    for (const auto& press : presses) {
+        ASSERT_TRUE(Press(std::string(kHome) + press.tab));
+        EXPECT_EQ(Shown(choresMark), press.chores) << press.tab;
+        EXPECT_EQ(Shown(missionsMark), !press.chores) << press.tab;
+        EXPECT_EQ(Shown(std::string(kHome) + "/FarmChoresSection"), press.chores) << press.tab;
+    }
+}
+
 // The gate is kept by the completion keys alone: starting another level and backing out of the
 // hub to the menu leaves level 6 locked while wheat's chores are not both done.
 TEST_F(UnlockTest, StartingALevelAndComingBackKeepsLevelSixLocked) {
