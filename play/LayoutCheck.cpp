@@ -93,7 +93,8 @@ std::vector<LayoutCheck::Moment> LayoutCheck::Moments() {
         {"hub", "VehicleSelection", rich, Nothing},
         {"hub short of coins", "VehicleSelection", kHintsSeen,
          [](PlayedGame& game) { PressAndSettle(game, "Canvas/LevelObjectivePanel/Close"); }},
-        {"hub farmer shop", "VehicleSelection", rich,
+        // A sowing level, for which the farmer buys seeds before renting the tractor.
+        {"hub farmer shop", "VehicleSelection", With(rich, {{"Mission", 1}, {"Level", 2}}),
          [](PlayedGame& game) {
              // The farmer's walk to the counter is skipped: he is there at once.
              PressAndSettle(game, "Canvas/LevelObjectivePanel/Close");

@@ -273,7 +273,7 @@ class Builder {
                        UiKit::kDarkText);
         UiKit::AddText(item, "Price", {UiKit::kCentre, {0, 20}, {660, 70}},
                        std::to_string(goods.price * mission) + " coins", 44.0f, UiKit::kDarkText);
-        UiKit::AddButton(item, "Buy", {UiKit::kBottom, {0, 40}, {320, 100}}, "BUY",
+        UiKit::AddButton(item, "Buy", {UiKit::kBottom, {0, 40}, {320, 110}}, "BUY",
                          [&hub = hub] { hub.BoughtFromFShop(); });
         item.SetActive(false);
         return item;
