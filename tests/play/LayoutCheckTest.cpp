@@ -13,7 +13,7 @@ namespace {
 
 // The scenes held to every shape, each with every panel a player can open in it, and those held
 // to every phone's density as well.
-const std::vector<std::string> kScenes = {"Start", "SplashScreen", "VehicleSelection"};
+const std::vector<std::string> kScenes = {"Start", "SplashScreen", "VehicleSelection", "gameplay"};
 const std::vector<std::string> kPhoneScenes = {"SplashScreen"};
 
 // The smallest and the largest UI scale a player can choose.
