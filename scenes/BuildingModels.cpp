@@ -499,6 +499,23 @@ MeshRef MarketSignModel() {
     return kit.Build();
 }
 
+// One stretch of hedge on its ground, along x: a clipped, bevelled body of leaves with lumps
+// of lighter and darker leaves along its top and sides, so the hedge is no flat wall.
+MeshRef HedgeModel() {
+    MeshKit kit;
+    const glm::vec3 size = BuildingModels::kHedgeStretch;
+    kit.Box({{0, size.y * 0.4f, 0}}, {size.x, size.y * 0.8f, size.z}, 0.25f, MeshKit::Paint(0.45f));
+    constexpr int kLumps = 5;
+    for (int i = 0; i < kLumps; ++i) {
+        const float x = -size.x * 0.5f + size.x * (static_cast<float>(i) + 0.5f) / kLumps;
+        const glm::vec4 leaves = i % 2 == 0 ? Palette::kLeaves : Palette::kPine;
+        kit.Ball(
+            {{x, size.y * 0.78f, 0}, {0, 30.0f * static_cast<float>(i), 0}, {1.4f, 0.7f, 0.9f}},
+            size.z * 0.6f, 6, Colour(leaves, 0.3f));
+    }
+    return kit.Build();
+}
+
 MeshRef WindmillModel() {
     MeshKit kit;
     kit.Cylinder({{0, 4.5f, 0}}, 0.9f, 0.55f, 9.0f, 8, Colour(Palette::kCream, 0.35f));
@@ -649,6 +666,11 @@ const MeshRef& BuildingModels::MarketAwning() {
 
 const MeshRef& BuildingModels::MarketSign() {
     static const MeshRef mesh = MarketSignModel();
+    return mesh;
+}
+
+const MeshRef& BuildingModels::Hedge() {
+    static const MeshRef mesh = HedgeModel();
     return mesh;
 }
 

@@ -41,6 +41,9 @@ class BuildingModels {
     static const MeshRef& MarketAwning();
     // A sign naming the market by the road, its picture on both faces.
     static const MeshRef& MarketSign();
+    // One stretch of hedge, its size along x, painted; a long hedge is a row of them.
+    static constexpr glm::vec3 kHedgeStretch{10.0f, 1.4f, 1.2f};
+    static const MeshRef& Hedge();
     // Roadside and yard pieces.
     static const MeshRef& FuelPump();
     static const MeshRef& Windmill();

@@ -380,9 +380,19 @@ void FarmWorld::BuildFields(Scene& scene, GameController& game) {
     const MaterialRef ploughed = Material::Make("Ploughed", kPloughed);
     const MaterialRef watered = Material::Make("Watered", kWatered);
     const float hedgeZ = kFieldRow + kFieldSize.z * 0.5f + kHedgeBehindField;
-    WorldKit::Wall(scene, WorldKit::Group(scene, "FieldEdge"), "Hedge",
-                   Material::Make("Hedge", kHedge),
-                   {{0.0f, kHedgeSize.y * 0.5f, hedgeZ}, kHedgeSize});
+    const MaterialRef hedge = Material::Make("Hedge", kHedge);
+    GameObject& edge = WorldKit::Group(scene, "FieldEdge");
+    // The wall stops the vehicles; the stretches of hedge along it are what shows.
+    WorldKit::Wall(scene, edge, "Hedge", hedge, {{0.0f, kHedgeSize.y * 0.5f, hedgeZ}, kHedgeSize})
+        .GetComponent<MeshRenderer>()
+        ->enabled = false;
+    const float stretch = BuildingModels::kHedgeStretch.x;
+    const int stretches = static_cast<int>(kHedgeSize.x / stretch);
+    for (int i = 0; i < stretches; ++i) {
+        const float x = -kHedgeSize.x * 0.5f + stretch * (static_cast<float>(i) + 0.5f);
+        WorldKit::Model(scene, edge, "Stretch" + std::to_string(i), BuildingModels::Hedge(), hedge,
+                        {{x, 0.0f, hedgeZ}});
+    }
     std::array<GameObject**, kMissions> young{&game.smallCrops_Wheat, &game.smallCrops_Rice,
                                               &game.smallCrops_Sunflower, &game.smallCrops_Onions,
                                               &game.smallCrops_Cotton};

@@ -100,6 +100,7 @@ TEST(ModelsTest, EveryModelIsClosedAndWoundOutward) {
         {"leafy tree", BuildingModels::LeafyTree()},
         {"pine", BuildingModels::Pine()},
         {"round tree", BuildingModels::RoundTree()},
+        {"hedge", BuildingModels::Hedge()},
         {"dairy", BuildingModels::Of(Kind::Dairy)},
         {"workshop", BuildingModels::Of(Kind::Workshop)},
         {"hen house", BuildingModels::Of(Kind::HenHouse)},

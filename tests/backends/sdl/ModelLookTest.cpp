@@ -123,6 +123,7 @@ TEST_P(ModelLookTest, EveryModelShowsManyShadesWhereItStandsAndABareBoxDoesNot) 
         {"leafy tree", BuildingModels::LeafyTree(), Palette::kLeaves},
         {"pine", BuildingModels::Pine(), Palette::kLeaves},
         {"round tree", BuildingModels::RoundTree(), Palette::kLeaves},
+        {"hedge", BuildingModels::Hedge(), Palette::kPine},
         {"furrows", Models::Furrows(), Palette::kSoil},
         {"stubble", Models::Stubble(), Palette::kSoil},
         {"young plants", Models::Sprouts(), Palette::kLeavesLight},
