@@ -125,6 +125,14 @@ constexpr UiKit::Box kCardCrop{UiKit::kTop, {0.0f, -45.0f}, {120.0f, 120.0f}};
 constexpr UiKit::Box kLockedCrop{UiKit::kCentre, {0.0f, 20.0f}, {220.0f, 220.0f}};
 constexpr UiKit::Box kCardLock{UiKit::kCentre, {0.0f, -110.0f}, {120.0f, 120.0f}};
 constexpr glm::vec4 kDimmedCrop{0.45f, 0.45f, 0.45f, 1.0f};
+// Each chore's picture, in the order of the chores: on its card's corner, dimmed under a lock
+// while the chore is locked.
+constexpr const char* kChoreIcons[] = {"IconCow",    "IconLogs",    "IconGrain", "IconSheep",
+                                       "IconBucket", "IconMilkCan", "IconEggs",  "IconFuel",
+                                       "IconTyre",   "IconWash"};
+constexpr UiKit::Box kChoreIcon{UiKit::kTopLeft, {10.0f, -10.0f}, {64.0f, 64.0f}};
+constexpr UiKit::Box kLockedChore{UiKit::kCentre, {-60.0f, 0.0f}, {150.0f, 150.0f}};
+constexpr UiKit::Box kChoreLock{UiKit::kCentre, {80.0f, 0.0f}, {100.0f, 100.0f}};
 constexpr glm::vec4 kLockedText{0.78f, 0.78f, 0.74f, 1.0f};
 constexpr glm::vec4 kOpenedTextColor{1.0f, 0.95f, 0.30f, 1.0f};
 // The highlight of what to play next frames its card, so the card's text stays as it is.
@@ -327,7 +335,9 @@ class Builder {
                            kChoreRowY - kChoreRowGap * static_cast<float>(place / perRow)},
                           kChoreCard};
             GameObject& slot = UiKit::Fill(first ? page1 : page2, "FC" + std::to_string(n));
-            UiKit::AddButton(slot, "Locked", box, "LOCKED", nullptr, kLockedColor);
+            Button& locked = UiKit::AddButton(slot, "Locked", box, "", nullptr, kLockedColor);
+            UiKit::AddIcon(locked.Owner(), "Chore", kLockedChore, kChoreIcons[i], kDimmedCrop);
+            UiKit::AddIcon(locked.Owner(), "Lock", kChoreLock, "IconLock");
             Button& card = UiKit::AddButton(
                 slot, "Card", box, kChoreNames[i],
                 [&selection = selection, n] {
@@ -343,6 +353,7 @@ class Builder {
             *cards[i] = &card.Owner();
             *selected[i] = &highlight;
             *ticks[i] = &Tick(card.Owner(), "CompletedTick", CornerTick({70, 70}));
+            UiKit::AddIcon(card.Owner(), "Icon", kChoreIcon, kChoreIcons[i]);
             records.choreRecords[i] = &UiKit::AddText(card.Owner(), "Record", kChoreRecord, "",
                                                       kChoreRecordFont, UiKit::kDarkText);
         }

@@ -32,24 +32,21 @@ bool IconPainter::Paint(std::string_view spriteName) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     using Painter = void (IconPainter::*)();
-    static const std::array<std::pair<const char*, Painter>, 17> kIcons{{
-        {"logo", &IconPainter::Logo},
-        {"handdown", &IconPainter::HandDown},
-        {"hand", &IconPainter::HandUp},
-        {"coin", &IconPainter::Coin},
-        {"xp", &IconPainter::Xp},
-        {"lock", &IconPainter::Lock},
-        {"tick", &IconPainter::Tick},
-        {"pause", &IconPainter::Pause},
-        {"camera", &IconPainter::Camera},
-        {"settings", &IconPainter::Settings},
-        {"sound", &IconPainter::Sound},
-        {"wheat", &IconPainter::Wheat},
-        {"rice", &IconPainter::Rice},
-        {"sunflower", &IconPainter::Sunflower},
-        {"onion", &IconPainter::Onions},
-        {"cotton", &IconPainter::Cotton},
-        {"goal", &IconPainter::Goal},
+    static const std::array<std::pair<const char*, Painter>, 27> kIcons{{
+        {"logo", &IconPainter::Logo},       {"handdown", &IconPainter::HandDown},
+        {"hand", &IconPainter::HandUp},     {"coin", &IconPainter::Coin},
+        {"xp", &IconPainter::Xp},           {"lock", &IconPainter::Lock},
+        {"tick", &IconPainter::Tick},       {"pause", &IconPainter::Pause},
+        {"camera", &IconPainter::Camera},   {"settings", &IconPainter::Settings},
+        {"sound", &IconPainter::Sound},     {"wheat", &IconPainter::Wheat},
+        {"rice", &IconPainter::Rice},       {"sunflower", &IconPainter::Sunflower},
+        {"onion", &IconPainter::Onions},    {"cotton", &IconPainter::Cotton},
+        {"goal", &IconPainter::Goal},       {"cow", &IconPainter::Cow},
+        {"logs", &IconPainter::Logs},       {"grain", &IconPainter::Grain},
+        {"sheep", &IconPainter::Sheep},     {"bucket", &IconPainter::Bucket},
+        {"milkcan", &IconPainter::MilkCan}, {"eggs", &IconPainter::Eggs},
+        {"fuel", &IconPainter::Fuel},       {"tyre", &IconPainter::Tyre},
+        {"wash", &IconPainter::Wash},
     }};
     for (const auto& [word, painter] : kIcons) {
         if (name.find(word) != std::string::npos) {
@@ -235,6 +232,123 @@ void IconPainter::Cotton() {
                                  glm::vec2(0.0f, 0.45f), glm::vec2(0.0f, 0.0f)}) {
         Disc(puff, 0.42f, Palette::kCloud);
     }
+}
+
+// ---- the farm chores -------------------------------------------------------------------
+
+void IconPainter::Cow() {
+    // A cow's face from the front: horns, ears, a patched white head and a pink muzzle.
+    Stroke({-0.35f, 0.6f}, {-0.62f, 0.92f}, kStroke * 0.8f, Palette::kCream);
+    Stroke({0.35f, 0.6f}, {0.62f, 0.92f}, kStroke * 0.8f, Palette::kCream);
+    Oval({-0.78f, 0.35f}, {0.24f, 0.14f}, Palette::kCowPatch);
+    Oval({0.78f, 0.35f}, {0.24f, 0.14f}, Palette::kCowPatch);
+    Oval({0.0f, 0.15f}, {0.55f, 0.7f}, Palette::kCowWhite);
+    Oval({-0.25f, 0.45f}, {0.22f, 0.2f}, Palette::kCowPatch);
+    Oval({0.0f, -0.5f}, {0.5f, 0.32f}, Palette::kSkin);
+    Disc({-0.2f, -0.5f}, 0.08f, Palette::kInk);
+    Disc({0.2f, -0.5f}, 0.08f, Palette::kInk);
+    Disc({-0.22f, 0.12f}, 0.08f, Palette::kInk);
+    Disc({0.22f, 0.12f}, 0.08f, Palette::kInk);
+}
+
+void IconPainter::Logs() {
+    // Three logs stacked, their cut ends towards us.
+    for (const glm::vec2 end :
+         {glm::vec2(-0.45f, -0.4f), glm::vec2(0.45f, -0.4f), glm::vec2(0.0f, 0.38f)}) {
+        Disc(end, 0.45f, Palette::kTrunk);
+        Disc(end, 0.33f, Palette::kWood);
+        Disc(end, 0.12f, Palette::kTrunk);
+    }
+}
+
+void IconPainter::Grain() {
+    // A full burlap sack tied at the neck, golden grain heaped at its mouth.
+    Rounded({-0.65f, -0.9f}, {0.65f, 0.35f}, 0.35f, Palette::kWood);
+    Triangle({-0.35f, 0.3f}, {0.35f, 0.3f}, {0.0f, 0.55f}, Palette::kWood);
+    Stroke({-0.3f, 0.5f}, {0.3f, 0.5f}, kStroke * 0.8f, Palette::kTrunk);
+    Oval({-0.25f, 0.78f}, {0.2f, 0.22f}, Palette::kCoinEdge);
+    Oval({0.25f, 0.78f}, {0.2f, 0.22f}, Palette::kCoinEdge);
+    Oval({0.0f, 0.85f}, {0.18f, 0.2f}, Palette::kCoin);
+    Stroke({-0.3f, -0.3f}, {0.3f, -0.3f}, kStroke * 0.5f, Palette::kTrunk);
+}
+
+void IconPainter::Sheep() {
+    // A woolly cloud of a body on dark legs, a dark face to one side.
+    Stroke({-0.4f, -0.35f}, {-0.4f, -0.9f}, kStroke * 0.8f, Palette::kCowPatch);
+    Stroke({0.3f, -0.35f}, {0.3f, -0.9f}, kStroke * 0.8f, Palette::kCowPatch);
+    for (const glm::vec2 puff :
+         {glm::vec2(-0.45f, 0.0f), glm::vec2(0.0f, 0.2f), glm::vec2(0.4f, 0.0f),
+          glm::vec2(-0.2f, -0.25f), glm::vec2(0.2f, -0.25f)}) {
+        Disc(puff, 0.38f, Palette::kCloud);
+    }
+    Oval({0.72f, 0.3f}, {0.24f, 0.3f}, Palette::kCowPatch);
+    Disc({0.78f, 0.36f}, 0.06f, Palette::kCloud);
+}
+
+void IconPainter::Bucket() {
+    // A pail brimming with milk, its handle over the top.
+    Stroke({-0.62f, 0.35f}, {0.0f, 0.9f}, kStroke * 0.6f, Palette::kDarkSteel);
+    Stroke({0.0f, 0.9f}, {0.62f, 0.35f}, kStroke * 0.6f, Palette::kDarkSteel);
+    Triangle({-0.7f, 0.35f}, {0.7f, 0.35f}, {0.5f, -0.9f}, Palette::kSteel);
+    Triangle({-0.7f, 0.35f}, {0.5f, -0.9f}, {-0.5f, -0.9f}, Palette::kSteel);
+    Oval({0.0f, 0.35f}, {0.7f, 0.16f}, Palette::kCowWhite);
+    Box({-0.62f, -0.4f}, {0.62f, -0.3f}, Palette::kDarkSteel);
+}
+
+void IconPainter::MilkCan() {
+    // A churn: shoulders narrowing to a neck, a lid and two handles.
+    Rounded({-0.55f, -0.95f}, {0.55f, 0.25f}, 0.2f, Palette::kSteel);
+    Triangle({-0.55f, 0.2f}, {0.55f, 0.2f}, {0.0f, 0.6f}, Palette::kSteel);
+    Box({-0.25f, 0.2f}, {0.25f, 0.7f}, Palette::kSteel);
+    Rounded({-0.35f, 0.65f}, {0.35f, 0.88f}, 0.08f, Palette::kDarkSteel);
+    Stroke({-0.55f, 0.05f}, {-0.8f, 0.2f}, kStroke * 0.6f, Palette::kDarkSteel);
+    Stroke({0.55f, 0.05f}, {0.8f, 0.2f}, kStroke * 0.6f, Palette::kDarkSteel);
+    Box({-0.55f, -0.45f}, {0.55f, -0.3f}, Palette::kXp);
+}
+
+void IconPainter::Eggs() {
+    // Two eggs, rimmed so they read on a pale card, in a nest of straw.
+    Oval({-0.3f, 0.1f}, {0.39f, 0.49f}, Palette::kWood);
+    Oval({0.32f, 0.2f}, {0.39f, 0.49f}, Palette::kWood);
+    Oval({-0.3f, 0.1f}, {0.32f, 0.42f}, Palette::kEgg);
+    Oval({0.32f, 0.2f}, {0.32f, 0.42f}, Palette::kEgg);
+    LowerHalf({0.0f, -0.05f}, 0.9f, Palette::kWood);
+    Stroke({-0.7f, -0.3f}, {0.7f, -0.3f}, kStroke * 0.4f, Palette::kStraw);
+    Stroke({-0.5f, -0.6f}, {0.5f, -0.6f}, kStroke * 0.4f, Palette::kStraw);
+}
+
+void IconPainter::Fuel() {
+    // A red jerrycan: a handle on top, a spout, a cross pressed into its side.
+    Rounded({-0.6f, -0.95f}, {0.6f, 0.55f}, 0.18f, Palette::kMachineRed);
+    Stroke({-0.35f, 0.75f}, {0.15f, 0.75f}, kStroke * 0.8f, Palette::kMachineRed);
+    Stroke({-0.35f, 0.55f}, {-0.35f, 0.75f}, kStroke * 0.8f, Palette::kMachineRed);
+    Stroke({0.15f, 0.55f}, {0.15f, 0.75f}, kStroke * 0.8f, Palette::kMachineRed);
+    Rounded({0.3f, 0.5f}, {0.6f, 0.85f}, 0.06f, Palette::kDarkSteel);
+    Stroke({-0.35f, -0.65f}, {0.35f, 0.25f}, kStroke * 0.5f, Palette::kCream);
+    Stroke({-0.35f, 0.25f}, {0.35f, -0.65f}, kStroke * 0.5f, Palette::kCream);
+}
+
+void IconPainter::Tyre() {
+    // A tyre with grooves round its tread and a yellow hub.
+    constexpr int kGrooves = 12;
+    Disc({0.0f, 0.0f}, 0.95f, Palette::kTyre);
+    for (int i = 0; i < kGrooves; ++i) {
+        const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(kGrooves);
+        const glm::vec2 dir{std::cos(a), std::sin(a)};
+        Stroke(dir * 0.62f, dir * 0.8f, kStroke * 0.45f, Palette::kDarkSteel);
+    }
+    Disc({0.0f, 0.0f}, 0.45f, Palette::kHub);
+    Disc({0.0f, 0.0f}, 0.14f, Palette::kDarkSteel);
+}
+
+void IconPainter::Wash() {
+    // A big drop of water among bubbles.
+    Disc({-0.1f, -0.3f}, 0.55f, Palette::kXp);
+    Triangle({-0.6f, -0.1f}, {0.4f, -0.1f}, {-0.1f, 0.9f}, Palette::kXp);
+    Disc({-0.3f, -0.4f}, 0.14f, Palette::kCloud);
+    Disc({0.62f, 0.45f}, 0.26f, Palette::kWindow);
+    Disc({0.7f, -0.2f}, 0.17f, Palette::kWindow);
+    Disc({0.45f, 0.85f}, 0.12f, Palette::kWindow);
 }
 
 void IconPainter::HandUp() {

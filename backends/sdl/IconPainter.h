@@ -11,7 +11,9 @@ class SpriteBatch;
 // The interface's icons, drawn from shapes in the palette's colours: a sprite named "Icon"
 // and a word (IconCoin, IconXp, IconLock, IconTick, IconPause, IconCamera, IconSettings,
 // IconSound, IconWheat, IconRice, IconSunflower, IconOnions, IconCotton, IconHand pointing up,
-// IconHandDown, and IconLogo, the game's badge) paints that icon,
+// IconHandDown, IconLogo, the game's badge, and one for each farm chore: IconCow, IconLogs,
+// IconGrain, IconSheep, IconBucket, IconMilkCan, IconEggs, IconFuel, IconTyre, IconWash) paints
+// that icon,
 // square and centred in its rectangle. All share one chunky stroke and round ends, so they
 // read at 24 dp. An unknown word paints nothing.
 class IconPainter {
@@ -52,6 +54,16 @@ class IconPainter {
     void HandDown();
     void Hand(float up);
     void Goal();
+    void Cow();
+    void Logs();
+    void Grain();
+    void Sheep();
+    void Bucket();
+    void MilkCan();
+    void Eggs();
+    void Fuel();
+    void Tyre();
+    void Wash();
 
     SpriteBatch& batch;
     glm::vec2 centre;

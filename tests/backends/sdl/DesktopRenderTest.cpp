@@ -217,26 +217,32 @@ void BuildSurfaces(Scene& scene) {
 }
 
 // Every icon of the interface kit in a row on the sky, one square each.
-constexpr const char* kIcons[] = {"IconCoin",   "IconXp",     "IconLock",      "IconTick",
-                                  "IconPause",  "IconCamera", "IconSettings",  "IconSound",
-                                  "IconWheat",  "IconRice",   "IconSunflower", "IconOnions",
-                                  "IconCotton", "IconLogo"};
+constexpr const char* kIcons[] = {
+    "IconCoin",     "IconXp",      "IconLock",  "IconTick", "IconPause",     "IconCamera",
+    "IconSettings", "IconSound",   "IconWheat", "IconRice", "IconSunflower", "IconOnions",
+    "IconCotton",   "IconLogo",    "IconCow",   "IconLogs", "IconGrain",     "IconSheep",
+    "IconBucket",   "IconMilkCan", "IconEggs",  "IconFuel", "IconTyre",      "IconWash"};
 constexpr int kIconSide = 40;
 constexpr int kIconBottom = 100;
-static_assert(std::size(kIcons) * (kIconSide + 4) + 4 <= kWindow.x, "the row fits the window");
+constexpr int kIconsPerRow = 12;
+static_assert(kIconsPerRow * (kIconSide + 4) + 4 <= kWindow.x, "a row fits the window");
+// Where an icon's square starts, left and from the bottom, row by row upwards.
+glm::ivec2 IconCorner(int i) {
+    return {4 + i % kIconsPerRow * (kIconSide + 4),
+            kIconBottom + i / kIconsPerRow * (kIconSide + 8)};
+}
 
 void BuildIcons(Scene& scene) {
     scene.CreateObject("Camera").AddComponent<Camera>().clearColor = glm::vec4(kSky, 1.0f);
     GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<Canvas>().referenceResolution = glm::vec2(kWindow);
-    int column = 0;
+    int i = 0;
     for (const char* name : kIcons) {
         GameObject& object = scene.CreateObject(name, &canvas);
         auto& rect = object.AddComponent<RectTransform>();
         rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
         rect.pivot = {0.0f, 0.0f};
-        rect.anchoredPosition = {static_cast<float>(4 + column++ * (kIconSide + 4)),
-                                 static_cast<float>(kIconBottom)};
+        rect.anchoredPosition = glm::vec2(IconCorner(i++));
         rect.sizeDelta = glm::vec2(static_cast<float>(kIconSide));
         object.AddComponent<Image>().sprite = name;
     }
@@ -421,7 +427,6 @@ TEST_P(DesktopRenderTest, EveryIconIsADistinctDrawingInItsSquare) {
     ASSERT_EQ(session.Open("icons"), DesktopSession::Status::Ok) << session.Error();
     Draw(session);
     const Picture picture = Draw(session);
-    const int top = kWindow.y - kIconBottom - kIconSide;
     const auto isSky = [](glm::vec3 c) { return glm::length(c - kSky) < kTolerance; };
     // Each pixel as a coarse colour, or -1 for the sky.
     const auto coarse = [&](glm::vec3 c) {
@@ -431,7 +436,8 @@ TEST_P(DesktopRenderTest, EveryIconIsADistinctDrawingInItsSquare) {
     std::vector<std::vector<int>> drawings;
     for (int i = 0; i < static_cast<int>(std::size(kIcons)); ++i) {
         SCOPED_TRACE(kIcons[i]);
-        const int left = 4 + i * (kIconSide + 4);
+        const int left = IconCorner(i).x;
+        const int top = kWindow.y - IconCorner(i).y - kIconSide;
         std::vector<int> drawing;
         for (int y = top; y < top + kIconSide; ++y) {
             for (int x = left; x < left + kIconSide; ++x) {
