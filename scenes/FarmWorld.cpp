@@ -46,8 +46,10 @@ constexpr glm::vec3 kMachineHelpTrigger{7.0f, 3.0f, 7.0f};
 constexpr glm::vec3 kFieldTriggerHeight{1.0f, 20.0f, 1.0f};  // scales the field's flat size
 constexpr glm::vec3 kWindmillSpot{34.0f, 0.0f, 20.0f};
 constexpr glm::vec3 kChuteAngles{20.0f, 0.0f, 0.0f};  // it settles from here to rest
-constexpr glm::vec3 kSiloBehindRoad{0.0f, 0.0f, 10.0f};
-constexpr glm::vec3 kChuteAbove{0.0f, 9.0f, -3.0f};
+// The silo stands by the field road with its sign towards it and its chute over the road's
+// edge, where the trolley stops under the grain.
+constexpr glm::vec3 kSiloBesideRoad{0.0f, 0.0f, -8.5f};
+constexpr glm::vec3 kChuteAbove{0.0f, 6.8f, 2.5f};
 // Buildings along the lane have their fronts this far back from its middle, doors towards it.
 constexpr float kFrontBehindLane = 10.0f;
 // Fenced places: the pasture by the west loop, the sheep's new pen north of the lane, the
@@ -249,7 +251,8 @@ void FarmWorld::BuildYard(Scene& scene) {
     WorldKit::Building(scene, yard, "Shed", BuildingModels::Of(Kind::Shed),
                        {{24.0f, 3.0f, -4.0f}, {10.0f, 6.0f, 12.0f}}, 90.0f);
     WorldKit::Building(scene, yard, "Silo", BuildingModels::Of(Kind::Silo),
-                       {kSiloSpot + kSiloBehindRoad + glm::vec3(0, 6.0f, 0), {5.0f, 12.0f, 5.0f}});
+                       {kSiloSpot + kSiloBesideRoad + glm::vec3(0, 6.0f, 0), {5.0f, 12.0f, 5.0f}},
+                       180.0f);
     // The dairy, the workshop and the hen house face the yard's lane from its south side.
     const std::pair<Kind, glm::vec3> lane[] = {
         {Kind::Dairy, kDairyDoor}, {Kind::Workshop, kWorkshopDoor}, {Kind::HenHouse, kHenHouse}};
@@ -272,7 +275,7 @@ void FarmWorld::BuildYard(Scene& scene) {
                     {kMarketSignSpot, glm::vec3(1.0f), {0, 180.0f, 0}});
     // The silo's chute swings down to rest; the windmill turns all day.
     GameObject& chute =
-        WorldKit::Group(scene, "SiloChute", nullptr, kSiloSpot + kSiloBehindRoad + kChuteAbove);
+        WorldKit::Group(scene, "SiloChute", nullptr, kSiloSpot + kSiloBesideRoad + kChuteAbove);
     chute.GetTransform().SetLocalEulerAngles(kChuteAngles);
     WorldKit::Part(scene, chute, "Pipe", PrimitiveMesh::Cylinder, roof,
                    {{0, 0, 1.2f}, {0.5f, 2.4f, 0.5f}, {90.0f, 0.0f, 0.0f}});

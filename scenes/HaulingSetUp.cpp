@@ -21,6 +21,7 @@
 #include "scenes/FarmWorld.h"
 #include "scenes/GuidanceRig.h"
 #include "scenes/Models.h"
+#include "scenes/PlaceModels.h"
 #include "scenes/VehicleKit.h"
 #include "scenes/WorldKit.h"
 #include "state/CampaignTable.h"
@@ -59,7 +60,7 @@ constexpr glm::vec3 kCropDropViewOffset{18.0f, 7.0f, 12.0f};
 constexpr float kViewDepth = 3.0f;
 
 constexpr float kLoadAside = 4.5f;
-constexpr glm::vec3 kGrainViewOffset{-14.0f, 9.0f, 10.0f};
+constexpr glm::vec3 kGrainViewOffset{14.0f, 9.0f, -10.0f};
 constexpr float kGrainStreamRate = 60.0f;
 
 const glm::vec4 kMarketSand{0.80f, 0.72f, 0.52f, 1.0f};
@@ -72,7 +73,6 @@ const glm::vec4 kMilkWhite{0.98f, 0.98f, 0.96f, 1.0f};
 const glm::vec4 kEggShell{0.96f, 0.90f, 0.78f, 1.0f};
 const glm::vec4 kCrate{0.70f, 0.55f, 0.32f, 1.0f};
 const glm::vec4 kTyreBlack{0.08f, 0.08f, 0.08f, 1.0f};
-const glm::vec4 kSiloGrey{0.62f, 0.64f, 0.66f, 1.0f};
 const glm::vec4 kRigBlue{0.20f, 0.40f, 0.75f, 1.0f};
 const glm::vec4 kRigTrim{0.25f, 0.25f, 0.27f, 1.0f};
 const glm::vec4 kRigGlass{0.60f, 0.80f, 0.90f, 1.0f};
@@ -155,11 +155,14 @@ GameObject& Logs(Scene& scene, GameObject& parent, const std::string& name, glm:
 }
 
 GameObject& Sheep(Scene& scene, GameObject& parent, const std::string& name, glm::vec3 at) {
+    static const MaterialRef wool = Material::Make("Wool", kWool);
     GameObject& flock = WorldKit::Group(scene, name, &parent, at);
-    const MaterialRef wool = Material::Make("Wool", kWool);
-    for (int i = 0; i < 3; ++i) {
-        WorldKit::Part(scene, flock, "Sheep" + std::to_string(i + 1), PrimitiveMesh::Sphere, wool,
-                       {{-0.7f + 0.7f * static_cast<float>(i), 0.5f, 0.0f}, {0.7f, 0.6f, 1.0f}});
+    // Three head to tail, so they fit a trailer bed as well as a roadside.
+    const glm::vec3 spots[] = {{-0.55f, 0, -1.1f}, {0.55f, 0, 0.05f}, {-0.45f, 0, 1.2f}};
+    for (std::size_t i = 0; i < std::size(spots); ++i) {
+        WorldKit::Model(
+            scene, flock, "Sheep" + std::to_string(i + 1), PlaceModels::Sheep(), wool,
+            {spots[i], glm::vec3(0.85f), {0.0f, 20.0f - 25.0f * static_cast<float>(i), 0.0f}});
     }
     return flock;
 }
@@ -375,11 +378,6 @@ void HaulingSetUp::BuildGrainSilo(Scene& scene, GameController& game, tractorCon
     const glm::vec3 spot = ChoreLoaderSpot(Campaign::kGrainChore);
     GameObject& silo =
         WorldKit::Group(scene, "GrainSilo", nullptr, spot, ChoreHeading(Campaign::kGrainChore));
-    const MaterialRef grey = Material::Make("Grain silo", kSiloGrey);
-    WorldKit::Part(scene, silo, "Tower", PrimitiveMesh::Cylinder, grey,
-                   {{-6.0f, 5.0f, 0}, {4.0f, 10.0f, 4.0f}});
-    WorldKit::Part(scene, silo, "Spout", PrimitiveMesh::Box, grey,
-                   {{-4.5f, 6.0f, 0}, {3.0f, 0.4f, 0.6f}});
     Loader(scene, WorldKit::Group(scene, "GrainLoader", &ChoreRoute(game, Campaign::kGrainChore),
                                   spot, ChoreHeading(Campaign::kGrainChore)));
     const float heading = ChoreHeading(Campaign::kGrainChore);
