@@ -17,7 +17,7 @@
 #include "play/ControlDriver.h"
 #include "play/DriverHands.h"
 #include "scenes/SceneCatalog.h"
-#include "state/StringData.h"
+#include "support/LevelPlay.h"
 #include "support/ScreenEnvironment.h"
 
 namespace fw {
@@ -25,6 +25,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kMostFrames = 60 * 240;
+constexpr PlayLedger::Play kFirstLevel{1, 1, 0};
 
 // A driver at the keyboard: every key goes into SDL's own event queue, so the window's event
 // pump and the desktop input read it as they would a person's.
@@ -161,19 +162,9 @@ class PadHands : public DriverHands {
 // are worked with the device alone.
 bool PlayTheFirstLevel(WindowedGame& game, DriverHands& hands, const std::function<void()>& frame) {
     ControlDriver controls(game.GetEngine());
-    AutoplayPlay play(game, controls, {1, 1, 0}, &hands);
-    const std::string done = StringData::LevelCompletionKey(1, 1);
-    for (int i = 0; i < kMostFrames && !game.Prefs().HasKey(done); ++i) {
-        frame();
-        play.Tick();
-        if (!game.Advance(kFrame)) {
-            return false;
-        }
-    }
-    if (!game.Prefs().HasKey(done)) {
-        ADD_FAILURE() << play.Describe();
-    }
-    return game.Prefs().HasKey(done);
+    AutoplayPlay play(game, controls, kFirstLevel, &hands);
+    return PlayLevelToItsEnd(game, play, kFirstLevel, kMostFrames, kFrame,
+                             [&frame](int) { frame(); });
 }
 
 class DeviceDrivingTest : public ::testing::Test {

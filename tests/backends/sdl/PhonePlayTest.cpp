@@ -19,6 +19,7 @@
 #include "play/ControlDriver.h"
 #include "scenes/SceneCatalog.h"
 #include "state/StringData.h"
+#include "support/LevelPlay.h"
 #include "support/ScreenEnvironment.h"
 
 namespace fw {
@@ -171,24 +172,17 @@ TEST(PhonePlayTest, OnEveryPhoneALevelIsPlayedToItsEndWithFingersAlone) {
         ControlDriver controls(game.GetEngine());
         controls.SendTo([&glass](const PointerSample& sample) { glass.Touch(sample); });
         AutoplayPlay play(game, controls, kShortestLevel);
-        const std::string done =
-            StringData::LevelCompletionKey(kShortestLevel.mission, kShortestLevel.level);
         bool driveAndSteerAtOnce = false;
-        // The play belongs to its scene: once the game has left it, the level is lost.
-        const auto playing = [&game] { return game.GetEngine().LoadedSceneName() == "gameplay"; };
-        for (int i = 0; i < kMostLevelFrames && !prefs.HasKey(done) && playing(); ++i) {
-            play.Tick();
-            game.SetDrawing(i % kDrawEvery == 0);
-            ASSERT_TRUE(game.Advance(kLevelFrame));
-            const GameObject* go = game.Find(kControls + "Accelerator");
-            const GameObject* wheel = game.Find(kControls + "SteerWheel");
-            driveAndSteerAtOnce =
-                driveAndSteerAtOnce || (go && wheel && go->GetComponent<Widget>()->IsPressed() &&
-                                        wheel->GetComponent<SteeringWheel>()->Held());
-        }
-        EXPECT_TRUE(prefs.HasKey(done))
-            << (playing() ? play.Describe()
-                          : "the game left the play for " + game.GetEngine().LoadedSceneName());
+        PlayLevelToItsEnd(
+            game, play, kShortestLevel, kMostLevelFrames, kLevelFrame,
+            [&game](int frame) { game.SetDrawing(frame % kDrawEvery == 0); },
+            [&game, &driveAndSteerAtOnce] {
+                const GameObject* go = game.Find(kControls + "Accelerator");
+                const GameObject* wheel = game.Find(kControls + "SteerWheel");
+                driveAndSteerAtOnce = driveAndSteerAtOnce ||
+                                      (go && wheel && go->GetComponent<Widget>()->IsPressed() &&
+                                       wheel->GetComponent<SteeringWheel>()->Held());
+            });
         EXPECT_TRUE(driveAndSteerAtOnce) << "GO held while the wheel was held";
         EXPECT_GT(glass.Events(), 0);
     }
