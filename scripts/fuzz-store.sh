@@ -21,7 +21,7 @@ for ((i = 0; i < processes; ++i)); do
   wait -n || failed=1
 done
 for ((i = 0; i < processes; ++i)); do
-  echo "seed $((seed + i)): $(grep -h 'store fuzz:' "$log/$i.txt" || echo 'no summary')"
+  echo "seed $((seed + i)): $(grep -h 'store fuzz:' "$log/$i.txt" | tail -1 || echo 'no summary')"
   if ! grep -q '^\[  PASSED  \]' "$log/$i.txt"; then
     failed=1
     grep -h -A12 'Failure\|ERROR: AddressSanitizer\|runtime error' "$log/$i.txt" | head -40

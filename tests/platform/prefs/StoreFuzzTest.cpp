@@ -38,6 +38,8 @@ constexpr int kSuiteInputs = 128;
 constexpr std::uint64_t kSuiteSeed = 20;
 // A key no scene reads.
 constexpr std::string_view kProbeKey = "StoreFuzzProbe";
+// A long run says how far it has come every so many inputs.
+constexpr std::uint64_t kProgressEvery = 10000;
 // Frames of random play in each scene on what was opened.
 constexpr int kFramesPerScene = 20;
 
@@ -211,6 +213,16 @@ class StoreFuzzTest : public ::testing::Test {
         return unplayed;
     }
 
+    // A line for a long run to show how far it has come, every input so far having passed.
+    void Summary(std::uint64_t inputs) const {
+        std::printf(
+            "store fuzz: %llu inputs opened; every scene played on %llu of them, reading %zu "
+            "keys, and was given %zu different answers\n",
+            static_cast<unsigned long long>(inputs), static_cast<unsigned long long>(storesPlayed),
+            read.values.size() + read.recordings.size(), given.size());
+        std::fflush(stdout);
+    }
+
     SceneRegistry scenes;
     fs::path folder;
     KeysRead read;                          // every key the scenes have read
@@ -236,12 +248,11 @@ TEST_F(StoreFuzzTest, MutatedStoresOpenKeepWhatTheyCannotTrustAndBootEveryScene)
         ASSERT_EQ(Feed(bytes, input), "")
             << "input " << input << ", " << origin.filename().string() << " with edits:\n"
             << edits;
+        if ((input + 1) % kProgressEvery == 0) {
+            Summary(input + 1);
+        }
     }
-    std::printf(
-        "store fuzz: %llu inputs opened; every scene played on %llu of them, reading %zu "
-        "keys, and was given %zu different answers\n",
-        static_cast<unsigned long long>(inputs), static_cast<unsigned long long>(storesPlayed),
-        read.values.size() + read.recordings.size(), given.size());
+    Summary(inputs);
 }
 
 }  // namespace
