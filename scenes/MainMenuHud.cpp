@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CountUp.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -49,16 +50,28 @@ constexpr glm::vec4 kLoadingColor{0.05f, 0.07f, 0.05f, 0.95f};
 // Opaque, so the rate-us panel's own buttons do not show through behind the typing.
 constexpr glm::vec4 kDialogueColor{0.10f, 0.13f, 0.10f, 1.0f};
 constexpr glm::vec2 kSidePanelSize{1400.0f, 760.0f};
+// The room the menu's column, header and side panels need; a large UI scale gives way to it.
+constexpr glm::vec2 kLeastRoom{1200.0f, 720.0f};
 constexpr float kPanelMargin = 20.0f;
-// The header's height and margins, and the menu's column of buttons, that panels keep clear of.
+// The header's height and margins, that panels keep clear of.
 constexpr float kHeaderRoom = 140.0f;
-constexpr float kMenuColumnRoom = 600.0f;
 // Wallet, plus and XP at the left and two buttons at the right, with a gap between.
 constexpr glm::vec2 kHeaderMinSize{1340.0f, 110.0f};
-constexpr glm::vec2 kMenuButtonSize{460.0f, 120.0f};
+// The title, the greeting and the column of buttons stacked below the header, in the height a
+// 16:9 screen has at the largest UI scale.
+constexpr UiKit::Box kTitleBox{{0.5f, 1.0f}, {0, -140}, {1200, 110}};
+constexpr float kTitleSize = 96.0f;
+constexpr UiKit::Box kWelcomeBox{{0.5f, 1.0f}, {0, -260}, {700, 60}};
+constexpr glm::vec2 kMenuButtonSize{460.0f, 110.0f};
+constexpr float kMenuColumnTop = -340.0f;
+constexpr float kMenuButtonStep = 130.0f;
 constexpr int kStars = 5;
 constexpr int kRateUsStars = 4;  // from this many stars the panel asks for a store rating
-constexpr float kOffersViewportWidth = 1260.0f;
+// The offers' view leaves room either side for arrows a thumb wide.
+constexpr float kOffersViewportWidth = 1180.0f;
+constexpr glm::vec2 kScrollArrow{80.0f, 140.0f};
+// Sliders a thumb tall on the smallest screen.
+constexpr glm::vec2 kSliderSize{560.0f, 80.0f};
 // The feedback mail's body stays short enough for any mail client's link.
 constexpr std::size_t kFeedbackCharacters = 300;
 constexpr const char* kFeedbackPlaceholder = "Tell us what you think of Furrowick";
@@ -76,20 +89,20 @@ constexpr float kUiScaleColumn = -200.0f;
 constexpr float kUiScaleStep = 210.0f;
 constexpr glm::vec2 kUiScaleButton{190.0f, 80.0f};
 // The play switches either side of the steering caption, clear of the close button.
-constexpr UiKit::Box kRelaxedSwitch{{0.5f, 1.0f}, {-530, -140}, {250, 90}};
-constexpr UiKit::Box kGhostSwitch{{0.5f, 1.0f}, {530, -140}, {250, 90}};
+constexpr UiKit::Box kRelaxedSwitch{{0.5f, 1.0f}, {-540, -140}, {230, 90}};
+constexpr UiKit::Box kGhostSwitch{{0.5f, 1.0f}, {540, -140}, {230, 90}};
 // Sized for the longer of "ON" and "OFF"; the switch writes its state at once.
 const char* const kRelaxedCaption = "Relaxed: OFF";
 const char* const kGhostCaption = "Ghost: OFF";
 
-// A panel to the right of the menu's buttons and below the header, scaled down where the
-// screen is short of room. The settings close by their tabs' own buttons.
+// A panel below the header, in the room the menu's column makes for it while it shows, scaled
+// down where the screen is short of room. The settings close by their tabs' own buttons.
 GameObject& SidePanel(GameObject& parent, const std::string& name, bool closeButton = true) {
-    GameObject& panel = UiKit::Panel(
-        parent, name, {{1.0f, 0.5f}, {-kPanelMargin, -kHeaderRoom / 2.0f}, kSidePanelSize});
+    GameObject& panel =
+        UiKit::Panel(parent, name, {{0.5f, 0.5f}, {0, -kHeaderRoom / 2.0f}, kSidePanelSize});
     auto& fit = panel.AddComponent<FitToParent>();
     fit.minSize = kSidePanelSize;
-    fit.insets = {kMenuColumnRoom, kHeaderRoom + kPanelMargin, kPanelMargin, kPanelMargin};
+    fit.insets = {kPanelMargin, kHeaderRoom + kPanelMargin, kPanelMargin, kPanelMargin};
     if (closeButton) {
         UiKit::BindBack(
             UiKit::AddButton(panel, "Close", {{1.0f, 1.0f}, {-20, -20}, {90, 90}}, "X", [&panel] {
@@ -130,15 +143,30 @@ void BuildHeader(GameObject& safe, MainManager& m) {
     auto& fit = header.AddComponent<FitToParent>();
     fit.minSize = kHeaderMinSize;
     fit.insets = {kPanelMargin, 0.0f, kPanelMargin, 0.0f};
+    // The side panels share one place, so opening one from the header closes the others.
+    const auto closeSidePanels = [&m] {
+        for (GameObject* p : {m.buyCoinsPanel, m.balancePanel, m.convertXpPanel, m.rateUsPanel}) {
+            p->SetActive(false);
+        }
+    };
     Button& coins = UiKit::AddButton(header, "Coins", {{0.0f, 0.5f}, {20, 0}, {320, 90}}, "",
-                                     [&m] { m.OnClickCoins(); });
+                                     [&m, closeSidePanels] {
+                                         closeSidePanels();
+                                         m.OnClickCoins();
+                                     });
     UiKit::AddIcon(coins.Owner(), "Icon", {{0.0f, 0.5f}, {10, 0}, {64, 64}}, "IconCoin");
     m.currentCoinsText = &UiKit::AddText(
         coins.Owner(), "Amount", {{1.0f, 0.5f}, {-10, 0}, {230, 80}}, "0", 40, UiKit::kDarkText);
     UiKit::AddButton(header, "Plus", {{0.0f, 0.5f}, {350, 0}, {90, 90}}, "+",
-                     [&m] { m.OnClickPlus(); });
+                     [&m, closeSidePanels] {
+                         closeSidePanels();
+                         m.OnClickPlus();
+                     });
     Button& xp = UiKit::AddButton(header, "Xp", {{0.0f, 0.5f}, {470, 0}, {320, 90}}, "",
-                                  [&m] { m.OnClickXpPanel(); });
+                                  [&m, closeSidePanels] {
+                                      closeSidePanels();
+                                      m.OnClickXpPanel();
+                                  });
     UiKit::AddText(xp.Owner(), "Icon", {{0.0f, 0.5f}, {10, 0}, {80, 80}}, "XP", 36,
                    UiKit::kDarkText);
     m.currentXpText = &UiKit::AddText(xp.Owner(), "Amount", {{1.0f, 0.5f}, {-10, 0}, {220, 80}},
@@ -146,12 +174,6 @@ void BuildHeader(GameObject& safe, MainManager& m) {
     // Earnings count up in the header.
     m.currentCoinsText->Owner().AddComponent<CountUp>();
     m.currentXpText->Owner().AddComponent<CountUp>();
-    // The side panels share one place, so opening one from the header closes the others.
-    const auto closeSidePanels = [&m] {
-        for (GameObject* p : {m.buyCoinsPanel, m.balancePanel, m.convertXpPanel, m.rateUsPanel}) {
-            p->SetActive(false);
-        }
-    };
     UiKit::AddButton(header, "Settings", {{1.0f, 0.5f}, {-20, 0}, {220, 90}}, "Settings",
                      [&m, closeSidePanels] {
                          closeSidePanels();
@@ -169,24 +191,26 @@ void BuildHeader(GameObject& safe, MainManager& m) {
 void BuildMenu(GameObject& safe, MainManager& m) {
     GameObject& menu = UiKit::Fill(safe, "Menu");
     // Titles are set in the display face.
-    UiKit::AddText(menu, "Title", {{0.5f, 1.0f}, {0, -300}, {1200, 140}}, "Furrowick", 120).bold =
-        true;
+    UiKit::AddText(menu, "Title", kTitleBox, "Furrowick", kTitleSize).bold = true;
     // A hint that greets the player and fades away.
-    Image& welcome =
-        UiKit::AddImage(menu, "Welcome", {{0.5f, 1.0f}, {0, -420}, {700, 70}}, kHintColor);
+    Image& welcome = UiKit::AddImage(menu, "Welcome", kWelcomeBox, kHintColor);
     welcome.raycastTarget = false;
-    UiKit::AddText(welcome.Owner(), "Text", {{0.5f, 0.5f}, {0, 0}, {700, 70}},
+    UiKit::AddText(welcome.Owner(), "Text", {{0.5f, 0.5f}, {0, 0}, kWelcomeBox.size},
                    "Welcome back, farmer!", 36, UiKit::kDarkText);
     welcome.Owner().AddComponent<ColorFading>();
-    Button& play = UiKit::AddButton(menu, "Play", {{0.0f, 0.5f}, {120, 0}, kMenuButtonSize}, "Play",
-                                    [&m] { m.LoadScene(); });
+    Button& play =
+        UiKit::AddButton(menu, "Play", {{0.0f, 1.0f}, {120, kMenuColumnTop}, kMenuButtonSize},
+                         "Play", [&m] { m.LoadScene(); });
     Slide(play.Owner(), SlideFrom::Left);
     play.Owner().AddComponent<HighlightButton>().button = &play;
-    Button& garage = UiKit::AddButton(menu, "Garage", {{0.0f, 0.5f}, {120, -160}, kMenuButtonSize},
-                                      "Garage", nullptr);
+    Button& garage = UiKit::AddButton(
+        menu, "Garage", {{0.0f, 1.0f}, {120, kMenuColumnTop - kMenuButtonStep}, kMenuButtonSize},
+        "Garage", nullptr);
     Slide(garage.Owner(), SlideFrom::Left);
-    Button& quit = UiKit::AddButton(menu, "Quit", {{0.0f, 0.5f}, {120, -320}, kMenuButtonSize},
-                                    "Quit", [&m] { m.QuitGame(); });
+    Button& quit = UiKit::AddButton(
+        menu, "Quit",
+        {{0.0f, 1.0f}, {120, kMenuColumnTop - 2.0f * kMenuButtonStep}, kMenuButtonSize}, "Quit",
+        [&m] { m.QuitGame(); });
     Slide(quit.Owner(), SlideFrom::Buttom);
 }
 
@@ -229,13 +253,13 @@ void BuildBuyCoinsPanel(GameObject& panel, WatchAds& offers) {
     scroll.viewport = viewport.GetComponent<RectTransform>();
     OffersRig::AddCoinOffers(content, offers);
 
-    Button& left =
-        UiKit::AddButton(panel, "ScrollLeft", {{0.0f, 0.5f}, {10, -20}, {50, 140}}, "<", nullptr);
+    Button& left = UiKit::AddButton(panel, "ScrollLeft", {{0.0f, 0.5f}, {10, -20}, kScrollArrow},
+                                    "<", nullptr);
     auto& leftHold = left.Owner().AddComponent<ScrollRectButton>();
     leftHold.scrollRect = &scroll;
     leftHold.isLeftButton = true;
-    Button& right =
-        UiKit::AddButton(panel, "ScrollRight", {{1.0f, 0.5f}, {-10, -20}, {50, 140}}, ">", nullptr);
+    Button& right = UiKit::AddButton(panel, "ScrollRight", {{1.0f, 0.5f}, {-10, -20}, kScrollArrow},
+                                     ">", nullptr);
     right.Owner().AddComponent<ScrollRectButton>().scrollRect = &scroll;
     Image& hint =
         UiKit::AddImage(panel, "SwipeHint", {{0.5f, 0.0f}, {0, 40}, {420, 50}}, kHintColor);
@@ -317,7 +341,7 @@ void BuildControlDialogue(GameObject& settings, MainManager& m, FrameRateSetting
     UiKit::AddText(dialogue, "SensitivityLabel", {{0.5f, 0.5f}, {-420, -40}, {360, 60}}, "Camera",
                    36);
     m.cSensitivitySlider =
-        &UiKit::AddSlider(dialogue, "Sensitivity", {{0.5f, 0.5f}, {60, -40}, {560, 50}},
+        &UiKit::AddSlider(dialogue, "Sensitivity", {{0.5f, 0.5f}, {60, -40}, kSliderSize},
                           [&m](float) { m.ChangeCameraSentivity(); });
     m.cSensitivityText = &UiKit::AddText(dialogue, "SensitivityText",
                                          {{0.5f, 0.5f}, {440, -40}, {160, 60}}, "70%", 36);
@@ -352,12 +376,12 @@ void BuildAudioDialogue(GameObject& settings, MainManager& m, SoundManager& soun
     SoundRig::Settings controls;
     UiKit::AddText(dialogue, "MusicLabel", {{0.5f, 0.5f}, {-420, 60}, {300, 60}}, "Music", 36);
     controls.musicSlider =
-        &UiKit::AddSlider(dialogue, "Music", {{0.5f, 0.5f}, {60, 60}, {560, 50}}, nullptr);
+        &UiKit::AddSlider(dialogue, "Music", {{0.5f, 0.5f}, {60, 60}, kSliderSize}, nullptr);
     controls.musicPercentageText =
         &UiKit::AddText(dialogue, "MusicText", {{0.5f, 0.5f}, {440, 60}, {160, 60}}, "", 36);
     UiKit::AddText(dialogue, "SfxLabel", {{0.5f, 0.5f}, {-420, -80}, {300, 60}}, "Sounds", 36);
     controls.sfxSlider =
-        &UiKit::AddSlider(dialogue, "Sfx", {{0.5f, 0.5f}, {60, -80}, {560, 50}}, nullptr);
+        &UiKit::AddSlider(dialogue, "Sfx", {{0.5f, 0.5f}, {60, -80}, kSliderSize}, nullptr);
     controls.sfxPercentageText =
         &UiKit::AddText(dialogue, "SfxText", {{0.5f, 0.5f}, {440, -80}, {160, 60}}, "", 36);
     SoundRig::BindSettings(sound, controls);
@@ -432,11 +456,12 @@ void BuildRateUsPanel(GameObject& safe, MainManager& m) {
         &UiKit::AddButton(panel, "FeedbackButton", {{0.5f, 0.5f}, {0, -80}, {420, 110}}, "Feedback",
                           [&m] { m.feedbackDialogue->SetActive(true); })
              .Owner();
-    GameObject& dialogue = UiKit::Panel(panel, "FeedbackDialogue",
-                                        {{0.5f, 0.5f}, {0, 0}, {1200, 620}}, kDialogueColor);
+    // The feedback form is a dialog over the rate-us panel: the stars and close behind it wait.
+    GameObject& dialogue = UiKit::Dialog(panel, "FeedbackDialogue",
+                                         {{0.5f, 0.5f}, {0, 0}, {1200, 620}}, {}, kDialogueColor);
     m.feedbackDialogue = &dialogue;
     m.feedbackText =
-        &UiKit::AddTextEntry(dialogue, "FeedbackText", {{0.5f, 0.5f}, {0, 80}, {1100, 300}},
+        &UiKit::AddTextEntry(dialogue, "FeedbackText", {{0.5f, 0.5f}, {0, 40}, {1100, 300}},
                              kFeedbackPlaceholder, 36, kFeedbackCharacters);
     UiKit::AddButton(dialogue, "Send", {{0.5f, 0.0f}, {0, 40}, {360, 100}}, "Send",
                      [&m] { m.SendEmail(); });
@@ -473,6 +498,7 @@ GameObject& MainMenuHud::Build(Scene& scene, const Managers& managers, GameObjec
     m.supportEmail = kSupportEmail;
 
     GameObject& canvas = UiKit::Canvas(scene, "Canvas");
+    canvas.GetComponent<Canvas>()->leastRoom = kLeastRoom;
     GameObject& safe = UiKit::Fill(canvas, "SafeArea");
     safe.AddComponent<SafeAreaUI>();
     safeArea = &safe;

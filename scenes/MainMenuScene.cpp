@@ -17,6 +17,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Palette.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Hud.h"
 #include "scenes/AdRig.h"
 #include "scenes/GarageSetUp.h"
 #include "scenes/HintKit.h"
@@ -27,6 +28,7 @@
 #include "scenes/WorldKit.h"
 #include "state/StringData.h"
 #include "state/Wallet.h"
+#include "ui/GivesWay.h"
 
 namespace fw {
 
@@ -102,17 +104,22 @@ void MainMenuScene::Build(Scene& scene) {
         MainMenuHud::Build(scene, {menu, frameRate, graphics, sound, offers}, safeArea);
     FarmingEquipements* garage = &GarageSetUp::BuildGarage(scene, *safeArea);
     GameObject* garagePanel = safeArea->Find(GarageSetUp::kPanelName);
-    // The menu's own buttons and title make way for the garage, which keeps the header.
-    GameObject* menuGroup = safeArea->Find(MainMenuHud::kMenuGroup);
+    // The menu's own buttons and title make way for the garage, which keeps the header, and for
+    // the side panels, which take the whole width below the header.
+    GivesWay& way = safeArea->AddComponent<GivesWay>();
+    way.group = safeArea->Find(MainMenuHud::kMenuGroup);
+    way.panels = {menu.buyCoinsPanel, menu.balancePanel,  menu.convertXpPanel,
+                  menu.rateUsPanel,   menu.settingsPanel, garagePanel};
     safeArea->Find(MainMenuHud::kGarageButton)
         ->GetComponent<Button>()
-        ->onClick.AddListener([garage, garagePanel, menuGroup] {
-            menuGroup->SetActive(false);
+        ->onClick.AddListener([&menu, garage, garagePanel] {
+            // The garage takes the side panels' place as well.
+            for (GameObject* panel : {menu.buyCoinsPanel, menu.balancePanel, menu.convertXpPanel,
+                                      menu.rateUsPanel, menu.settingsPanel}) {
+                Hud::Show(panel, false);
+            }
             GarageSetUp::OpenGarage(*garage, *garagePanel);
         });
-    garagePanel->Find(GarageSetUp::kBackButton)
-        ->GetComponent<Button>()
-        ->onClick.AddListener([menuGroup] { menuGroup->SetActive(true); });
     AdRig::AddBannerBackground(scene, canvas);
     BuildHints(scene, *safeArea);
 }

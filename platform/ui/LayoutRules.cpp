@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGuide.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMeasure.h"
@@ -297,12 +298,28 @@ class Checker {
             Add(Kind::TextFit, what + size + " but its box is " + Box(e.rect));
             return;
         }
-        if (!Inside(label.ink, e.clip)) {
+        if (!Inside(label.ink, e.clip) && !ScrollsIntoView(e, label.ink)) {
             Add(Kind::TextFit, what + " " + Box(label.ink) + " is cut by the mask " + Box(e.clip));
             return;
         }
         CheckPlace(what, ink);
         CheckPanel(e, ink);
+    }
+
+    // Text in a scroll view's content that its viewport cuts only along the way it scrolls, and
+    // that the viewport is wide enough for, is read by scrolling it into view.
+    static bool ScrollsIntoView(const Entry& e, const Rect& ink) {
+        for (const GameObject* at = e.object->Parent(); at; at = at->Parent()) {
+            const ScrollRect* scroll = at->GetComponent<ScrollRect>();
+            if (!scroll || !scroll->content || !scroll->horizontal) {
+                continue;
+            }
+            const bool inContent = IsBelow(*e.object, scroll->content->Owner());
+            const bool fitsAcross =
+                ink.min.y >= e.clip.min.y - kSlack && ink.Max().y <= e.clip.Max().y + kSlack;
+            return inContent && fitsAcross && ink.size.x <= e.clip.size.x + kSlack;
+        }
+        return false;
     }
 
     // Is the lower label hidden where the upper one crosses it, by an opaque panel between?

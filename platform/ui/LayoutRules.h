@@ -19,7 +19,8 @@ class GameObject;
 //   TextFit    a label's text does not fit its box (or the mask it is seen through) at its size;
 //   SmallTarget a pressable control is less than 48 density-independent pixels across;
 //   OverDialog  something pressable that is no part of an open dialog is drawn over it.
-// A control scrolled out of its view is not on screen and is not checked; a control that covers
+// A control scrolled out of its view is not on screen and is not checked, nor is text its view
+// cuts only along the way it scrolls, where it fits; a control that covers
 // the whole screen (a tap-anywhere backdrop) is not placed by the layout and is not either.
 class LayoutRules {
   public:

@@ -211,7 +211,7 @@ TEST_F(ProgramTest, TheLayoutCheckExitsOneWithFaultsAndTwoOnBadArguments) {
     const Outcome squeezed =
         Run({"--headless", "--check-layout", "--window", "1280x720", "--safe-area", "600,0,0,0"});
     EXPECT_EQ(squeezed.status, 1);
-    EXPECT_NE(squeezed.out.find("outside: "), std::string::npos) << squeezed.out;
+    EXPECT_NE(squeezed.out.find(": small target: "), std::string::npos) << squeezed.out;
     EXPECT_EQ(Run({"--headless", "--check-layout", "--ui-scale", "175"}).status, 2);
 }
 

@@ -225,3 +225,46 @@ TEST_F(MainMenuTest, QuitAsksThePlatformToClose) {
 }
 
 }  // namespace fw
+
+namespace fw {
+
+// The menu's panels share one place: whichever opens after another closes it, and the menu's
+// column makes way while any shows and comes back when the last one closes.
+TEST_F(MainMenuTest, PanelsOpenOneAtATimeAndTheColumnMakesWayForThem) {
+    const struct {
+        const char* opener;
+        const char* panel;
+    } panels[] = {
+        {"Header/Settings", "SettingsPanel"}, {"Header/RateUs", "RateUsPanel"},
+        {"Header/Coins", "BalancePanel"},     {"Header/Plus", "BuyCoinsPanel"},
+        {"Header/Xp", "ConvertXpPanel"},      {"Menu/Garage", "GaragePanel"},
+    };
+    const auto closeAll = [&] {
+        for (const auto& p : panels) {
+            game.Find(Ui(p.panel))->SetActive(false);
+        }
+        game.Step();
+    };
+    OpenMenu();
+    for (const auto& first : panels) {
+        for (const auto& second : panels) {
+            SCOPED_TRACE(std::string(first.panel) + " then " + second.panel);
+            closeAll();
+            ASSERT_TRUE(Shown(Ui("Menu")));
+            ASSERT_TRUE(Press(Ui(first.opener)));
+            EXPECT_FALSE(Shown(Ui("Menu")));
+            if (!Shown(Ui(second.opener))) {
+                continue;  // the garage's button made way with the rest of the menu's column
+            }
+            // The garage holds the header back; anywhere else the later panel takes the place.
+            const bool reached = first.panel != std::string("GaragePanel");
+            ASSERT_TRUE(Press(Ui(second.opener)));
+            for (const auto& other : panels) {
+                const char* open = reached ? second.panel : first.panel;
+                EXPECT_EQ(Shown(Ui(other.panel)), other.panel == open) << other.panel;
+            }
+        }
+    }
+}
+
+}  // namespace fw

@@ -13,7 +13,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiTest.h"
 #include "play/HeadlessGame.h"
 
@@ -105,6 +107,25 @@ TEST(LayoutRulesTest, EachBrokenLayoutIsFoundAsItsOwnKindOfFault) {
              AddLabel(s, tab, {0, 0}, {200, 100}, "Settings", 60);
          },
          Kind::TextFit},
+        {"a caption cut by a mask it is not scrolled behind",
+         [](Scene& s, GameObject& c) {
+             GameObject& window = Box(s, c, "Window", {800, 500}, {200, 100}, false);
+             window.AddComponent<RectMask>();
+             AddLabel(s, window, {100, 0}, {200, 100}, "Offer", 40);
+         },
+         Kind::TextFit},
+        {"a caption taller than the scroll view it passes through",
+         [](Scene& s, GameObject& c) {
+             GameObject& view = Box(s, c, "Offers", {400, 500}, {800, 60}, false);
+             GameObject& viewport = Box(s, view, "Viewport", {0, 0}, {800, 60}, false);
+             viewport.AddComponent<RectMask>();
+             GameObject& content = Box(s, viewport, "Content", {0, 0}, {1600, 60}, false);
+             auto& scroll = view.AddComponent<ScrollRect>();
+             scroll.content = content.GetComponent<RectTransform>();
+             scroll.viewport = viewport.GetComponent<RectTransform>();
+             AddLabel(s, content, {500, -20}, {600, 100}, "500 Coins", 80);
+         },
+         Kind::TextFit},
         {"a button too small for a thumb",
          [](Scene& s, GameObject& c) {
              AddButton(s, c, "Close", {900, 500}, {40, 40});
@@ -135,6 +156,15 @@ TEST(LayoutRulesTest, ATidyScreenHasNoFault) {
     Fixture tidy([](Scene& s, GameObject& c) {
         GameObject& play = AddButton(s, c, "Play", {300, 300}, {300, 100});
         AddLabel(s, play, {0, 0}, {300, 100}, "Play", 40);
+        // An offer half scrolled past the edge of its view comes into view with a swipe.
+        GameObject& view = Box(s, c, "Offers", {300, 800}, {800, 120}, false);
+        GameObject& viewport = Box(s, view, "Viewport", {0, 0}, {800, 120}, false);
+        viewport.AddComponent<RectMask>();
+        GameObject& content = Box(s, viewport, "Content", {0, 0}, {1600, 120}, false);
+        auto& scroll = view.AddComponent<ScrollRect>();
+        scroll.content = content.GetComponent<RectTransform>();
+        scroll.viewport = viewport.GetComponent<RectTransform>();
+        AddLabel(s, content, {700, 10}, {300, 100}, "500 Coins", 40);
         GameObject& dialog = Box(s, c, "Dialog", {0, 0}, {1920, 1080});
         GameObject& panel = Box(s, dialog, "Panel", {600, 300}, {600, 400});
         AddButton(s, panel, "TakeLoan", {150, 20}, {300, 100});
