@@ -92,6 +92,9 @@ constexpr float kChoreRowY = 80.0f;
 constexpr float kChoreRowGap = 230.0f;
 constexpr UiKit::Box kChoresOpenedBox{UiKit::kTop, {0, 0}, {1200, 60}};
 constexpr float kChoresOpenedFont = 44.0f;
+// One size for every chore's name, under its icon and tick and over its record.
+constexpr UiKit::Box kChoreName{UiKit::kCentre, {0, -11}, {400, 56}};
+constexpr float kChoreNameFont = 36.0f;
 constexpr UiKit::Box kNextPageBox{UiKit::kRight, {0, -35}, {200, 200}};
 constexpr UiKit::Box kPreviousPageBox{UiKit::kLeft, {0, -35}, {200, 200}};
 // Inside a level card: the number moves left of centre to make room for the tick beside it.
@@ -339,13 +342,16 @@ class Builder {
             UiKit::AddIcon(locked.Owner(), "Chore", kLockedChore, kChoreIcons[i], kDimmedCrop);
             UiKit::AddIcon(locked.Owner(), "Lock", kChoreLock, "IconLock");
             Button& card = UiKit::AddButton(
-                slot, "Card", box, kChoreNames[i],
+                slot, "Card", box, "",
                 [&selection = selection, n] {
                     SoundRig::PlayOk();
                     selection.OnClickFarmChores(n);
                     selection.LoadVehicleScene();
                 },
                 kCardColor);
+            UiKit::AddText(card.Owner(), "Text", kChoreName, kChoreNames[i], kChoreNameFont,
+                           UiKit::kDarkText)
+                .bold = true;
             GameObject& highlight =
                 Frame(card.Owner(), "Selected", {UiKit::kCentre, {0, 0}, kChoreCard});
             highlight.SetActive(false);
