@@ -36,8 +36,8 @@ const std::map<std::string_view, const char*> kValueHints = {
     {"--ui-scale", "a UI scale in percent: 100, 125 or 150"},
     {"--phone", "a phone's name from --phone list, or list"},
     {"--until",
-     "a moment: plough, sow, fertilize, water, spray, harvest, sell, chore, hub, shop, garage or "
-     "completion"},
+     "a moment: plough, sow, fertilize, water, spray, harvest, sell, haul, chore, hub, shop, "
+     "garage or completion"},
     {"--monkey", "a seed, a whole number 0 or more"},
 };
 
@@ -170,8 +170,8 @@ std::string CommandLine::Usage() {
            "  --autoplay            let the game play the whole campaign itself from the\n"
            "                        store's progress on, in the window or with --headless\n"
            "  --until MOMENT        with --autoplay: play on, undrawn, to a moment (plough,\n"
-           "                        sow, fertilize, water, spray, harvest, sell, chore, hub,\n"
-           "                        shop, garage, completion), then stop\n"
+           "                        sow, fertilize, water, spray, harvest, sell, haul, chore,\n"
+           "                        hub, shop, garage, completion), then stop\n"
            "                        there, drawing it into --screenshot in the window\n"
            "  --check-layout        with --headless: open every scene and panel on the\n"
            "                        screen of --window, --safe-area and --ui-scale and print\n"

@@ -21,6 +21,9 @@ constexpr int kSpray = 5;
 constexpr int kHarvest = 6;
 constexpr int kSell = 7;
 constexpr float kSellDrive = 6.0f;  // seconds on the road, the trolley loaded and under way
+// The cows just loaded at the pasture's gate, the pasture and its sign ahead.
+const char* const kCowsDropPlace = "ChoreDropPoints/DropPoint1";
+constexpr float kAfterLoading = 0.5f;
 // The farmer walks the hub once none of these is open.
 const std::vector<const char*> kHubDialogs{"Canvas/LevelObjectivePanel",
                                            "Canvas/GotoFShop",
@@ -42,6 +45,7 @@ const std::vector<GalleryMoment::Sign>& GalleryMoment::Signs() {
         {"spray", "gameplay", kSpray, kProgressFill, {}, kHalfway, 0.0f},
         {"harvest", "gameplay", kHarvest, kProgressFill, {}, kHalfway, 0.0f},
         {"sell", "gameplay", kSell, "Canvas/GameplayPanel", {}, 0.0f, kSellDrive},
+        {"haul", "gameplay", 0, kCowsDropPlace, {}, 0.0f, kAfterLoading},
         {"chore", "gameplay", 0, "Canvas/MilkingCows/MilkingUI", {}, 0.0f, 1.0f},
         {"hub", "VehicleSelection", 0, "Canvas", kHubDialogs, 0.0f, 1.5f},
         {"shop", "VehicleSelection", 0, "Canvas/ShopUI", {}, 0.0f, 0.0f},
