@@ -205,13 +205,14 @@ class Explorer {
             return;
         }
         std::vector<std::string> next;
-        std::string state = moment.name;
+        std::string state = moment.scene;
         for (const GameObject* button : LayoutRules::PressableButtons(engine)) {
             next.push_back(button->Path());
             state += "|" + next.back() + Place(RectTransform::FrameOf(*button).rect);
         }
         // A press that leaves the same controls in the same places (a pedal, the camera) opens
-        // nothing that the way without it does not: what lies beyond it is seen there.
+        // nothing that the way without it does not, and a moment whose controls another moment of
+        // the scene showed opens the same panels: what lies beyond is seen there.
         if (!states.insert(state).second) {
             return;
         }
