@@ -11,9 +11,9 @@
 namespace fw {
 namespace {
 
-// The scenes held to every shape, each with every panel a player can open in it, and those held
-// to every phone's density as well.
-const std::vector<std::string> kScenes = {"Start", "SplashScreen", "VehicleSelection", "gameplay"};
+// Every scene is held to every shape, each with every panel a player can open in it (no names:
+// all of them); these are held to every phone's density as well.
+const std::vector<std::string> kEveryScene = {};
 const std::vector<std::string> kPhoneScenes = {"SplashScreen"};
 
 // The smallest and the largest UI scale a player can choose.
@@ -58,7 +58,7 @@ class LayoutCheckTest : public ::testing::TestWithParam<ScreenShape> {};
 
 TEST_P(LayoutCheckTest, EveryScreenFitsThisShapeAtEveryScale) {
     const ScreenShape& shape = GetParam();
-    ExpectNoFault({shape.screen, shape.insets}, kScenes);
+    ExpectNoFault({shape.screen, shape.insets}, kEveryScene);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LayoutCheckTest, ::testing::ValuesIn(kShapes),
