@@ -33,7 +33,7 @@ const char* VerdictOf(const AdaptiveQuality& rule) {
     if (rule.SecondsAtStep() < AdaptiveQuality::kMissSeconds) {
         return "measuring";
     }
-    if (rule.Load() > 1.0) {
+    if (rule.Missing()) {
         return rule.Step() < rule.Steps() ? "missing: stepping down" : "missing at the last step";
     }
     return rule.RoomSeconds() > 0.0 ? "room above: waiting to step up" : "holding";
@@ -91,10 +91,11 @@ std::string DebugOverlay::DescribeQuality(const QualitySettings& quality) {
     char line[256];
     std::snprintf(line, sizeof line,
                   "%s quality, adaptive to %d fps: step %d of %d%s%s\n"
-                  "load %.2f, one step up %.2f, room %.1f of %.0f s: %s",
+                  "load %.2f, %.0f%% of the rate held, one step up %.2f, room %.1f of %.0f s: %s",
                   level.c_str(), quality.TargetFrameRate(), rule.Step(), rule.Steps(),
-                  given.empty() ? "" : ", ", given.c_str(), rule.Load(), rule.LoadOneStepUp(),
-                  rule.RoomSeconds(), AdaptiveQuality::kHeadroomSeconds, VerdictOf(rule));
+                  given.empty() ? "" : ", ", given.c_str(), rule.Load(), 100.0 * rule.HeldShare(),
+                  rule.LoadOneStepUp(), rule.RoomSeconds(), AdaptiveQuality::kHeadroomSeconds,
+                  VerdictOf(rule));
     return line;
 }
 

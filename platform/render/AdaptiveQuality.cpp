@@ -34,7 +34,7 @@ void AdaptiveQuality::NoteFrame(double busySeconds, double budgetSeconds) {
             std::clamp(loadBeforeDown / std::max(lastSecond, 1e-6), kLeastStepCost, kMostStepCost);
         measuringCost = false;
     }
-    if (lastSecond > 1.0 && step < steps) {
+    if (Missing() && step < steps) {
         loadBeforeDown = lastSecond;
         StepTo(step + 1);
         measuringCost = true;
@@ -55,6 +55,16 @@ double AdaptiveQuality::Load() const {
         covered += frame.seconds;
     }
     return covered > 0.0 ? load / covered : 0.0;
+}
+
+double AdaptiveQuality::HeldShare() const {
+    double budgets = 0.0;
+    double covered = 0.0;
+    for (const Frame& frame : frames) {
+        budgets += frame.seconds / std::max(frame.load, 1.0);
+        covered += frame.seconds;
+    }
+    return covered > 0.0 ? budgets / covered : 1.0;
 }
 
 double AdaptiveQuality::LoadOneStepUp() const {

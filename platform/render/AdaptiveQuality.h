@@ -32,6 +32,10 @@ class AdaptiveQuality {
     // A frame counts at most this many budgets, of load and of time, so one very long frame
     // weighs like two slow ones.
     static constexpr double kLongestLoad = 2.0;
+    // A second whose frames held less than this share of the target frame rate counts as missed
+    // even when they fit on average: frames that fit wait out their budget, so every other frame
+    // running over loses frames that the ones with room cannot give back.
+    static constexpr double kHeldShare = 0.95;
 
     explicit AdaptiveQuality(int steps = 0) { Reset(steps); }
 
@@ -52,6 +56,10 @@ class AdaptiveQuality {
     double Load() const;
     // The load the frame would have one step up, from what the last second costs.
     double LoadOneStepUp() const;
+    // The share of the target frame rate the last second measured at this step held.
+    double HeldShare() const;
+    // The last second missed: over the budget on average, or short of kHeldShare of the rate.
+    bool Missing() const { return Load() > 1.0 || HeldShare() < kHeldShare; }
     // Seconds measured at this step, each frame counting at most kLongestLoad budgets.
     double SecondsAtStep() const { return secondsAtStep; }
     // How long the frames have had room for the step above, without a break.

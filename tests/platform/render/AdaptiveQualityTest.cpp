@@ -85,6 +85,13 @@ TEST(AdaptiveQualityTest, StepsDownOnlyAfterASecondOfMisses) {
         {"every step missed, a second each", [](double, int) { return 1.2; }, 4.5, 4},
         {"never below the last step", [](double, int) { return 3.0; }, 60.0, kSteps},
         {"frames that fit", [](double, int) { return 0.95; }, 30.0, 0},
+        // Under the budget on average, but every other frame a fifth over it: 91 % of the frame
+        // rate.
+        {"every other frame missed",
+         [](double t, int step) {
+             return step > 0 ? 0.5 : (static_cast<int>(t * 30.0) % 2 ? 1.2 : 0.5);
+         },
+         10.0, 1},
         // Half a second of one frame, then frames with room: a hitch, not a slow machine.
         {"one long hitch", [](double t, int) { return t > 2.0 && t < 2.1 ? 15.0 : 0.7; }, 10.0, 0},
     };
