@@ -3,9 +3,9 @@
 // target frame rate, fixed at High as it used to and adapting from it. Between the bursts of
 // each unpaced row, in the same window, a loop that only clears and swaps: the most any frame
 // can do on this machine, the yardstick for the ratio; Medium once more with every particle
-// effect flying, for what the effects cost. Then the same again with a busy thread
-// on every core, as when the phone is doing something else. Prints tables to compare with the
-// last run.
+// effect flying in turn with none, for what the effects cost. Then the same again with a busy
+// thread on every core, as when the phone is doing something else. Prints tables to compare with
+// the last run.
 
 #include <epoxy/gl.h>
 
@@ -49,6 +49,9 @@ constexpr double kMeasuredSeconds = 4.0;
 // Bursts short enough that the machine's load is the same for the game and the yardstick.
 constexpr double kGameBurstSeconds = 0.25;
 constexpr double kClearBurstSeconds = 0.1;
+// Longer than any particle lives, so a burst without effects has none left in the air.
+constexpr double kEffectSettleSeconds = 1.1;
+constexpr double kEffectBurstSeconds = 0.5;
 // The paced row first lets the game settle on its own, as a player's first seconds would.
 constexpr double kPacedSettleSeconds = 10.0;
 constexpr double kPacedMeasuredSeconds = 8.0;
@@ -156,10 +159,10 @@ class Play {
 
     // Every machine's effect, the dust and the sparkles flying at once, at their caps: more
     // than any play shows together, the most the effects can cost.
-    void FlyEveryEffect() {
+    void FlyEveryEffect(bool flying) {
         for (const auto& object : session.GetEngine().ActiveScene().Objects()) {
             if (auto* effect = object->GetComponent<MachineEffect>()) {
-                effect->working = [] { return true; };
+                effect->working = [flying] { return flying; };
             }
         }
     }
@@ -204,6 +207,22 @@ std::pair<Stats, Stats> Interleaved(DesktopSession& session, Play& play) {
     return {Summarise(std::move(game)), Summarise(std::move(clear))};
 }
 
+// The same play with every effect flying and with none, in bursts taken in turn so that both
+// meet the same machine; each burst waits for the last one's particles to land first.
+std::pair<Stats, Stats> EffectsOnAndOff(Play& play) {
+    Samples settle;
+    Samples flying;
+    Samples still;
+    while (flying.seconds < kMeasuredSeconds) {
+        for (const bool on : {true, false}) {
+            play.FlyEveryEffect(on);
+            Sample(kEffectSettleSeconds, settle, [&] { play.Frame(); });
+            Sample(kEffectBurstSeconds, on ? flying : still, [&] { play.Frame(); });
+        }
+    }
+    return {Summarise(std::move(flying)), Summarise(std::move(still))};
+}
+
 // Paced play for a while, then its frames start to start, as the player sees them.
 Stats Paced(Play& play) {
     Samples settle;
@@ -239,13 +258,15 @@ bool RunTable(DesktopSession& session, const char* title) {
         const auto [game, clear] = Interleaved(session, play);
         PrintRow(QualitySettings::kNames[static_cast<std::size_t>(level)].data(), game, &clear, "");
     }
-    // The same Medium stretch with every effect flying: the effects' cost is the difference.
+    // Medium again, every effect flying in turn with none: the effects' cost.
     if (!play.Start(QualitySettings::Medium, 0)) {
         return false;
     }
-    play.FlyEveryEffect();
-    const auto [flying, flyingClear] = Interleaved(session, play);
-    PrintRow("Medium, all effects", flying, &flyingClear, "every emitter at once");
+    const auto [flying, still] = EffectsOnAndOff(play);
+    char note[64];
+    std::snprintf(note, sizeof note, "%.3f of the frames without", flying.fps / still.fps);
+    PrintRow("Medium, no effects", still, nullptr, "");
+    PrintRow("Medium, all effects", flying, nullptr, note);
     for (const bool adaptive : {false, true}) {
         if (!play.Start(kPlayedLevel, kPlayedFrameRate, adaptive)) {
             return false;

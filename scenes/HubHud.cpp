@@ -14,6 +14,7 @@
 #include "scenes/UiKit.h"
 #include "ui/DimBehind.h"
 #include "ui/FitToParent.h"
+#include "ui/PopIn.h"
 
 namespace fw {
 
@@ -181,6 +182,7 @@ class Builder {
 
         GameObject& dim = UiKit::DimBackdrop(canvas, "FarmerShopPanelDim");
         GameObject& shop = UiKit::FullPanel(canvas, "FarmerShopPanel");
+        shop.AddComponent<PopIn>();
         shop.AddComponent<DimBehind>().dim = &dim;
         auto& fit = shop.AddComponent<FitToParent>();
         fit.minSize = kFarmerShopMinSize;
@@ -291,6 +293,7 @@ class Builder {
         });
 
         GameObject& shop = UiKit::Panel(canvas, "ShopUI", {UiKit::kBottom, {0, 40}, {1200, 260}});
+        shop.AddComponent<PopIn>();
         shop.SetActive(false);
         hud.ShopUI = &shop;
         UiKit::AddText(shop, "Caption", {UiKit::kTop, {-250, -30}, {600, 70}},

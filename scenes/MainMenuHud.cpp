@@ -31,6 +31,7 @@
 #include "ui/ColorFading.h"
 #include "ui/FitToParent.h"
 #include "ui/HighlightButton.h"
+#include "ui/PopIn.h"
 #include "ui/SafeAreaUI.h"
 #include "ui/ScrollColorFading.h"
 #include "ui/ScrollRectButton.h"
@@ -103,6 +104,7 @@ GameObject& SidePanel(GameObject& parent, const std::string& name, bool closeBut
     auto& fit = panel.AddComponent<FitToParent>();
     fit.minSize = kSidePanelSize;
     fit.insets = {kPanelMargin, kHeaderRoom + kPanelMargin, kPanelMargin, kPanelMargin};
+    panel.AddComponent<PopIn>();
     if (closeButton) {
         UiKit::BindBack(
             UiKit::AddButton(panel, "Close", {{1.0f, 1.0f}, {-20, -20}, {90, 90}}, "X", [&panel] {
