@@ -54,7 +54,8 @@ constexpr glm::vec4 kDragColor{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr glm::vec4 kHintColor{0.10f, 0.10f, 0.10f, 0.7f};
 constexpr float kSkinButtonSize = 150.0f;
 constexpr float kSkinButtonGap = 22.0f;
-constexpr glm::vec2 kSkinRowOffset{0.0f, 90.0f};
+// The row sits low enough for its caption to fit between it and the equip button.
+constexpr glm::vec2 kSkinRowOffset{0.0f, 60.0f};
 constexpr const char* kVehicleLockedText = "Tap a skin to try it on";
 // The menu's header (the wallet) stays in view above the garage's own controls.
 constexpr float kBelowHeader = -150.0f;

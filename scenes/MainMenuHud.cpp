@@ -322,6 +322,8 @@ void BuildUiScaleRow(GameObject& dialogue) {
             {{0.5f, 0.0f}, {x, kUiScaleRow}, kUiScaleButton}, std::to_string(percent) + "%",
             [setting, percent] { setting->ChooseScale(percent); }, kSelected, kUnselected,
             setting->choiceLit[i], plain);
+        // Only the lit form switches; the button's own face is the plain one.
+        plain->SetActive(false);
     }
 }
 

@@ -281,6 +281,8 @@ TEST_F(SettingsTest, UiScaleIsStoredAndAppliedAtOnceToEveryScene) {
     EXPECT_EQ(Stored("UiScale"), 150);
     EXPECT_TRUE(Shown(Ui(kControl + "UiScale150/Active")));
     EXPECT_FALSE(Shown(Ui(kControl + "UiScale100/Active")));
+    // No plain form is drawn over the lit one.
+    EXPECT_FALSE(Shown(Ui(kControl + "UiScale150/Deactive")));
     EXPECT_FLOAT_EQ(game.Find("Canvas")->GetComponent<Canvas>()->ScaleFactor(), before * 1.5f);
     game.GetEngine().LoadScene("LevelSelection");
     game.Step(2);
