@@ -254,7 +254,10 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Load(
         return nullptr;
     }
     // The copy of a file with bad rows is taken before set-up changes a byte of it.
-    if (code == SQLITE_OK && !badKeys.empty() && !store->DropBadRows(badKeys, error)) {
+    if (code == SQLITE_OK && !badKeys.empty() && !store->DropBadRows(badKeys, reason, error)) {
+        if (!reason.empty()) {
+            sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        }
         return nullptr;
     }
     if (code != SQLITE_OK) {
@@ -446,7 +449,8 @@ std::filesystem::path SqlitePreferenceStore::SetAside(const std::filesystem::pat
 }
 
 // Keeps a copy of the file as it was, with its log, before the rows go.
-bool SqlitePreferenceStore::DropBadRows(const std::vector<std::string>& keys, std::string& error) {
+bool SqlitePreferenceStore::DropBadRows(const std::vector<std::string>& keys, std::string& reason,
+                                        std::string& error) {
     std::error_code code;
     const std::filesystem::path keptAs = FreeName(path, ".bad-rows-");
     std::filesystem::copy_file(path, keptAs, code);
@@ -455,7 +459,17 @@ bool SqlitePreferenceStore::DropBadRows(const std::vector<std::string>& keys, st
         std::filesystem::copy_file(wal, WithSuffix(keptAs, "-wal"), code);
     }
     std::string problem = code.message();
-    if (code || !Execute(database, kDropBadRows, problem)) {
+    const bool copied = !code;
+    const bool dropped = copied && Execute(database, kDropBadRows, problem);
+    if (!dropped && copied && sqlite3_extended_errcode(database) == SQLITE_READONLY) {
+        // The file opened for writing, so the refusal comes from its own header (a write version
+        // this SQLite does not know): the whole file is set aside, and the copy is not needed.
+        std::filesystem::remove(keptAs, code);
+        std::filesystem::remove(WithSuffix(keptAs, "-wal"), code);
+        reason = problem;
+        return false;
+    }
+    if (!dropped) {
         error = Unusable(path,
                          "it has rows that are not numbers, and they could not be dropped "
                          "with a copy kept: " +

@@ -67,8 +67,9 @@ class SqlitePreferenceStore : public PreferenceStore {
     static std::filesystem::path SetAside(const std::filesystem::path& path, std::string& error);
 
     bool Prepare(std::string& error);
-    // Drops the rows of keys from the file, after keeping a copy of it as it was.
-    bool DropBadRows(const std::vector<std::string>& keys, std::string& error);
+    // Drops the rows of keys from the file, after keeping a copy of it as it was. False with
+    // reason set when the file takes no write (it is to be set aside), or with error set.
+    bool DropBadRows(const std::vector<std::string>& keys, std::string& reason, std::string& error);
     void Run(sqlite3_stmt* statement, std::string_view key);
 
     std::filesystem::path path;

@@ -156,14 +156,41 @@ std::string DamagedStore(const fs::path& scratch) {
     return bytes;
 }
 
+// Rows that another program or a hand edit put in with text or bytes for values; the tool also
+// left the file out of write-ahead logging.
+void AddBadRows(const fs::path& path, const std::vector<std::string>& keys) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    sqlite3_exec(database, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    sqlite3_exec(database, "PRAGMA ignore_check_constraints = 1", nullptr, nullptr, nullptr);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(database, "INSERT INTO preferences VALUES (?1, ?2)", -1, &insert,
+                           nullptr);
+        sqlite3_bind_text(insert, 1, keys[i].data(), static_cast<int>(keys[i].size()),
+                          SQLITE_STATIC);
+        if (i % 2 == 0) {
+            sqlite3_bind_text(insert, 2, "1500", -1, SQLITE_STATIC);
+        } else {
+            sqlite3_bind_blob(insert, 2, "\x01\x02", 2, SQLITE_STATIC);
+        }
+        EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE) << sqlite3_errmsg(database);
+        sqlite3_finalize(insert);
+    }
+    sqlite3_close(database);
+}
+
 // A store, left out of write-ahead logging by another tool, whose header asks for a newer
-// SQLite to write it: it reads, but takes no write.
-std::string FutureStore(const fs::path& scratch) {
+// SQLite to write it: it reads, but takes no write (not even the dropping of bad rows).
+std::string FutureStore(const fs::path& scratch, const std::vector<std::string>& badKeys = {}) {
     {
         std::string error;
         const auto store = SqlitePreferenceStore::Open(scratch, {}, error);
         EXPECT_NE(store, nullptr) << error;
         store->SetInt("Key10", 10);
+    }
+    if (!badKeys.empty()) {
+        AddBadRows(scratch, badKeys);
     }
     sqlite3* database = nullptr;
     EXPECT_EQ(sqlite3_open(scratch.c_str(), &database), SQLITE_OK);
@@ -191,6 +218,8 @@ TEST_F(SqlitePreferenceStoreTest, UnreadableFileIsKeptAsideAndAFreshStoreStarts)
                          "CREATE TABLE preferences (key TEXT, value INTEGER)")},
         {"a damaged store", DamagedStore(folder / "damaged.db")},
         {"a store of a write version to come", FutureStore(folder / "future.db")},
+        {"a store of a write version to come with rows that are not numbers",
+         FutureStore(folder / "future-bad-rows.db", {"TotalCoins", "Mission"})},
     };
     fs::create_directories(path.parent_path());
     int number = 0;
@@ -218,30 +247,6 @@ TEST_F(SqlitePreferenceStoreTest, UnreadableFileIsKeptAsideAndAFreshStoreStarts)
         EXPECT_EQ(Open()->GetInt("Fresh"), number);
         EXPECT_EQ(logLines.size(), 1u);
     }
-}
-
-// Rows that another program or a hand edit put in with text or bytes for values; the tool also
-// left the file out of write-ahead logging.
-void AddBadRows(const fs::path& path, const std::vector<std::string>& keys) {
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
-    sqlite3_exec(database, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
-    sqlite3_exec(database, "PRAGMA ignore_check_constraints = 1", nullptr, nullptr, nullptr);
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(database, "INSERT INTO preferences VALUES (?1, ?2)", -1, &insert,
-                           nullptr);
-        sqlite3_bind_text(insert, 1, keys[i].data(), static_cast<int>(keys[i].size()),
-                          SQLITE_STATIC);
-        if (i % 2 == 0) {
-            sqlite3_bind_text(insert, 2, "1500", -1, SQLITE_STATIC);
-        } else {
-            sqlite3_bind_blob(insert, 2, "\x01\x02", 2, SQLITE_STATIC);
-        }
-        EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE) << sqlite3_errmsg(database);
-        sqlite3_finalize(insert);
-    }
-    sqlite3_close(database);
 }
 
 TEST_F(SqlitePreferenceStoreTest, BadRowsAreDroppedAndTheRestKept) {
