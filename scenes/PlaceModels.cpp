@@ -200,9 +200,9 @@ MeshRef PluckerYardModel() {
     Floor(kit, size, Palette::kTrack);
     const float x = size.x * 0.5f;
     const float z = size.z * 0.5f;
-    // Fenced at the front and on its left, the shelter's side; the tractor drives out of the
-    // open back towards the fields, the road runs past its right.
-    FenceRun(kit, {-x, 0, -z}, {x, 0, -z});
+    // Fenced on its left, the shelter's side, and at the front behind it; the tractor drives
+    // out of the open back towards the fields, the road runs past its right.
+    FenceRun(kit, {-x, 0, -z}, {-x / 3.0f, 0, -z});
     FenceRun(kit, {-x, 0, -z}, {-x, 0, z});
     // An open shelter along the left where the plucker is kept out of the rain.
     const float shelter = -x + 2.4f;
@@ -223,7 +223,9 @@ MeshRef PluckerYardModel() {
             kit.Ball({crate + glm::vec3(ox, 0.42f, 0)}, 0.28f, 8, Colour(Palette::kRoofRed, 0.2f));
         }
     }
-    FrontSign(kit, size, 1.0f, Picture::Onions);
+    // Its sign stands at the open back, right of the way out, facing the tractor that starts
+    // here, so it is read over the bonnet instead of blocking the view behind.
+    SignKit::Post(kit, {x - kSignIn + 1.5f, 0, z}, Palette::kWood, Picture::Onions);
     return kit.Build();
 }
 
