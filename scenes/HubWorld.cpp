@@ -21,6 +21,7 @@
 #include "platform/render/Palette.h"
 #include "scenes/BuildingModels.h"
 #include "scenes/FarmWorld.h"
+#include "scenes/HubYard.h"
 #include "scenes/Models.h"
 #include "scenes/VehicleKit.h"
 #include "scenes/WorldKit.h"
@@ -47,7 +48,7 @@ constexpr float kFacingBuilding = 0.0f;
 constexpr float kFacingYard = 180.0f;
 constexpr glm::vec3 kFarmerBody{0.8f, 1.8f, 0.8f};
 // The farmer is drawn a little larger than his body so that he reads from the yard camera.
-constexpr float kFarmerLook = 1.3f;
+constexpr float kFarmerLook = 1.6f;
 constexpr float kFarmerHips = 0.72f;
 
 constexpr glm::vec3 kHubCameraSpot{0.0f, 24.0f, -26.0f};
@@ -60,13 +61,14 @@ constexpr glm::vec3 kShopLot = kVehicleShopSpot + glm::vec3(0.0f, 0.0f, 18.0f);
 constexpr glm::vec3 kShopViewOffset{5.0f, 3.5f, -9.0f};
 constexpr glm::vec3 kShopViewTarget{0.0f, 1.2f, 0.0f};
 constexpr glm::vec3 kSunAngles{48.0f, 35.0f, 0.0f};
-constexpr glm::vec3 kGroundSize{140.0f, 1.0f, 140.0f};
-constexpr float kFogStart = 60.0f;
-constexpr float kFogEnd = 160.0f;
+// The grass runs on far past the fog's end, so the yard fades into the haze instead of ending.
+constexpr glm::vec3 kGroundSize{600.0f, 1.0f, 600.0f};
+constexpr float kFogStart = 70.0f;
+constexpr float kFogEnd = 190.0f;
 
 const glm::vec4 kSky = Palette::kSkyHorizon;
-const glm::vec4 kGrass{0.36f, 0.62f, 0.27f, 1.0f};
-const glm::vec4 kTrack{0.70f, 0.62f, 0.45f, 1.0f};
+const glm::vec4 kGrass = Palette::kGrass;
+const glm::vec4 kTrack = Palette::kTrack;
 const glm::vec4 kTractorRed{0.80f, 0.16f, 0.12f, 1.0f};
 const glm::vec4 kHarvesterGreen{0.20f, 0.55f, 0.22f, 1.0f};
 const glm::vec4 kTrolleyBlue{0.20f, 0.40f, 0.75f, 1.0f};
@@ -107,6 +109,7 @@ void BuildYard(Scene& scene) {
     Building(scene, "Bank", kBankSpot, BuildingModels::Kind::Bank);
     Building(scene, "FarmerShop", kFShopSpot, BuildingModels::Kind::FarmShop);
     Building(scene, "VehicleShop", kVehicleShopSpot, BuildingModels::Kind::VehicleShop);
+    HubYard::Build(scene);
 }
 
 Animator& FarmerModel(Scene& scene, GameObject& player, PlayerController& controller) {

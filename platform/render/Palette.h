@@ -29,6 +29,7 @@ struct Palette {
     static constexpr glm::vec4 kLeaves{0.22f, 0.50f, 0.22f, 1.0f};
     static constexpr glm::vec4 kLeavesLight{0.40f, 0.62f, 0.22f, 1.0f};
     static constexpr glm::vec4 kPine{0.14f, 0.38f, 0.24f, 1.0f};
+    static constexpr glm::vec4 kBlossom{0.93f, 0.46f, 0.64f, 1.0f};
 
     // Buildings: warm reds and creams, darker roofs.
     static constexpr glm::vec4 kBarnRed{0.74f, 0.20f, 0.15f, 1.0f};
