@@ -33,8 +33,9 @@ void FieldStage::SetUp() {
         return;
     }
     const int level = game->levelNumber;
+    // Under the ripe crop and its stubble the rows are grown over: the soil shows plain.
     for (MeshRenderer* strip : strips) {
-        strip->enabled = level > Campaign::kPloughLevel;
+        strip->enabled = level > Campaign::kPloughLevel && level < Campaign::kHarvestLevel;
         if (level > Campaign::kSeedLevel && sownLook) {
             strip->model = sownLook;
         }

@@ -10,9 +10,10 @@ namespace fw {
 class GameObject;
 class MeshRenderer;
 
-// A field shows the work done on it before this play of its mission: furrows from the
-// ploughing on, sown rows from the sowing on, and stubble after the harvest. While the crop is
-// harvested, stubble stands where each piece of it has been cut. Chores leave the field alone.
+// A field shows the work done on it before this play of its mission: furrows after the
+// ploughing, sown rows after the sowing until the crop is ripe, and stubble after the harvest.
+// While the crop is harvested, stubble stands where each piece of it has been cut. Chores leave the
+// field alone.
 class FieldStage : public Behaviour {
   public:
     void Update() override;

@@ -18,6 +18,7 @@ constexpr int kWheelSides = 18;
 constexpr int kTreadLugs = 14;
 constexpr float kBevel = 0.08f;
 constexpr int kFurrowRidges = 6;
+constexpr int kSownRows = 4;  // wider apart than the furrows, as the drills sow them
 // How far one crop piece's plants spread, in its unit frame (the pieces stand 1.6 m tall).
 constexpr float kCropSpread = 2.6f;
 
@@ -586,11 +587,11 @@ MeshRef BuildSownRows() {
     MeshKit kit;
     kit.Box({{0, 0.0f, 0}}, {1.0f, 0.02f, 1.0f}, 0.0f,
             MeshKit::Color(Palette::kSoil * 0.92f, 0.0f));
-    for (int row = 0; row < kFurrowRidges; ++row) {
-        const float x = -0.5f + (static_cast<float>(row) + 0.5f) / kFurrowRidges;
-        kit.Box({{x, 0.02f, 0}}, {0.7f / kFurrowRidges, 0.04f, 1.0f}, 0.015f,
-                MeshKit::Color(Palette::kSoil, 0.35f));
-        kit.Box({{x, 0.04f, 0}}, {0.1f / kFurrowRidges, 0.012f, 1.0f}, 0.0f,
+    for (int row = 0; row < kSownRows; ++row) {
+        const float x = -0.5f + (static_cast<float>(row) + 0.5f) / kSownRows;
+        kit.Box({{x, 0.02f, 0}}, {0.6f / kSownRows, 0.04f, 1.0f}, 0.0f,
+                MeshKit::Color(Palette::kSoil, 0.0f));
+        kit.Box({{x, 0.04f, 0}}, {0.08f / kSownRows, 0.012f, 1.0f}, 0.0f,
                 MeshKit::Color(Palette::kFurrow, 0.0f));
     }
     return kit.Build();
@@ -690,20 +691,15 @@ MeshRef BuildCotton() {
 }
 
 // What a harvest leaves in the unit box's frame, like the ripe crop it replaces: short cut
-// stalks in the same loose grid, a few straws lying between them.
+// stalks in the same loose grid.
 MeshRef BuildStubble() {
     MeshKit kit;
     const MeshKit::Look stalk = MeshKit::Color(Palette::kStraw, 0.45f);
-    const MeshKit::Look straw = MeshKit::Color(Palette::kStraw * 0.85f, 0.1f);
-    int plant = 0;
     for (const glm::vec3 at : PlantSpots(5, kCropSpread)) {
         for (const float side : {-1.0f, 1.0f}) {
-            kit.Box({at + glm::vec3(side * 0.06f, 0.05f, side * 0.03f), {8.0f * side, 30.0f, 0}},
-                    {0.06f, 0.1f, 0.06f}, 0.0f, stalk);
+            kit.Box({at + glm::vec3(side * 0.06f, 0.08f, side * 0.03f), {8.0f * side, 30.0f, 0}},
+                    {0.06f, 0.16f, 0.06f}, 0.0f, stalk);
         }
-        const float lie = 47.0f * static_cast<float>(plant++);
-        kit.Box({at + glm::vec3(0.18f, 0.01f, 0.1f), {0, lie, 0}}, {0.34f, 0.02f, 0.05f}, 0.0f,
-                straw);
     }
     return kit.Build();
 }

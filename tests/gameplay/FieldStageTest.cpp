@@ -32,7 +32,8 @@ int StubbleShown(HeadlessGame& game) {
 }
 
 // Each level of the wheat mission opens on the ground the levels before it left: bare soil
-// to plough, furrows to sow, sown rows from then on, and stubble once the crop is sold.
+// to plough, furrows to sow, sown rows until the crop is ripe over them, and stubble once the
+// crop is sold.
 TEST(FieldStageTest, EachLevelOpensOnTheGroundTheLevelsBeforeItLeft) {
     enum class Ground { Bare, Furrows, Sown };
     const struct {
@@ -41,8 +42,8 @@ TEST(FieldStageTest, EachLevelOpensOnTheGroundTheLevelsBeforeItLeft) {
         bool stubble;
     } cases[] = {
         {1, Ground::Bare, false}, {2, Ground::Furrows, false}, {3, Ground::Sown, false},
-        {4, Ground::Sown, false}, {5, Ground::Sown, false},    {6, Ground::Sown, false},
-        {7, Ground::Sown, true},
+        {4, Ground::Sown, false}, {5, Ground::Sown, false},    {6, Ground::Bare, false},
+        {7, Ground::Bare, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
