@@ -40,9 +40,9 @@ constexpr Box kCaptionBox{UiKit::kTop, {0, -20}, {860, 60}};
 constexpr Box kHoldButtonBox{UiKit::kBottom, {0, 30}, {320, 130}};
 constexpr Box kHandBox{UiKit::kBottom, {150, 0}, {90, 90}};
 // Under the clock, as narrow as the room between the wallet and CAM leaves.
-constexpr Box kGaugeBox{UiKit::kTop, {0, -170}, {440, 150}};
-constexpr float kBandStep = 140.0f;
-constexpr glm::vec2 kBandSize{120, 28};
+constexpr Box kGaugeBox{UiKit::kTop, {0, -155}, {320, 130}};
+constexpr float kBandStep = 100.0f;
+constexpr glm::vec2 kBandSize{90, 24};
 constexpr Box kWashPanelBox{UiKit::kBottom, {0, 160}, {900, 380}};
 
 Button& HoldButton(GameObject& panel, const std::string& name, const std::string& label) {
@@ -100,7 +100,7 @@ void ChoreHud::BuildFuel(GameObject& canvas, UIManager& hud, FuelRefilling& fuel
     for (int i = 0; i < 3; ++i) {
         const float x = kBandStep * static_cast<float>(i - 1);
         GameObject& band =
-            UiKit::AddImage(gauge, names[i], {UiKit::kBottom, {x, 12}, kBandSize}, colours[i])
+            UiKit::AddImage(gauge, names[i], {UiKit::kBottom, {x, 8}, kBandSize}, colours[i])
                 .Owner();
         band.SetActive(false);
         *bands[i] = &band;

@@ -74,24 +74,24 @@ constexpr glm::vec4 kFailedRed{0.95f, 0.35f, 0.30f, 1.0f};
 // cruise control above GO (its light in the corner away from the key chip), the machine's lever
 // beside the brake, CAM and pause top right; the clock and the field's progress at the top in the
 // middle, the wallet top left. All of it fits the canvas's least room.
-constexpr UiKit::Box kWheelBox{UiKit::kBottomLeft, {40, 40}, {320, 320}};
-constexpr UiKit::Box kLeftBox{UiKit::kBottomLeft, {40, 40}, {180, 180}};
-constexpr UiKit::Box kRightBox{UiKit::kBottomLeft, {250, 40}, {180, 180}};
-constexpr UiKit::Box kAcceleratorBox{UiKit::kBottomRight, {-40, 40}, {200, 260}};
-constexpr UiKit::Box kBrakeBox{UiKit::kBottomRight, {-280, 40}, {200, 200}};
-constexpr UiKit::Box kCruiseBox{UiKit::kBottomRight, {-40, 320}, {200, 80}};
-constexpr UiKit::Box kLeverBox{UiKit::kBottomRight, {-520, 40}, {200, 200}};
-constexpr UiKit::Box kPauseBox{UiKit::kTopRight, {-40, -40}, {140, 140}};
-constexpr UiKit::Box kCameraBox{UiKit::kTopRight, {-200, -40}, {140, 140}};
-constexpr UiKit::Box kClockBox{UiKit::kTop, {0, -40}, {300, 110}};
-constexpr UiKit::Box kProgressBox{UiKit::kTop, {0, -170}, {440, 100}};
-constexpr glm::vec2 kProgressInner{400, 40};
-constexpr UiKit::Box kWalletBox{UiKit::kTopLeft, {40, -40}, {560, 190}};
-constexpr glm::vec2 kWalletText{200, 60};
-constexpr glm::vec2 kWalletButton{160, 80};
+constexpr UiKit::Box kWheelBox{UiKit::kBottomLeft, {30, 30}, {250, 250}};
+constexpr UiKit::Box kLeftBox{UiKit::kBottomLeft, {30, 30}, {170, 170}};
+constexpr UiKit::Box kRightBox{UiKit::kBottomLeft, {215, 30}, {170, 170}};
+constexpr UiKit::Box kAcceleratorBox{UiKit::kBottomRight, {-30, 30}, {200, 210}};
+constexpr UiKit::Box kBrakeBox{UiKit::kBottomRight, {-250, 30}, {200, 200}};
+constexpr UiKit::Box kCruiseBox{UiKit::kBottomRight, {-30, 255}, {200, 80}};
+constexpr UiKit::Box kLeverBox{UiKit::kBottomRight, {-470, 30}, {200, 200}};
+constexpr UiKit::Box kPauseBox{UiKit::kTopRight, {-40, -40}, {120, 120}};
+constexpr UiKit::Box kCameraBox{UiKit::kTopRight, {-175, -40}, {120, 120}};
+constexpr UiKit::Box kClockBox{UiKit::kTop, {0, -30}, {300, 110}};
+constexpr UiKit::Box kProgressBox{UiKit::kTop, {0, -155}, {320, 90}};
+constexpr glm::vec2 kProgressInner{280, 36};
+constexpr UiKit::Box kWalletBox{UiKit::kTopLeft, {30, -30}, {470, 180}};
+constexpr glm::vec2 kWalletText{140, 60};
+constexpr glm::vec2 kWalletButton{140, 80};
 // PAY LOAN lies in the wallet under its two buttons while there is a loan to pay.
-constexpr UiKit::Box kPayOffBox{UiKit::kTopLeft, {260, -140}, {320, 80}};
-constexpr UiKit::Box kNotEnoughBox{UiKit::kTopLeft, {40, -250}, {560, 60}};
+constexpr UiKit::Box kPayOffBox{UiKit::kTopLeft, {195, -130}, {290, 80}};
+constexpr UiKit::Box kNotEnoughBox{UiKit::kTopLeft, {30, -220}, {470, 60}};
 constexpr UiKit::Box kCruiseLightBox{UiKit::kTopRight, {-8, -8}, {26, 26}};
 const char* const kSteerKeys = "A  D";
 
@@ -108,8 +108,12 @@ const char* const kReviveTitle = "TIME IS UP";
 // Titles of the panels that stop play sit just above their rows, from the middle of the screen,
 // so that they stay below the HUD's wallet on every screen height.
 constexpr float kTitleRow = 300.0f;
-// The room the revive offer needs, from its title down to NO THANKS; less shrinks it whole.
-constexpr glm::vec2 kReviveRoom{1200.0f, 780.0f};
+// The revive offer's rows, close enough that a phone's short screen keeps NO THANKS a thumb
+// tall, and the room they need from the title down to NO THANKS; less shrinks it whole.
+constexpr float kReviveTitleRow = 230.0f;
+constexpr float kReviveOfferRow = 130.0f;
+constexpr float kReviveButtonRow = -60.0f;
+constexpr glm::vec2 kReviveRoom{1200.0f, 660.0f};
 // The room the completion panel needs round the middle of the screen: from the rows' labels on
 // the left to the award and the triple-XP offer on the right, from the title down to FARM CHORES.
 constexpr glm::vec2 kCompletionRoom{1700.0f, 920.0f};
@@ -327,14 +331,16 @@ void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManage
     revive.AddComponent<PopIn>();
     hud.revivePanel = &revive;
     revive.AddComponent<FitToParent>().minSize = kReviveRoom;
-    UiKit::AddText(revive, "Title", {UiKit::kCentre, {0, kTitleRow}, {1200, 120}}, kReviveTitle,
-                   80.0f, kFailedRed);
-    UiKit::AddText(revive, "Offer", {UiKit::kCentre, {-120, 190}, {900, 80}}, kReviveOffer, 48.0f);
-    hud.reviveCoinsText = &UiKit::AddText(
-        revive, "ReviveCoinsText", {UiKit::kCentre, {420, 190}, {240, 80}}, "0", 56.0f, kCoinGold);
-    Button& coins =
-        UiKit::AddButton(revive, "CoinsButton", {UiKit::kCentre, {-260, -20}, {460, 130}},
-                         "REVIVE WITH COINS", [&game] { game.OnClickReviveCoins(); });
+    UiKit::AddText(revive, "Title", {UiKit::kCentre, {0, kReviveTitleRow}, {1200, 120}},
+                   kReviveTitle, 80.0f, kFailedRed);
+    UiKit::AddText(revive, "Offer", {UiKit::kCentre, {-120, kReviveOfferRow}, {900, 80}},
+                   kReviveOffer, 48.0f);
+    hud.reviveCoinsText =
+        &UiKit::AddText(revive, "ReviveCoinsText",
+                        {UiKit::kCentre, {420, kReviveOfferRow}, {240, 80}}, "0", 56.0f, kCoinGold);
+    Button& coins = UiKit::AddButton(revive, "CoinsButton",
+                                     {UiKit::kCentre, {-260, kReviveButtonRow}, {460, 130}},
+                                     "REVIVE WITH COINS", [&game] { game.OnClickReviveCoins(); });
     // Below the two ways to revive, clear of the watch-ad card beside the coins button.
     Button& noThanks = UiKit::AddButton(revive, "NoThanks", {UiKit::kCentre, {0, -270}, {420, 110}},
                                         "NO THANKS", [&game, &revive] {
@@ -380,13 +386,13 @@ void GameplayHud::BuildWallet(GameObject& canvas, UIManager& hud) {
     GameObject& wallet = UiKit::Panel(canvas, "WalletPanel", kWalletBox, kWalletBack);
     hud.walletPanel = &wallet;
     hud.totalCoinsText = &UiKit::AddText(wallet, "TotalCoinsText",
-                                         {UiKit::kTopLeft, {20, -10}, kWalletText}, "0", 44.0f);
+                                         {UiKit::kTopLeft, {20, -10}, kWalletText}, "0", 40.0f);
     hud.totalCoinsText->Owner().AddComponent<CountUp>();
     hud.walletBankLoan = &UiKit::AddText(wallet, "WalletBankLoan",
                                          {UiKit::kTopLeft, {20, -80}, kWalletText}, "0", 36.0f);
-    UiKit::AddButton(wallet, "CoinsButton", {UiKit::kTopRight, {-200, -15}, kWalletButton}, "COINS",
+    UiKit::AddButton(wallet, "CoinsButton", {UiKit::kTopRight, {-165, -12}, kWalletButton}, "COINS",
                      [&hud] { hud.OnClickCoinsPanel(); });
-    Button& xp = UiKit::AddButton(wallet, "XpButton", {UiKit::kTopRight, {-20, -15}, kWalletButton},
+    Button& xp = UiKit::AddButton(wallet, "XpButton", {UiKit::kTopRight, {-15, -12}, kWalletButton},
                                   "XP", nullptr);
     Button& payOff = UiKit::AddButton(canvas, "PayOffButton", kPayOffBox, "PAY LOAN",
                                       [&hud] { hud.BankLoanPayOff(); });

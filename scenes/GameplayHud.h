@@ -15,7 +15,7 @@ class GameplayHud {
   public:
     // The room in canvas units the HUD's corners and rows need; a large UI scale on a short or
     // narrow screen gives way to it. The hints, drawn round the HUD's controls, share it.
-    static constexpr glm::vec2 kLeastRoom{1540.0f, 600.0f};
+    static constexpr glm::vec2 kLeastRoom{1340.0f, 505.0f};
 
     static GameObject& Build(Scene& scene, GameController& game, UIManager& hud);
 

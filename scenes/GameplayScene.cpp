@@ -55,7 +55,8 @@ namespace fw {
 
 namespace {
 // What a play pays: level XP is mission × this (twice that for selling); chores pay this.
-constexpr glm::vec2 kReviveOfferSpot{260.0f, -20.0f};
+// Beside REVIVE WITH COINS.
+constexpr glm::vec2 kReviveOfferSpot{260.0f, -60.0f};
 constexpr glm::vec2 kXpOfferSpot{640.0f, -260.0f};
 
 // What the machine help and the field entrance tell the player.

@@ -50,7 +50,7 @@ constexpr UiKit::Box kArrowBox{UiKit::kCentre, {0.0f, 0.0f}, {120.0f, 120.0f}};
 constexpr glm::vec2 kArrowReach{0.46f, 0.42f};
 
 // The reset control over the brake, and the offer under the clock when the vehicle is stuck.
-constexpr UiKit::Box kResetBox{UiKit::kBottomRight, {-280.0f, 260.0f}, {200.0f, 80.0f}};
+constexpr UiKit::Box kResetBox{UiKit::kBottomRight, {-250.0f, 245.0f}, {200.0f, 80.0f}};
 constexpr UiKit::Box kOfferBox{UiKit::kTop, {0.0f, -190.0f}, {860.0f, 150.0f}};
 constexpr UiKit::Box kOfferTextBox{UiKit::kLeft, {24.0f, 0.0f}, {570.0f, 120.0f}};
 constexpr UiKit::Box kOfferButtonBox{UiKit::kRight, {-24.0f, 0.0f}, {220.0f, 110.0f}};
@@ -62,8 +62,8 @@ const char* const kOfferText = "Stuck? Tap RESET to get back on the way.";
 // that hides it and stays to show it again. It shows the whole farm, from the market in the
 // south to the hedge behind the fields and out to the loop road, with its roads drawn wide
 // enough to read.
-constexpr UiKit::Box kMapButtonBox{UiKit::kBottomLeft, {460.0f, 40.0f}, {100.0f, 80.0f}};
-constexpr UiKit::Box kMapBox{UiKit::kBottomLeft, {460.0f, 40.0f}, {240.0f, 240.0f}};
+constexpr UiKit::Box kMapButtonBox{UiKit::kBottomLeft, {410.0f, 30.0f}, {100.0f, 80.0f}};
+constexpr UiKit::Box kMapBox{UiKit::kBottomLeft, {410.0f, 30.0f}, {180.0f, 180.0f}};
 constexpr glm::vec2 kMapCentre{0.0f, -80.0f};
 constexpr float kMapHalf = 260.0f;
 constexpr float kMapRoadWidth = 14.0f;  // metres: a road's true width is a hair on the map

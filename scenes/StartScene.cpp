@@ -43,7 +43,7 @@ void BuildTermsPanel(GameObject& safe, LoadingScreen& screen) {
     screen.termsPanel = &terms;
     UiKit::AddText(terms, "Title", {{0.5f, 1.0f}, {0, -60}, {1000, 100}}, "Terms of Use", 64);
     UiKit::AddText(terms, "Text", {{0.5f, 0.5f}, {0, 90}, {1150, 220}}, kTermsText, 40);
-    UiKit::AddButton(terms, "TermsLink", {{0.5f, 0.5f}, {0, -80}, {420, 90}}, "Read the terms",
+    UiKit::AddButton(terms, "TermsLink", {{0.5f, 0.5f}, {0, -80}, {420, 100}}, "Read the terms",
                      [&screen] { screen.TermsLink(); });
     Button& agree = UiKit::AddButton(terms, "Agree", {{0.5f, 0.0f}, {0, 60}, {380, 120}}, "I Agree",
                                      [&screen] { screen.TermsConfirm(); });

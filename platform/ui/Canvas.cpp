@@ -52,7 +52,11 @@ float Canvas::ScaleFactor() const {
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     const LayoutGuide* guide = GetEngine().System<LayoutGuide>();
     const float uiScale = guide ? guide->UiScale() : 1.0f;
-    const float fitted = std::exp2(logWidth + (logHeight - logWidth) * match);
+    // A dense phone screen gets larger units, so a control sized for a thumb stays one there.
+    const Device* device = GetEngine().GetServices().device;
+    const float dpi = device ? device->Dpi() : 0.0f;
+    const float dense = dpi > 0.0f ? dpi / kBaselineDpi * kLeastDpPerUnit : 0.0f;
+    const float fitted = std::max(dense, std::exp2(logWidth + (logHeight - logWidth) * match));
     float scaled = fitted * uiScale;
     const glm::vec2 area = PixelRect().size;
     for (int i = 0; i < 2; ++i) {

@@ -25,9 +25,15 @@ class Canvas : public Cloneable<Canvas, Component> {
     float matchWidthOrHeight = 0.5f;
     int sortOrder = 0;
     bool overrideSorting = false;
-    // The room in canvas units a root canvas's layout needs (0: any). Where the player's UI
-    // scale would leave less of the usable area than this, the scale gives way, down to none.
-    glm::vec2 leastRoom{0.0f};
+    // The room in canvas units a root canvas's layout needs. Where the player's UI scale would
+    // leave less of the usable area than this, the scale gives way, down to none. By default the
+    // room every screen's layout is made to fit: the narrowest and the shortest shape at 150 %.
+    glm::vec2 leastRoom{1100.0f, 560.0f};
+
+    // The least size of a canvas unit in density-independent pixels: controls are made at least
+    // 80 units across, so this keeps every one a thumb wide on any screen.
+    static constexpr float kLeastDpPerUnit = 0.6f;
+    static constexpr float kBaselineDpi = 160.0f;
 
     bool IsRoot() const;
     // True for root canvases and nested ones with overrideSorting.

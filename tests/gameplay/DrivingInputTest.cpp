@@ -8,6 +8,7 @@
 #include "gameplay/SteeringWheel.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace fw {
@@ -72,7 +73,9 @@ TEST_F(GameplayFixture, OneThumbOnTheWheelAndOneOnGoDriveAndTurnAtOnce) {
     const GameObject& tractor = *game.Find("RealTractor");
     const auto& wheel = *game.Find(kControls + "SteerWheel")->GetComponent<SteeringWheel>();
     const glm::vec2 centre = *controls.PressPoint(kControls + "SteerWheel");
-    const float reach = 100.0f;
+    // The thumb on the wheel's rim, wherever the layout puts the wheel and however large.
+    const float reach =
+        0.4f * RectTransform::FrameOf(*game.Find(kControls + "SteerWheel")).rect.size.x;
     ASSERT_TRUE(controls.Hold(kControls + "Accelerator", 1));
     controls.Touch(2, PointerPhase::Down, centre + glm::vec2(0.0f, reach));
     game.Step();

@@ -5,7 +5,12 @@
 namespace fw {
 namespace {
 
-class RectTransformTest : public UiTest {};
+// A desktop monitor's density, under which the screen's size alone sets the canvas's scale.
+class RectTransformTest : public UiTest {
+  protected:
+    RectTransformTest() { game.Device().SetDpi(kMonitorDpi); }
+    static constexpr float kMonitorDpi = 96.0f;
+};
 
 void ExpectRect(const Rect& actual, const Rect& expected) {
     EXPECT_NEAR(actual.min.x, expected.min.x, 1e-3f);
@@ -19,15 +24,19 @@ TEST_F(RectTransformTest, CanvasScalesItsReferenceResolutionToTheScreen) {
         float match;
         glm::ivec2 screen;
         float scale;
+        float dpi = kMonitorDpi;
     };
     Boot([](Scene& scene) { MakeCanvas(scene); });
     Canvas& canvas = *game.Find("Canvas")->GetComponent<Canvas>();
     for (const Case& c : {Case{0.5f, {1920, 1080}, 1.0f}, Case{0.0f, {960, 540}, 0.5f},
                           Case{1.0f, {2400, 1080}, 1.0f}, Case{0.0f, {3840, 1080}, 2.0f},
-                          Case{0.5f, {3840, 1080}, std::sqrt(2.0f)}}) {
+                          Case{0.5f, {3840, 1080}, std::sqrt(2.0f)},
+                          // A small dense screen keeps a unit at its least size in dp.
+                          Case{0.0f, {960, 540}, 0.6f * 320.0f / 160.0f, 320.0f}}) {
         SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);
         canvas.matchWidthOrHeight = c.match;
         game.Device().SetScreenSize(c.screen);
+        game.Device().SetDpi(c.dpi);
         EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-5f);
         ExpectRect(canvas.PixelRect(), Rect{{0, 0}, glm::vec2(c.screen)});
     }
