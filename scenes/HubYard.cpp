@@ -37,9 +37,10 @@ constexpr glm::vec3 kSouthLaneSize{4.0f, 1.0f, 110.0f};
 constexpr glm::vec3 kApronSize{7.0f, 1.0f, 3.0f};
 constexpr float kApronZ = 9.5f;
 constexpr float kDoorX = 20.0f;
-// Behind the vehicle shop: the windmill to the west, the silo to the east.
-constexpr glm::vec3 kMillSpot{-23.0f, 0.0f, 52.0f};
-constexpr float kMillHeading = 20.0f;
+// Landmarks behind the yard, out of the shop cameras' views of the lot: the windmill behind
+// the bank, the silo behind the farmer shop.
+constexpr glm::vec3 kMillSpot{-30.0f, 0.0f, 32.0f};
+constexpr float kMillHeading = 15.0f;
 constexpr float kRotorSpin = 35.0f;  // degrees per second
 constexpr glm::vec3 kSiloSpot{32.0f, 0.0f, 44.0f};
 // The paddock west of the yard, its cows grazing.
@@ -47,35 +48,47 @@ constexpr glm::vec3 kPaddockCentre{-29.5f, 0.0f, -5.0f};
 constexpr glm::vec3 kPaddockSize{14.0f, 1.0f, 12.0f};
 constexpr glm::vec3 kCows[] = {{-32.5f, 0.0f, -8.0f}, {-26.5f, 0.0f, -3.5f}, {-31.0f, 0.0f, -1.5f}};
 constexpr float kGrazePeriod = 3.2f;
-// A fence along the lane's north side behind the farmer shop, and one behind the bank.
-constexpr glm::vec3 kEastFenceFrom{27.0f, 0.0f, 10.0f};
-constexpr glm::vec3 kEastFenceTo{52.0f, 0.0f, 10.0f};
-constexpr glm::vec3 kWestFenceFrom{-27.0f, 0.0f, 26.0f};
-constexpr glm::vec3 kWestFenceTo{-27.0f, 0.0f, 10.0f};
+// Fence lines of whole stretches: along the lane's north side east of the farmer shop, and
+// west of the bank; each from its start, heading its way (0 is +z, 90 is +x).
+struct FenceLine {
+    glm::vec3 from;
+    float heading;
+    int stretches;
+};
+constexpr FenceLine kFenceLines[] = {{{27.0f, 0.0f, 10.0f}, 90.0f, 3},
+                                     {{-27.0f, 0.0f, 10.0f}, 0.0f, 2}};
 // The tractor and its trolley parked on the grass south-east of the yard, facing it.
 constexpr glm::vec3 kTrolleySpot{17.0f, 0.0f, -5.0f};
 constexpr float kTrolleyHeading = -60.0f;
 // Bales stacked south-west of the yard, and beside the farmer shop.
 constexpr glm::vec3 kBaleStacks[] = {{-14.0f, 0.0f, -6.0f}, {28.0f, 0.0f, 18.0f}};
-// Flower beds beside the bank's and the shop's doors, lamps where the track leaves for the
-// vehicle shop.
-constexpr glm::vec3 kFlowerBeds[] = {
-    {-25.5f, 0.0f, 9.5f}, {-14.5f, 0.0f, 9.5f}, {14.5f, 0.0f, 9.5f}, {25.5f, 0.0f, 9.5f}};
+// Flower beds on the bank's and the shop's outer side of their doors and along their inner side
+// walls, clear of the walk between them; lamps where the track leaves for the vehicle shop.
+struct FlowerBedSpot {
+    glm::vec3 at;
+    float heading;
+};
+constexpr FlowerBedSpot kFlowerBeds[] = {{{-25.5f, 0.0f, 9.5f}, 0.0f},
+                                         {{-14.2f, 0.0f, 12.5f}, 90.0f},
+                                         {{14.2f, 0.0f, 12.5f}, 90.0f},
+                                         {{25.5f, 0.0f, 9.5f}, 0.0f}};
 constexpr glm::vec3 kLamps[] = {{-5.5f, 0.0f, 11.0f}, {5.5f, 0.0f, 11.0f}};
-// Trees: a ragged line far behind, clumps west and east of the buildings, two at the front.
+// Trees: a ragged line far behind, clumps west and east of the buildings, two at the front and
+// two on the lot between the shop cameras' views.
 constexpr int kTreeLine = 18;
 constexpr float kTreeLineZ = 78.0f;
 constexpr float kTreeLineHalfWidth = 110.0f;
 constexpr glm::vec3 kTrees[] = {
-    {-36.0f, 0.0f, 18.0f},  {-44.0f, 0.0f, 26.0f}, {-25.0f, 0.0f, 36.0f}, {-52.0f, 0.0f, 12.0f},
+    {-40.0f, 0.0f, 16.0f},  {-44.0f, 0.0f, 26.0f}, {-42.0f, 0.0f, 40.0f}, {-52.0f, 0.0f, 12.0f},
     {38.0f, 0.0f, 28.0f},   {46.0f, 0.0f, 20.0f},  {24.0f, 0.0f, 34.0f},  {54.0f, 0.0f, 34.0f},
-    {-30.0f, 0.0f, -14.0f}, {34.0f, 0.0f, -12.0f}, {-12.0f, 0.0f, 56.0f}, {14.0f, 0.0f, 60.0f}};
+    {-30.0f, 0.0f, -14.0f}, {34.0f, 0.0f, -12.0f}, {-16.0f, 0.0f, 68.0f}, {0.0f, 0.0f, 70.0f}};
 
 // The fence's build: posts at most kPostGap apart and two rails, chunky enough to read.
 constexpr float kFenceHeight = 1.3f;
 constexpr float kFencePost = 0.22f;
 constexpr float kPostGap = 2.6f;
 constexpr float kPaddockGate = 5.0f;
+constexpr float kStretch = 8.0f;
 
 Look Colour(glm::vec4 colour, float occlusion = 0.3f) {
     return MeshKit::Color(colour, occlusion);
@@ -97,21 +110,27 @@ void FenceRun(MeshKit& kit, glm::vec3 from, glm::vec3 to) {
     }
 }
 
-// The yard's fences in one model: the paddock, its gate open toward the yard (+x), and the
-// two fence lines.
-const MeshRef& Fences() {
+// The paddock's fence round its centre, its gate open toward the yard (+x).
+const MeshRef& PaddockFence() {
     static const MeshRef mesh = [] {
         MeshKit kit;
-        const glm::vec3 c = kPaddockCentre;
         const float x = kPaddockSize.x * 0.5f;
         const float z = kPaddockSize.z * 0.5f;
-        FenceRun(kit, c + glm::vec3(-x, 0, -z), c + glm::vec3(x, 0, -z));
-        FenceRun(kit, c + glm::vec3(-x, 0, z), c + glm::vec3(x, 0, z));
-        FenceRun(kit, c + glm::vec3(-x, 0, -z), c + glm::vec3(-x, 0, z));
-        FenceRun(kit, c + glm::vec3(x, 0, -z), c + glm::vec3(x, 0, -kPaddockGate * 0.5f));
-        FenceRun(kit, c + glm::vec3(x, 0, kPaddockGate * 0.5f), c + glm::vec3(x, 0, z));
-        FenceRun(kit, kEastFenceFrom, kEastFenceTo);
-        FenceRun(kit, kWestFenceFrom, kWestFenceTo);
+        FenceRun(kit, {-x, 0, -z}, {x, 0, -z});
+        FenceRun(kit, {-x, 0, z}, {x, 0, z});
+        FenceRun(kit, {-x, 0, -z}, {-x, 0, z});
+        FenceRun(kit, {x, 0, -z}, {x, 0, -kPaddockGate * 0.5f});
+        FenceRun(kit, {x, 0, kPaddockGate * 0.5f}, {x, 0, z});
+        return kit.Build();
+    }();
+    return mesh;
+}
+
+// One stretch of a long fence, along z from its start; a line is a row of them.
+const MeshRef& FenceStretch() {
+    static const MeshRef mesh = [] {
+        MeshKit kit;
+        FenceRun(kit, {0, 0, 0}, {0, 0, kStretch});
         return kit.Build();
     }();
     return mesh;
@@ -192,7 +211,18 @@ void Landmarks(Scene& scene, GameObject& yard) {
 
 void Paddock(Scene& scene, GameObject& yard) {
     const MaterialRef wood = Material::Make("Yard fence", Palette::kWood);
-    WorldKit::Model(scene, yard, "Fences", Fences(), wood, {});
+    WorldKit::Model(scene, yard, "Paddock", PaddockFence(), wood, {kPaddockCentre});
+    int stretch = 0;
+    for (const FenceLine& line : kFenceLines) {
+        const float a = glm::radians(line.heading);
+        const glm::vec3 along{std::sin(a), 0.0f, std::cos(a)};
+        for (int i = 0; i < line.stretches; ++i) {
+            WorldKit::Model(scene, yard, "Fence" + std::to_string(stretch++), FenceStretch(), wood,
+                            {line.from + along * (kStretch * static_cast<float>(i)),
+                             glm::vec3(1.0f),
+                             {0.0f, line.heading, 0.0f}});
+        }
+    }
     const MaterialRef coat = Material::Make("Yard cow", Palette::kCowWhite);
     GameObject& herd = WorldKit::Group(scene, "Herd", &yard);
     for (std::size_t i = 0; i < std::size(kCows); ++i) {
@@ -223,7 +253,7 @@ void Props(Scene& scene, GameObject& yard) {
     const MaterialRef bed = Material::Make("Yard flowers", Palette::kWood);
     for (std::size_t i = 0; i < std::size(kFlowerBeds); ++i) {
         WorldKit::Model(scene, yard, "FlowerBed" + std::to_string(i), FlowerBed(), bed,
-                        {kFlowerBeds[i]});
+                        {kFlowerBeds[i].at, glm::vec3(1.0f), {0.0f, kFlowerBeds[i].heading, 0.0f}});
     }
     const MaterialRef steel = Material::Make("Yard lamp", Palette::kDarkSteel);
     for (std::size_t i = 0; i < std::size(kLamps); ++i) {
