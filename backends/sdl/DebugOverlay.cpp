@@ -24,6 +24,8 @@ const char* NameOf(QualitySettings::Saving saving) {
             return "shadows off";
         case QualitySettings::Saving::Antialiasing:
             return "antialiasing off";
+        case QualitySettings::Saving::DrawDistance:
+            return "shorter view";
     }
     return "";
 }

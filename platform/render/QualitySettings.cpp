@@ -28,6 +28,11 @@ float QualitySettings::RenderScale() const {
     return Gives(Saving::RenderScale85) ? 0.85f : 1.0f;
 }
 
+float QualitySettings::DrawDistance() const {
+    const int reach = Gives(Saving::DrawDistance) ? level - 1 : level;
+    return kDrawDistances[static_cast<std::size_t>(std::clamp(reach, 0, 2))];
+}
+
 int QualitySettings::MsaaSamples() const {
     if (Gives(Saving::Antialiasing)) {
         return 0;
@@ -62,6 +67,9 @@ void QualitySettings::Adapt() {
     if (level >= Medium) {
         savings.push_back(Saving::Shadows);
         savings.push_back(Saving::Antialiasing);
+        // Last, as it shortens the view: the far world's many small things cost the most
+        // when nothing else is left to give.
+        savings.push_back(Saving::DrawDistance);
     }
     rule.Reset(static_cast<int>(savings.size()));
 }

@@ -14,13 +14,13 @@ class Engine;
 // Graphics quality, vertical sync and target frame rate: read by the renderer and the frame loop.
 // With adaptive quality on, the level is where play starts: the renderer reports how long each
 // frame kept it busy, and the picture gives up, step by step, what the level costs (a smaller
-// render scale, then the shadows, then antialiasing) while frames miss the target, and takes
-// it back when there is room again.
+// render scale, then the shadows, then antialiasing, then the far view) while frames miss the
+// target, and takes it back when there is room again.
 class QualitySettings : public EngineSystem {
   public:
     enum Level { Low = 0, Medium = 1, High = 2 };
     // What a step of adaptive quality gives up, in the order they go.
-    enum class Saving { RenderScale85, RenderScale70, Shadows, Antialiasing };
+    enum class Saving { RenderScale85, RenderScale70, Shadows, Antialiasing, DrawDistance };
 
     QualitySettings() { Adapt(); }
     explicit QualitySettings(Engine& /*engine*/) : QualitySettings() {}
@@ -47,9 +47,9 @@ class QualitySettings : public EngineSystem {
     // Depth comparisons per pixel that soften a shadow's edge.
     int ShadowTaps() const { return level >= High ? 4 : 1; }
     int MsaaSamples() const;
-    float DrawDistance() const {
-        return level == Low ? 120.0f : (level == Medium ? 250.0f : 500.0f);
-    }
+    // How far the world is drawn; giving up reach draws only as far as the level below.
+    float DrawDistance() const;
+    static constexpr std::array<float, 3> kDrawDistances{120.0f, 250.0f, 500.0f};
 
     int VSyncCount() const { return vSyncCount; }
     void SetVSyncCount(int value);
