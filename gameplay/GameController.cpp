@@ -478,10 +478,15 @@ void GameController::RecordFinish() {
     }
     const int stars = Campaign::Stars(chore ? chore->stars : mission->stars,
                                       static_cast<int>(timeCounter), relaxed);
-    finish = PlayRecords(*GetServices().prefs).Record(play, stars, relaxed, playSeconds);
-    if (ghostRunner && finish.NewBest()) {
+    PlayRecords records(*GetServices().prefs);
+    // A new best's ghost is stored before the best time it races: the game can be killed between
+    // any two writes, and a best time left without its ghost would stay without one until a
+    // faster run. The other way round, the replayed play is that new best again and writes both.
+    const PlayRecords::Finish expected{stars, relaxed, playSeconds, records.BestTime(play)};
+    if (ghostRunner && expected.NewBest()) {
         ghostRunner->Keep();
     }
+    finish = records.Record(play, stars, relaxed, playSeconds);
 }
 
 void GameController::StartAtPluckerYard() {

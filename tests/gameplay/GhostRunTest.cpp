@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "gameplay/FieldDriver.h"
 #include "gameplay/GhostRunner.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "state/PlayRecords.h"
 #include "state/StringData.h"
@@ -105,6 +107,35 @@ class GhostRunTest : public FieldDriver {
     const std::filesystem::path folder = furrowick::testing::MakeTempFolder("ghost-run");
 };
 
+// A store that notes the key of every write, in order, and keeps the values in memory.
+class WriteLog : public PreferenceStore {
+  public:
+    std::int32_t GetInt(std::string_view key) const override { return values.GetInt(key); }
+    float GetFloat(std::string_view key) const override { return values.GetFloat(key); }
+    void SetInt(std::string_view key, std::int32_t value) override {
+        written.emplace_back(key);
+        values.SetInt(key, value);
+    }
+    void SetFloat(std::string_view key, float value) override {
+        written.emplace_back(key);
+        values.SetFloat(key, value);
+    }
+    bool HasKey(std::string_view key) const override { return values.HasKey(key); }
+    void DeleteKey(std::string_view key) override { values.DeleteKey(key); }
+    std::vector<std::uint8_t> GetRecording(std::string_view key) const override {
+        return values.GetRecording(key);
+    }
+    void SetRecording(std::string_view key, std::span<const std::uint8_t> bytes) override {
+        written.emplace_back(key);
+        values.SetRecording(key, bytes);
+    }
+
+    std::vector<std::string> written;
+
+  private:
+    MemoryPreferenceStore values;
+};
+
 TEST_F(GhostRunTest, ASecondFasterRunSetsTheBestAndRacesTheGhostOfTheFirstAcrossARestart) {
     BotRun first;
     {
@@ -131,6 +162,21 @@ TEST_F(GhostRunTest, ASecondFasterRunSetsTheBestAndRacesTheGhostOfTheFirstAcross
     EXPECT_EQ(records.BestStars(kSelling), 3);
     EXPECT_FLOAT_EQ(*records.BestTime(kSelling), second.seconds);
     EXPECT_EQ(store->GetInt("Stars57"), 3);
+}
+
+// The game may be killed between any two writes: a best time must never be stored before the
+// ghost that races it, or a kill between them leaves the best without a ghost for good.
+TEST_F(GhostRunTest, ANewBestStoresItsGhostBeforeItsTimeAndItsCompletion) {
+    WriteLog store;
+    ASSERT_TRUE(PlayTheLevel(store, 0.0f, nullptr).completed);
+    const auto at = [&](const std::string& key) {
+        return std::find(store.written.begin(), store.written.end(), key) - store.written.begin();
+    };
+    const auto ghost = at(PlayRecords::GhostKey(kSelling));
+    ASSERT_LT(static_cast<std::size_t>(ghost), store.written.size());
+    EXPECT_LT(ghost, at(PlayRecords::BestTimeKey(kSelling)));
+    EXPECT_LT(ghost, at(PlayRecords::StarsKey(kSelling)));
+    EXPECT_LT(ghost, at(StringData::LevelCompletionKey(kSelling.mission, kSelling.level)));
 }
 
 TEST_F(GhostRunTest, AGarbageOrMissingRecordingGivesNoGhostAndAPlayThatGoesOnAsEver) {
