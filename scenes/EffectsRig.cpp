@@ -60,7 +60,7 @@ constexpr float kMovingSpeed = 1.0f;  // metres per second: slower, a wheel rais
 
 const Look kDust{Faint(Palette::kTrack), 10.0f, 1.0f, 0.6f, 1.2f, -0.4f, 0.26f, 2.0f, 12};
 const Look kSoilKick{Palette::kSoil, 40.0f, 0.8f, 3.6f, 0.8f, 9.0f, 0.26f, 1.0f, 40};
-const Look kSeed{Palette::kStraw, 30.0f, 0.5f, 1.2f, 0.5f, 9.0f, 0.09f, 1.0f, 24};
+const Look kSeed{Palette::kStraw, 16.0f, 0.5f, 1.2f, 0.4f, 9.0f, 0.12f, 1.0f, 12};
 const Look kGranule{Palette::kCream, 30.0f, 0.6f, 3.5f, 0.6f, 9.0f, 0.08f, 1.0f, 24};
 const Look kWater{Palette::kWindow, 44.0f, 0.9f, 4.5f, 0.12f, 9.0f, 0.13f, 1.8f, 40};
 const Look kMist{Faint(Palette::kCloud), 14.0f, 0.8f, 1.2f, 0.7f, -0.3f, 0.18f, 3.0f, 12};
@@ -73,7 +73,10 @@ constexpr float kSparkleHeight = 2.5f;
 constexpr glm::vec3 kTractorDust{1.0f, 0.25f, -1.6f};
 constexpr glm::vec3 kHarvesterDust{1.3f, 0.25f, -2.8f};
 constexpr glm::vec3 kPloughShares{0.0f, 0.4f, -4.4f};
-constexpr glm::vec3 kSeederCoulters{0.0f, 0.5f, -0.7f};
+// Seed falls from three coulters across the drill.
+constexpr float kCoulters[] = {-0.9f, 0.0f, 0.9f};
+constexpr float kCoulterY = 0.5f;
+constexpr float kCoulterZ = -0.7f;
 constexpr glm::vec3 kSpreaderDisc{0.55f, 0.3f, -0.1f};
 constexpr glm::vec3 kCanonTip{0.0f, 3.0f, -1.7f};
 constexpr float kBoomY = 0.8f;
@@ -146,8 +149,11 @@ void FieldMachines(Scene& scene, GameController& game) {
         Emitter(scene, *game.realTractor, "SoilKick", kPloughShares, kUp, kSoilKick);
     While(plough,
           [&game, tractor] { return Working(game, Campaign::kPloughLevel) && Moving(tractor); });
-    GameObject& seed = Emitter(scene, *game.seeder, "SeedFall", kSeederCoulters, kDown, kSeed);
-    While(seed, [&game] { return Working(game, Campaign::kSeedLevel); });
+    for (std::size_t i = 0; i < std::size(kCoulters); ++i) {
+        GameObject& seed = Emitter(scene, *game.seeder, "SeedFall" + std::to_string(i),
+                                   {kCoulters[i], kCoulterY, kCoulterZ}, kDown, kSeed);
+        While(seed, [&game] { return Working(game, Campaign::kSeedLevel); });
+    }
     // The spreader's two spinning discs fling their granules out to either side.
     for (const float side : {-1.0f, 1.0f}) {
         GameObject& granules =

@@ -28,7 +28,7 @@ struct EffectCase {
 const EffectCase kCases[] = {
     {"SoilFromThePlough", 1, 1, FarmWorld::kPloughSpot, "Plough", "RealTractor/SoilKick",
      kLeverDown, kLeverUp},
-    {"SeedFromTheSeeder", 1, 2, FarmWorld::kSeederSpot, "Seeder", "RealTractor/Seeder/SeedFall",
+    {"SeedFromTheSeeder", 1, 2, FarmWorld::kSeederSpot, "Seeder", "RealTractor/Seeder/SeedFall1",
      kLeverDown, kLeverUp},
     {"GranulesFromTheSpreader", 1, 3, FarmWorld::kSeederSpot, "Seeder",
      "RealTractor/Seeder/GranulesLeft", kLeverDown, kLeverUp},
