@@ -110,8 +110,8 @@ const char* const kReviveTitle = "TIME IS UP";
 constexpr float kTitleRow = 300.0f;
 // The revive offer's rows, close enough that a phone's short screen keeps NO THANKS a thumb
 // tall, and the room they need from the title down to NO THANKS; less shrinks it whole.
-constexpr float kReviveTitleRow = 230.0f;
-constexpr float kReviveOfferRow = 130.0f;
+constexpr float kReviveTitleRow = 245.0f;
+constexpr float kReviveOfferRow = 150.0f;
 constexpr float kReviveButtonRow = -60.0f;
 constexpr glm::vec2 kReviveRoom{1200.0f, 660.0f};
 // The room the completion panel needs round the middle of the screen: from the rows' labels on
