@@ -65,9 +65,9 @@ const Look kGranule{Palette::kCream, 30.0f, 0.6f, 3.5f, 0.6f, 9.0f, 0.08f, 1.0f,
 const Look kWater{Palette::kWindow, 44.0f, 0.9f, 4.5f, 0.12f, 9.0f, 0.13f, 1.8f, 40};
 const Look kMist{Faint(Palette::kCloud), 14.0f, 0.8f, 1.2f, 0.7f, -0.3f, 0.18f, 3.0f, 12};
 const Look kChaff{Palette::kStraw, 24.0f, 0.9f, 2.0f, 1.0f, 5.0f, 0.16f, 1.6f, 32};
-const Look kSparkle{Palette::kCoin, 0.0f, 0.8f, 4.0f, 1.2f, 6.0f, 0.22f, 0.3f, 48};
-constexpr int kSparkleBurst = 24;
-constexpr float kSparkleHeight = 2.5f;
+const Look kSparkle{Palette::kCoin, 0.0f, 0.9f, 2.5f, 1.4f, 5.0f, 0.35f, 0.4f, 48};
+constexpr int kSparkleBurst = 28;
+constexpr float kSparkleHeight = 2.0f;
 
 // Behind each rear tyre, low at its contact with the ground.
 constexpr glm::vec3 kTractorDust{1.0f, 0.25f, -1.6f};
