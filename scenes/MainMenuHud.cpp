@@ -71,27 +71,35 @@ constexpr int kRateUsStars = 4;  // from this many stars the panel asks for a st
 // The offers' view leaves room either side for arrows a thumb wide.
 constexpr float kOffersViewportWidth = 1180.0f;
 constexpr glm::vec2 kScrollArrow{80.0f, 140.0f};
-// Sliders a thumb tall on the smallest screen.
-constexpr glm::vec2 kSliderSize{560.0f, 80.0f};
+// The settings' controls stand in rows as tall as a thumb where a phone scales the panel down
+// the most; the side panel leaves room for the tabs and four rows in its height.
+constexpr float kRowHeight = 130.0f;
+constexpr float kRowStep = 145.0f;
+constexpr float kFirstRow = 145.0f;
+constexpr glm::vec2 kSliderSize{560.0f, kRowHeight};
 // The feedback mail's body stays short enough for any mail client's link.
 constexpr std::size_t kFeedbackCharacters = 300;
 constexpr const char* kFeedbackPlaceholder = "Tell us what you think of Furrowick";
-// The settings' two dropdowns share a row low enough in the controls tab for their lists to
-// open below it on screen; each has its label to its left.
-constexpr float kDropdownRow = -170.0f;
+// The settings' two dropdowns share a row; each has its label to its left.
+constexpr float kDropdownRow = kFirstRow - 2.0f * kRowStep;
 constexpr float kFrameRateColumn = -200.0f;
 constexpr float kGraphicsColumn = 420.0f;
 constexpr float kDropdownLabelOffset = -280.0f;
-constexpr float kUiScaleRow = 20.0f;
-// The settings tabs' close buttons are as wide as a thumb at the smallest fitted panel.
-constexpr glm::vec2 kCloseSize{110, 110};
-constexpr glm::vec2 kTabSize{300, 110};
+constexpr float kUiScaleRow = kFirstRow - 3.0f * kRowStep;
+constexpr glm::vec2 kCloseSize{kRowHeight, kRowHeight};
+constexpr glm::vec2 kTabSize{300, kRowHeight};
+constexpr float kTabTop = -25.0f;
+constexpr float kTabStep = 320.0f;
 constexpr float kUiScaleColumn = -200.0f;
 constexpr float kUiScaleStep = 210.0f;
-constexpr glm::vec2 kUiScaleButton{190.0f, 80.0f};
-// The play switches either side of the steering caption, clear of the close button.
-constexpr UiKit::Box kRelaxedSwitch{{0.5f, 1.0f}, {-540, -140}, {230, 90}};
-constexpr UiKit::Box kGhostSwitch{{0.5f, 1.0f}, {540, -140}, {230, 90}};
+constexpr glm::vec2 kUiScaleButton{190.0f, kRowHeight};
+// The steering choice and the play switches share the first row, the caption at its left.
+constexpr UiKit::Box kSchemeLabel{{0.5f, 0.5f}, {-570, kFirstRow}, {170, 60}};
+constexpr UiKit::Box kScheme1{{0.5f, 0.5f}, {-360, kFirstRow}, {240, kRowHeight}};
+constexpr UiKit::Box kScheme2{{0.5f, 0.5f}, {-100, kFirstRow}, {240, kRowHeight}};
+constexpr UiKit::Box kRelaxedSwitch{{0.5f, 0.5f}, {170, kFirstRow}, {280, kRowHeight}};
+constexpr UiKit::Box kGhostSwitch{{0.5f, 0.5f}, {480, kFirstRow}, {280, kRowHeight}};
+constexpr float kSliderRow = kFirstRow - kRowStep;
 // Sized for the longer of "ON" and "OFF"; the switch writes its state at once.
 const char* const kRelaxedCaption = "Relaxed: OFF";
 const char* const kGhostCaption = "Ghost: OFF";
@@ -290,10 +298,10 @@ Dropdown& SettingsDropdown(GameObject& parent, const char* name, const char* lab
     UiKit::AddText(parent, std::string(name) + "Label",
                    {{0.5f, 0.5f}, {x + kDropdownLabelOffset, kDropdownRow}, {260, 60}}, label, 36);
     GameObject& object =
-        UiKit::Panel(parent, name, {{0.5f, 0.5f}, {x, kDropdownRow}, {300, 80}}, kTabPlain);
+        UiKit::Panel(parent, name, {{0.5f, 0.5f}, {x, kDropdownRow}, {300, kRowHeight}}, kTabPlain);
     Dropdown& dropdown = object.AddComponent<Dropdown>();
     dropdown.captionText =
-        &UiKit::AddText(object, "Caption", {{0.5f, 0.5f}, {0, 0}, {300, 80}}, "", 36);
+        &UiKit::AddText(object, "Caption", {{0.5f, 0.5f}, {0, 0}, {300, kRowHeight}}, "", 36);
     dropdown.options = std::move(options);
     dropdown.itemHeight = 70.0f;
     // The items' labels take the caption's light ink, so the list is dark under them.
@@ -306,7 +314,7 @@ Dropdown& SettingsDropdown(GameObject& parent, const char* name, const char* lab
 // The UI scale's three choices along the foot of the controls tab, the one in force lit.
 void BuildUiScaleRow(GameObject& dialogue) {
     UiKit::AddText(dialogue, "UiScaleLabel",
-                   {{0.5f, 0.0f}, {kUiScaleColumn + kDropdownLabelOffset, kUiScaleRow}, {260, 60}},
+                   {{0.5f, 0.5f}, {kUiScaleColumn + kDropdownLabelOffset, kUiScaleRow}, {260, 60}},
                    "Interface", 36);
     GameObject* canvas = &dialogue;
     while (canvas->Parent()) {
@@ -319,7 +327,7 @@ void BuildUiScaleRow(GameObject& dialogue) {
         GameObject* plain = nullptr;
         TwoFormButton(
             dialogue, "UiScale" + std::to_string(percent),
-            {{0.5f, 0.0f}, {x, kUiScaleRow}, kUiScaleButton}, std::to_string(percent) + "%",
+            {{0.5f, 0.5f}, {x, kUiScaleRow}, kUiScaleButton}, std::to_string(percent) + "%",
             [setting, percent] { setting->ChooseScale(percent); }, kSelected, kUnselected,
             setting->choiceLit[i], plain);
         // Only the lit form switches; the button's own face is the plain one.
@@ -331,24 +339,22 @@ void BuildControlDialogue(GameObject& settings, MainManager& m, FrameRateSetting
                           GraphicsSettings& graphics) {
     GameObject& dialogue = UiKit::Fill(settings, "ControlDialogue", 40.0f);
     m.controlDialogue = &dialogue;
-    UiKit::AddText(dialogue, "SchemeLabel", {{0.5f, 1.0f}, {0, -130}, {800, 60}}, "Steering", 40);
+    UiKit::AddText(dialogue, "SchemeLabel", kSchemeLabel, "Steering", 32);
     TwoFormButton(
-        dialogue, "Scheme1", {{0.5f, 1.0f}, {-220, -225}, {380, 110}}, "Wheel",
-        [&m] { m.OnClickControlsButton(1); }, kSelected, kUnselected, m.controlButton1,
-        m.controlButton1_Deactive);
+        dialogue, "Scheme1", kScheme1, "Wheel", [&m] { m.OnClickControlsButton(1); }, kSelected,
+        kUnselected, m.controlButton1, m.controlButton1_Deactive);
     TwoFormButton(
-        dialogue, "Scheme2", {{0.5f, 1.0f}, {220, -225}, {380, 110}}, "Buttons",
-        [&m] { m.OnClickControlsButton(2); }, kSelected, kUnselected, m.controlButton2,
-        m.controlButton2_Deactive);
+        dialogue, "Scheme2", kScheme2, "Buttons", [&m] { m.OnClickControlsButton(2); }, kSelected,
+        kUnselected, m.controlButton2, m.controlButton2_Deactive);
     m.controlButton1->SetActive(false);
     m.controlButton2->SetActive(false);
-    UiKit::AddText(dialogue, "SensitivityLabel", {{0.5f, 0.5f}, {-420, -40}, {360, 60}}, "Camera",
-                   36);
+    UiKit::AddText(dialogue, "SensitivityLabel", {{0.5f, 0.5f}, {-420, kSliderRow}, {360, 60}},
+                   "Camera", 36);
     m.cSensitivitySlider =
-        &UiKit::AddSlider(dialogue, "Sensitivity", {{0.5f, 0.5f}, {60, -40}, kSliderSize},
+        &UiKit::AddSlider(dialogue, "Sensitivity", {{0.5f, 0.5f}, {60, kSliderRow}, kSliderSize},
                           [&m](float) { m.ChangeCameraSentivity(); });
     m.cSensitivityText = &UiKit::AddText(dialogue, "SensitivityText",
-                                         {{0.5f, 0.5f}, {440, -40}, {160, 60}}, "70%", 36);
+                                         {{0.5f, 0.5f}, {440, kSliderRow}, {160, 60}}, "70%", 36);
     m.sensitivityMultiplier = MainMenuHud::kSensitivityMultiplier;
     frameRate.frameRateDropDown = &SettingsDropdown(dialogue, "FrameRate", "Frame rate",
                                                     kFrameRateColumn, {"Low", "Medium", "High"});
@@ -367,33 +373,35 @@ void BuildControlDialogue(GameObject& settings, MainManager& m, FrameRateSetting
         play.ToggleGhost();
     });
     play.ghostText = ghost.Owner().Find("Text")->GetComponent<Text>();
-    UiKit::BindBack(
-        UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, kCloseSize}, "X", [&m] {
-            SoundRig::PlayCancel();
-            m.CloseSettingPanel(1);
-        }));
+    UiKit::BindBack(UiKit::AddButton(dialogue, "Close",
+                                     {{1.0f, 1.0f}, {0, kTabTop + 40.0f}, kCloseSize}, "X", [&m] {
+                                         SoundRig::PlayCancel();
+                                         m.CloseSettingPanel(1);
+                                     }));
 }
 
 void BuildAudioDialogue(GameObject& settings, MainManager& m, SoundManager& sound) {
     GameObject& dialogue = UiKit::Fill(settings, "AudioDialogue", 40.0f);
     m.audioDialogue = &dialogue;
     SoundRig::Settings controls;
-    UiKit::AddText(dialogue, "MusicLabel", {{0.5f, 0.5f}, {-420, 60}, {300, 60}}, "Music", 36);
-    controls.musicSlider =
-        &UiKit::AddSlider(dialogue, "Music", {{0.5f, 0.5f}, {60, 60}, kSliderSize}, nullptr);
-    controls.musicPercentageText =
-        &UiKit::AddText(dialogue, "MusicText", {{0.5f, 0.5f}, {440, 60}, {160, 60}}, "", 36);
-    UiKit::AddText(dialogue, "SfxLabel", {{0.5f, 0.5f}, {-420, -80}, {300, 60}}, "Sounds", 36);
-    controls.sfxSlider =
-        &UiKit::AddSlider(dialogue, "Sfx", {{0.5f, 0.5f}, {60, -80}, kSliderSize}, nullptr);
-    controls.sfxPercentageText =
-        &UiKit::AddText(dialogue, "SfxText", {{0.5f, 0.5f}, {440, -80}, {160, 60}}, "", 36);
+    UiKit::AddText(dialogue, "MusicLabel", {{0.5f, 0.5f}, {-420, kRowStep / 2.0f}, {300, 60}},
+                   "Music", 36);
+    controls.musicSlider = &UiKit::AddSlider(
+        dialogue, "Music", {{0.5f, 0.5f}, {60, kRowStep / 2.0f}, kSliderSize}, nullptr);
+    controls.musicPercentageText = &UiKit::AddText(
+        dialogue, "MusicText", {{0.5f, 0.5f}, {440, kRowStep / 2.0f}, {160, 60}}, "", 36);
+    UiKit::AddText(dialogue, "SfxLabel", {{0.5f, 0.5f}, {-420, -kRowStep / 2.0f}, {300, 60}},
+                   "Sounds", 36);
+    controls.sfxSlider = &UiKit::AddSlider(
+        dialogue, "Sfx", {{0.5f, 0.5f}, {60, -kRowStep / 2.0f}, kSliderSize}, nullptr);
+    controls.sfxPercentageText = &UiKit::AddText(
+        dialogue, "SfxText", {{0.5f, 0.5f}, {440, -kRowStep / 2.0f}, {160, 60}}, "", 36);
     SoundRig::BindSettings(sound, controls);
-    UiKit::BindBack(
-        UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, kCloseSize}, "X", [&m] {
-            SoundRig::PlayCancel();
-            m.CloseSettingPanel(2);
-        }));
+    UiKit::BindBack(UiKit::AddButton(dialogue, "Close",
+                                     {{1.0f, 1.0f}, {0, kTabTop + 40.0f}, kCloseSize}, "X", [&m] {
+                                         SoundRig::PlayCancel();
+                                         m.CloseSettingPanel(2);
+                                     }));
     dialogue.SetActive(false);
 }
 
@@ -402,17 +410,17 @@ void BuildAboutDialogue(GameObject& settings, MainManager& m) {
     m.aboutUsDialogue = &dialogue;
     UiKit::AddText(dialogue, "About", {{0.5f, 1.0f}, {0, -150}, {1100, 120}},
                    "Furrowick: plough, sow and harvest your own farm.", 38);
-    UiKit::AddButton(dialogue, "Terms", {{0.5f, 0.5f}, {-380, -60}, {340, 100}}, "Terms",
+    UiKit::AddButton(dialogue, "Terms", {{0.5f, 0.5f}, {-380, -60}, {340, kRowHeight}}, "Terms",
                      [&m] { m.TermsLink(); });
-    UiKit::AddButton(dialogue, "Privacy", {{0.5f, 0.5f}, {0, -60}, {340, 100}}, "Privacy",
+    UiKit::AddButton(dialogue, "Privacy", {{0.5f, 0.5f}, {0, -60}, {340, kRowHeight}}, "Privacy",
                      [&m] { m.PrivacyPolicyLink(); });
-    UiKit::AddButton(dialogue, "Credits", {{0.5f, 0.5f}, {380, -60}, {340, 100}}, "Credits",
+    UiKit::AddButton(dialogue, "Credits", {{0.5f, 0.5f}, {380, -60}, {340, kRowHeight}}, "Credits",
                      [&m] { m.CreditsLink(); });
-    UiKit::BindBack(
-        UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {0, 0}, kCloseSize}, "X", [&m] {
-            SoundRig::PlayCancel();
-            m.CloseSettingPanel(3);
-        }));
+    UiKit::BindBack(UiKit::AddButton(dialogue, "Close",
+                                     {{1.0f, 1.0f}, {0, kTabTop + 40.0f}, kCloseSize}, "X", [&m] {
+                                         SoundRig::PlayCancel();
+                                         m.CloseSettingPanel(3);
+                                     }));
     dialogue.SetActive(false);
 }
 
@@ -420,15 +428,15 @@ void BuildSettingsPanel(GameObject& panel, const MainMenuHud::Managers& managers
     MainManager& m = managers.menu;
     GameObject& tabs = UiKit::Fill(panel, "Tabs");
     TwoFormButton(
-        tabs, "Controls", {{0.0f, 1.0f}, {40, -30}, kTabSize}, "Controls",
+        tabs, "Controls", {{0.0f, 1.0f}, {40, kTabTop}, kTabSize}, "Controls",
         [&m] { m.OnClickSettingButtons(1); }, kTabActive, kTabPlain, m.controlButton_Active,
         m.controlButton_Deactive);
     TwoFormButton(
-        tabs, "Audio", {{0.0f, 1.0f}, {360, -30}, kTabSize}, "Audio",
+        tabs, "Audio", {{0.0f, 1.0f}, {40 + kTabStep, kTabTop}, kTabSize}, "Audio",
         [&m] { m.OnClickSettingButtons(2); }, kTabActive, kTabPlain, m.audioButton_Active,
         m.audioButton_Deactive);
     TwoFormButton(
-        tabs, "About", {{0.0f, 1.0f}, {680, -30}, kTabSize}, "About",
+        tabs, "About", {{0.0f, 1.0f}, {40 + 2.0f * kTabStep, kTabTop}, kTabSize}, "About",
         [&m] { m.OnClickSettingButtons(3); }, kTabActive, kTabPlain, m.aboutButton_Active,
         m.aboutButton_Deactive);
     m.controlButton_Deactive->SetActive(false);

@@ -25,6 +25,7 @@ constexpr glm::vec4 kSliderTrack{0.25f, 0.25f, 0.25f, 0.9f};
 constexpr glm::vec4 kSliderFill{0.45f, 0.80f, 0.30f, 1.0f};
 constexpr glm::vec4 kSliderHandle{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec2 kHandleSize{36.0f, 56.0f};
+constexpr float kTrackHeight = 72.0f;
 }  // namespace
 
 GameObject& UiKit::Canvas(Scene& scene, const std::string& name, int sortOrder) {
@@ -216,11 +217,17 @@ Image& UiKit::AddBar(GameObject& parent, const std::string& name, const Box& box
 
 Slider& UiKit::AddSlider(GameObject& parent, const std::string& name, const Box& box,
                          std::function<void(float)> onChanged) {
-    GameObject& object = Panel(parent, name, box, kSliderTrack);
-    GameObject& fillArea = Fill(object, "Fill Area", 6.0f);
+    // The whole box takes presses, a thumb's height; the track is drawn thinner across its middle.
+    GameObject& object = Panel(parent, name, box, glm::vec4(0.0f));
+    GameObject& track = Panel(object, "Track", {kLeft, {0, 0}, {0, kTrackHeight}}, kSliderTrack);
+    RectTransform& trackRect = *track.GetComponent<RectTransform>();
+    trackRect.anchorMin = {0.0f, 0.5f};
+    trackRect.anchorMax = {1.0f, 0.5f};
+    trackRect.pivot = {0.5f, 0.5f};
+    GameObject& fillArea = Fill(track, "Fill Area", 6.0f);
     GameObject& fill = Fill(fillArea, "Fill");
     fill.AddComponent<Image>().color = kSliderFill;
-    GameObject& handleArea = Fill(object, "Handle Slide Area", 6.0f);
+    GameObject& handleArea = Fill(track, "Handle Slide Area", 6.0f);
     GameObject& handle =
         Panel(handleArea, "Handle", {{0.0f, 0.5f}, {0, 0}, kHandleSize}, kSliderHandle);
     Slider& slider = object.AddComponent<Slider>();
