@@ -61,6 +61,8 @@ constexpr const char* kVehicleLockedText = "Tap a skin to try it on";
 constexpr float kBelowHeader = -150.0f;
 // The garage's controls from the skins up: the smallest room they are laid out for.
 constexpr glm::vec2 kGarageMinSize{1400.0f, 1000.0f};
+// A thumb tall where a phone scales the garage down the most.
+constexpr float kButtonHeight = 130.0f;
 
 struct SkinRow {
     GameObject* panel;
@@ -223,7 +225,7 @@ void BuildModels(Scene& scene, FarmingEquipements& g) {
 void BuildEquipControls(GameObject& panel, FarmingEquipements& g) {
     FarmingEquipements* garage = &g;
     Button& equip =
-        UiKit::AddButton(panel, "Equip", {{0.5f, 0.0f}, {0.0f, 320.0f}, {420.0f, 110.0f}},
+        UiKit::AddButton(panel, "Equip", {{0.5f, 0.0f}, {0.0f, 320.0f}, {420.0f, kButtonHeight}},
                          GarageSetUp::kEquippedString, [garage] {
                              garage->OnClickEquiButton();
                              // The lock of a skin just bought goes at once.
@@ -288,8 +290,8 @@ FarmingEquipements& GarageSetUp::BuildGarage(Scene& scene, GameObject& parent) {
 
     GameObject* turntable = turner.player;
     UiKit::BindBack(UiKit::AddButton(panel, kBackButton,
-                                     {{0.0f, 1.0f}, {40, kBelowHeader}, {200, 90}}, "Back",
-                                     [garage, &panel, turntable] {
+                                     {{0.0f, 1.0f}, {40, kBelowHeader}, {220, kButtonHeight}},
+                                     "Back", [garage, &panel, turntable] {
                                          SoundRig::PlayCancel();
                                          panel.SetActive(false);
                                          turntable->SetActive(false);

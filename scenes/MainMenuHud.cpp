@@ -69,8 +69,8 @@ constexpr float kMenuButtonStep = 130.0f;
 constexpr int kStars = 5;
 constexpr int kRateUsStars = 4;  // from this many stars the panel asks for a store rating
 // The offers' view leaves room either side for arrows a thumb wide.
-constexpr float kOffersViewportWidth = 1180.0f;
-constexpr glm::vec2 kScrollArrow{80.0f, 140.0f};
+constexpr float kOffersViewportWidth = 1100.0f;
+constexpr glm::vec2 kScrollArrow{130.0f, 140.0f};
 // The settings' controls stand in rows as tall as a thumb where a phone scales the panel down
 // the most; the side panel leaves room for the tabs and four rows in its height.
 constexpr float kRowHeight = 130.0f;
@@ -115,7 +115,7 @@ GameObject& SidePanel(GameObject& parent, const std::string& name, bool closeBut
     panel.AddComponent<PopIn>();
     if (closeButton) {
         UiKit::BindBack(
-            UiKit::AddButton(panel, "Close", {{1.0f, 1.0f}, {-20, -20}, {90, 90}}, "X", [&panel] {
+            UiKit::AddButton(panel, "Close", {{1.0f, 1.0f}, {-20, -20}, kCloseSize}, "X", [&panel] {
                 SoundRig::PlayCancel();
                 panel.SetActive(false);
             }));
@@ -233,9 +233,10 @@ void BuildBalancePanel(GameObject& panel, MainManager& m) {
     UiKit::AddText(panel, "LoanLabel", {{0.5f, 0.5f}, {-250, 50}, {400, 70}}, "Bank loan", 40);
     m.bankLoanText =
         &UiKit::AddText(panel, "BankLoan", {{0.5f, 0.5f}, {250, 50}, {400, 70}}, "0", 44);
-    m.payOffButton = &UiKit::AddButton(panel, "PayOff", {{0.5f, 0.5f}, {0, -100}, {420, 110}},
-                                       "Pay Off Loan", [&m] { m.BankLoanPayOff(); })
-                          .Owner();
+    m.payOffButton =
+        &UiKit::AddButton(panel, "PayOff", {{0.5f, 0.5f}, {0, -100}, {420, kRowHeight}},
+                          "Pay Off Loan", [&m] { m.BankLoanPayOff(); })
+             .Owner();
     m.notEnoughText = &UiKit::AddText(panel, "NotEnough", {{0.5f, 0.0f}, {0, 80}, {1000, 60}},
                                       MainMenuHud::kNotEnoughText, 36);
     m.notEnoughText->Owner().SetActive(false);
@@ -284,9 +285,9 @@ void BuildConvertXpPanel(GameObject& panel, MainManager& m) {
     m.convertXpPanelText =
         &UiKit::AddText(panel, "Message", {{0.5f, 0.5f}, {0, 120}, {1200, 120}}, "", 40);
     m.convertXpButton =
-        &UiKit::AddButton(panel, "Convert", {{0.5f, 0.5f}, {0, -100}, {400, 110}}, "Convert", [&m] {
-             m.ConvertXP();
-         }).Owner();
+        &UiKit::AddButton(panel, "Convert", {{0.5f, 0.5f}, {0, -100}, {400, kRowHeight}}, "Convert",
+                          [&m] { m.ConvertXP(); })
+             .Owner();
     m.xpCoinsAnimation =
         &UiKit::AddImage(panel, "XpCoinsAnimation", {{0.5f, 0.5f}, {0, 0}, {120, 120}}, kCoinGold)
              .Owner();
@@ -461,27 +462,28 @@ void BuildRateUsPanel(GameObject& safe, MainManager& m) {
         *lit[star - 1] =
             &UiKit::Panel(button.Owner(), "Lit", {{0.5f, 0.5f}, {0, 0}, {140, 140}}, kStarLit);
     }
-    m.rateUsButton = &UiKit::AddButton(panel, "RateUsButton", {{0.5f, 0.5f}, {0, -80}, {420, 110}},
-                                       "Rate Us", [&m] { m.RateUsLink(); })
-                          .Owner();
+    m.rateUsButton =
+        &UiKit::AddButton(panel, "RateUsButton", {{0.5f, 0.5f}, {0, -80}, {420, kRowHeight}},
+                          "Rate Us", [&m] { m.RateUsLink(); })
+             .Owner();
     m.feedbackButton =
-        &UiKit::AddButton(panel, "FeedbackButton", {{0.5f, 0.5f}, {0, -80}, {420, 110}}, "Feedback",
-                          [&m] { m.feedbackDialogue->SetActive(true); })
+        &UiKit::AddButton(panel, "FeedbackButton", {{0.5f, 0.5f}, {0, -80}, {420, kRowHeight}},
+                          "Feedback", [&m] { m.feedbackDialogue->SetActive(true); })
              .Owner();
     // The feedback form is a dialog over the rate-us panel: the stars and close behind it wait.
     GameObject& dialogue = UiKit::Dialog(panel, "FeedbackDialogue",
                                          {{0.5f, 0.5f}, {0, 0}, {1200, 620}}, {}, kDialogueColor);
     m.feedbackDialogue = &dialogue;
     m.feedbackText =
-        &UiKit::AddTextEntry(dialogue, "FeedbackText", {{0.5f, 0.5f}, {0, 40}, {1100, 300}},
+        &UiKit::AddTextEntry(dialogue, "FeedbackText", {{0.5f, 0.5f}, {-60, 10}, {1000, 260}},
                              kFeedbackPlaceholder, 36, kFeedbackCharacters);
-    UiKit::AddButton(dialogue, "Send", {{0.5f, 0.0f}, {0, 40}, {360, 100}}, "Send",
+    UiKit::AddButton(dialogue, "Send", {{0.5f, 0.0f}, {0, 40}, {360, kRowHeight}}, "Send",
                      [&m] { m.SendEmail(); });
-    UiKit::BindBack(
-        UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {-20, -20}, {90, 90}}, "X", [&dialogue] {
-            SoundRig::PlayCancel();
-            dialogue.SetActive(false);
-        }));
+    UiKit::BindBack(UiKit::AddButton(dialogue, "Close", {{1.0f, 1.0f}, {-20, -20}, kCloseSize}, "X",
+                                     [&dialogue] {
+                                         SoundRig::PlayCancel();
+                                         dialogue.SetActive(false);
+                                     }));
     dialogue.SetActive(false);
     // The panel lights the stars up to the one pressed and asks for a store rating only from
     // the happy ones; the others get the feedback mail.
