@@ -13,6 +13,7 @@
 #include "platform/render/Palette.h"
 #include "scenes/BuildingModels.h"
 #include "scenes/Models.h"
+#include "scenes/PlaceModels.h"
 #include "scenes/VehicleKit.h"
 #include "scenes/WorldKit.h"
 
@@ -62,6 +63,14 @@ constexpr glm::vec3 kTrolleySpot{17.0f, 0.0f, -5.0f};
 constexpr float kTrolleyHeading = -60.0f;
 // Bales stacked south-west of the yard, and beside the farmer shop.
 constexpr glm::vec3 kBaleStacks[] = {{-14.0f, 0.0f, -6.0f}, {28.0f, 0.0f, 18.0f}};
+// Hens pecking about south of the bales.
+constexpr glm::vec3 kHens[] = {
+    {-11.0f, 0.0f, -9.0f}, {-13.0f, 0.0f, -10.5f}, {-9.5f, 0.0f, -11.0f}};
+constexpr float kHenLook = 1.6f;  // drawn larger, as on the farm, to read from the yard camera
+constexpr float kPeckPeriod = 1.1f;
+// Hedges either side of the lane from the south where it meets the yard, one stretch each.
+constexpr float kHedgeX = 6.0f;
+constexpr float kHedgeZ = -14.0f;
 // Flower beds on the bank's and the shop's outer side of their doors and along their inner side
 // walls, clear of the walk between them; lamps where the track leaves for the vehicle shop.
 struct FlowerBedSpot {
@@ -261,6 +270,25 @@ void Props(Scene& scene, GameObject& yard) {
     }
 }
 
+void Life(Scene& scene, GameObject& yard) {
+    const MaterialRef feathers = Material::Make("Yard hen", Palette::kHenWhite);
+    GameObject& hens = WorldKit::Group(scene, "Hens", &yard);
+    for (std::size_t i = 0; i < std::size(kHens); ++i) {
+        const float f = static_cast<float>(i);
+        GameObject& hen =
+            WorldKit::Group(scene, "Hen" + std::to_string(i), &hens, kHens[i], 80.0f * f - 40.0f);
+        WorldKit::Model(scene, hen, "Body", PlaceModels::Hen(), feathers,
+                        {{}, glm::vec3(kHenLook)});
+        hen.AddComponent<Animation>().SetBob({0.0f, 0.05f, 0.0f}, kPeckPeriod + 0.3f * f);
+    }
+    const MaterialRef hedge = Material::Make("Yard hedge", Palette::kLeaves);
+    for (const float side : {-1.0f, 1.0f}) {
+        WorldKit::Model(scene, yard, side < 0 ? "HedgeWest" : "HedgeEast", BuildingModels::Hedge(),
+                        hedge,
+                        {{side * kHedgeX, 0.0f, kHedgeZ}, glm::vec3(1.0f), {0.0f, 90.0f, 0.0f}});
+    }
+}
+
 void Trees(Scene& scene, GameObject& yard) {
     const MaterialRef leaves = Material::Make("Yard leaves", Palette::kLeaves);
     const MeshRef kinds[] = {BuildingModels::Pine(), BuildingModels::LeafyTree(),
@@ -289,6 +317,7 @@ GameObject& HubYard::Build(Scene& scene) {
     Landmarks(scene, yard);
     Paddock(scene, yard);
     Props(scene, yard);
+    Life(scene, yard);
     Trees(scene, yard);
     Machines(scene, yard);
     return yard;
