@@ -35,13 +35,11 @@ constexpr float kMillHeading = 15.0f;
 constexpr float kRotorSpin = 40.0f;  // degrees per second
 constexpr glm::vec3 kFieldCentre{-4.0f, 0.0f, 44.0f};
 constexpr glm::vec3 kFieldSize{34.0f, 1.0f, 18.0f};
-constexpr int kCropColumns = 8;  // clumps along the front row
-// Behind the front row the wheat stands in ridges: far enough away that a ridge reads as a
-// row of ears, and a fraction of the clumps' triangles.
-constexpr int kRidges = 6;
+// The wheat stands in ridges: far enough away that a ridge reads as a row of ears, at a
+// fraction of the triangles of the play's crop clumps (the software renderer's memory grows
+// with the triangles drawn).
+constexpr int kRidges = 7;
 constexpr glm::vec3 kRidgeSize{1.4f, 1.0f, 1.0f};
-constexpr glm::vec3 kCropLook{2.6f, 1.7f, 2.0f};
-constexpr int kWheat = 1;
 constexpr glm::vec3 kHerdSpot{-13.0f, 0.0f, 18.0f};
 constexpr int kCows = 3;
 constexpr float kGrazePeriod = 3.0f;
@@ -90,10 +88,10 @@ const MeshRef& Ridges() {
     static const MeshRef mesh = [] {
         MeshKit kit;
         const MeshKit::Look wheat = MeshKit::Paint(0.35f);
-        const float spacing = (kFieldSize.z - 4.0f) / static_cast<float>(kRidges);
+        const float spacing = (kFieldSize.z - 2.0f) / static_cast<float>(kRidges);
         for (int r = 0; r < kRidges; ++r) {
             const float z =
-                -0.5f * (kFieldSize.z - 4.0f) + spacing * (static_cast<float>(r) + 0.5f);
+                -0.5f * (kFieldSize.z - 2.0f) + spacing * (static_cast<float>(r) + 0.5f);
             kit.Box({{0.0f, 0.5f * kRidgeSize.y, z}},
                     {kFieldSize.x - 1.0f, kRidgeSize.y, kRidgeSize.x}, 0.25f, wheat);
             for (int e = 0; e < 24; ++e) {
@@ -114,15 +112,7 @@ void Field(Scene& scene, GameObject& farm) {
     WorldKit::GroundCover(scene, field, "Soil", Material::Make("Backdrop soil", kFieldSoil),
                           {{0.0f, 0.02f, 0.0f}, kFieldSize});
     const MaterialRef ripe = Material::Make("Backdrop wheat", kWheatGold);
-    const float dx = kFieldSize.x / static_cast<float>(kCropColumns);
-    const float front = -0.5f * kFieldSize.z + 1.0f;
-    for (int column = 0; column < kCropColumns; ++column) {
-        const glm::vec3 spot{-0.5f * kFieldSize.x + dx * (static_cast<float>(column) + 0.5f), 0.8f,
-                             front};
-        WorldKit::Model(scene, field, "Crop" + std::to_string(column), Models::RipeCrop(kWheat),
-                        ripe, {spot, kCropLook});
-    }
-    WorldKit::Model(scene, field, "Ridges", Ridges(), ripe, {{0.0f, 0.0f, 2.0f}});
+    WorldKit::Model(scene, field, "Ridges", Ridges(), ripe, {});
 }
 
 void Herd(Scene& scene, GameObject& farm) {
