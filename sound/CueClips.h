@@ -10,9 +10,9 @@ namespace fw {
 
 // The game's own sounds, one clip per sound cue, made in code from tones and noise. Each is
 // made on first use and shared by every scene after that. All are mono at
-// ClipSynth::kSampleRate and at most a few seconds long (the ambience eight, the music a minute); the looping ones
-// (music, grain, crop cutter, engine, countdown, ambience) end where they begin, so they wrap without a
-// click.
+// ClipSynth::kSampleRate and at most a few seconds long (the ambience eight, the music a minute);
+// the looping ones (music, grain, crop cutter, engine, countdown, ambience) end where they begin,
+// so they wrap without a click.
 class CueClips {
   public:
     // A major-key tune over a bass line in four sections of eight bars (the last two with a soft
