@@ -132,8 +132,15 @@ std::string GameInvariants::CheckMoney(const Money& before, const Money& now) co
                          Amounts(before.xp, now.xp) + ", coins " + Amounts(before.coins, now.coins);
     }
     const bool charged = Charges(before).contains(-coins);
-    const bool paid = std::ranges::any_of(
-        Payments(), [&](std::int64_t payment) { return Matches(coins, payment, now.coins); });
+    // Two presses of the offers in one frame (two fingers on one button) grant together, each
+    // with the later press's type, so two payments may land in the same frame.
+    const std::set<std::int64_t> payments = Payments();
+    const bool paid = std::ranges::any_of(payments, [&](std::int64_t first) {
+        return Matches(coins, first, now.coins) ||
+               std::ranges::any_of(payments, [&](std::int64_t second) {
+                   return Matches(coins, first + second, now.coins);
+               });
+    });
     return charged || paid ? std::string()
                            : "the coins moved by an amount the campaign does not charge or pay: " +
                                  Amounts(before.coins, now.coins);
