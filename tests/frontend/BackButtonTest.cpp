@@ -20,16 +20,8 @@ class BackButtonTest : public MenuFixture {
 
 // The phone's back button closes whichever panel of the main menu is open, as its X does.
 TEST_F(BackButtonTest, BackClosesEachMenuPanel) {
-    const struct {
-        const char* opener;
-        const char* panel;
-    } panels[] = {
-        {"Header/Settings", "SettingsPanel"}, {"Header/RateUs", "RateUsPanel"},
-        {"Header/Coins", "BalancePanel"},     {"Header/Plus", "BuyCoinsPanel"},
-        {"Header/Xp", "ConvertXpPanel"},      {"Menu/Garage", "GaragePanel"},
-    };
     OpenMenu();
-    for (const auto& p : panels) {
+    for (const auto& p : kMenuPanels) {
         SCOPED_TRACE(p.panel);
         ASSERT_TRUE(Press(Ui(p.opener)));
         game.StepSeconds(kSlideIn);

@@ -224,30 +224,18 @@ TEST_F(MainMenuTest, QuitAsksThePlatformToClose) {
     EXPECT_TRUE(game.App().QuitRequested());
 }
 
-}  // namespace fw
-
-namespace fw {
-
 // The menu's panels share one place: whichever opens after another closes it, and the menu's
 // column makes way while any shows and comes back when the last one closes.
 TEST_F(MainMenuTest, PanelsOpenOneAtATimeAndTheColumnMakesWayForThem) {
-    const struct {
-        const char* opener;
-        const char* panel;
-    } panels[] = {
-        {"Header/Settings", "SettingsPanel"}, {"Header/RateUs", "RateUsPanel"},
-        {"Header/Coins", "BalancePanel"},     {"Header/Plus", "BuyCoinsPanel"},
-        {"Header/Xp", "ConvertXpPanel"},      {"Menu/Garage", "GaragePanel"},
-    };
     const auto closeAll = [&] {
-        for (const auto& p : panels) {
+        for (const auto& p : kMenuPanels) {
             game.Find(Ui(p.panel))->SetActive(false);
         }
         game.Step();
     };
     OpenMenu();
-    for (const auto& first : panels) {
-        for (const auto& second : panels) {
+    for (const auto& first : kMenuPanels) {
+        for (const auto& second : kMenuPanels) {
             SCOPED_TRACE(std::string(first.panel) + " then " + second.panel);
             closeAll();
             ASSERT_TRUE(Shown(Ui("Menu")));
@@ -259,7 +247,7 @@ TEST_F(MainMenuTest, PanelsOpenOneAtATimeAndTheColumnMakesWayForThem) {
             // The garage holds the header back; anywhere else the later panel takes the place.
             const bool reached = first.panel != std::string("GaragePanel");
             ASSERT_TRUE(Press(Ui(second.opener)));
-            for (const auto& other : panels) {
+            for (const auto& other : kMenuPanels) {
                 const char* open = reached ? second.panel : first.panel;
                 EXPECT_EQ(Shown(Ui(other.panel)), other.panel == open) << other.panel;
             }

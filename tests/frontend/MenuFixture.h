@@ -67,6 +67,17 @@ class MenuFixture : public ::testing::Test {
 
     static std::string Ui(const std::string& path) { return "Canvas/SafeArea/" + path; }
 
+    // The menu's panels and the control that opens each, under the safe area.
+    struct MenuPanel {
+        const char* opener;
+        const char* panel;
+    };
+    static constexpr MenuPanel kMenuPanels[] = {
+        {"Header/Settings", "SettingsPanel"}, {"Header/RateUs", "RateUsPanel"},
+        {"Header/Coins", "BalancePanel"},     {"Header/Plus", "BuyCoinsPanel"},
+        {"Header/Xp", "ConvertXpPanel"},      {"Menu/Garage", "GaragePanel"},
+    };
+
     // A returning player's store: the menu and the selection screen open without their
     // first-time hints, which hold back every press but their own.
     bool hintsSeen = false;

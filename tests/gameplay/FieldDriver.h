@@ -60,6 +60,17 @@ class FieldDriver : public GameplayFixture {
         ASSERT_TRUE(Press("Canvas/NextGuidelinesPanel/Close"));
         game.StepSeconds(0.4f);
     }
+    // Mission 2's sowing up to its lever: the seeder hitched, the field reached, the guidelines
+    // read.
+    void HitchTheSeederAndReachTheField() {
+        GameObject* seeder = controller->seeder;
+        ASSERT_TRUE(DriveIntoMachine(FarmWorld::kSeederSpot));
+        ASSERT_TRUE(Press("Canvas/AttachMachinePanel/Close"));
+        ASSERT_TRUE(DriveOnto(FarmWorld::kSeederSpot,
+                              [&] { return seeder->Parent() == controller->realTractor; }));
+        ASSERT_TRUE(DriveToField(controller->realTractor, 2));
+        ReadTheGuidelines();
+    }
     // Drives a chore's roads round the buildings, as the guide's marks lead a player.
     bool DriveRoads(HeadlessGame& play, GameObject* vehicle, const std::vector<glm::vec3>& roads,
                     const std::function<bool()>& done) {

@@ -16,13 +16,7 @@ const char* const kCheckpoints = "Routes/Mission2Waypoints/Checkpoints/CheckPoin
 
 TEST_F(FieldHelpersTest, CheckpointHelperCountsOnlyWhatTheFieldCountsAndTheLevelCompletes) {
     Play({{"Mission", 2}, {"Level", 2}});
-    GameObject* seeder = controller->seeder;
-    ASSERT_TRUE(DriveIntoMachine(FarmWorld::kSeederSpot));
-    ASSERT_TRUE(Press("Canvas/AttachMachinePanel/Close"));
-    ASSERT_TRUE(DriveOnto(FarmWorld::kSeederSpot,
-                          [&] { return seeder->Parent() == controller->realTractor; }));
-    ASSERT_TRUE(DriveToField(controller->realTractor, 2));
-    ReadTheGuidelines();
+    ASSERT_NO_FATAL_FAILURE(HitchTheSeederAndReachTheField());
     ASSERT_TRUE(Press(kLowerLever));
     EXPECT_TRUE(CheckpointHelper::CollectCheckPoint);
     const std::vector<glm::vec3> spots = FarmWorld::CheckpointSpots(2);

@@ -128,13 +128,7 @@ using SowingTest = FieldDriver;
 // Sowing turns the furrows the seeder crosses into sown rows and leaves the rest ploughed.
 TEST_F(SowingTest, TheSeederSowsTheStripsItCrosses) {
     Play({{"Mission", 2}, {"Level", 2}});
-    GameObject* seeder = controller->seeder;
-    ASSERT_TRUE(DriveIntoMachine(FarmWorld::kSeederSpot));
-    ASSERT_TRUE(Press("Canvas/AttachMachinePanel/Close"));
-    ASSERT_TRUE(DriveOnto(FarmWorld::kSeederSpot,
-                          [&] { return seeder->Parent() == controller->realTractor; }));
-    ASSERT_TRUE(DriveToField(controller->realTractor, 2));
-    ReadTheGuidelines();
+    ASSERT_NO_FATAL_FAILURE(HitchTheSeederAndReachTheField());
     ASSERT_TRUE(Press("Canvas/GameplayPanel/TractorHandle/LeverUp"));
     const std::vector<glm::vec3> spots = FarmWorld::CheckpointSpots(2);
     ASSERT_TRUE(Work(controller->realTractor, {spots[0], spots[4]}, {}));
