@@ -4,13 +4,13 @@
 
 namespace fw {
 
-// Spins the harvester's reel about its own x axis by a fixed step every frame while the
-// harvester is switched on.
+// Spins the harvester's reel about its own x axis while the harvester is switched on, by the
+// game clock, so it turns as fast at 30 frames a second as at 120.
 class HarvesterCutterRotation : public Behaviour {
   public:
     void Update() override;
 
-    float degreesPerFrame = 10.0f;
+    float degreesPerSecond = 600.0f;
 };
 
 }  // namespace fw

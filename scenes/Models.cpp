@@ -172,15 +172,38 @@ MeshRef BuildUnloader() {
     return kit.Build();
 }
 
+// The reel lies along x across the header: a tube on three spiders of spokes, and on the spokes'
+// tips the bats, each a batten bar with a comb of steel tines raked back to lift the crop in.
 MeshRef BuildReel() {
+    constexpr float kWidth = 3.9f;
+    constexpr float kRadius = 0.5f;
+    constexpr int kBats = 5;
+    constexpr int kTines = 12;
+    constexpr float kTine = 0.2f;
+    constexpr float kRake = 35.0f;  // degrees the tines lean back from straight out
     MeshKit kit;
-    const MeshKit::Look paint = MeshKit::Paint(0.0f);
-    kit.Cylinder({}, 0.09f, 0.09f, 1.0f, 8, DarkSteel());
-    for (const float y : {-0.47f, 0.0f, 0.47f}) {
-        for (int spoke = 0; spoke < 3; ++spoke) {
-            kit.Box({{0, y, 0}, {0, 60.0f * static_cast<float>(spoke), 0}}, {1.0f, 0.025f, 0.08f},
-                    0.01f, paint);
+    const MeshKit::Look paint = MeshKit::Paint(0.1f);
+    kit.Cylinder({{}, {0, 0, 90.0f}}, 0.09f, 0.09f, kWidth, 8, DarkSteel());
+    for (int bat = 0; bat < kBats; ++bat) {
+        const float degrees = 360.0f / kBats * static_cast<float>(bat);
+        const float a = glm::radians(degrees);
+        const glm::vec3 out{0, std::cos(a), std::sin(a)};
+        for (const float x : {-0.48f * kWidth, 0.0f, 0.48f * kWidth}) {
+            kit.Box({glm::vec3(x, 0, 0) + out * (kRadius * 0.5f), {degrees, 0, 0}},
+                    {0.07f, kRadius, 0.05f}, 0.01f, paint);
         }
+        kit.Box({out * kRadius, {degrees, 0, 0}}, {kWidth, 0.09f, 0.09f}, 0.02f, paint);
+        const float raked = glm::radians(degrees + kRake);
+        const glm::vec3 tine{0, std::cos(raked), std::sin(raked)};
+        for (int t = 0; t < kTines; ++t) {
+            const float x = kWidth * ((static_cast<float>(t) + 0.5f) / kTines - 0.5f);
+            kit.Cylinder({glm::vec3(x, 0, 0) + out * kRadius + tine * (kTine * 0.5f),
+                          {degrees + kRake, 0, 0}},
+                         0.025f, 0.015f, kTine, 4, Steel());
+        }
+    }
+    for (const float x : {-0.5f * kWidth, 0.5f * kWidth}) {
+        kit.Cylinder({{x, 0, 0}, {0, 0, 90.0f}}, 0.16f, 0.16f, 0.08f, 8, DarkSteel());
     }
     return kit.Build();
 }

@@ -71,13 +71,7 @@ VehicleKit::Vehicle VehicleKit::Harvester(Scene& scene, const std::string& name,
     GameObject& cutter = WorldKit::Group(scene, "Cutter", &root, {0.0f, 0.7f, 2.6f});
     WorldKit::Model(scene, cutter, "Header", Models::Header(), paint.trim, {{0, 0, 0.2f}});
     v.cutter = &WorldKit::Group(scene, "ReelPivot", &cutter, {0.0f, 0.45f, 0.3f});
-    WorldKit::Model(scene, *v.cutter, "Reel", Models::Reel(), paint.body,
-                    {{0, 0, 0}, {0.7f, 3.9f, 0.7f}, {0.0f, 0.0f, 90.0f}});
-    for (int bat = 0; bat < 3; ++bat) {
-        WorldKit::Part(scene, *v.cutter, "Bat" + std::to_string(bat), PrimitiveMesh::Box,
-                       paint.trim,
-                       {{0, 0, 0}, {3.9f, 0.1f, 1.0f}, {60.0f * static_cast<float>(bat), 0, 0}});
-    }
+    WorldKit::Model(scene, *v.cutter, "Reel", Models::Reel(), paint.body, {});
     v.tyres = {&Wheel(scene, root, "TyreFrontLeft", {-1.5f, 0.9f, 0.9f}, 1.8f, 0.7f, paint.tyre),
                &Wheel(scene, root, "TyreFrontRight", {1.5f, 0.9f, 0.9f}, 1.8f, 0.7f, paint.tyre),
                &Wheel(scene, root, "TyreRearLeft", {-1.3f, 0.6f, -2.1f}, 1.2f, 0.5f, paint.tyre),

@@ -123,6 +123,32 @@ TEST_F(WorldBehaviourTest, WindmillTurnsAndTheChuteSettles) {
     EXPECT_NEAR(game.Find("SiloChute")->GetTransform().EulerAngles().x, 62.0f, 0.5f);
 }
 
+// The reel turns as far in a stretch of play at 30 frames a second as at 120, and only once the
+// harvester is switched on.
+TEST_F(WorldBehaviourTest, ReelTurnsByTheClockWhateverTheFrameRate) {
+    constexpr float kSeconds = 0.2f;
+    const auto turned = [&](float delta) {
+        OwnPlay play(ads);
+        EXPECT_TRUE(play.Boot({{"Mission", 1}, {"Level", 6}}));
+        ReachTheLever(play.game);
+        const Transform& reel = play.game.Find("RealHarvester/Cutter/ReelPivot")->GetTransform();
+        const glm::quat idle = reel.LocalRotation();
+        play.game.Step(4, delta);
+        EXPECT_EQ(reel.LocalRotation(), idle) << "switched off";
+        ControlDriver driver(play.game.GetEngine());
+        EXPECT_TRUE(
+            driver.PressAndStep("Canvas/GameplayPanel/HarvestorIgnition/IgnitionOff", play.game));
+        const glm::quat from = reel.LocalRotation();
+        play.game.Step(static_cast<int>(std::lround(kSeconds / delta)), delta);
+        const glm::quat step = glm::inverse(from) * reel.LocalRotation();
+        return Wrapped(glm::degrees(2.0f * std::atan2(step.x, step.w)));
+    };
+    const float slow = turned(1.0f / 30.0f);
+    const float fast = turned(1.0f / 120.0f);
+    EXPECT_GT(std::abs(slow), 45.0f);
+    EXPECT_NEAR(slow, fast, 0.5f);
+}
+
 TEST_F(WorldBehaviourTest, TriggerBoxesAreMarkedForTheEditingView) {
     Play();
     const GameObject* help = game.Find("Routes/PloughWaypoints/MachineHelp");
