@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/RegistrationOrder.h"
 
 namespace fw {
 
@@ -67,6 +69,7 @@ class AudioSource : public Cloneable<AudioSource, Behaviour> {
 
   private:
     friend class AudioSystem;
+    friend class RegistrationOrder<AudioSource>;
     // Moves playback on by seconds of real time, times the pitch; a one-shot stops at the clip's
     // end.
     void Advance(float seconds);
@@ -75,6 +78,7 @@ class AudioSource : public Cloneable<AudioSource, Behaviour> {
     float volume = 1.0f;
     float pitch = 1.0f;
     AudioSystem* system = nullptr;  // the listener, while switched on
+    std::size_t slots[1] = {0};     // in the listener's list of sources
     bool switchedOn = false;        // enabled with its object active in the scene
     bool playing = false;
     bool paused = false;

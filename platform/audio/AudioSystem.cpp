@@ -5,6 +5,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 
 namespace fw {
 
@@ -14,38 +15,39 @@ void AudioSystem::SetMasterVolume(float value) {
 
 std::vector<AudioVoice> AudioSystem::Voices() const {
     std::vector<AudioVoice> voices;
-    for (const AudioSource* source : sources) {
-        if (source->VoiceId() == 0) {
-            continue;
+    sources.ForEach([&voices](const AudioSource& source) {
+        if (source.VoiceId() != 0) {
+            voices.push_back({source.VoiceId(), source.Clip(), source.EffectiveVolume(),
+                              source.loop, source.IsHeld(), source.Time(), source.Pitch()});
         }
-        voices.push_back({source->VoiceId(), source->Clip(), source->EffectiveVolume(),
-                          source->loop, source->IsHeld(), source->Time(), source->Pitch()});
-    }
+    });
     return voices;
 }
 
 void AudioSystem::EndFrame() {
     const float delta = engine.GetTime().UnscaledDeltaTime();
-    for (AudioSource* source : sources) {
-        source->Advance(delta);
-    }
+    sources.ForEach([delta](AudioSource& source) { source.Advance(delta); });
     if (output) {
         output->Mix(Voices());
     }
 }
 
 void AudioSystem::Forget(GameObject& object) {
-    std::erase_if(sources, [&](const AudioSource* s) { return &s->Owner() == &object; });
+    for (const auto& component : object.Components()) {
+        if (auto* source = dynamic_cast<AudioSource*>(component.get())) {
+            Unregister(*source);
+        }
+    }
 }
 
 void AudioSystem::Register(AudioSource& source) {
-    if (std::find(sources.begin(), sources.end(), &source) == sources.end()) {
-        sources.push_back(&source);
+    if (!sources.Contains(source)) {
+        sources.Add(source);
     }
 }
 
 void AudioSystem::Unregister(AudioSource& source) {
-    std::erase(sources, &source);
+    sources.Remove(source);
 }
 
 }  // namespace fw

@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioVoice.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/RegistrationOrder.h"
 
 namespace fw {
 
@@ -30,11 +31,13 @@ class AudioSystem : public EngineSystem {
     void SetOutput(AudioOutput* value) { output = value; }
 
     // The sources that are switched on, in the order they were switched on.
-    const std::vector<AudioSource*>& Sources() const { return sources; }
+    std::vector<AudioSource*> Sources() const { return sources.Snapshot(); }
     // Every playing source, held ones included.
     std::vector<AudioVoice> Voices() const;
 
     void EndFrame() override;
+    // Looks only at the object's own components: a destroyed object's sources leave, whatever
+    // else plays.
     void Forget(GameObject& object) override;
 
   private:
@@ -44,7 +47,7 @@ class AudioSystem : public EngineSystem {
 
     Engine& engine;
     AudioOutput* output = nullptr;
-    std::vector<AudioSource*> sources;
+    RegistrationOrder<AudioSource> sources;
     float masterVolume = 1.0f;
     bool paused = false;
 };

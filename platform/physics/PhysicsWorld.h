@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/core/RegistrationOrder.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/physics/RegistrationOrder.h"
 
 struct btDbvtBroadphase;
 class btCollisionDispatcher;

@@ -2,6 +2,8 @@
 
 #include <limits>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/AudioOutput.h"
@@ -203,12 +205,40 @@ TEST_F(AudioSourceTest, BackendHearsEachVoiceAtSourceTimesMasterVolume) {
     audio->SetOutput(nullptr);
 }
 
-TEST_F(AudioSourceTest, DestroyedSourceLeavesTheListener) {
-    cue->Play();
-    game.GetEngine().Destroy(*game.Find("Speakers/Cue"));
-    game.Step();
-    ASSERT_EQ(audio->Sources().size(), 1u);
-    EXPECT_EQ(audio->Sources()[0], music);
+// Radios of two sources each come and go; after every frame the listener holds exactly the
+// sources of the radios still standing, in the order they were switched on.
+TEST_F(AudioSourceTest, DestroyingAnObjectTakesOnlyItsOwnSources) {
+    struct Change {
+        bool create;
+        const char* radio;
+    };
+    const std::vector<Change> changes = {
+        {true, "A"},  {true, "B"},  {true, "C"},  {true, "D"},  {false, "B"},
+        {true, "B"},  {false, "A"}, {false, "C"}, {false, "D"}, {true, "A"},
+        {false, "B"}, {true, "C"},  {false, "A"}, {true, "A"},  {true, "B"},
+    };
+    Scene& scene = game.GetEngine().ActiveScene();
+    std::vector<std::pair<std::string, AudioSource*>> standing = {{"", music}, {"", cue}};
+    for (const Change& change : changes) {
+        SCOPED_TRACE(std::string(change.create ? "create " : "destroy ") + change.radio);
+        if (change.create) {
+            GameObject& radio = scene.CreateObject(change.radio);
+            for (const char* channel : {"Left", "Right"}) {
+                AudioSource& source =
+                    radio.AddComponent<AudioSource>(ClipSynth::Tone(channel, 220.0f, 1.0f));
+                standing.emplace_back(change.radio, &source);
+            }
+        } else {
+            game.GetEngine().Destroy(*game.Find(change.radio));
+            std::erase_if(standing, [&](const auto& entry) { return entry.first == change.radio; });
+        }
+        game.Step();
+        std::vector<AudioSource*> expected;
+        for (const auto& entry : standing) {
+            expected.push_back(entry.second);
+        }
+        EXPECT_EQ(audio->Sources(), expected);
+    }
 }
 
 }  // namespace

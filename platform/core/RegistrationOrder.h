@@ -17,14 +17,17 @@ class RegistrationOrder {
         records.push_back(&record);
     }
     void Remove(Record& record) {
-        const std::size_t slot = record.slots[Which];
-        if (slot >= records.size() || records[slot] != &record) {
+        if (!Contains(record)) {
             return;
         }
-        records[slot] = nullptr;
+        records[record.slots[Which]] = nullptr;
         if (++gaps * 2 > records.size()) {
             Compact();
         }
+    }
+    bool Contains(const Record& record) const {
+        const std::size_t slot = record.slots[Which];
+        return slot < records.size() && records[slot] == &record;
     }
     template <class Visit>
     void ForEach(Visit visit) const {
