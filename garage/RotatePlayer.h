@@ -16,6 +16,7 @@ class RotatePlayer : public Behaviour {
     float cameraSens = 0.0f;
 
     bool HandlesPointer() const override { return true; }
+    bool IsDragSurface() const override { return true; }
     void OnDrag(PointerEvent& event) override;
 };
 

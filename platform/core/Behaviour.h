@@ -59,6 +59,9 @@ class Behaviour : public Component {
     // A handler that follows the finger from its first move (a wheel) rather than after the
     // drag threshold that keeps a shaky tap a tap.
     virtual bool DragsAtOnce() const { return false; }
+    // A handler that is a surface to drag over a wide area, with controls meant to lie on it
+    // (a turntable), rather than a control of its own (a wheel).
+    virtual bool IsDragSurface() const { return false; }
     virtual void OnPointerDown(PointerEvent& /*event*/) {}
     virtual void OnPointerUp(PointerEvent& /*event*/) {}
     virtual void OnPointerClick(PointerEvent& /*event*/) {}

@@ -71,10 +71,19 @@ Rect Visible(const Entry& e) {
     return e.rect.Intersect(e.clip);
 }
 
+// A widget, or a control of the game's own that takes the pointer itself (the steering wheel);
+// not a surface to drag that other controls lie on.
+bool TakesPresses(const GameObject& object) {
+    for (const Behaviour* b : object.GetComponents<Behaviour>()) {
+        if (b->IsActiveAndEnabled() && b->HandlesPointer() && !b->IsDragSurface()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IsPressable(const Entry& e) {
-    const Widget* widget = e.object->GetComponent<Widget>();
-    return widget && widget->IsActiveAndEnabled() && widget->Interactable() &&
-           !Visible(e).IsEmpty();
+    return TakesPresses(*e.object) && !Visible(e).IsEmpty();
 }
 
 // A scroll view is a surface to drag, as large as its rows; its rows are the targets.

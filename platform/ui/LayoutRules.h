@@ -10,7 +10,9 @@ namespace fw {
 class Engine;
 class GameObject;
 
-// The geometry a player's thumb and eye need, checked over the UI on screen right now:
+// The geometry a player's thumb and eye need, checked over the UI on screen right now. A control
+// is a widget or anything else that takes the pointer itself (the steering wheel), but not a
+// surface to drag that other controls lie on:
 //   Outside    a control or a label lies outside the area the layout may use (the safe area,
 //              less the banner's strip while a banner shows) or off the screen;
 //   Overlap    two pressable controls cover each other and the lower one can still be pressed

@@ -65,6 +65,24 @@ GameObject& AddButton(Scene& scene, GameObject& parent, const std::string& name,
     return box;
 }
 
+// A control of the game's own, not a widget: it takes the pointer itself, as a steering wheel
+// does, or lies under other controls as a surface to drag.
+class Handle : public Behaviour {
+  public:
+    explicit Handle(bool surface) : surface(surface) {}
+    bool HandlesPointer() const override { return true; }
+    bool IsDragSurface() const override { return surface; }
+
+  private:
+    bool surface;
+};
+
+GameObject& AddWheel(Scene& scene, GameObject& parent, glm::vec2 min, glm::vec2 size) {
+    GameObject& wheel = Box(scene, parent, "SteerWheel", min, size);
+    wheel.AddComponent<Handle>(false);
+    return wheel;
+}
+
 void AddLabel(Scene& scene, GameObject& parent, glm::vec2 min, glm::vec2 size,
               const std::string& words, float fontSize) {
     Text& text = Box(scene, parent, "Label", min, size, false).AddComponent<Text>();
@@ -126,6 +144,22 @@ TEST(LayoutRulesTest, EachBrokenLayoutIsFoundAsItsOwnKindOfFault) {
              AddLabel(s, content, {500, -20}, {600, 100}, "500 Coins", 80);
          },
          Kind::TextFit},
+        {"a steering wheel pushed off the bottom edge",
+         [](Scene& s, GameObject& c) {
+             AddWheel(s, c, {300, -120}, {250, 250});
+         },
+         Kind::Outside},
+        {"a steering wheel under a button",
+         [](Scene& s, GameObject& c) {
+             AddWheel(s, c, {300, 30}, {250, 250});
+             AddButton(s, c, "Map", {450, 30}, {200, 100});
+         },
+         Kind::Overlap},
+        {"a steering wheel too small for a thumb",
+         [](Scene& s, GameObject& c) {
+             AddWheel(s, c, {300, 30}, {40, 40});
+         },
+         Kind::SmallTarget},
         {"a button too small for a thumb",
          [](Scene& s, GameObject& c) {
              AddButton(s, c, "Close", {900, 500}, {40, 40});
@@ -151,27 +185,44 @@ TEST(LayoutRulesTest, EachBrokenLayoutIsFoundAsItsOwnKindOfFault) {
 }
 
 // The same pieces laid out with care: a dialog over the menu, a caption that fits, a panel that
-// holds its buttons, all clear of the notch.
+// holds its buttons; a play's wheel clear of the other controls and a turntable with a button
+// on it; all clear of the notch.
 TEST(LayoutRulesTest, ATidyScreenHasNoFault) {
-    Fixture tidy([](Scene& s, GameObject& c) {
-        GameObject& play = AddButton(s, c, "Play", {300, 300}, {300, 100});
-        AddLabel(s, play, {0, 0}, {300, 100}, "Play", 40);
-        // An offer half scrolled past the edge of its view comes into view with a swipe.
-        GameObject& view = Box(s, c, "Offers", {300, 800}, {800, 120}, false);
-        GameObject& viewport = Box(s, view, "Viewport", {0, 0}, {800, 120}, false);
-        viewport.AddComponent<RectMask>();
-        GameObject& content = Box(s, viewport, "Content", {0, 0}, {1600, 120}, false);
-        auto& scroll = view.AddComponent<ScrollRect>();
-        scroll.content = content.GetComponent<RectTransform>();
-        scroll.viewport = viewport.GetComponent<RectTransform>();
-        AddLabel(s, content, {700, 10}, {300, 100}, "500 Coins", 40);
-        GameObject& dialog = Box(s, c, "Dialog", {0, 0}, {1920, 1080});
-        GameObject& panel = Box(s, dialog, "Panel", {600, 300}, {600, 400});
-        AddButton(s, panel, "TakeLoan", {150, 20}, {300, 100});
-        AddButton(s, panel, "Close", {520, 320}, {64, 64});
-    });
-    for (const auto& fault : tidy.Faults()) {
-        ADD_FAILURE() << fault.text;
+    const struct {
+        const char* name;
+        Build build;
+    } screens[] = {
+        {"a menu with a dialog over it",
+         [](Scene& s, GameObject& c) {
+             GameObject& play = AddButton(s, c, "Play", {300, 300}, {300, 100});
+             AddLabel(s, play, {0, 0}, {300, 100}, "Play", 40);
+             // An offer half scrolled past the edge of its view comes into view with a swipe.
+             GameObject& view = Box(s, c, "Offers", {300, 800}, {800, 120}, false);
+             GameObject& viewport = Box(s, view, "Viewport", {0, 0}, {800, 120}, false);
+             viewport.AddComponent<RectMask>();
+             GameObject& content = Box(s, viewport, "Content", {0, 0}, {1600, 120}, false);
+             auto& scroll = view.AddComponent<ScrollRect>();
+             scroll.content = content.GetComponent<RectTransform>();
+             scroll.viewport = viewport.GetComponent<RectTransform>();
+             AddLabel(s, content, {700, 10}, {300, 100}, "500 Coins", 40);
+             GameObject& dialog = Box(s, c, "Dialog", {0, 0}, {1920, 1080});
+             GameObject& panel = Box(s, dialog, "Panel", {600, 300}, {600, 400});
+             AddButton(s, panel, "TakeLoan", {150, 20}, {300, 100});
+             AddButton(s, panel, "Close", {520, 320}, {64, 64});
+         }},
+        {"a play's controls and a turntable",
+         [](Scene& s, GameObject& c) {
+             AddWheel(s, c, {150, 30}, {250, 250});
+             AddButton(s, c, "Map", {420, 30}, {200, 100});
+             Box(s, c, "DragSurface", {700, 30}, {800, 250}).AddComponent<Handle>(true);
+             AddButton(s, c, "Equip", {1000, 60}, {300, 100});
+         }},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        for (const auto& fault : Fixture(screen.build).Faults()) {
+            ADD_FAILURE() << fault.text;
+        }
     }
 }
 
