@@ -330,7 +330,10 @@ int Program::RunLayoutPictures(const CommandLine& line) {
         WindowedGame::Options options;
         options.windowSize = line.window.value_or(options.windowSize);
         options.safeInsets = line.safeArea.value_or(options.safeInsets);
+        ApplyPhone(line, options);
         options.realTime = false;
+        // The banner up, as the check has it.
+        options.localAds = true;
         WindowedGame game(scenes, store, options);
         if (game.Open() != DesktopSession::Status::Ok) {
             std::fprintf(stderr, "%s\n", game.Describe().c_str());

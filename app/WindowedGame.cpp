@@ -14,7 +14,7 @@ DesktopSession::Config SessionConfig(PreferenceStore& prefs, const WindowedGame:
     config.fullscreen = options.fullscreen;
     config.safeInsets = options.safeInsets;
     config.prefs = &prefs;
-    config.noAds = true;
+    config.noAds = !options.localAds;
     config.gles = options.gles;
     config.phone = options.phone;
     return config;

@@ -18,7 +18,8 @@ class PreferenceStore;
 class SceneRegistry;
 
 // The game in a window, stepped a fixed frame at a time by a driver (the autoplay bot) while a
-// person watches. It runs without an ad network, as the bot cannot close an ad. With realTime
+// person watches. It runs without an ad network, as the bot cannot close an ad, unless told to
+// serve the game's own local ones (the banner, for a picture of the screen). With realTime
 // each frame lasts its delta on the wall clock, so the game is seen at its normal speed.
 class WindowedGame : public PlayedGame {
   public:
@@ -29,6 +30,7 @@ class WindowedGame : public PlayedGame {
         bool realTime = true;        // false: frames as fast as they draw
         bool gles = false;
         std::optional<DesktopSession::Phone> phone = std::nullopt;
+        bool localAds = false;
     };
 
     WindowedGame(const SceneRegistry& scenes, PreferenceStore& prefs, Options options);
