@@ -8,6 +8,7 @@
 #include "frontend/FrameRateSettings.h"
 #include "frontend/GraphicsSettings.h"
 #include "frontend/MainManager.h"
+#include "frontend/MenuGreeting.h"
 #include "frontend/PlaySettings.h"
 #include "frontend/UiScaleSetting.h"
 #include "platform/core/GameObject.h"
@@ -58,14 +59,17 @@ constexpr float kPanelMargin = 20.0f;
 constexpr float kHeaderRoom = 140.0f;
 // Wallet, plus and XP at the left and two buttons at the right, with a gap between.
 constexpr glm::vec2 kHeaderMinSize{1340.0f, 110.0f};
-// The title, the greeting and the column of buttons stacked below the header, in the height a
-// 16:9 screen has at the largest UI scale.
-constexpr UiKit::Box kTitleBox{{0.5f, 1.0f}, {0, -140}, {1200, 110}};
+// The menu's own room lies below the header. Its column of buttons stands at the left, in the
+// middle of the room's height, short enough for the shortest phone with the banner up; the
+// title and the greeting head the room beside the column, clear of it on any shape.
+constexpr glm::vec2 kMenuButtonSize{460.0f, 100.0f};
+constexpr float kMenuColumnLeft = 120.0f;
+constexpr float kMenuButtonStep = 118.0f;
+constexpr float kBesideColumn = kMenuColumnLeft + kMenuButtonSize.x + kPanelMargin;
+constexpr float kMastheadHeight = 180.0f;
+constexpr UiKit::Box kTitleBox{{0.5f, 1.0f}, {0, 0}, {560, 110}};
 constexpr float kTitleSize = 96.0f;
-constexpr UiKit::Box kWelcomeBox{{0.5f, 1.0f}, {0, -260}, {700, 60}};
-constexpr glm::vec2 kMenuButtonSize{460.0f, 110.0f};
-constexpr float kMenuColumnTop = -340.0f;
-constexpr float kMenuButtonStep = 130.0f;
+constexpr UiKit::Box kWelcomeBox{{0.5f, 0.0f}, {0, 0}, {560, 60}};
 constexpr int kStars = 5;
 constexpr int kRateUsStars = 4;  // from this many stars the panel asks for a store rating
 // The offers' view leaves room either side for arrows a thumb wide.
@@ -198,30 +202,53 @@ void BuildHeader(GameObject& safe, MainManager& m) {
                      });
 }
 
+// The room below the header, and in it the stretch beside the column at the room's top.
+GameObject& MenuRoom(GameObject& safe) {
+    GameObject& menu = UiKit::Fill(safe, MainMenuHud::kMenuGroup);
+    RectTransform& room = *menu.GetComponent<RectTransform>();
+    room.sizeDelta.y = -kHeaderRoom;
+    room.anchoredPosition.y = -kHeaderRoom / 2.0f;
+    return menu;
+}
+
+GameObject& Masthead(GameObject& menu) {
+    GameObject& masthead = UiKit::Fill(menu, "Masthead");
+    RectTransform& rect = *masthead.GetComponent<RectTransform>();
+    rect.anchorMin.y = 1.0f;
+    rect.pivot.y = 1.0f;
+    rect.sizeDelta = {-(kBesideColumn + kPanelMargin), kMastheadHeight};
+    rect.anchoredPosition.x = (kBesideColumn - kPanelMargin) / 2.0f;
+    return masthead;
+}
+
+Button& MenuButton(GameObject& menu, const char* name, int row, std::function<void()> press,
+                   SlideFrom from) {
+    const float y = kMenuButtonStep * static_cast<float>(1 - row);
+    Button& button = UiKit::AddButton(
+        menu, name, {{0.0f, 0.5f}, {kMenuColumnLeft, y}, kMenuButtonSize}, name, std::move(press));
+    Slide(button.Owner(), from);
+    return button;
+}
+
 void BuildMenu(GameObject& safe, MainManager& m) {
-    GameObject& menu = UiKit::Fill(safe, "Menu");
+    GameObject& menu = MenuRoom(safe);
+    GameObject& masthead = Masthead(menu);
     // Titles are set in the display face.
-    UiKit::AddText(menu, "Title", kTitleBox, "Furrowick", kTitleSize).bold = true;
+    UiKit::AddText(masthead, "Title", kTitleBox, "Furrowick", kTitleSize).bold = true;
     // A hint that greets the player and fades away.
-    Image& welcome = UiKit::AddImage(menu, "Welcome", kWelcomeBox, kHintColor);
+    Image& welcome = UiKit::AddImage(masthead, "Welcome", kWelcomeBox, kHintColor);
     welcome.raycastTarget = false;
-    UiKit::AddText(welcome.Owner(), "Text", {{0.5f, 0.5f}, {0, 0}, kWelcomeBox.size},
-                   "Welcome back, farmer!", 36, UiKit::kDarkText);
+    Text& greeting =
+        UiKit::AddText(welcome.Owner(), "Text", {{0.5f, 0.5f}, {0, 0}, kWelcomeBox.size},
+                       MenuGreeting::kReturning, 36, UiKit::kDarkText);
+    welcome.Owner().AddComponent<MenuGreeting>().text = &greeting;
     welcome.Owner().AddComponent<ColorFading>();
-    Button& play =
-        UiKit::AddButton(menu, "Play", {{0.0f, 1.0f}, {120, kMenuColumnTop}, kMenuButtonSize},
-                         "Play", [&m] { m.LoadScene(); });
-    Slide(play.Owner(), SlideFrom::Left);
+    Button& play = MenuButton(
+        menu, "Play", 0, [&m] { m.LoadScene(); }, SlideFrom::Left);
     play.Owner().AddComponent<HighlightButton>().button = &play;
-    Button& garage = UiKit::AddButton(
-        menu, "Garage", {{0.0f, 1.0f}, {120, kMenuColumnTop - kMenuButtonStep}, kMenuButtonSize},
-        "Garage", nullptr);
-    Slide(garage.Owner(), SlideFrom::Left);
-    Button& quit = UiKit::AddButton(
-        menu, "Quit",
-        {{0.0f, 1.0f}, {120, kMenuColumnTop - 2.0f * kMenuButtonStep}, kMenuButtonSize}, "Quit",
-        [&m] { m.QuitGame(); });
-    Slide(quit.Owner(), SlideFrom::Buttom);
+    MenuButton(menu, "Garage", 1, nullptr, SlideFrom::Left);
+    MenuButton(
+        menu, "Quit", 2, [&m] { m.QuitGame(); }, SlideFrom::Buttom);
 }
 
 void BuildBalancePanel(GameObject& panel, MainManager& m) {

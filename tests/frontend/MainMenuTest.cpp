@@ -10,6 +10,7 @@ namespace fw {
 
 namespace {
 const std::string kFeedbackBox = "RateUsPanel/FeedbackDialogue/FeedbackText";
+const std::string kGreeting = "Menu/Masthead/Welcome/Text";
 
 int CountCalls(const ScriptedAdSdk& ads, const std::string& prefix) {
     return static_cast<int>(
@@ -206,6 +207,22 @@ TEST_F(MainMenuTest, BannerAndInterstitialAreRequestedOncePerProcess) {
     ASSERT_NE(MainManager::shareInstance, nullptr);
     EXPECT_EQ(CountCalls(ads, "CreateBannerView("), 1);
     EXPECT_EQ(CountCalls(ads, "Interstitial.Load("), 1);
+}
+
+// A player new to the farm is welcomed to it; coming back to the menu later, from a play, the
+// same player is welcomed back.
+TEST_F(MainMenuTest, AFreshStoreIsWelcomedToTheFarmAndBackOnTheNextVisit) {
+    hintsSeen = false;
+    OpenMenu();
+    EXPECT_EQ(Text(Ui(kGreeting)), "Welcome to the farm!");
+    game.GetEngine().LoadScene("mainmenu");
+    game.Step(3);
+    EXPECT_EQ(Text(Ui(kGreeting)), "Welcome back, farmer!");
+}
+
+TEST_F(MainMenuTest, AStoreThatHasShownTheMenuIsWelcomedBack) {
+    OpenMenu();
+    EXPECT_EQ(Text(Ui(kGreeting)), "Welcome back, farmer!");
 }
 
 TEST_F(MainMenuTest, PlayShowsTheLoadingPanelAndLeavesForTheSelectionScreen) {

@@ -253,7 +253,7 @@ TEST_F(GarageTest, DraggingTurnsTheShownModelByTheSensitivity) {
 TEST_F(GarageTest, BackLeavesTheGarageAndTheFogReturns) {
     OpenGarage();
     EXPECT_FALSE(Shown(Ui("Menu/Play")));
-    EXPECT_FALSE(Shown(Ui("Menu/Title")));
+    EXPECT_FALSE(Shown(Ui("Menu/Masthead/Title")));
     EXPECT_TRUE(Shown(Ui("Header/Coins")));
     ASSERT_TRUE(Press(kGarage + "Back"));
     EXPECT_TRUE(Shown(Ui("Menu/Play")));

@@ -57,8 +57,8 @@ TEST_F(MenuMotionTest, WelcomeHintFadesAndTheFarmBehindTheMenuIsAtWork) {
     OpenMenu();
     const glm::vec3 tractorFrom = game.Find("BackdropTractor")->GetTransform().Position();
     game.StepSeconds(4.1f);
-    EXPECT_TRUE(Shown(Ui("Menu/Welcome")));
-    const auto* welcome = game.Find(Ui("Menu/Welcome"))->GetComponent<Image>();
+    EXPECT_TRUE(Shown(Ui("Menu/Masthead/Welcome")));
+    const auto* welcome = game.Find(Ui("Menu/Masthead/Welcome"))->GetComponent<Image>();
     EXPECT_FLOAT_EQ(welcome->color.a, 0.0f);
     const glm::quat spin = game.Find("Farm/Windmill/Rotor")->GetTransform().LocalRotation();
     EXPECT_GT(glm::angle(spin), 0.0f);
