@@ -63,6 +63,8 @@ constexpr std::size_t kRemainsPerFrame = 4096;
 constexpr int kRebalanceGrowth = 64;
 // Below this many leaves a rebuild pairs them by search, which costs the cube of their number.
 constexpr int kTopDownLeaves = 4;
+// Static parts arriving in one refresh are filed together from this many on.
+constexpr std::size_t kBatchParts = 64;
 
 // A contact at most this far apart starts a touch; the touch then lasts as long as Bullet keeps
 // the contact (a few centimetres), so resting and grazing contacts do not flicker.
@@ -655,6 +657,7 @@ std::vector<PhysicsWorld::ColliderRecord*> PhysicsWorld::TakeDue() {
 void PhysicsWorld::Refresh() {
     TakeMoves();
     const std::vector<ColliderRecord*> looks = TakeDue();
+    batching = true;
     if (std::exchange(placeAll, false)) {
         colliderOrder.ForEach([this](ColliderRecord& record) {
             if (!record.placed) {
@@ -667,6 +670,8 @@ void PhysicsWorld::Refresh() {
             Place(*record);
         }
     }
+    FileBatch();
+    batching = false;
     bodyOrder.ForEach([this](BodyRecord& body) { SyncBody(body); });
     for (ColliderRecord* record : looks) {
         if (record->object && !record->body) {
@@ -738,12 +743,18 @@ void PhysicsWorld::PlaceStandalone(ColliderRecord& record, BodyRecord* body) {
     const int group =
         body ? kBodyTrigger : (record.geometry.trigger ? kStaticTrigger : kStaticSolid);
     if (body) {
+        // A rider pairs with every static part already placed.
+        FileBatch();
         world->addCollisionObject(&object, group, MaskOf(group));
+        KeepBroadphaseBalanced();
+    } else if (batching) {
+        batch.Add(object, group, MaskOf(group));
+        record.resting = true;
     } else {
         AddResting(object, group);
+        KeepBroadphaseBalanced();
         record.resting = true;
     }
-    KeepBroadphaseBalanced();
     record.body = body;
     record.placed = true;
     if (body) {
@@ -759,6 +770,20 @@ void PhysicsWorld::AddResting(btCollisionObject& object, int group) {
         broadphase->createProxy(min, max, object.getCollisionShape()->getShapeType(), &object,
                                 group, MaskOf(group), dispatcher.get()));
     FileAsResting(*broadphase, object);
+}
+
+void PhysicsWorld::FileBatch() {
+    const auto resting = static_cast<std::size_t>(broadphase->m_sets[1].m_leaves);
+    if (batch.Size() >= std::max(kBatchParts, resting)) {
+        batch.File(*broadphase, *world);
+        balancedLeaves[1] = broadphase->m_sets[1].m_leaves;
+        return;
+    }
+    batch.ForEach([this](btCollisionObject& object, int group) {
+        AddResting(object, group);
+        KeepBroadphaseBalanced();
+    });
+    batch.Clear();
 }
 
 void PhysicsWorld::RemoveResting(btCollisionObject& object) {

@@ -12,6 +12,7 @@
 #include "platform/core/RegistrationOrder.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/physics/RestingBatch.h"
 
 struct btDbvtBroadphase;
 class btCollisionDispatcher;
@@ -128,6 +129,9 @@ class PhysicsWorld : public EngineSystem {
     // Static parts live in the broadphase alone, outside Bullet's list of objects, so that
     // Bullet's walks over that list each step cost only the moving parts.
     void AddResting(btCollisionObject& object, int group);
+    // Files the static parts placed since the refresh began: together when they are many and
+    // at least as many as rest already, one at a time otherwise.
+    void FileBatch();
     void RemoveResting(btCollisionObject& object);
     void RetireProxy(btCollisionObject& object);
     // Drops a standalone collider's Bullet object and its hold on its shape.
@@ -169,6 +173,8 @@ class PhysicsWorld : public EngineSystem {
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<std::size_t> freeSlots;
     std::vector<ColliderRecord*> due;  // null where a record left
+    RestingBatch batch;                // static parts placed, waiting to be filed
+    bool batching = false;             // a refresh is placing what was due
     std::unordered_map<const Rigidbody*, std::unique_ptr<BodyRecord>> bodies;
     // Registration order: every walk that can change the simulation goes in this order.
     RegistrationOrder<ColliderRecord> colliderOrder;

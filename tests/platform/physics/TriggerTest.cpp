@@ -1,4 +1,6 @@
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "PhysicsFixture.h"
 
@@ -27,6 +29,72 @@ void Slide(PhysicsGame& game, float fromX, float toX) {
         const float x = fromX + (toX - fromX) * static_cast<float>(i) / frames;
         game.Object("Mover").GetTransform().SetPosition({x, 1.0f, 0.0f});
         game.Step();
+    }
+}
+
+constexpr int kFieldSide = 15;  // crops a row, and rows
+constexpr float kCropSpacing = 2.0f;
+constexpr int kStandingCrop = 112;  // the crop the mover stands in
+constexpr int kFarCrops = 300;      // a field planted first, away from the mover
+
+glm::vec3 CropSpot(int index, float offsetX = 0.0f) {
+    return {static_cast<float>(index % kFieldSide) * kCropSpacing + offsetX, 0.5f,
+            static_cast<float>(index / kFieldSide) * kCropSpacing};
+}
+
+void PlantCrops(Scene& scene, const char* prefix, int count, float offsetX) {
+    for (int i = 0; i < count; ++i) {
+        AddBox(scene, prefix + std::to_string(i), CropSpot(i, offsetX), glm::vec3(1.0f), true);
+    }
+}
+
+void AddStandingMover(Scene& scene) {
+    GameObject& mover = scene.CreateObject("Mover");
+    mover.GetTransform().SetPosition(CropSpot(kStandingCrop));
+    mover.AddComponent<Rigidbody>().SetKinematic(true);
+    mover.AddComponent<BoxCollider>().SetSize(glm::vec3(0.5f));
+    mover.AddComponent<ContactLog>();
+}
+
+// A field of crop triggers arrives all at once, with the scene or later round a mover that
+// stands still, or into a larger field: the mover hears the one crop it stands in, and a ray
+// finds every crop.
+TEST(TriggerTest, AFieldPlantedAtOnceIsMetWhereItStands) {
+    struct Case {
+        const char* name;
+        bool plantedLater;
+        int farCrops;
+    };
+    const Case cases[] = {
+        {"with the scene", false, 0},
+        {"round a standing mover", true, 0},
+        {"into a larger field", true, kFarCrops},
+    };
+    const int crops = kFieldSide * kFieldSide;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsGame game([&c, crops](Scene& scene) {
+            PlantCrops(scene, "Far", c.farCrops, -1000.0f);
+            AddStandingMover(scene);
+            if (!c.plantedLater) {
+                PlantCrops(scene, "Crop", crops, 0.0f);
+            }
+        });
+        ASSERT_TRUE(game.Booted());
+        game.StepSeconds(0.25f);
+        if (c.plantedLater) {
+            PlantCrops(game.GetEngine().ActiveScene(), "Crop", crops, 0.0f);
+            game.StepSeconds(0.25f);
+        }
+        EXPECT_EQ(game.Get<ContactLog>("Mover").entered,
+                  std::vector<std::string>{"Crop" + std::to_string(kStandingCrop)});
+        for (int i = 0; i < crops; ++i) {
+            // Beside the mover's box, inside the crop's.
+            const glm::vec3 above = CropSpot(i, 0.4f) + glm::vec3(0.0f, 5.0f, 0.0f);
+            RaycastHit hit;
+            ASSERT_TRUE(game.World().Raycast(above, {0.0f, -1.0f, 0.0f}, 10.0f, hit, true)) << i;
+            EXPECT_EQ(hit.collider->Owner().Name(), "Crop" + std::to_string(i));
+        }
     }
 }
 
