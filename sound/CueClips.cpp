@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <tuple>
 
 namespace fw {
 
@@ -112,6 +114,20 @@ AudioClipPtr CueClips::Music() {
         const Envelope swell{0.4f, 0.0f, 1.0f, 0.5f};
         const float bar = kEighthsPerBar * kEighth;
         const float length = bar * static_cast<float>(std::size(kSections) * 8);
+        // The tune strikes a few dozen notes over and over: each is made once. The envelopes
+        // are the three above, so their addresses tell them apart.
+        std::map<std::tuple<int, float, Wave, float, const Envelope*>, AudioClipPtr> notes;
+        const auto Note = [&notes](int midi, float seconds, Wave wave, float amplitude,
+                                   const Envelope& envelope) {
+            AudioClipPtr& made = notes[{midi, seconds, wave, amplitude, &envelope}];
+            if (!made) {
+                made = ClipSynth::Shaped(*ClipSynth::Tone("", Midi(midi), seconds, wave, amplitude),
+                                         envelope);
+            }
+            return made;
+        };
+        const AudioClipPtr shake = LowPass(
+            *ClipSynth::Shaped(*ClipSynth::Noise("", 0.05f, 0.06f, 23), Strike(0.05f)), 6000.0f);
         // The whole length, so the loop is exactly as long as its bars.
         std::vector<Placed> parts{{Silence(length)}};
         float at = 0.0f;
@@ -128,36 +144,24 @@ AudioClipPtr CueClips::Music() {
                         ++held;
                     }
                     parts.push_back(
-                        {ClipSynth::Shaped(*ClipSynth::Tone("", Midi(chord.tones[figure[i]]),
-                                                            kEighth * held, Wave::Triangle, 0.22f),
-                                           note),
+                        {Note(chord.tones[figure[i]], kEighth * held, Wave::Triangle, 0.22f, note),
                          at + kEighth * i});
                 }
                 // Bass: root, root, fifth, root on the beats.
                 const int bassNotes[] = {chord.bass, chord.bass, chord.bass + 7, chord.bass};
                 for (int beat = 0; beat < 4; ++beat) {
-                    parts.push_back(
-                        {ClipSynth::Shaped(*ClipSynth::Tone("", Midi(bassNotes[beat]), 2 * kEighth,
-                                                            Wave::Sine, 0.3f),
-                                           low),
-                         at + 2 * kEighth * beat});
+                    parts.push_back({Note(bassNotes[beat], 2 * kEighth, Wave::Sine, 0.3f, low),
+                                     at + 2 * kEighth * beat});
                 }
                 if (section.pad) {
                     for (int tone = 0; tone < 3; ++tone) {
                         parts.push_back(
-                            {ClipSynth::Shaped(*ClipSynth::Tone("", Midi(chord.tones[tone] - 12),
-                                                                bar, Wave::Sine, 0.05f),
-                                               swell),
-                             at});
+                            {Note(chord.tones[tone] - 12, bar, Wave::Sine, 0.05f, swell), at});
                     }
                 }
                 if (section.shaker) {
                     for (int beat = 0; beat < 4; ++beat) {
-                        parts.push_back(
-                            {LowPass(*ClipSynth::Shaped(*ClipSynth::Noise("", 0.05f, 0.06f, 23),
-                                                        Strike(0.05f)),
-                                     6000.0f),
-                             at + 2 * kEighth * beat + kEighth});
+                        parts.push_back({shake, at + 2 * kEighth * beat + kEighth});
                     }
                 }
             }
@@ -430,7 +434,8 @@ AudioClipPtr CueClips::Held(float frequency, float seconds, Wave wave, float amp
 }
 
 AudioClipPtr CueClips::Silence(float seconds) {
-    return ClipSynth::Tone("", 0.0f, seconds, Wave::Sine, 0.0f);
+    return std::make_shared<const AudioClip>(
+        "", ClipSynth::kSampleRate, std::vector<float>(seconds > 0.0f ? Samples(seconds) : 0));
 }
 
 AudioClipPtr CueClips::Layer(std::string name, const std::vector<Placed>& parts) {

@@ -22,7 +22,13 @@ AudioClipPtr ClipSynth::Chirp(std::string name, float fromFrequency, float toFre
         const double progress = count > 1 ? static_cast<double>(i) / (count - 1) : 0.0;
         const double frequency = fromFrequency + (toFrequency - fromFrequency) * progress;
         samples[i] = amplitude * Oscillate(wave, phase);
-        phase = std::fmod(phase + frequency / kSampleRate, 1.0);
+        // What fmod gives, without its cost a sample: from 1 to 2 the subtraction is exact.
+        phase += frequency / kSampleRate;
+        if (phase >= 1.0 && phase < 2.0) {
+            phase -= 1.0;
+        } else if (std::abs(phase) >= 1.0) {
+            phase = std::fmod(phase, 1.0);
+        }
     }
     return std::make_shared<const AudioClip>(std::move(name), kSampleRate, std::move(samples));
 }

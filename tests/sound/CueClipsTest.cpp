@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "platform/audio/ClipSynth.h"
@@ -90,6 +91,46 @@ TEST(CueClipsTest, MusicRunsAMinuteWithSectionsThatDiffer) {
     }
     // It wraps without a click: the loop's two ends are both near silence.
     EXPECT_LT(std::abs(music.back() - music.front()), 0.05f);
+}
+
+// The strength of one frequency over a stretch (Goertzel), as the amplitude of a sine there.
+float AmplitudeAt(const std::vector<float>& samples, float from, float seconds, float frequency) {
+    const auto first = static_cast<std::size_t>(from * ClipSynth::kSampleRate);
+    const auto count = static_cast<std::size_t>(seconds * ClipSynth::kSampleRate);
+    const double w = 2.0 * std::numbers::pi * frequency / ClipSynth::kSampleRate;
+    double previous = 0.0;
+    double before = 0.0;
+    for (std::size_t i = first; i < first + count; ++i) {
+        const double current = samples[i] + 2.0 * std::cos(w) * previous - before;
+        before = previous;
+        previous = current;
+    }
+    const double power =
+        previous * previous + before * before - 2.0 * std::cos(w) * previous * before;
+    return static_cast<float>(2.0 * std::sqrt(power) / static_cast<double>(count));
+}
+
+TEST(CueClipsTest, AMelodyNoteHeldOverEighthsRingsThroughThem) {
+    constexpr float kSection = 16.0f;
+    constexpr float kBar = 2.0f;
+    constexpr float kEighth = 0.25f;
+    struct Case {
+        const char* where;
+        float struck;   // seconds into the tune
+        int eighthsOn;  // how many eighths after the strike the note still sounds
+        float frequency;
+    };
+    const std::vector<float>& music = CueClips::Music()->Samples();
+    for (const Case& c : {Case{"second section's first bar", kSection, 1, 698.46f},
+                          Case{"second section's close", kSection + 7 * kBar, 3, 523.25f},
+                          Case{"last section's first bar", 3 * kSection, 1, 440.0f}}) {
+        SCOPED_TRACE(c.where);
+        const float struck = AmplitudeAt(music, c.struck, kEighth, c.frequency);
+        const float later =
+            AmplitudeAt(music, c.struck + kEighth * c.eighthsOn, kEighth, c.frequency);
+        EXPECT_GT(struck, 0.03f);
+        EXPECT_GT(later, 0.3f * struck);
+    }
 }
 
 TEST(CueClipsTest, EngineLoopWrapsWithoutAClick) {
