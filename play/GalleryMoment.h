@@ -9,7 +9,8 @@ namespace fw {
 
 class PlayedGame;
 
-// A moment of the campaign worth a picture (each field job half done, the trolley on its way to
+// A moment of the campaign worth a picture (each field job half done, the harvester emptying its
+// tank into the trolley, the trolley on its way to
 // market, a chore, the hub, the vehicle shop, the garage, a completion), told from what the
 // screen shows, so the autoplay bot can be stopped there whatever the timings of the plays
 // before it.

@@ -15,6 +15,7 @@
 #include "gameplay/FieldProgressBar.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GhostRunner.h"
+#include "gameplay/GrainUnloading.h"
 #include "gameplay/HarvesterCutterRotation.h"
 #include "gameplay/HarvestorController.h"
 #include "gameplay/StartMachine.h"
@@ -101,6 +102,10 @@ constexpr glm::vec3 kSunAngles{48.0f, 35.0f, 0.0f};
 constexpr glm::vec4 kSky = Palette::kSkyHorizon;
 constexpr float kFogStart = 90.0f;
 constexpr float kFogEnd = 260.0f;
+// In the standby trolley's frame: its trailer bed lies 4.3 behind it, the harvester to its left.
+constexpr glm::vec3 kUnloadingViewFrom{7.5f, 6.5f, 2.5f};
+constexpr glm::vec3 kUnloadingViewAt{-2.0f, 2.2f, -4.0f};
+constexpr float kUnloadingViewDepth = 3.0f;  // above the completed field's view
 constexpr glm::vec3 kCompletedViewOffset{0.0f, 22.0f, -30.0f};
 constexpr glm::vec3 kCompletedViewAngles{32.0f, 0.0f, 0.0f};
 
@@ -280,6 +285,37 @@ void BuildGhosts(Scene& scene, GameObject& managers, GameController& game) {
     }
 }
 
+// Once the harvest is in, a trolley stands by the harvester's pipe to take its grain.
+void StandByToUnload(Scene& scene, const VehicleKit::Vehicle& harvester,
+                     const VehicleKit::Paint& paint) {
+    GameObject& trolley =
+        *VehicleKit::Trolley(scene, "StandbyTrolley", {}, 0.0f, paint, false).root;
+    trolley.SetActive(false);
+    // A close view from the trolley's far side, looking down into its bed under the spout, above
+    // the field view while the grain pours. Set up with the trolley at the origin, so its world
+    // pose here is its pose on the trolley.
+    GameObject& view = WorldKit::Group(scene, "UnloadingView", &trolley, kUnloadingViewFrom);
+    view.GetTransform().LookAt(kUnloadingViewAt);
+    Camera& camera = view.AddComponent<Camera>();
+    camera.clearColor = kSky;
+    camera.depth = kUnloadingViewDepth;
+    GameObject& heap = WorldKit::Group(scene, "Grain", trolley.Find("Trailer/Load"));
+    WorldKit::Model(scene, heap, "Heap", Models::GrainHeap(), paint.body, {});
+    GrainUnloading& unloading = harvester.root->AddComponent<GrainUnloading>();
+    const HarvestorController& cut = *harvester.root->GetComponent<HarvestorController>();
+    unloading.harvestIn = [&cut] { return cut.collectCounter >= cut.target; };
+    unloading.pipe = harvester.unloader;
+    unloading.trolley = &trolley;
+    unloading.heap = &heap;
+    unloading.foldedHeading = VehicleKit::kUnloaderFolded;
+    unloading.outHeading = VehicleKit::kUnloaderOut;
+    // The trailer's bed under the spout, the trolley's tractor clear of the header.
+    const glm::vec3 spout = harvester.unloader->GetTransform().LocalPosition() +
+                            Transform::QuatFromEuler({0.0f, VehicleKit::kUnloaderOut, 0.0f}) *
+                                harvester.spout->GetTransform().LocalPosition();
+    unloading.alongside = {spout.x, 0.0f, spout.z + VehicleKit::kTrailerBehind};
+}
+
 void BuildVehicles(Scene& scene, GameController& game) {
     const MaterialRef trim = Material::Make("Trim", kTrimGrey);
     const MaterialRef tyre = Material::Make("Tyre", kTyreBlack);
@@ -309,6 +345,7 @@ void BuildVehicles(Scene& scene, GameController& game) {
     game.tyreMaterial = tyre;
     game.dirtMaterial = Material::Make("Dirt", kDirt);
     EquipWorkingVehicles(tractor, harvester, game);
+    StandByToUnload(scene, harvester, trolleyPaint);
     for (GameObject* real : {game.realTractor, game.realHarvester, game.realTrolley}) {
         real->SetActive(false);
     }

@@ -1,5 +1,8 @@
 #include "scenes/VehicleKit.h"
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -18,6 +21,11 @@ constexpr float kTractorSpeed = 8.0f;
 constexpr float kHarvesterSpeed = 6.0f;
 constexpr float kTrolleySpeed = 9.0f;
 constexpr float kVehicleMass = 4000.0f;
+// The harvester's pipe: its pivot at the grain tank's right shoulder, its length and how far it
+// leans from straight up, so it climbs a little to the spout.
+constexpr glm::vec3 kUnloaderPivot{1.1f, 3.7f, -1.4f};
+constexpr float kUnloaderLength = 3.4f;
+constexpr float kUnloaderLean = 75.0f;
 using Pose = WorldKit::Pose;
 }  // namespace
 
@@ -66,8 +74,15 @@ VehicleKit::Vehicle VehicleKit::Harvester(Scene& scene, const std::string& name,
                               {{0, 1.9f, -0.5f}});
     WorldKit::Model(scene, root, "Cabin", Models::HarvesterCab(), paint.glass, {{0, 3.6f, 1.2f}});
     WorldKit::Model(scene, root, "GrainTank", Models::GrainTank(), paint.trim, {{0, 3.4f, -1.4f}});
-    WorldKit::Model(scene, root, "Unloader", Models::Unloader(), paint.trim,
-                    {{1.9f, 3.6f, -1.2f}, {0.3f, 2.4f, 0.3f}, {0.0f, 0.0f, 70.0f}});
+    v.unloader = &WorldKit::Group(scene, "UnloaderPivot", &root, kUnloaderPivot, kUnloaderFolded);
+    const float lean = glm::radians(kUnloaderLean);
+    const glm::vec3 along{std::sin(lean), std::cos(lean), 0.0f};
+    WorldKit::Model(scene, *v.unloader, "Unloader", Models::Unloader(), paint.trim,
+                    {along * (kUnloaderLength * 0.5f),
+                     {0.3f, kUnloaderLength, 0.3f},
+                     {0.0f, 0.0f, -kUnloaderLean}});
+    v.spout = &WorldKit::Group(scene, "Spout", v.unloader, along * kUnloaderLength);
+    v.spout->GetTransform().SetLocalEulerAngles({180.0f, 0.0f, 0.0f});
     GameObject& cutter = WorldKit::Group(scene, "Cutter", &root, {0.0f, 0.7f, 2.6f});
     WorldKit::Model(scene, cutter, "Header", Models::Header(), paint.trim, {{0, 0, 0.2f}});
     v.cutter = &WorldKit::Group(scene, "ReelPivot", &cutter, {0.0f, 0.45f, 0.3f});
@@ -87,7 +102,7 @@ VehicleKit::Vehicle VehicleKit::Trolley(Scene& scene, const std::string& name, g
     // A small tractor with its trailer as one rigid vehicle: easy to steer on a phone.
     Vehicle v = Tractor(scene, name, position, heading, paint, false);
     GameObject& root = *v.root;
-    GameObject& trailer = WorldKit::Group(scene, "Trailer", &root, {0.0f, 0.0f, -4.3f});
+    GameObject& trailer = WorldKit::Group(scene, "Trailer", &root, {0.0f, 0.0f, -kTrailerBehind});
     WorldKit::Model(scene, trailer, "Body", Models::Trailer(), paint.body, {});
     Wheel(scene, trailer, "TrailerTyreLeft", {-1.3f, 0.55f, 0}, 1.1f, 0.4f, paint.tyre);
     Wheel(scene, trailer, "TrailerTyreRight", {1.3f, 0.55f, 0}, 1.1f, 0.4f, paint.tyre);

@@ -29,8 +29,15 @@ class VehicleKit {
         std::array<MeshRenderer*, 4> tyres{};
         Rigidbody* rigidbody = nullptr;
         GameObject* hitch = nullptr;
-        GameObject* cutter = nullptr;  // the harvester's reel, turning about its x axis
+        GameObject* cutter = nullptr;    // the harvester's reel, turning about its x axis
+        GameObject* unloader = nullptr;  // the harvester's pipe, turning about y at the tank
+        GameObject* spout = nullptr;     // the pipe's open end, facing down
     };
+    // The harvester's pipe lies folded forward along its right side while it works and swings out
+    // square to the body to unload.
+    static constexpr float kUnloaderFolded = -75.0f;
+    static constexpr float kUnloaderOut = 0.0f;
+    static constexpr float kTrailerBehind = 4.3f;  // a trolley's trailer bed behind its tractor
     struct Machine {
         GameObject* root = nullptr;
         MeshRenderer* mesh = nullptr;

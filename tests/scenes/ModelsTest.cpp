@@ -58,6 +58,7 @@ TEST(ModelsTest, EveryModelIsClosedAndWoundOutward) {
         {"harvester cab", Models::HarvesterCab()},
         {"grain tank", Models::GrainTank()},
         {"unloader", Models::Unloader()},
+        {"grain heap", Models::GrainHeap()},
         {"reel", Models::Reel()},
         {"header", Models::Header()},
         {"plough", Models::Plough()},
