@@ -165,10 +165,13 @@ int Program::RunLayoutCheck(const CommandLine& line) {
         return Fail(problem);
     }
     shape.insets = line.safeArea.value_or(shape.insets);
+    // A desktop has a keyboard; a phone has a touch screen only.
+    shape.keyboard = true;
     if (const PhoneProfile* phone = PhoneProfile::Named(line.phone)) {
         shape.screen = phone->screen;
         shape.insets = phone->SafeInsets();
         shape.dpi = phone->dpi;
+        shape.keyboard = false;
     }
     shape.uiScale = static_cast<float>(line.uiScale.value_or(100)) / 100.0f;
     SceneRegistry scenes;

@@ -180,6 +180,7 @@ class Explorer {
         game.Device().SetScreenSize(shape.screen);
         game.Device().SetSafeInsets(shape.insets);
         game.Device().SetDpi(shape.dpi);
+        game.Device().SetTouchOnly(!shape.keyboard);
         const int percent = static_cast<int>(std::lround(shape.uiScale * 100.0f));
         return LayoutCheck::Replay(game, moment, presses, percent);
     }

@@ -24,6 +24,7 @@ class LayoutCheck {
         glm::vec4 insets{0.0f};  // cut-outs in pixels: left, top, right, bottom
         float uiScale = 1.0f;
         float dpi = 160.0f;
+        bool keyboard = false;  // a keyboard beside the screen: the controls show their keys
     };
 
     // A moment to start from: a scene with a store, and what the game does there by itself.

@@ -71,9 +71,10 @@ constexpr glm::vec4 kCoinGold{1.0f, 0.82f, 0.15f, 1.0f};
 constexpr glm::vec4 kFailedRed{0.95f, 0.35f, 0.30f, 1.0f};
 
 // The driving controls keep to the corners: the wheel bottom left, the pedals bottom right with
-// cruise control above GO (its light in the corner away from the key chip), the machine's lever
-// beside the brake, CAM and pause top right; the clock and the field's progress at the top in the
-// middle, the wallet top left. All of it fits the canvas's least room.
+// cruise control above GO (its light in the corner under the key chip, clear of the caption that
+// moves aside for the chip), the machine's lever beside the brake, CAM and pause top right; the
+// clock and the field's progress at the top in the middle, the wallet top left. All of it fits
+// the canvas's least room.
 constexpr UiKit::Box kWheelBox{UiKit::kBottomLeft, {30, 30}, {250, 250}};
 constexpr UiKit::Box kLeftBox{UiKit::kBottomLeft, {30, 30}, {170, 170}};
 constexpr UiKit::Box kRightBox{UiKit::kBottomLeft, {215, 30}, {170, 170}};
@@ -92,7 +93,7 @@ constexpr glm::vec2 kWalletButton{140, 80};
 // PAY LOAN lies in the wallet under its two buttons while there is a loan to pay.
 constexpr UiKit::Box kPayOffBox{UiKit::kTopLeft, {195, -130}, {290, 80}};
 constexpr UiKit::Box kNotEnoughBox{UiKit::kTopLeft, {30, -220}, {470, 60}};
-constexpr UiKit::Box kCruiseLightBox{UiKit::kTopRight, {-8, -8}, {26, 26}};
+constexpr UiKit::Box kCruiseLightBox{UiKit::kBottomLeft, {8, 4}, {24, 24}};
 const char* const kSteerKeys = "A  D";
 
 // The clock's last ten seconds pulse.

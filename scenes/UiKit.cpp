@@ -160,7 +160,8 @@ GameObject& UiKit::KeyChip(GameObject& control, std::string_view key) {
     GameObject& chip = Panel(control, "KeyChip", {kTopLeft, {6.0f, -6.0f}, size}, kChipBack);
     chip.GetComponent<Image>()->raycastTarget = false;
     AddText(chip, "Key", {kCentre, {0.0f, 0.0f}, size}, std::string(key), kChipFont);
-    chip.AddComponent<KeyHint>();
+    GameObject* caption = control.Find("Text");
+    chip.AddComponent<KeyHint>().caption = caption ? caption->GetComponent<Text>() : nullptr;
     return chip;
 }
 

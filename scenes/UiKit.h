@@ -85,7 +85,8 @@ class UiKit {
     static Button& AddButton(GameObject& parent, const std::string& name, const Box& box,
                              const std::string& label, std::function<void()> onClick,
                              glm::vec4 color = kButtonColor);
-    // A small chip in the control's top-left corner naming its key; hidden on a touch screen.
+    // A small chip in the control's top-left corner naming its key, its caption moved clear of it;
+    // hidden on a touch screen.
     static GameObject& KeyChip(GameObject& control, std::string_view key);
     // The action's key and pad button press the button too; the chip names the key.
     static Button& BindAction(Button& button, Action action);

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyHint.h"
 #include "platform/ui/LayoutGuide.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -368,10 +369,12 @@ class Checker {
         const auto& entries = list.Entries();
         for (std::size_t k = index + 1; k < entries.size(); ++k) {
             const Image* image = entries[k].object->GetComponent<Image>();
-            // A state drawn over a control's own face (a lit or locked form) is the control's.
+            // A state drawn over a control's own face (a lit or locked form) is the control's;
+            // the chip naming its key is not, and must leave its label to be read.
             const GameObject* face = label.entry->object->Parent();
             const Entry* faceEntry = face ? list.Find(*face) : nullptr;
-            const bool ownFace = faceEntry && Inside(Visible(entries[k]), faceEntry->rect);
+            const bool ownFace = faceEntry && Inside(Visible(entries[k]), faceEntry->rect) &&
+                                 !entries[k].object->GetComponent<KeyHint>();
             if (!image || image->color.a < kOpaque || IsBackdrop(entries[k]) || ownFace ||
                 IsBelow(*label.entry->object, *entries[k].object) ||
                 !Overlaps(Visible(entries[k]), ink)) {

@@ -33,6 +33,15 @@ void ExpectNoFault(const LayoutCheck::Shape& shape, const std::vector<std::strin
     }
 }
 
+// A screen with a keyboard beside it, where the controls name their keys, and without one.
+void ExpectNoFaultEitherWay(LayoutCheck::Shape shape, const std::vector<std::string>& scenes) {
+    for (const bool keyboard : {false, true}) {
+        SCOPED_TRACE(keyboard ? "with a keyboard" : "touch only");
+        shape.keyboard = keyboard;
+        ExpectNoFault(shape, scenes);
+    }
+}
+
 // The phone shapes the game is held to, from 4:3 to 21:9, with notches on either side, rounded
 // corners and a bottom bar.
 struct ScreenShape {
@@ -59,7 +68,7 @@ class LayoutCheckTest : public ::testing::TestWithParam<ScreenShape> {};
 
 TEST_P(LayoutCheckTest, EveryScreenFitsThisShapeAtEveryScale) {
     const ScreenShape& shape = GetParam();
-    ExpectNoFault({shape.screen, shape.insets}, kEveryScene);
+    ExpectNoFaultEitherWay({shape.screen, shape.insets}, kEveryScene);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LayoutCheckTest, ::testing::ValuesIn(kShapes),

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyHint.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -26,12 +27,13 @@ using Kind = LayoutRules::Kind;
 
 using Build = void (*)(Scene&, GameObject&);
 
-// A game of its own on a 1920x1080 screen with a canvas of one unit a pixel and a 120-pixel
-// notch on the left, booted on the scene build makes.
+// A game of its own on a 1920x1080 screen with a canvas of one unit a pixel, a 120-pixel notch
+// on the left and a keyboard, booted on the scene build makes.
 struct Fixture {
     explicit Fixture(Build build) {
         game.Device().SetScreenSize({1920, 1080});
         game.Device().SetSafeInsets({120.0f, 0.0f, 0.0f, 0.0f});
+        game.Device().SetTouchOnly(false);  // a keyboard, so key chips show
         scenes.Register("ui", [build](Scene& scene) {
             GameObject& canvas = scene.CreateObject("Canvas");
             canvas.AddComponent<Canvas>();
@@ -88,6 +90,16 @@ void AddLabel(Scene& scene, GameObject& parent, glm::vec2 min, glm::vec2 size,
     Text& text = Box(scene, parent, "Label", min, size, false).AddComponent<Text>();
     text.text = words;
     text.fontSize = fontSize;
+}
+
+// A cruise button with its caption and, in its top-left corner, the chip naming its key.
+void AddCruise(Scene& scene, GameObject& parent, glm::vec2 captionMin, glm::vec2 captionSize) {
+    GameObject& cruise = AddButton(scene, parent, "Cruise", {1500, 300}, {200, 80});
+    AddLabel(scene, cruise, captionMin, captionSize, "CRUISE", 32);
+    GameObject& chip = Box(scene, cruise, "KeyChip", {6, 30}, {45, 44});
+    chip.GetComponent<Image>()->raycastTarget = false;
+    chip.AddComponent<KeyHint>();
+    AddLabel(scene, chip, {0, 0}, {45, 44}, "Q", 28);
 }
 
 // One broken screen per kind of fault: the check names that kind, and only that kind.
@@ -160,6 +172,11 @@ TEST(LayoutRulesTest, EachBrokenLayoutIsFoundAsItsOwnKindOfFault) {
              AddWheel(s, c, {300, 30}, {40, 40});
          },
          Kind::SmallTarget},
+        {"a key chip over its button's caption",
+         [](Scene& s, GameObject& c) {
+             AddCruise(s, c, {0, 0}, {200, 80});
+         },
+         Kind::Overlap},
         {"a button too small for a thumb",
          [](Scene& s, GameObject& c) {
              AddButton(s, c, "Close", {900, 500}, {40, 40});
@@ -216,6 +233,7 @@ TEST(LayoutRulesTest, ATidyScreenHasNoFault) {
              AddButton(s, c, "Map", {420, 30}, {200, 100});
              Box(s, c, "DragSurface", {700, 30}, {800, 250}).AddComponent<Handle>(true);
              AddButton(s, c, "Equip", {1000, 60}, {300, 100});
+             AddCruise(s, c, {55, 0}, {145, 80});
          }},
     };
     for (const auto& screen : screens) {
