@@ -51,7 +51,11 @@ constexpr glm::vec4 kHintColor{1.0f, 1.0f, 1.0f, 0.9f};
 constexpr glm::vec4 kLoadingColor{0.05f, 0.07f, 0.05f, 0.95f};
 // Opaque, so the rate-us panel's own buttons do not show through behind the typing.
 constexpr glm::vec4 kDialogueColor{0.10f, 0.13f, 0.10f, 1.0f};
+// The settings and the rate-us panel take the header's room too, as they need no wallet; the
+// wallet's panels sit below the header, short enough to stay a thumb's size on a phone with
+// the banner up.
 constexpr glm::vec2 kSidePanelSize{1400.0f, 760.0f};
+constexpr glm::vec2 kWalletPanelSize{1400.0f, 520.0f};
 // The room the menu's column, header and side panels need; a large UI scale gives way to it.
 constexpr glm::vec2 kLeastRoom{1200.0f, 720.0f};
 constexpr float kPanelMargin = 20.0f;
@@ -110,12 +114,14 @@ const char* const kGhostCaption = "Ghost: OFF";
 
 // A panel below the header, in the room the menu's column makes for it while it shows, scaled
 // down where the screen is short of room. The settings close by their tabs' own buttons.
-GameObject& SidePanel(GameObject& parent, const std::string& name, bool closeButton = true) {
-    GameObject& panel =
-        UiKit::Panel(parent, name, {{0.5f, 0.5f}, {0, -kHeaderRoom / 2.0f}, kSidePanelSize});
+GameObject& SidePanel(GameObject& parent, const std::string& name, bool closeButton = true,
+                      bool overHeader = false) {
+    const float top = overHeader ? 0.0f : kHeaderRoom;
+    const glm::vec2 size = overHeader ? kSidePanelSize : kWalletPanelSize;
+    GameObject& panel = UiKit::Panel(parent, name, {{0.5f, 0.5f}, {0, -top / 2.0f}, size});
     auto& fit = panel.AddComponent<FitToParent>();
-    fit.minSize = kSidePanelSize;
-    fit.insets = {kPanelMargin, kHeaderRoom + kPanelMargin, kPanelMargin, kPanelMargin};
+    fit.minSize = size;
+    fit.insets = {kPanelMargin, top + kPanelMargin, kPanelMargin, kPanelMargin};
     panel.AddComponent<PopIn>();
     if (closeButton) {
         UiKit::BindBack(
@@ -252,19 +258,18 @@ void BuildMenu(GameObject& safe, MainManager& m) {
 }
 
 void BuildBalancePanel(GameObject& panel, MainManager& m) {
-    UiKit::AddText(panel, "Title", {{0.5f, 1.0f}, {0, -40}, {800, 80}}, "Balance", 56);
-    UiKit::AddText(panel, "CoinsLabel", {{0.5f, 0.5f}, {-250, 150}, {400, 70}}, "Coins", 40);
+    UiKit::AddText(panel, "Title", {{0.5f, 1.0f}, {0, -30}, {800, 80}}, "Balance", 56);
+    UiKit::AddText(panel, "CoinsLabel", {{0.5f, 0.5f}, {-250, 95}, {400, 70}}, "Coins", 40);
     m.totalCoinsText =
-        &UiKit::AddText(panel, "TotalCoins", {{0.5f, 0.5f}, {250, 150}, {400, 70}}, "0", 44);
+        &UiKit::AddText(panel, "TotalCoins", {{0.5f, 0.5f}, {250, 95}, {400, 70}}, "0", 44);
     m.totalCoinsText->Owner().AddComponent<CountUp>();
-    UiKit::AddText(panel, "LoanLabel", {{0.5f, 0.5f}, {-250, 50}, {400, 70}}, "Bank loan", 40);
+    UiKit::AddText(panel, "LoanLabel", {{0.5f, 0.5f}, {-250, 20}, {400, 70}}, "Bank loan", 40);
     m.bankLoanText =
-        &UiKit::AddText(panel, "BankLoan", {{0.5f, 0.5f}, {250, 50}, {400, 70}}, "0", 44);
-    m.payOffButton =
-        &UiKit::AddButton(panel, "PayOff", {{0.5f, 0.5f}, {0, -100}, {420, kRowHeight}},
-                          "Pay Off Loan", [&m] { m.BankLoanPayOff(); })
-             .Owner();
-    m.notEnoughText = &UiKit::AddText(panel, "NotEnough", {{0.5f, 0.0f}, {0, 80}, {1000, 60}},
+        &UiKit::AddText(panel, "BankLoan", {{0.5f, 0.5f}, {250, 20}, {400, 70}}, "0", 44);
+    m.payOffButton = &UiKit::AddButton(panel, "PayOff", {{0.5f, 0.5f}, {0, -95}, {420, kRowHeight}},
+                                       "Pay Off Loan", [&m] { m.BankLoanPayOff(); })
+                          .Owner();
+    m.notEnoughText = &UiKit::AddText(panel, "NotEnough", {{0.5f, 0.0f}, {0, 20}, {1000, 60}},
                                       MainMenuHud::kNotEnoughText, 36);
     m.notEnoughText->Owner().SetActive(false);
     m.loanCoinsAnimation =
@@ -274,9 +279,9 @@ void BuildBalancePanel(GameObject& panel, MainManager& m) {
 }
 
 void BuildBuyCoinsPanel(GameObject& panel, WatchAds& offers) {
-    UiKit::AddText(panel, "Title", {{0.5f, 1.0f}, {0, -40}, {800, 80}}, "Free Coins", 56);
+    UiKit::AddText(panel, "Title", {{0.5f, 1.0f}, {0, -20}, {800, 80}}, "Free Coins", 56);
     GameObject& view = UiKit::Panel(
-        panel, "Offers", {{0.5f, 0.5f}, {0, -20}, {kOffersViewportWidth, 360}}, kHeaderColor);
+        panel, "Offers", {{0.5f, 0.5f}, {0, -10}, {kOffersViewportWidth, 310}}, kHeaderColor);
     GameObject& viewport = UiKit::Fill(view, "Viewport");
     viewport.AddComponent<RectMask>();
     GameObject& content = viewport.GetScene().CreateObject("Content", &viewport);
@@ -291,16 +296,16 @@ void BuildBuyCoinsPanel(GameObject& panel, WatchAds& offers) {
     scroll.viewport = viewport.GetComponent<RectTransform>();
     OffersRig::AddCoinOffers(content, offers);
 
-    Button& left = UiKit::AddButton(panel, "ScrollLeft", {{0.0f, 0.5f}, {10, -20}, kScrollArrow},
+    Button& left = UiKit::AddButton(panel, "ScrollLeft", {{0.0f, 0.5f}, {10, -10}, kScrollArrow},
                                     "<", nullptr);
     auto& leftHold = left.Owner().AddComponent<ScrollRectButton>();
     leftHold.scrollRect = &scroll;
     leftHold.isLeftButton = true;
-    Button& right = UiKit::AddButton(panel, "ScrollRight", {{1.0f, 0.5f}, {-10, -20}, kScrollArrow},
+    Button& right = UiKit::AddButton(panel, "ScrollRight", {{1.0f, 0.5f}, {-10, -10}, kScrollArrow},
                                      ">", nullptr);
     right.Owner().AddComponent<ScrollRectButton>().scrollRect = &scroll;
     Image& hint =
-        UiKit::AddImage(panel, "SwipeHint", {{0.5f, 0.0f}, {0, 40}, {420, 50}}, kHintColor);
+        UiKit::AddImage(panel, "SwipeHint", {{0.5f, 0.0f}, {0, 10}, {420, 50}}, kHintColor);
     hint.raycastTarget = false;
     UiKit::AddText(hint.Owner(), "Text", {{0.5f, 0.5f}, {0, 0}, {420, 50}}, "Swipe for more", 30,
                    UiKit::kDarkText);
@@ -308,11 +313,11 @@ void BuildBuyCoinsPanel(GameObject& panel, WatchAds& offers) {
 }
 
 void BuildConvertXpPanel(GameObject& panel, MainManager& m) {
-    UiKit::AddText(panel, "Title", {{0.5f, 1.0f}, {0, -40}, {800, 80}}, "Convert XP", 56);
+    UiKit::AddText(panel, "Title", {{0.5f, 1.0f}, {0, -30}, {800, 80}}, "Convert XP", 56);
     m.convertXpPanelText =
-        &UiKit::AddText(panel, "Message", {{0.5f, 0.5f}, {0, 120}, {1200, 120}}, "", 40);
+        &UiKit::AddText(panel, "Message", {{0.5f, 0.5f}, {0, 60}, {1200, 120}}, "", 40);
     m.convertXpButton =
-        &UiKit::AddButton(panel, "Convert", {{0.5f, 0.5f}, {0, -100}, {400, kRowHeight}}, "Convert",
+        &UiKit::AddButton(panel, "Convert", {{0.5f, 0.5f}, {0, -120}, {400, kRowHeight}}, "Convert",
                           [&m] { m.ConvertXP(); })
              .Owner();
     m.xpCoinsAnimation =
@@ -476,7 +481,7 @@ void BuildSettingsPanel(GameObject& panel, const MainMenuHud::Managers& managers
 }
 
 void BuildRateUsPanel(GameObject& safe, MainManager& m) {
-    GameObject& panel = SidePanel(safe, "RateUsPanel");
+    GameObject& panel = SidePanel(safe, "RateUsPanel", true, true);
     m.rateUsPanel = &panel;
     UiKit::AddText(panel, "Title", {{0.5f, 1.0f}, {0, -40}, {900, 80}}, "Enjoying Furrowick?", 52);
     GameObject** lit[] = {&m.activeStar1, &m.activeStar2, &m.activeStar3, &m.activeStar4,
@@ -547,7 +552,7 @@ GameObject& MainMenuHud::Build(Scene& scene, const Managers& managers, GameObjec
     m.balancePanel = &SidePanel(safe, "BalancePanel");
     m.buyCoinsPanel = &SidePanel(safe, "BuyCoinsPanel");
     m.convertXpPanel = &SidePanel(safe, "ConvertXpPanel");
-    m.settingsPanel = &SidePanel(safe, "SettingsPanel", false);
+    m.settingsPanel = &SidePanel(safe, "SettingsPanel", false, true);
     BuildBalancePanel(*m.balancePanel, m);
     BuildBuyCoinsPanel(*m.buyCoinsPanel, managers.offers);
     BuildConvertXpPanel(*m.convertXpPanel, m);

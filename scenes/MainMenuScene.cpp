@@ -110,6 +110,9 @@ void MainMenuScene::Build(Scene& scene) {
     way.group = safeArea->Find(MainMenuHud::kMenuGroup);
     way.panels = {menu.buyCoinsPanel, menu.balancePanel,  menu.convertXpPanel,
                   menu.rateUsPanel,   menu.settingsPanel, garagePanel};
+    GivesWay& header = canvas.AddComponent<GivesWay>();
+    header.group = safeArea->Find("Header");
+    header.panels = {menu.rateUsPanel, menu.settingsPanel};
     safeArea->Find(MainMenuHud::kGarageButton)
         ->GetComponent<Button>()
         ->onClick.AddListener([&menu, garage, garagePanel] {
