@@ -128,14 +128,17 @@ void SpriteBatch::Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4 colo
     vertices.insert(vertices.end(), {{a, white, packed}, {b, white, packed}, {c, white, packed}});
 }
 
+int SpriteBatch::ArcSegments(float radius, float turns) {
+    const float perTurn = std::clamp(glm::two_pi<float>() * radius / kArcPixelsPerSegment,
+                                     kMinSegmentsPerTurn, kMaxSegmentsPerTurn);
+    return std::max(1, static_cast<int>(std::ceil(std::abs(turns) * perTurn)));
+}
+
 void SpriteBatch::Pie(glm::vec4 r, float startTurns, float turns, glm::vec4 color) {
     const float sweep = std::clamp(turns, -1.0f, 1.0f);
     const glm::vec2 centre{r.x + r.z * 0.5f, r.y + r.w * 0.5f};
     const glm::vec2 radius{r.z * 0.5f, r.w * 0.5f};
-    const float perTurn =
-        std::clamp(glm::two_pi<float>() * std::max(radius.x, radius.y) / kArcPixelsPerSegment,
-                   kMinSegmentsPerTurn, kMaxSegmentsPerTurn);
-    const int segments = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) * perTurn)));
+    const int segments = ArcSegments(std::max(radius.x, radius.y), sweep);
     const auto at = [&](int i) {
         const float turn =
             startTurns + sweep * static_cast<float>(i) / static_cast<float>(segments);
@@ -161,6 +164,55 @@ void SpriteBatch::RoundedRect(glm::vec4 r, float radius, glm::vec4 color) {
     Pie({r.x, r.y + r.w - d, d, d}, 0.25f, 0.25f, color);
     Pie({r.x, r.y, d, d}, 0.5f, 0.25f, color);
     Pie({r.x + r.z - d, r.y, d, d}, 0.75f, 0.25f, color);
+}
+
+void SpriteBatch::RoundedFrame(glm::vec4 r, float radius, float width, glm::vec4 color) {
+    const float k = std::min({radius, r.z * 0.5f, r.w * 0.5f});
+    const float d = std::min(width, k);
+    if (d <= 0.0f || color.a <= 0.0f) {
+        return;
+    }
+    // The straight runs between the corners, then the corners' quarter rings; the inner shape's
+    // corners share their centres with the outer's, as RoundedRect lays them out.
+    Rect({r.x + k, r.y, r.z - 2 * k, d}, color);
+    Rect({r.x + k, r.y + r.w - d, r.z - 2 * k, d}, color);
+    Rect({r.x, r.y + k, d, r.w - 2 * k}, color);
+    Rect({r.x + r.z - d, r.y + k, d, r.w - 2 * k}, color);
+    QuarterRing({r.x + r.z - k, r.y + r.w - k}, k - d, k, 0.0f, color);
+    QuarterRing({r.x + k, r.y + r.w - k}, k - d, k, 0.25f, color);
+    QuarterRing({r.x + k, r.y + k}, k - d, k, 0.5f, color);
+    QuarterRing({r.x + r.z - k, r.y + k}, k - d, k, 0.75f, color);
+}
+
+void SpriteBatch::QuarterRing(glm::vec2 centre, float inner, float outer, float startTurns,
+                              glm::vec4 color) {
+    // Each arc is cut as a corner of that radius would be, so that the ring meets the shapes
+    // inside and outside it edge to edge; the strip between them steps along whichever arc's
+    // next point comes first.
+    const int innerSegments = ArcSegments(inner, 0.25f);
+    const int outerSegments = ArcSegments(outer, 0.25f);
+    const auto at = [&](int i, int segments, float reach) {
+        const float turn =
+            startTurns + 0.25f * static_cast<float>(i) / static_cast<float>(segments);
+        const float angle = turn * glm::two_pi<float>();
+        return centre + reach * glm::vec2(std::cos(angle), std::sin(angle));
+    };
+    int i = 0;
+    int o = 0;
+    while (i < innerSegments || o < outerSegments) {
+        const bool outerNext =
+            o < outerSegments &&
+            (i == innerSegments || (o + 1) * innerSegments <= (i + 1) * outerSegments);
+        if (outerNext) {
+            Triangle(at(i, innerSegments, inner), at(o, outerSegments, outer),
+                     at(o + 1, outerSegments, outer), color);
+            ++o;
+        } else {
+            Triangle(at(i, innerSegments, inner), at(o, outerSegments, outer),
+                     at(i + 1, innerSegments, inner), color);
+            ++i;
+        }
+    }
 }
 
 }  // namespace fw

@@ -48,11 +48,18 @@ class SpriteBatch {
     void Pie(glm::vec4 rect, float startTurns, float turns, glm::vec4 color);
     // A rectangle with rounded corners of the given radius.
     void RoundedRect(glm::vec4 rect, float radius, glm::vec4 color);
+    // The band along the inside of a rounded rectangle's edge, `width` deep: what is left of it
+    // once the same shape shrunk by width on every side (radius less width) is taken out, so that
+    // the two tile the whole without overlapping. The width reaches no further than the radius.
+    void RoundedFrame(glm::vec4 rect, float radius, float width, glm::vec4 color);
 
     static std::uint32_t Pack(glm::vec4 color);
 
   private:
     void Flush();
+    static int ArcSegments(float radius, float turns);
+    // A quarter ring around centre between two radii, from startTurns counter-clockwise.
+    void QuarterRing(glm::vec2 centre, float inner, float outer, float startTurns, glm::vec4 color);
 
     GlProgram program;
     StreamBuffer buffer;

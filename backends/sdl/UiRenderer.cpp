@@ -163,16 +163,26 @@ void UiRenderer::DrawSurface(const UiDrawList::Entry& entry, Rect rect, glm::vec
 }
 
 void UiRenderer::DrawShadow(const Rect& rect, float radius, float unit) {
-    // Layers from the widest and faintest in: their overlap darkens toward the middle.
+    // Layers of one faint shade, each a little wider than the last, darken toward the middle
+    // where more of them overlap. Each band is drawn once with the shade its layers add up to,
+    // rather than every layer over the whole of the ones inside it: a software rasteriser pays
+    // for every pixel it blends.
     const glm::vec2 drop{0.0f, -SurfaceStyle::kShadowDrop * unit};
     constexpr int kSteps = SurfaceStyle::kShadowSteps;
-    glm::vec4 shade = Palette::kPanelShadow;
-    shade.a /= static_cast<float>(kSteps);
+    const float layerOpacity = Palette::kPanelShadow.a / static_cast<float>(kSteps);
+    const float band = SurfaceStyle::kShadowSpread * unit * 0.5f / static_cast<float>(kSteps);
     for (int step = kSteps; step >= 1; --step) {
         const float grow = SurfaceStyle::kShadowSpread * unit * static_cast<float>(step) /
                            static_cast<float>(kSteps);
         const Rect layer{rect.min + drop - glm::vec2(grow * 0.5f), rect.size + glm::vec2(grow)};
-        batch.RoundedRect(Xywh(layer), radius + grow * 0.5f, shade);
+        const int overlapping = kSteps + 1 - step;
+        glm::vec4 shade = Palette::kPanelShadow;
+        shade.a = 1.0f - std::pow(1.0f - layerOpacity, static_cast<float>(overlapping));
+        if (step == 1) {
+            batch.RoundedRect(Xywh(layer), radius + grow * 0.5f, shade);
+        } else {
+            batch.RoundedFrame(Xywh(layer), radius + grow * 0.5f, band, shade);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <glm/geometric.hpp>
@@ -34,6 +35,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SurfaceStyle.h"
 #include "platform/ui/Text.h"
 #include "support/ScreenEnvironment.h"
 #include "support/TempFolder.h"
@@ -409,11 +411,31 @@ TEST_P(DesktopRenderTest, RoundedButtonsCastAShadowAtRestAndShowTheirFocus) {
         const int middle = left + kSurfaceSize.x / 2;
         ExpectColor(picture, {middle, top + kSurfaceSize.y / 2}, kSurface, "face");
         ExpectColor(picture, {left + 1, top + 1}, kSky, "rounded corner");
-        const glm::vec3 under = picture.At(middle, below);
         if (i == 1) {
             ExpectColor(picture, {middle, below}, kSky, "no shadow under a disabled button");
-        } else {
-            EXPECT_LT(Brightness(under), Brightness(kSky) - 0.1f) << "shadow under the button";
+            continue;
+        }
+        // Just below the button every layer of the shadow overlaps.
+        const float layer = Palette::kPanelShadow.a / SurfaceStyle::kShadowSteps;
+        const float overlapped = 1.0f - std::pow(1.0f - layer, SurfaceStyle::kShadowSteps);
+        ExpectColor(picture, {middle, below},
+                    glm::mix(kSky, glm::vec3(Palette::kPanelShadow), overlapped),
+                    "shadow under the button");
+        // Round the lower right corner the shadow only fades outwards, with no brighter gap
+        // between its layers.
+        const glm::vec2 corner{
+            left + kSurfaceSize.x - SurfaceStyle::kButtonRadius,
+            kWindow.y - kSurfaceBottom - SurfaceStyle::kButtonRadius + SurfaceStyle::kShadowDrop};
+        for (float degrees = 0.0f; degrees <= 90.0f; degrees += 3.0f) {
+            const glm::vec2 out{std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+            float last = 0.0f;
+            for (float reach = 1.0f; reach <= SurfaceStyle::kShadowSpread * 0.5f + 2.0f;
+                 reach += 0.5f) {
+                const glm::ivec2 at(corner + out * (SurfaceStyle::kButtonRadius + reach));
+                const float brightness = Brightness(picture.At(at));
+                EXPECT_GE(brightness, last - 0.02f) << degrees << " degrees, " << reach << " out";
+                last = std::max(last, brightness);
+            }
         }
     }
     ExpectColor(picture, {kSurfaceLeft + 2 * kSurfaceGap - 2, top + kSurfaceSize.y / 2},
