@@ -132,6 +132,8 @@ void DesktopSession::SetSuspended(bool value) {
         return;
     }
     suspended = value;
+    // The time away is no frame the quality should learn from.
+    shownStart = 0;
     if (audio) {
         audio->SetSuspended(value);
     }
@@ -179,9 +181,13 @@ void DesktopSession::Step(float realDelta) {
         resumed = false;
     }
     stepStart = SDL_GetPerformanceCounter();
-    if (const QualitySettings* quality = engine->System<QualitySettings>()) {
+    if (QualitySettings* quality = engine->System<QualitySettings>()) {
         window->SetSwapInterval(quality->VSyncCount());
+        if (shownStart != 0) {
+            quality->NoteFrame(shownBusy, SecondsBetween(shownStart, stepStart));
+        }
     }
+    shownStart = 0;
     engine->Step(realDelta);
 }
 
@@ -196,14 +202,16 @@ void DesktopSession::Present() {
         return;
     }
     window->Swap();
-    QualitySettings* quality = engine ? engine->System<QualitySettings>() : nullptr;
-    if (!quality || stepStart == 0) {
+    if (stepStart == 0) {
         return;
     }
-    const double busy = static_cast<double>(SDL_GetPerformanceCounter() - stepStart) /
-                        static_cast<double>(SDL_GetPerformanceFrequency());
-    quality->NoteFrame(busy);
+    shownStart = stepStart;
+    shownBusy = SecondsBetween(stepStart, SDL_GetPerformanceCounter());
     stepStart = 0;
+}
+
+double DesktopSession::SecondsBetween(std::uint64_t from, std::uint64_t to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 double DesktopSession::FrameBudget() const {

@@ -98,6 +98,7 @@ class DesktopSession {
   private:
     void Route(const PointerSample& sample);
     void SetSuspended(bool value);
+    static double SecondsBetween(std::uint64_t from, std::uint64_t to);
 
     const SceneRegistry& scenes;
     Config config;
@@ -120,6 +121,10 @@ class DesktopSession {
     static constexpr float kResumedFrameSeconds = 1.0f / 60.0f;
     static constexpr int kBackgroundWaitMilliseconds = 100;
     std::uint64_t stepStart = 0;
+    // The last frame shown, its start and how long it was busy, noted for the quality once
+    // the next one starts and so its whole length is known.
+    std::uint64_t shownStart = 0;
+    double shownBusy = 0.0;
 };
 
 }  // namespace fw

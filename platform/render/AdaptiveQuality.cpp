@@ -16,15 +16,16 @@ void AdaptiveQuality::Forget() {
     StepTo(step);
 }
 
-void AdaptiveQuality::NoteFrame(double busySeconds, double budgetSeconds) {
+void AdaptiveQuality::NoteFrame(double busySeconds, double frameSeconds, double budgetSeconds) {
     if (budgetSeconds <= 0.0 || busySeconds < 0.0) {
         return;
     }
-    // A frame that fits is paced out to its budget; one that does not lasts as long as it is
-    // busy, but weighs no more than kLongestLoad budgets, so that a hitch is not a second.
+    // A frame lasts at least as long as it was busy, but weighs no more than kLongestLoad
+    // budgets, so that a hitch is not a second.
     const double load = std::min(busySeconds / budgetSeconds, kLongestLoad);
-    const double seconds = std::max(load, 1.0) * budgetSeconds;
-    Remember({load, seconds});
+    const double seconds =
+        std::min(std::max(frameSeconds, busySeconds), kLongestLoad * budgetSeconds);
+    Remember({load, seconds, budgetSeconds});
     if (secondsAtStep < kMissSeconds) {
         return;
     }
@@ -40,7 +41,9 @@ void AdaptiveQuality::NoteFrame(double busySeconds, double budgetSeconds) {
         measuringCost = true;
         return;
     }
-    const bool room = step > 0 && LoadOneStepUp() <= kHeadroomLoad;
+    // A second that missed at the last step leaves no room, however light its load: its
+    // frames were lost to a machine that woke the loop late.
+    const bool room = step > 0 && !Missing() && LoadOneStepUp() <= kHeadroomLoad;
     roomSeconds = room ? roomSeconds + seconds : 0.0;
     if (roomSeconds >= kHeadroomSeconds) {
         StepTo(step - 1);
@@ -57,14 +60,16 @@ double AdaptiveQuality::Load() const {
     return covered > 0.0 ? load / covered : 0.0;
 }
 
+// Frames that make up for one that ended late may be shorter than their budget, but the
+// rate held is never more than the target.
 double AdaptiveQuality::HeldShare() const {
     double budgets = 0.0;
     double covered = 0.0;
     for (const Frame& frame : frames) {
-        budgets += frame.seconds / std::max(frame.load, 1.0);
+        budgets += frame.budget;
         covered += frame.seconds;
     }
-    return covered > 0.0 ? budgets / covered : 1.0;
+    return covered > 0.0 ? std::min(budgets / covered, 1.0) : 1.0;
 }
 
 double AdaptiveQuality::LoadOneStepUp() const {

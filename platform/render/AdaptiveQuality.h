@@ -30,7 +30,7 @@ class AdaptiveQuality {
     static constexpr double kLeastStepCost = 1.05;
     static constexpr double kMostStepCost = 4.0;
     // A frame counts at most this many budgets, of load and of time, so one very long frame
-    // weighs like two slow ones.
+    // (a hitch, or the loop woken far too late) weighs like two slow ones.
     static constexpr double kLongestLoad = 2.0;
     // A second whose frames held less than this share of the target frame rate counts as missed
     // even when they fit on average: frames that fit wait out their budget, so every other frame
@@ -45,9 +45,10 @@ class AdaptiveQuality {
     void Forget();
 
     // One frame: the seconds from its start until its picture was handed over, without any
-    // wait that paces it, and the seconds the frame may last. A budget of 0 or less means
-    // there is no target to hold and the frame is not counted.
-    void NoteFrame(double busySeconds, double budgetSeconds);
+    // wait that paces it; the seconds from its start to the next frame's, wait and late
+    // wake-up included; and the seconds the frame may last. A budget of 0 or less means there
+    // is no target to hold and the frame is not counted.
+    void NoteFrame(double busySeconds, double frameSeconds, double budgetSeconds);
 
     // 0 when nothing is given up, up to Steps().
     int Step() const { return step; }
@@ -56,7 +57,9 @@ class AdaptiveQuality {
     double Load() const;
     // The load the frame would have one step up, from what the last second costs.
     double LoadOneStepUp() const;
-    // The share of the target frame rate the last second measured at this step held.
+    // The share of the target frame rate the last second measured at this step held, from
+    // how long its frames really lasted: a machine that wakes the loop late loses frames that
+    // fit.
     double HeldShare() const;
     // The last second missed: over the budget on average, or short of kHeldShare of the rate.
     bool Missing() const { return Load() > 1.0 || HeldShare() < kHeldShare; }
@@ -69,6 +72,7 @@ class AdaptiveQuality {
     struct Frame {
         double load;
         double seconds;
+        double budget;
     };
 
     void Remember(Frame frame);

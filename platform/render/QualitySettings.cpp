@@ -14,11 +14,11 @@ void QualitySettings::SetAdaptive(bool value) {
     Adapt();
 }
 
-void QualitySettings::NoteFrame(double busySeconds) {
+void QualitySettings::NoteFrame(double busySeconds, double frameSeconds) {
     if (!adaptive || vSyncCount > 0 || targetFrameRate <= 0) {
         return;
     }
-    rule.NoteFrame(busySeconds, 1.0 / targetFrameRate);
+    rule.NoteFrame(busySeconds, frameSeconds, 1.0 / targetFrameRate);
 }
 
 float QualitySettings::RenderScale() const {

@@ -33,8 +33,9 @@ class QualitySettings : public EngineSystem {
     bool Adaptive() const { return adaptive; }
     void SetAdaptive(bool value);
     // One frame's busy time, from its start until its picture went to the screen, without the
-    // wait that paces it. Counted only when adapting to a target frame rate the loop paces to.
-    void NoteFrame(double busySeconds);
+    // wait that paces it, and its whole length, from its start to the next frame's. Counted
+    // only when adapting to a target frame rate the loop paces to.
+    void NoteFrame(double busySeconds, double frameSeconds);
     const AdaptiveQuality& Adaptation() const { return rule; }
     // What the level can give up, in order, and how many of those are given up now.
     const std::vector<Saving>& Savings() const { return savings; }

@@ -372,7 +372,7 @@ TEST_P(DesktopRenderTest, SlowFramesDrawTheWorldSmallerUnderAFullSizeInterface) 
     quality.SetTargetFrameRate(30);
     // Two and a half seconds of frames half as long again as their budget: two steps down.
     for (int frame = 0; frame < 50; ++frame) {
-        quality.NoteFrame(0.05);
+        quality.NoteFrame(0.05, 0.05);
     }
     ASSERT_EQ(quality.RenderScale(), 0.7f);
     Draw(session);

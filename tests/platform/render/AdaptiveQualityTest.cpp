@@ -33,19 +33,26 @@ struct Change {
     int step;
 };
 
-// Feeds frames from the source for a number of seconds of frame time (each frame lasting its
-// budget or, when longer, its busy time) and lists every change of step.
+// Feeds frames from the source for a number of seconds and lists every change of step. The
+// frames are paced as the game's loop paces them: each ends on a steady beat a budget after the
+// one before, or when it is done if it ran past its beat, and every wait for the beat wakes
+// `lateBy` budgets after it.
 class Script {
   public:
-    explicit Script(Source source) : source(std::move(source)) {}
+    explicit Script(Source source, double lateBy = 0.0)
+        : source(std::move(source)), lateBy(lateBy * kBudget) {}
 
     void RunFor(double seconds) {
         const double end = now + seconds;
         while (now < end) {
             const double busy = source(now, rule.Step()) * kBudget;
+            const double done = now + busy;
+            beat += kBudget;
+            const double frameEnd = done >= beat ? done : beat + lateBy;
+            beat = std::max(beat, done);
             const int before = rule.Step();
-            rule.NoteFrame(busy, kBudget);
-            now += std::max(busy, kBudget);
+            rule.NoteFrame(busy, frameEnd - now, kBudget);
+            now = frameEnd;
             if (rule.Step() != before) {
                 changes.push_back({now, rule.Step()});
             }
@@ -70,6 +77,8 @@ class Script {
 
   private:
     Source source;
+    double lateBy;
+    double beat = 0.0;
 };
 
 TEST(AdaptiveQualityTest, StepsDownOnlyAfterASecondOfMisses) {
@@ -78,6 +87,7 @@ TEST(AdaptiveQualityTest, StepsDownOnlyAfterASecondOfMisses) {
         Source source;
         double seconds;
         int step;
+        double lateBy = 0.0;
     };
     const std::vector<Case> cases = {
         {"just under a second of misses", [](double, int) { return 1.2; }, 0.95, 0},
@@ -94,9 +104,15 @@ TEST(AdaptiveQualityTest, StepsDownOnlyAfterASecondOfMisses) {
          10.0, 1},
         // Half a second of one frame, then frames with room: a hitch, not a slow machine.
         {"one long hitch", [](double t, int) { return t > 2.0 && t < 2.1 ? 15.0 : 0.7; }, 10.0, 0},
+        // The loop's waits wake late; frames with room for the lateness still keep the beat.
+        {"woken late, with room to make it up", [](double, int) { return 0.7; }, 30.0, 0, 0.2},
+        // Without that room every other frame runs past its beat: 91 % of the frame rate. The
+        // step below has the room.
+        {"woken late, without room", [](double, int step) { return step == 0 ? 0.9 : 0.6; }, 10.0,
+         1, 0.3},
     };
     for (const Case& c : cases) {
-        Script script(c.source);
+        Script script(c.source, c.lateBy);
         script.RunFor(c.seconds);
         EXPECT_EQ(script.Step(), c.step) << c.name;
     }
@@ -131,6 +147,7 @@ TEST(AdaptiveQualityTest, NeverFlipsBackAndForthOnANoisySource) {
         std::vector<double> costByStep;
         double spread;
         int step;
+        double lateBy = 0.0;
     };
     const std::vector<Case> cases = {
         // The step below has plenty of room by itself, but the step above would still miss.
@@ -138,10 +155,13 @@ TEST(AdaptiveQualityTest, NeverFlipsBackAndForthOnANoisySource) {
         {"hovering just under the budget", {0.95}, 0.4, -1},
         {"well over, step after step", {1.9, 1.5, 1.2, 0.8, 0.7}, 0.3, 3},
         {"noisy but roomy", {0.6}, 0.5, 0},
+        // Missing at the last step only because the loop wakes late: a light load there is no
+        // room for the step above.
+        {"woken too late at every step", {0.7, 0.6, 0.55, 0.5}, 0.1, kSteps, 0.7},
     };
     for (const Case& c : cases) {
         for (const std::uint32_t seed : {1u, 2u, 3u}) {
-            Script script(Noisy(c.costByStep, c.spread, seed));
+            Script script(Noisy(c.costByStep, c.spread, seed), c.lateBy);
             script.RunFor(300.0);
             EXPECT_EQ(script.Reversals(), 0) << c.name << ", seed " << seed;
             if (c.step >= 0) {
@@ -154,7 +174,7 @@ TEST(AdaptiveQualityTest, NeverFlipsBackAndForthOnANoisySource) {
 TEST(AdaptiveQualityTest, FramesWithoutATargetChangeNothing) {
     AdaptiveQuality rule(kSteps);
     for (int i = 0; i < 600; ++i) {
-        rule.NoteFrame(0.5, 0.0);
+        rule.NoteFrame(0.5, 0.5, 0.0);
     }
     EXPECT_EQ(rule.Step(), 0);
 }

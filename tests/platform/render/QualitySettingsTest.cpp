@@ -14,7 +14,7 @@ void MissEverything(QualitySettings& quality) {
     quality.SetVSyncCount(0);
     quality.SetTargetFrameRate(30);
     for (int frame = 0; frame < 400; ++frame) {
-        quality.NoteFrame(0.05);
+        quality.NoteFrame(0.05, 0.05);
     }
 }
 
