@@ -1,6 +1,7 @@
 #include "scenes/HubHud.h"
 
 #include <functional>
+#include <glm/vec3.hpp>
 
 #include "gameplay/UIManager.h"
 #include "hub/GameManager.h"
@@ -12,8 +13,6 @@
 #include "platform/ui/Text.h"
 #include "scenes/SoundRig.h"
 #include "scenes/UiKit.h"
-#include "ui/DimBehind.h"
-#include "ui/FitToParent.h"
 #include "ui/PopIn.h"
 
 namespace fw {
@@ -27,35 +26,65 @@ const char* const kGotoShop = "Go to the vehicle shop to rent your vehicle.";
 const char* const kPlantsSoon = "Saplings arrive next season.";
 const char* const kPaused = "PAUSED";
 
-constexpr glm::vec2 kDialog{1400.0f, 720.0f};
-constexpr float kMargin = 20.0f;
-// Dialogs keep below the wallet (and its PAY LOAN button) at the top left.
-constexpr glm::vec4 kBelowWallet{kMargin, 260.0f, kMargin, kMargin};
-constexpr glm::vec2 kFarmerShopMinSize{1700.0f, 760.0f};
-constexpr glm::vec2 kDialogButton{420.0f, 110.0f};
-constexpr glm::vec2 kTab{380.0f, 110.0f};
+// The hub is laid out for the smallest room a phone leaves it: about 1100 x 500 canvas units
+// with a banner up. Wallet and pause share one slim strip along the top; every dialog fits the
+// room below it without shrinking, so its controls stay a thumb wide.
+constexpr float kMargin = 16.0f;
+constexpr float kGap = 16.0f;
+constexpr float kStripHeight = 96.0f;
+constexpr glm::vec4 kBelowStrip{kMargin, kMargin + kStripHeight + kGap, kMargin, kMargin};
+constexpr glm::vec2 kDialog{1000.0f, 360.0f};
+constexpr glm::vec2 kNotice{880.0f, 300.0f};
+constexpr glm::vec2 kFarmerShop{1040.0f, 360.0f};
+constexpr glm::vec2 kDialogButton{320.0f, 96.0f};
+constexpr glm::vec2 kChoice{300.0f, 160.0f};
+constexpr float kChoiceSpacing = 320.0f;
+constexpr glm::vec2 kTab{224.0f, 84.0f};
+constexpr float kTabSpacing = 244.0f;
+constexpr float kTabsTop = -72.0f;
+// The middle of the farmer shop's room under its tabs, from the shop's centre.
+constexpr float kBelowTabs = (kTabsTop - kTab.y + kMargin) * 0.5f;
+constexpr glm::vec2 kGoodsCard{760.0f, 168.0f};
+constexpr glm::vec2 kCloseButton{96.0f, 96.0f};
+constexpr glm::vec2 kPauseButton{440.0f, 96.0f};
+
+constexpr glm::vec2 kWallet{460.0f, kStripHeight};
+constexpr glm::vec2 kWalletButton{176.0f, 80.0f};
+constexpr glm::vec2 kPayOff{232.0f, 80.0f};
+constexpr glm::vec2 kNotEnough{240.0f, 80.0f};
+constexpr float kAmountLeft = 80.0f;
+
+constexpr float kTitleFont = 44.0f;
+constexpr float kBodyFont = 32.0f;
+constexpr float kSmallFont = 26.0f;
+constexpr float kPauseTitleFont = 64.0f;
 
 constexpr glm::vec4 kWalletBack{0.05f, 0.08f, 0.05f, 0.75f};
+constexpr glm::vec4 kOverDialog{glm::vec3(UiKit::kPanelColor), 1.0f};
 constexpr glm::vec4 kTabColor{0.75f, 0.62f, 0.40f, 1.0f};
 constexpr glm::vec4 kTabActive{1.0f, 0.90f, 0.35f, 1.0f};
 constexpr glm::vec4 kItemColor{0.96f, 0.86f, 0.55f, 1.0f};
 constexpr glm::vec4 kLoadingBack{0.08f, 0.12f, 0.08f, 1.0f};
 constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
-GameObject& Dialog(GameObject& canvas, const std::string& name) {
+// A dialog of the given size in the middle of the room below the strip.
+GameObject& Dialog(GameObject& canvas, const std::string& name, glm::vec2 size,
+                   glm::vec4 color = UiKit::kPanelColor) {
+    const glm::vec2 middle{(kBelowStrip.x - kBelowStrip.z) * 0.5f,
+                           (kBelowStrip.w - kBelowStrip.y) * 0.5f};
     GameObject& panel =
-        UiKit::Dialog(canvas, name, {UiKit::kCentre, {0, -120}, kDialog}, kBelowWallet);
+        UiKit::Dialog(canvas, name, {UiKit::kCentre, middle, size}, kBelowStrip, color);
     panel.SetActive(false);
     return panel;
 }
 
 Text& DialogText(GameObject& panel, const std::string& name, const std::string& text) {
-    return UiKit::AddText(panel, name, {UiKit::kTop, {0, -60}, {1100, 300}}, text, 44.0f);
+    return UiKit::AddText(panel, name, {UiKit::kTop, {0, -32}, {800, 140}}, text, kBodyFont);
 }
 
 Button& DialogButton(GameObject& panel, const std::string& name, const std::string& label,
-                     std::function<void()> onClick, float x = 0.0f) {
-    return UiKit::AddButton(panel, name, {UiKit::kBottom, {x, 50}, kDialogButton}, label,
+                     std::function<void()> onClick) {
+    return UiKit::AddButton(panel, name, {UiKit::kBottom, {0, 24}, kDialogButton}, label,
                             std::move(onClick));
 }
 
@@ -63,6 +92,18 @@ Button& DialogButton(GameObject& panel, const std::string& name, const std::stri
 Button& ConfirmButton(GameObject& panel, const std::string& name, const std::string& label,
                       std::function<void()> onClick) {
     return UiKit::BindAction(DialogButton(panel, name, label, std::move(onClick)), Action::Confirm);
+}
+
+// A dialog that says one thing and has one way on.
+GameObject& Notice(GameObject& canvas, const std::string& name) {
+    return Dialog(canvas, name, kNotice);
+}
+
+Text& LeftText(GameObject& parent, const std::string& name, const Box& box, const std::string& text,
+               float fontSize, glm::vec4 color = UiKit::kTextColor) {
+    Text& label = UiKit::AddText(parent, name, box, text, fontSize, color);
+    label.alignment = TextAlignment::MiddleLeft;
+    return label;
 }
 
 class Builder {
@@ -84,36 +125,48 @@ class Builder {
     }
 
   private:
+    // The wallet along the top left: coins over the loan, COINS beside them; PAY LOAN and its
+    // refusal come up next to it in the same strip.
     void BuildWallet() {
         GameObject& wallet = UiKit::Panel(
-            canvas, "WalletPanel", {UiKit::kTopLeft, {kMargin, -kMargin}, {620, 150}}, kWalletBack);
+            canvas, "WalletPanel", {UiKit::kTopLeft, {kMargin, -kMargin}, kWallet}, kWalletBack);
         wallet.SetActive(false);
         hud.walletPanel = &wallet;
-        hud.totalCoinsText = &UiKit::AddText(wallet, "TotalCoinsText",
-                                             {UiKit::kTopLeft, {20, -10}, {300, 60}}, "0", 44.0f);
+        UiKit::AddIcon(wallet, "CoinIcon", {UiKit::kTopLeft, {16, -8}, {48, 48}}, "IconCoin");
+        hud.totalCoinsText =
+            &LeftText(wallet, "TotalCoinsText", {UiKit::kTopLeft, {kAmountLeft, -4}, {180, 56}},
+                      "0", kTitleFont);
         hud.totalCoinsText->Owner().AddComponent<CountUp>();
-        hud.walletBankLoan = &UiKit::AddText(wallet, "WalletBankLoan",
-                                             {UiKit::kTopLeft, {20, -80}, {300, 60}}, "0", 36.0f);
-        UiKit::AddButton(wallet, "CoinsButton", {UiKit::kTopRight, {-20, -35}, {260, 80}}, "COINS",
+        LeftText(wallet, "LoanCaption", {UiKit::kTopLeft, {16, -60}, {64, 32}}, "Loan", kSmallFont);
+        hud.walletBankLoan =
+            &LeftText(wallet, "WalletBankLoan", {UiKit::kTopLeft, {kAmountLeft, -60}, {180, 32}},
+                      "0", kSmallFont);
+        UiKit::AddButton(wallet, "CoinsButton", {UiKit::kRight, {-8, 0}, kWalletButton}, "COINS",
                          [&hud = hud] { hud.OnClickCoinsPanel(); });
-        Button& payOff =
-            UiKit::AddButton(wallet, "PayOffButton", {UiKit::kTopLeft, {0, -160}, {300, 70}},
-                             "PAY LOAN", [&hud = hud] { hud.BankLoanPayOff(); });
+        const float besideWallet = kMargin + kWallet.x + kGap;
+        const float inStrip = -kMargin - (kStripHeight - kPayOff.y) * 0.5f;
+        Button& payOff = UiKit::AddButton(canvas, "PayOffButton",
+                                          {UiKit::kTopLeft, {besideWallet, inStrip}, kPayOff},
+                                          "PAY LOAN", [&hud = hud] { hud.BankLoanPayOff(); });
         payOff.Owner().SetActive(false);
         hud.payOffButton = &payOff.Owner();
-        Text& notEnough =
-            UiKit::AddText(wallet, "NotEnoughText", {UiKit::kTopLeft, {320, -160}, {520, 70}},
-                           "Not enough coins", 36.0f);
-        notEnough.Owner().SetActive(false);
-        hud.notEnoughText = &notEnough.Owner();
+        GameObject& notEnough = UiKit::Panel(
+            canvas, "NotEnoughText",
+            {UiKit::kTopLeft, {besideWallet + kPayOff.x + kGap, inStrip}, kNotEnough}, kWalletBack);
+        notEnough.GetComponent<Image>()->raycastTarget = false;
+        UiKit::AddText(notEnough, "Text", {UiKit::kCentre, {0, 0}, kNotEnough}, "Not enough coins",
+                       kSmallFont);
+        notEnough.SetActive(false);
+        hud.notEnoughText = &notEnough;
     }
 
     void BuildObjective() {
-        GameObject& panel = Dialog(canvas, "LevelObjectivePanel");
+        GameObject& panel = Dialog(canvas, "LevelObjectivePanel", kDialog);
         hud.levelObjectivePanel = &panel;
-        UiKit::AddText(panel, "Title", {UiKit::kTop, {0, -30}, {1000, 90}}, kObjectiveTitle, 60.0f);
-        hub.levelObjectiveText = &UiKit::AddText(panel, "LevelObjectiveText",
-                                                 {UiKit::kTop, {0, -140}, {1100, 260}}, "", 44.0f);
+        UiKit::AddText(panel, "Title", {UiKit::kTop, {0, -20}, {900, 56}}, kObjectiveTitle,
+                       kTitleFont);
+        hub.levelObjectiveText = &UiKit::AddText(
+            panel, "LevelObjectiveText", {UiKit::kTop, {0, -84}, {900, 136}}, "", kBodyFont);
         UiKit::BindBack(ConfirmButton(panel, "Close", "OK", [&hub = hub, &hud = hud, &panel] {
             panel.SetActive(false);
             hud.walletPanel->SetActive(true);
@@ -122,32 +175,30 @@ class Builder {
         }));
     }
 
+    // Short of coins: why, over a row of ways to gain them (the scene adds the rewarded top-up
+    // as the third).
     void BuildShortage() {
-        GameObject& shortage = Dialog(canvas, "BankLoanPanel");
+        GameObject& shortage = Dialog(canvas, "BankLoanPanel", kDialog);
         hud.bankLoanPanel = &shortage;
-        hud.bankLoanOrXpText = &DialogText(shortage, "BankLoanOrXpText", "");
-        DialogButton(
-            shortage, "TakeLoan", "TAKE LOAN",
-            [&hub = hub, &shortage] {
-                shortage.SetActive(false);
-                hub.TakeLoan();
-            },
-            -440.0f);
-        GameObject& convert = UiKit::Dialog(canvas, "XpConvertPanel",
-                                            {UiKit::kCentre, {0, -120}, {1100, 520}}, kBelowWallet);
-        convert.SetActive(false);
+        hud.bankLoanOrXpText = &UiKit::AddText(shortage, "BankLoanOrXpText",
+                                               {UiKit::kTop, {0, -20}, {940, 132}}, "", kBodyFont);
+        UiKit::AddButton(shortage, "TakeLoan", {UiKit::kBottom, {-kChoiceSpacing, 24}, kChoice},
+                         "TAKE LOAN", [&hub = hub, &shortage] {
+                             shortage.SetActive(false);
+                             hub.TakeLoan();
+                         });
+        // Opened over the shortage dialog and as large, whose words must not show through it.
+        GameObject& convert = Dialog(canvas, "XpConvertPanel", kDialog, kOverDialog);
         hud.xpConvertPanel = &convert;
-        DialogButton(
-            shortage, "ConvertXp", "CONVERT XP",
-            [&hud = hud, &convert] {
-                convert.SetActive(true);
-                hud.OnClickXpPanel();
-            },
-            0.0f);
-        hud.convertXpPanelText = &UiKit::AddText(convert, "ConvertXpPanelText",
-                                                 {UiKit::kTop, {0, -60}, {1000, 200}}, "", 44.0f);
+        UiKit::AddButton(shortage, "ConvertXp", {UiKit::kBottom, {0, 24}, kChoice}, "CONVERT XP",
+                         [&hud = hud, &convert] {
+                             convert.SetActive(true);
+                             hud.OnClickXpPanel();
+                         });
+        hud.convertXpPanelText = &UiKit::AddText(
+            convert, "ConvertXpPanelText", {UiKit::kTop, {0, -40}, {760, 140}}, "", kBodyFont);
         Button& convertButton =
-            UiKit::AddButton(convert, "ConvertXpButton", {UiKit::kCentre, {0, -80}, {420, 110}},
+            UiKit::AddButton(convert, "ConvertXpButton", {UiKit::kBottom, {0, 32}, kDialogButton},
                              "CONVERT", [&hud = hud] {
                                  hud.ConvertXP();
                                  hud.OnClickCoinsPanel();
@@ -155,13 +206,13 @@ class Builder {
                              });
         hud.convertXpButton = &convertButton.Owner();
         hud.afterXpConversion = [&hub = hub] { hub.AfterXpConversion(); };
-        UiKit::BindBack(UiKit::AddButton(convert, "Close", {UiKit::kTopRight, {-20, -20}, {90, 90}},
-                                         "X", [&convert] {
-                                             SoundRig::PlayCancel();
-                                             convert.SetActive(false);
-                                         }));
+        UiKit::BindBack(UiKit::AddButton(
+            convert, "Close", {UiKit::kTopRight, {-16, -16}, kCloseButton}, "X", [&convert] {
+                SoundRig::PlayCancel();
+                convert.SetActive(false);
+            }));
 
-        GameObject& received = Dialog(canvas, "BankLoanReceivedPanel");
+        GameObject& received = Notice(canvas, "BankLoanReceivedPanel");
         hud.BankLoanReceivedPanel = &received;
         DialogText(received, "Text", kLoanReceived);
         ConfirmButton(received, "OK", "OK", [&hub = hub, &hud = hud, &received] {
@@ -172,7 +223,7 @@ class Builder {
     }
 
     void BuildFarmerShop() {
-        GameObject& go = Dialog(canvas, "GotoFShop");
+        GameObject& go = Notice(canvas, "GotoFShop");
         hud.gotoFShop = &go;
         hud.gotoFShopText = &DialogText(go, "GotoFShopText", "");
         ConfirmButton(go, "Go", "GO", [&hub = hub, &go] {
@@ -180,22 +231,17 @@ class Builder {
             hub.GotoFShop();
         });
 
-        GameObject& dim = UiKit::DimBackdrop(canvas, "FarmerShopPanelDim");
-        GameObject& shop = UiKit::FullPanel(canvas, "FarmerShopPanel");
+        GameObject& shop = Dialog(canvas, "FarmerShopPanel", kFarmerShop);
         shop.AddComponent<PopIn>();
-        shop.AddComponent<DimBehind>().dim = &dim;
-        auto& fit = shop.AddComponent<FitToParent>();
-        fit.minSize = kFarmerShopMinSize;
-        fit.insets = kBelowWallet;
-        shop.SetActive(false);
         hud.farmerShopPanel = &shop;
-        UiKit::AddText(shop, "Title", {UiKit::kTop, {0, -20}, {1000, 90}}, "FARMER SHOP", 64.0f);
+        UiKit::AddText(shop, "Title", {UiKit::kTop, {0, -12}, {600, 52}}, "FARMER SHOP",
+                       kTitleFont);
         const Tabs tabs = BuildTabs(shop);
-        UiKit::AddText(*tabs.pages[3], "Soon", {UiKit::kCentre, {0, -60}, {1000, 90}}, kPlantsSoon,
-                       48.0f);
+        UiKit::AddText(*tabs.pages[3], "Soon", {UiKit::kCentre, {0, kBelowTabs}, {900, 80}},
+                       kPlantsSoon, kBodyFont);
         BuildItems(tabs);
 
-        GameObject& bought = Dialog(canvas, "BoughtFromFShopPanel");
+        GameObject& bought = Notice(canvas, "BoughtFromFShopPanel");
         hud.boughtFromFShopPanel = &bought;
         hud.farmerShopText = &DialogText(bought, "FarmerShopText", "");
         ConfirmButton(bought, "OK", "OK", [&hud = hud, &bought] {
@@ -221,7 +267,7 @@ class Builder {
             tabs.pages[t]->SetActive(false);
             buttons[t] = &UiKit::AddButton(
                 shop, name + "Button",
-                {UiKit::kTop, {-630.0f + 420.0f * static_cast<float>(t), -130}, kTab}, name,
+                {UiKit::kTop, {(static_cast<float>(t) - 1.5f) * kTabSpacing, kTabsTop}, kTab}, name,
                 nullptr, kTabColor);
             Image& active = UiKit::AddImage(buttons[t]->Owner(), "Active",
                                             {UiKit::kCentre, {0, 0}, kTab}, kTabActive);
@@ -267,22 +313,25 @@ class Builder {
         }
     }
 
+    // A goods card: the crop's icon, the name and price, and BUY.
     GameObject& Item(GameObject& page, const HubHud::Goods& goods, int mission) {
-        const std::string& name = goods.names[static_cast<std::size_t>(mission - 1)];
+        const auto index = static_cast<std::size_t>(mission - 1);
+        const std::string& name = goods.names[index];
         GameObject& item =
-            UiKit::Panel(page, name, {UiKit::kCentre, {0, -90}, {700, 420}}, kItemColor);
-        UiKit::AddText(item, "Name", {UiKit::kTop, {0, -40}, {660, 80}}, name, 52.0f,
-                       UiKit::kDarkText);
-        UiKit::AddText(item, "Price", {UiKit::kCentre, {0, 20}, {660, 70}},
-                       std::to_string(goods.price * mission) + " coins", 44.0f, UiKit::kDarkText);
-        UiKit::AddButton(item, "Buy", {UiKit::kBottom, {0, 40}, {320, 110}}, "BUY",
+            UiKit::Panel(page, name, {UiKit::kCentre, {0, kBelowTabs}, kGoodsCard}, kItemColor);
+        UiKit::AddIcon(item, "Icon", {UiKit::kLeft, {24, 0}, {104, 104}}, stock.cropIcons[index]);
+        LeftText(item, "Name", {UiKit::kLeft, {152, 26}, {360, 60}}, name, kBodyFont,
+                 UiKit::kDarkText);
+        LeftText(item, "Price", {UiKit::kLeft, {152, -32}, {360, 44}},
+                 std::to_string(goods.price * mission) + " coins", kSmallFont, UiKit::kDarkText);
+        UiKit::AddButton(item, "Buy", {UiKit::kRight, {-24, 0}, {200, 96}}, "BUY",
                          [&hub = hub] { hub.BoughtFromFShop(); });
         item.SetActive(false);
         return item;
     }
 
     void BuildVehicleShop() {
-        GameObject& go = Dialog(canvas, "GotoShopPanel");
+        GameObject& go = Notice(canvas, "GotoShopPanel");
         hud.gotoShopPanel = &go;
         DialogText(go, "Text", kGotoShop);
         ConfirmButton(go, "Go", "GO", [&hub = hub, &hud = hud, &go] {
@@ -292,15 +341,18 @@ class Builder {
             hub.GotoShop();
         });
 
-        GameObject& shop = UiKit::Panel(canvas, "ShopUI", {UiKit::kBottom, {0, 40}, {1200, 260}});
+        // A bar along the bottom, under the vehicle on show: the rent and RENT.
+        GameObject& shop =
+            UiKit::Panel(canvas, "ShopUI", {UiKit::kBottom, {0, kMargin}, {960, 128}});
         shop.AddComponent<PopIn>();
         shop.SetActive(false);
         hud.ShopUI = &shop;
-        UiKit::AddText(shop, "Caption", {UiKit::kTop, {-250, -30}, {600, 70}},
-                       "Rent for this play:", 40.0f);
-        hud.vehicleRentFees = &UiKit::AddText(shop, "VehicleRentFees",
-                                              {UiKit::kTop, {250, -30}, {300, 70}}, "0", 48.0f);
-        UiKit::AddButton(shop, "Rent", {UiKit::kBottom, {0, 30}, {420, 110}}, "RENT",
+        LeftText(shop, "Caption", {UiKit::kLeft, {32, 0}, {340, 64}},
+                 "Rent for this play:", kBodyFont);
+        UiKit::AddIcon(shop, "CoinIcon", {UiKit::kLeft, {384, 0}, {48, 48}}, "IconCoin");
+        hud.vehicleRentFees = &LeftText(shop, "VehicleRentFees",
+                                        {UiKit::kLeft, {444, 0}, {180, 64}}, "0", kTitleFont);
+        UiKit::AddButton(shop, "Rent", {UiKit::kRight, {-16, 0}, {300, 96}}, "RENT",
                          [&hub = hub, &hud = hud, &shop] {
                              shop.SetActive(false);
                              hud.OnClickCoinsPanel();
@@ -309,7 +361,7 @@ class Builder {
                              }
                          });
 
-        GameObject& rented = Dialog(canvas, "VehicleRentedOutPanel");
+        GameObject& rented = Notice(canvas, "VehicleRentedOutPanel");
         hud.vehicleRentedOutPanel = &rented;
         hud.vehicleRentedOutText = &DialogText(rented, "VehicleRentedOutText", "");
         ConfirmButton(rented, "OK", "LET'S GO", [&hub = hub, &hud = hud, &rented] {
@@ -320,31 +372,34 @@ class Builder {
     }
 
     void BuildPauseButton() {
-        UiKit::BindBack(UiKit::AddButton(canvas, "PauseButton",
-                                         {UiKit::kTopRight, {-kMargin, -kMargin}, {140, 140}}, "II",
-                                         [&hub = hub] {
-                                             hub.Ads();
-                                             hub.OnClickPauseButton();
-                                             hub.TimeScale0();
-                                         }));
+        UiKit::BindBack(UiKit::AddButton(
+            canvas, "PauseButton", {UiKit::kTopRight, {-kMargin, -kMargin}, {96, kStripHeight}},
+            "II", [&hub = hub] {
+                hub.Ads();
+                hub.OnClickPauseButton();
+                hub.TimeScale0();
+            }));
     }
 
+    // The title at the top and the three ways on in a column, in the room of the shortest
+    // phone.
     void BuildPause() {
         GameObject& pause = UiKit::FullPanel(canvas, "PausePanel");
         pause.SetActive(false);
         hud.pausePanel = &pause;
-        UiKit::AddText(pause, "Title", {UiKit::kTop, {0, -160}, {800, 120}}, kPaused, 80.0f);
-        UiKit::BindBack(UiKit::AddButton(pause, "Continue", {UiKit::kCentre, {0, 120}, {520, 120}},
+        UiKit::AddText(pause, "Title", {UiKit::kTop, {0, -40}, {800, 100}}, kPaused,
+                       kPauseTitleFont);
+        UiKit::BindBack(UiKit::AddButton(pause, "Continue", {UiKit::kCentre, {0, 60}, kPauseButton},
                                          "CONTINUE", [&hub = hub, &pause] {
                                              hub.TimeScale1();
                                              pause.SetActive(false);
                                          }));
-        UiKit::AddButton(pause, "TryAgain", {UiKit::kCentre, {0, -30}, {520, 120}}, "TRY AGAIN",
+        UiKit::AddButton(pause, "TryAgain", {UiKit::kCentre, {0, -60}, kPauseButton}, "TRY AGAIN",
                          [&hub = hub] {
                              hub.TimeScale1();
                              hub.OnClickTryAgain();
                          });
-        UiKit::AddButton(pause, "MainMenu", {UiKit::kCentre, {0, -180}, {520, 120}}, "MAIN MENU",
+        UiKit::AddButton(pause, "MainMenu", {UiKit::kCentre, {0, -180}, kPauseButton}, "MAIN MENU",
                          [&hub = hub] {
                              hub.TimeScale1();
                              hub.OnClickMainMenu();

@@ -23,6 +23,7 @@ class HubHud {
         Goods seeds;
         Goods fertilizers;
         Goods pesticides;
+        std::array<const char*, 5> cropIcons{};  // by mission
     };
 
     static GameObject& Build(Scene& scene, GameManager& hub, UIManager& hud,

@@ -1,5 +1,6 @@
 #include "scenes/OffersRig.h"
 
+#include <algorithm>
 #include <functional>
 #include <glm/vec2.hpp>
 
@@ -17,7 +18,7 @@
 namespace fw {
 
 namespace {
-constexpr float kOfferHeight = 300.0f;
+constexpr float kRingSize = 130.0f;
 constexpr glm::vec4 kOfferColor{0.22f, 0.45f, 0.18f, 1.0f};
 constexpr glm::vec4 kCoolingColor{0.30f, 0.30f, 0.30f, 1.0f};
 constexpr glm::vec4 kRingBack{0.15f, 0.15f, 0.15f, 1.0f};
@@ -65,10 +66,12 @@ OfferParts BuildOffer(GameObject& parent, const std::string& name, const UiKit::
                    34);
     GameObject& deactive = UiKit::Panel(group, "Deactive", whole, kCoolingColor);
     UiKit::AddText(deactive, "Label", {{0.5f, 0.85f}, {0, 0}, {box.size.x, 60}}, label, 36);
+    // The ring keeps clear of the label on a short card.
+    const glm::vec2 ringSize{std::min(kRingSize, box.size.y * 0.45f)};
     Image& ringBack =
-        UiKit::AddImage(deactive, "RingBack", {{0.5f, 0.45f}, {0, 0}, {130, 130}}, kRingBack);
+        UiKit::AddImage(deactive, "RingBack", {{0.5f, 0.45f}, {0, 0}, ringSize}, kRingBack);
     Image& ring =
-        UiKit::AddImage(ringBack.Owner(), "Ring", {{0.5f, 0.5f}, {0, 0}, {130, 130}}, kRingFill);
+        UiKit::AddImage(ringBack.Owner(), "Ring", {{0.5f, 0.5f}, {0, 0}, ringSize}, kRingFill);
     ring.fillMethod = FillMethod::Radial360;
     ring.fillOrigin = FillOrigin::Top;
     ring.fillAmount = 0.0f;
@@ -87,11 +90,12 @@ OfferParts BuildOffer(GameObject& parent, const std::string& name, const UiKit::
 UiKit::Box Slot(int index) {
     const float x = OffersRig::kOfferSpacing +
                     static_cast<float>(index) * (OffersRig::kOfferWidth + OffersRig::kOfferSpacing);
-    return {{0.0f, 0.5f}, {x, 0.0f}, {OffersRig::kOfferWidth, kOfferHeight}};
+    return {{0.0f, 0.5f}, {x, 0.0f}, {OffersRig::kOfferWidth, OffersRig::kOfferHeight}};
 }
 
-UiKit::Box At(float x, float y) {
-    return {{0.5f, 0.5f}, {x, y}, {OffersRig::kOfferWidth, kOfferHeight}};
+UiKit::Box At(float x, float y,
+              glm::vec2 size = {OffersRig::kOfferWidth, OffersRig::kOfferHeight}) {
+    return {{0.5f, 0.5f}, {x, y}, size};
 }
 }  // namespace
 
@@ -150,10 +154,11 @@ GameObject& OffersRig::AddXpOffer(GameObject& parent, WatchAds& offers, float x,
     return *parts.button->Parent();
 }
 
-GameObject& OffersRig::AddRentOffer(GameObject& parent, WatchAds& offers, float x, float y) {
+GameObject& OffersRig::AddRentOffer(GameObject& parent, WatchAds& offers, float x, float y,
+                                    glm::vec2 size) {
     WatchAds* w = &offers;
     const OfferParts parts =
-        BuildOffer(parent, "RentOffer", At(x, y), CoinsLabel(CampaignTable::kRentTopUpCoins),
+        BuildOffer(parent, "RentOffer", At(x, y, size), CoinsLabel(CampaignTable::kRentTopUpCoins),
                    nullptr, [w] { w->RewardedAd7(); });
     parts.Into(offers.buttonToGainCoins, offers.buttonToGainCoins_Deactive,
                offers.timerFillToGainCoins, offers.timerTextToGainCoins);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <string>
 
 namespace fw {
@@ -22,12 +23,16 @@ class OffersRig {
     static void AddCoinOffers(GameObject& content, WatchAds& offers);
     // The gameplay scene's revive and triple-XP offers and the hub's rent top-up, each placed
     // on parent at offset (canvas units from the parent's centre). The scene links the offer to
-    // its manager (WatchAds::reviveGame, requiredRent, levelAfterWatchAdsOrXp).
+    // its manager (WatchAds::reviveGame, requiredRent, levelAfterWatchAdsOrXp). The top-up may
+    // be a shorter card, to sit in a row of buttons.
     static GameObject& AddReviveOffer(GameObject& parent, WatchAds& offers, float x, float y);
     static GameObject& AddXpOffer(GameObject& parent, WatchAds& offers, float x, float y);
-    static GameObject& AddRentOffer(GameObject& parent, WatchAds& offers, float x, float y);
-
     static constexpr float kOfferWidth = 320.0f;
+    static constexpr float kOfferHeight = 300.0f;
+
+    static GameObject& AddRentOffer(GameObject& parent, WatchAds& offers, float x, float y,
+                                    glm::vec2 size = {kOfferWidth, kOfferHeight});
+
     static constexpr float kOfferSpacing = 24.0f;
 };
 

@@ -20,7 +20,9 @@
 namespace fw {
 
 namespace {
-constexpr glm::vec2 kRentOfferSpot{440.0f, -180.0f};
+// The third choice of the shortage dialogue's row, bottom-aligned with the other two.
+constexpr glm::vec2 kRentOfferSpot{320.0f, -76.0f};
+constexpr glm::vec2 kRentOfferSize{300.0f, 160.0f};
 const char* const kSeedsName = "seeds";
 const char* const kFertilizersName = "fertilizers";
 const char* const kPesticidesName = "pesticides";
@@ -54,7 +56,8 @@ const HubHud::ShopStock kStock{
      CampaignTable::kLevelRows[CampaignTable::kFertilizeLevel - 1].goodsPrice},
     {{"Wheat pesticide", "Rice pesticide", "Sunflower pesticide", "Onion pesticide",
       "Cotton pesticide"},
-     CampaignTable::kLevelRows[CampaignTable::kSprayLevel - 1].goodsPrice}};
+     CampaignTable::kLevelRows[CampaignTable::kSprayLevel - 1].goodsPrice},
+    {"IconWheat", "IconRice", "IconSunflower", "IconOnions", "IconCotton"}};
 
 void SetGoodsNames(GameManager& hub) {
     hub.seeds = kSeedsName;
@@ -93,7 +96,8 @@ void AddRentOffer(UIManager& hud) {
         }
     };
     offers.shortagePanel = hud.bankLoanPanel;
-    OffersRig::AddRentOffer(*hud.bankLoanPanel, offers, kRentOfferSpot.x, kRentOfferSpot.y);
+    OffersRig::AddRentOffer(*hud.bankLoanPanel, offers, kRentOfferSpot.x, kRentOfferSpot.y,
+                            kRentOfferSize);
 }
 }  // namespace
 

@@ -123,7 +123,7 @@ TEST_F(WalkTest, GoodsTheWalletNoLongerCoversSendTheFarmerBackToTheCounterAfterA
     // Mission 1 seeding costs 115; paying an old loan off on the way leaves 15 for 25 of seeds.
     Enter({{"Level", 2}, {"TotalCoins", 115}, {"BankLoan", 100}});
     ASSERT_TRUE(Press("Canvas/LevelObjectivePanel/Close"));
-    ASSERT_TRUE(Press("Canvas/WalletPanel/PayOffButton"));
+    ASSERT_TRUE(Press("Canvas/PayOffButton"));
     EXPECT_EQ(Stored("TotalCoins"), 15);
     ASSERT_TRUE(Press("Canvas/GotoFShop/Go"));
     ASSERT_TRUE(StepUntilShown("Canvas/FarmerShopPanel", 12.0f));

@@ -14,8 +14,8 @@ namespace {
 // Every scene is held to every shape, each with every panel a player can open in it (no names:
 // all of them); these are held to every phone's density as well.
 const std::vector<std::string> kEveryScene = {};
-const std::vector<std::string> kPhoneScenes = {"Start", "SplashScreen", "mainmenu",
-                                               "LevelSelection", "gameplay"};
+const std::vector<std::string> kPhoneScenes = {"Start",          "SplashScreen",     "mainmenu",
+                                               "LevelSelection", "VehicleSelection", "gameplay"};
 
 // The smallest and the largest UI scale a player can choose.
 constexpr float kScales[] = {1.0f, 1.5f};

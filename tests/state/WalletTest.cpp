@@ -263,7 +263,7 @@ TEST(WalletTest, RentAfterPayingTheLoanOffOpensTheShortageAtZero) {
     ASSERT_TRUE(hub.booted);
     LoanInHub(hub);
     ASSERT_TRUE(hub.Press("Canvas/BankLoanReceivedPanel/OK"));
-    ASSERT_TRUE(hub.Press("Canvas/WalletPanel/PayOffButton"));
+    ASSERT_TRUE(hub.Press("Canvas/PayOffButton"));
     EXPECT_EQ(hub.Stored().coins, 0);
     EXPECT_EQ(hub.Stored().loan, 0);
     ASSERT_TRUE(hub.Press("Canvas/GotoShopPanel/Go"));
