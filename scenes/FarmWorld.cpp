@@ -17,6 +17,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Palette.h"
+#include "scenes/AnimalKit.h"
 #include "scenes/BuildingModels.h"
 #include "scenes/Models.h"
 #include "scenes/PlaceModels.h"
@@ -62,6 +63,11 @@ constexpr int kHens = 5;
 constexpr int kPenSheep = 3;
 constexpr int kFoldSheep = 4;
 constexpr int kPastureCows = 3;
+// Metres each animal wanders about its spot, inside its pen, paddock or the hen house's run.
+constexpr float kSheepRange = 1.0f;
+constexpr float kCowRange = 1.5f;
+constexpr float kHenRange = 1.0f;
+constexpr float kHenLook = 1.6f;  // drawn larger, to read from the chase camera
 // The market's hall (its walls' centre) with its front to the road, the awning along that
 // front, and the sign that names it beside the road.
 constexpr glm::vec3 kMarketHall{0.0f, 3.0f, -8.0f};
@@ -328,12 +334,13 @@ void FarmWorld::BuildPens(Scene& scene, GameObject& yard) {
         GameObject& place = *yard.Find(where);
         for (int i = 0; i < count; ++i) {
             const float t = static_cast<float>(i);
-            WorldKit::Model(scene, place, "Sheep" + std::to_string(i + 1), PlaceModels::Sheep(),
-                            look,
-                            {{(t - 0.5f * static_cast<float>(count - 1)) * spread, 0,
-                              1.5f * std::sin(t * 2.3f)},
-                             glm::vec3(1.0f),
-                             {0.0f, 40.0f + 75.0f * t, 0.0f}});
+            AnimalKit::Alive(scene, place, "Sheep" + std::to_string(i + 1),
+                             AnimalKit::Animal::Sheep,
+                             {{(t - 0.5f * static_cast<float>(count - 1)) * spread, 0,
+                               1.5f * std::sin(t * 2.3f)},
+                              40.0f + 75.0f * t,
+                              kSheepRange},
+                             look);
         }
     };
     flock("SheepPen", kPenSheep, 3.2f);
@@ -342,10 +349,9 @@ void FarmWorld::BuildPens(Scene& scene, GameObject& yard) {
     const MaterialRef coat = Material::Make("Cow", Palette::kCowWhite);
     for (int i = 0; i < kPastureCows; ++i) {
         const float t = static_cast<float>(i);
-        WorldKit::Model(scene, pasture, "Cow" + std::to_string(i + 1), Models::Cow(), coat,
-                        {{-6.0f + 5.5f * t, 0, 3.0f - 2.0f * t},
-                         glm::vec3(1.0f),
-                         {0.0f, 150.0f + 60.0f * t, 0.0f}});
+        AnimalKit::Alive(scene, pasture, "Cow" + std::to_string(i + 1), AnimalKit::Animal::Cow,
+                         {{-6.0f + 5.5f * t, 0, 3.0f - 2.0f * t}, 150.0f + 60.0f * t, kCowRange},
+                         coat);
     }
     GameObject& wood = *yard.Find("Wood");
     const MeshRef kinds[] = {BuildingModels::Pine(), BuildingModels::LeafyTree()};
@@ -370,10 +376,12 @@ void FarmWorld::BuildHens(Scene& scene, GameObject& yard) {
         WorldKit::Group(scene, "Hens", &yard, {door.x, 0.0f, kHenHouse.z + kHensBeforeHouse.z});
     for (int i = 0; i < kHens; ++i) {
         const float t = static_cast<float>(i);
-        WorldKit::Model(scene, hens, "Hen" + std::to_string(i + 1), PlaceModels::Hen(), feathers,
-                        {{-4.0f + 2.0f * t, 0, 1.2f * std::cos(t * 1.9f)},
-                         glm::vec3(1.6f),
-                         {0.0f, 70.0f * t - 60.0f, 0.0f}});
+        AnimalKit::Alive(scene, hens, "Hen" + std::to_string(i + 1), AnimalKit::Animal::Hen,
+                         {{-4.0f + 2.0f * t, 0, 1.2f * std::cos(t * 1.9f)},
+                          70.0f * t - 60.0f,
+                          kHenRange,
+                          kHenLook},
+                         feathers);
     }
 }
 

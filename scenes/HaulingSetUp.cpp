@@ -1,4 +1,5 @@
 #include "scenes/HaulingSetUp.h"
+#include "scenes/AnimalKit.h"
 
 #include <array>
 #include <cmath>
@@ -122,7 +123,7 @@ GameObject& HaulingSetUp::Cows(Scene& scene, GameObject& parent, const std::stri
     for (int i = 0; i < count; ++i) {
         const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(count - 1)) * spacing;
         GameObject& cow = WorldKit::Group(scene, "Cow" + std::to_string(i + 1), &herd, {x, 0, 0});
-        WorldKit::Model(scene, cow, "Body", Models::Cow(), white, {});
+        WorldKit::Model(scene, cow, "Body", AnimalKit::Whole(AnimalKit::Animal::Cow), white, {});
     }
     return herd;
 }
@@ -161,7 +162,8 @@ GameObject& Sheep(Scene& scene, GameObject& parent, const std::string& name, glm
     const glm::vec3 spots[] = {{-0.55f, 0, -1.1f}, {0.55f, 0, 0.05f}, {-0.45f, 0, 1.2f}};
     for (std::size_t i = 0; i < std::size(spots); ++i) {
         WorldKit::Model(
-            scene, flock, "Sheep" + std::to_string(i + 1), PlaceModels::Sheep(), wool,
+            scene, flock, "Sheep" + std::to_string(i + 1),
+            AnimalKit::Whole(AnimalKit::Animal::Sheep), wool,
             {spots[i], glm::vec3(0.85f), {0.0f, 20.0f - 25.0f * static_cast<float>(i), 0.0f}});
     }
     return flock;

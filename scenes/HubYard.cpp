@@ -11,6 +11,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/MeshKit.h"
 #include "platform/render/Palette.h"
+#include "scenes/AnimalKit.h"
 #include "scenes/BuildingModels.h"
 #include "scenes/Models.h"
 #include "scenes/PlaceModels.h"
@@ -48,7 +49,7 @@ constexpr glm::vec3 kSiloSpot{32.0f, 0.0f, 44.0f};
 constexpr glm::vec3 kPaddockCentre{-29.5f, 0.0f, -5.0f};
 constexpr glm::vec3 kPaddockSize{14.0f, 1.0f, 12.0f};
 constexpr glm::vec3 kCows[] = {{-32.5f, 0.0f, -8.0f}, {-26.5f, 0.0f, -3.5f}, {-31.0f, 0.0f, -1.5f}};
-constexpr float kGrazePeriod = 3.2f;
+constexpr float kCowRange = 1.5f;  // metres each grazes about its spot, inside the paddock
 // Fence lines of whole stretches: along the lane's north side east of the farmer shop, and
 // west of the bank; each from its start, heading its way (0 is +z, 90 is +x).
 struct FenceLine {
@@ -66,8 +67,8 @@ constexpr glm::vec3 kBaleStacks[] = {{-14.0f, 0.0f, -6.0f}, {28.0f, 0.0f, 18.0f}
 // Hens pecking about south of the bales.
 constexpr glm::vec3 kHens[] = {
     {-11.0f, 0.0f, -9.0f}, {-13.0f, 0.0f, -10.5f}, {-9.5f, 0.0f, -11.0f}};
-constexpr float kHenLook = 1.6f;  // drawn larger, as on the farm, to read from the yard camera
-constexpr float kPeckPeriod = 1.1f;
+constexpr float kHenLook = 1.6f;   // drawn larger, as on the farm, to read from the yard camera
+constexpr float kHenRange = 1.0f;  // clear of the farmer's walks
 // Hedges either side of the lane from the south where it meets the yard, one stretch each.
 constexpr float kHedgeX = 6.0f;
 constexpr float kHedgeZ = -14.0f;
@@ -236,11 +237,8 @@ void Paddock(Scene& scene, GameObject& yard) {
     GameObject& herd = WorldKit::Group(scene, "Herd", &yard);
     for (std::size_t i = 0; i < std::size(kCows); ++i) {
         const float f = static_cast<float>(i);
-        GameObject& cow =
-            WorldKit::Group(scene, "Cow" + std::to_string(i), &herd, kCows[i], 60.0f + 95.0f * f);
-        WorldKit::Model(scene, cow, "Body", Models::Cow(), coat, {});
-        // Heads down to graze and up again, each cow in its own time.
-        cow.AddComponent<Animation>().SetBob({0.0f, 0.04f, 0.0f}, kGrazePeriod + 0.6f * f);
+        AnimalKit::Alive(scene, herd, "Cow" + std::to_string(i), AnimalKit::Animal::Cow,
+                         {kCows[i], 60.0f + 95.0f * f, kCowRange}, coat);
     }
 }
 
@@ -275,11 +273,8 @@ void Life(Scene& scene, GameObject& yard) {
     GameObject& hens = WorldKit::Group(scene, "Hens", &yard);
     for (std::size_t i = 0; i < std::size(kHens); ++i) {
         const float f = static_cast<float>(i);
-        GameObject& hen =
-            WorldKit::Group(scene, "Hen" + std::to_string(i), &hens, kHens[i], 80.0f * f - 40.0f);
-        WorldKit::Model(scene, hen, "Body", PlaceModels::Hen(), feathers,
-                        {{}, glm::vec3(kHenLook)});
-        hen.AddComponent<Animation>().SetBob({0.0f, 0.05f, 0.0f}, kPeckPeriod + 0.3f * f);
+        AnimalKit::Alive(scene, hens, "Hen" + std::to_string(i), AnimalKit::Animal::Hen,
+                         {kHens[i], 80.0f * f - 40.0f, kHenRange, kHenLook}, feathers);
     }
     const MaterialRef hedge = Material::Make("Yard hedge", Palette::kLeaves);
     for (const float side : {-1.0f, 1.0f}) {

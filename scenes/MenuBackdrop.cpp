@@ -12,6 +12,7 @@
 #include "platform/render/MeshKit.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Palette.h"
+#include "scenes/AnimalKit.h"
 #include "scenes/BuildingModels.h"
 #include "scenes/Models.h"
 #include "scenes/VehicleKit.h"
@@ -42,7 +43,7 @@ constexpr int kRidges = 7;
 constexpr glm::vec3 kRidgeSize{1.4f, 1.0f, 1.0f};
 constexpr glm::vec3 kHerdSpot{-13.0f, 0.0f, 18.0f};
 constexpr int kCows = 3;
-constexpr float kGrazePeriod = 3.0f;
+constexpr float kCowRange = 1.5f;  // metres each grazes about its spot
 constexpr int kTrees = 22;
 // A fence along the meadow on the yard's right, straw bales by it.
 constexpr float kFenceZ = 14.0f;
@@ -120,11 +121,8 @@ void Herd(Scene& scene, GameObject& farm) {
     GameObject& herd = WorldKit::Group(scene, "Herd", &farm, kHerdSpot);
     for (int i = 0; i < kCows; ++i) {
         const float f = static_cast<float>(i);
-        GameObject& cow = WorldKit::Group(scene, "Cow" + std::to_string(i), &herd,
-                                          {4.0f * f - 4.0f, 0.0f, 2.5f * f}, 35.0f + 70.0f * f);
-        WorldKit::Model(scene, cow, "Body", Models::Cow(), white, {});
-        // Heads down to graze and up again, each cow in its own time.
-        cow.AddComponent<Animation>().SetBob({0.0f, 0.04f, 0.0f}, kGrazePeriod + 0.7f * f);
+        AnimalKit::Alive(scene, herd, "Cow" + std::to_string(i), AnimalKit::Animal::Cow,
+                         {{4.0f * f - 4.0f, 0.0f, 2.5f * f}, 35.0f + 70.0f * f, kCowRange}, white);
     }
 }
 

@@ -736,30 +736,6 @@ MeshRef BuildStubble() {
     return kit.Build();
 }
 
-MeshRef BuildCow() {
-    MeshKit kit;
-    const MeshKit::Look coat = MeshKit::Paint(0.3f);
-    const MeshKit::Look patch = MeshKit::Color(Palette::kCowPatch, 0.2f);
-    kit.Box({{0, 0.95f, 0}}, {0.72f, 0.66f, 1.4f}, 0.16f, coat);
-    kit.Box({{0.37f, 1.05f, 0.15f}}, {0.02f, 0.38f, 0.5f}, 0.0f, patch);
-    kit.Box({{-0.37f, 0.95f, -0.3f}}, {0.02f, 0.32f, 0.42f}, 0.0f, patch);
-    kit.Box({{0, 1.29f, -0.2f}}, {0.4f, 0.02f, 0.45f}, 0.0f, patch);
-    kit.Box({{0, 1.2f, 0.86f}, {15.0f, 0, 0}}, {0.4f, 0.42f, 0.48f}, 0.1f, coat);
-    kit.Box({{0, 1.1f, 1.12f}, {15.0f, 0, 0}}, {0.34f, 0.22f, 0.1f}, 0.05f,
-            MeshKit::Color(Palette::kSkin, 0.1f));
-    for (const float x : {-1.0f, 1.0f}) {
-        kit.Cylinder({{x * 0.2f, 1.47f, 0.8f}, {0, 0, x * -50.0f}}, 0.035f, 0.015f, 0.2f, 5,
-                     MeshKit::Color(Palette::kCream, 0.0f));
-        kit.Box({{x * 0.26f, 1.33f, 0.78f}, {0, 0, x * -20.0f}}, {0.16f, 0.06f, 0.1f}, 0.0f, patch);
-        for (const float z : {-0.5f, 0.5f}) {
-            kit.Cylinder({{x * 0.22f, 0.33f, z}}, 0.08f, 0.07f, 0.62f, 6, coat);
-            kit.Cylinder({{x * 0.22f, 0.04f, z}}, 0.08f, 0.08f, 0.08f, 6, patch);
-        }
-    }
-    kit.Cylinder({{0, 0.85f, -0.75f}, {-20.0f, 0, 0}}, 0.025f, 0.02f, 0.6f, 4, coat);
-    return kit.Build();
-}
-
 }  // namespace
 
 const MeshRef& Models::TractorBody() {
@@ -889,11 +865,6 @@ const MeshRef& Models::SownRows() {
 
 const MeshRef& Models::Stubble() {
     static const MeshRef mesh = BuildStubble();
-    return mesh;
-}
-
-const MeshRef& Models::Cow() {
-    static const MeshRef mesh = BuildCow();
     return mesh;
 }
 

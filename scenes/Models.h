@@ -59,8 +59,6 @@ class Models {
     static const MeshRef& RipeCrop(int mission);
     // The stubble a harvested crop piece leaves, in the ripe crop's frame.
     static const MeshRef& Stubble();
-    // A cow standing on the ground, facing +z; its white coat painted.
-    static const MeshRef& Cow();
 };
 
 }  // namespace fw

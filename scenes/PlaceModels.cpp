@@ -229,40 +229,6 @@ MeshRef PluckerYardModel() {
     return kit.Build();
 }
 
-MeshRef SheepModel() {
-    MeshKit kit;
-    const Look wool = Colour(Palette::kCloud, 0.35f);
-    const Look face = Colour(Palette::kCowPatch, 0.2f);
-    kit.Ball({{0, 0.75f, 0}, {}, {0.9f, 0.8f, 1.2f}}, 0.5f, 8, wool);
-    kit.Ball({{0.15f, 0.95f, 0.25f}, {0, 30.0f, 0}}, 0.3f, 7, wool);
-    kit.Ball({{-0.15f, 0.95f, -0.25f}, {0, 10.0f, 0}}, 0.3f, 7, wool);
-    kit.Box({{0, 0.95f, 0.62f}, {20.0f, 0, 0}}, {0.3f, 0.34f, 0.36f}, 0.08f, face);
-    kit.Ball({{0, 1.12f, 0.55f}}, 0.18f, 6, wool);
-    for (const float x : {-1.0f, 1.0f}) {
-        kit.Box({{x * 0.2f, 1.05f, 0.58f}, {0, 0, x * -30.0f}}, {0.18f, 0.06f, 0.08f}, 0.0f, face);
-        for (const float zz : {-0.3f, 0.3f}) {
-            kit.Cylinder({{x * 0.18f, 0.2f, zz}}, 0.06f, 0.05f, 0.42f, 5, face);
-        }
-    }
-    return kit.Build();
-}
-
-MeshRef HenModel() {
-    MeshKit kit;
-    const Look feathers = Colour(Palette::kHenWhite, 0.3f);
-    kit.Ball({{0, 0.35f, 0}, {}, {0.85f, 0.8f, 1.1f}}, 0.22f, 8, feathers);
-    kit.Ball({{0, 0.55f, 0.17f}}, 0.11f, 7, feathers);
-    kit.Box({{0, 0.45f, -0.2f}, {-40.0f, 0, 0}}, {0.12f, 0.2f, 0.1f}, 0.02f, feathers);
-    kit.Box({{0, 0.67f, 0.18f}}, {0.04f, 0.08f, 0.12f}, 0.0f, Colour(Palette::kComb, 0.0f));
-    kit.Box({{0, 0.5f, 0.26f}}, {0.04f, 0.06f, 0.04f}, 0.0f, Colour(Palette::kComb, 0.0f));
-    kit.Cylinder({{0, 0.55f, 0.3f}, {90.0f, 0, 0}}, 0.04f, 0.0f, 0.1f, 4,
-                 Colour(Palette::kBeak, 0.0f));
-    for (const float x : {-0.07f, 0.07f}) {
-        kit.Cylinder({{x, 0.09f, 0}}, 0.02f, 0.02f, 0.18f, 4, Colour(Palette::kBeak, 0.1f));
-    }
-    return kit.Build();
-}
-
 MeshRef PlaceOf(Kind kind) {
     switch (kind) {
         case Kind::Pasture:
@@ -301,16 +267,6 @@ const MeshRef& PlaceModels::Of(Kind kind) {
                                     PlaceOf(Kind::SheepFold), PlaceOf(Kind::Wood),
                                     PlaceOf(Kind::PluckerYard)};
     return kinds[static_cast<int>(kind)];
-}
-
-const MeshRef& PlaceModels::Sheep() {
-    static const MeshRef mesh = SheepModel();
-    return mesh;
-}
-
-const MeshRef& PlaceModels::Hen() {
-    static const MeshRef mesh = HenModel();
-    return mesh;
 }
 
 }  // namespace fw

@@ -17,7 +17,10 @@ using YardTest = HubFixture;
 // How far a prop's footprint stays from the middle of a route: the drawn farmer's half width
 // and a little air.
 constexpr float kClearance = 1.0f;
-constexpr float kStep = 0.25f;  // metres between the points checked along a route
+constexpr float kStep = 0.25f;         // metres between the points checked along a route
+constexpr float kWatch = 120.0f;       // seconds of the yard's life looked at
+constexpr float kBetweenLooks = 2.0f;  // seconds between looks
+constexpr float kLookDelta = 0.1f;     // a coarse frame: the walks are slow
 
 struct Footprint {
     std::string name;
@@ -85,27 +88,32 @@ TEST_F(YardTest, NoPropStandsOnTheFarmersWalksOrTheWaysShownToTheDoors) {
 
     const GameObject* scenery = game.Find("Scenery");
     ASSERT_NE(scenery, nullptr);
-    std::vector<Footprint> props;
-    for (const MeshRenderer* renderer : scenery->GetComponentsInChildren<MeshRenderer>()) {
-        // What lies flat on the ground (lanes, grass) shades nothing and is walked over.
-        if (renderer->castShadows) {
-            props.push_back(FootprintOf(*renderer));
+    // The animals wander: they are looked at again and again as the yard lives on.
+    for (float watched = 0.0f; watched <= kWatch; watched += kBetweenLooks) {
+        SCOPED_TRACE(watched);
+        std::vector<Footprint> props;
+        for (const MeshRenderer* renderer : scenery->GetComponentsInChildren<MeshRenderer>()) {
+            // What lies flat on the ground (lanes, grass) shades nothing and is walked over.
+            if (renderer->castShadows) {
+                props.push_back(FootprintOf(*renderer));
+            }
         }
-    }
-    ASSERT_FALSE(props.empty());
-    for (const auto& route : routes) {
-        for (std::size_t leg = 0; leg + 1 < route.size(); ++leg) {
-            const glm::vec2 from = Ground(route[leg]);
-            const glm::vec2 to = Ground(route[leg + 1]);
-            const float length = glm::distance(from, to);
-            for (float d = 0.0f; d <= length; d += kStep) {
-                const glm::vec2 at = from + (to - from) * (d / std::max(length, kStep));
-                for (const Footprint& prop : props) {
-                    EXPECT_GT(Distance(prop, at), kClearance)
-                        << prop.name << " stands on the way at " << at.x << ", " << at.y;
+        ASSERT_FALSE(props.empty());
+        for (const auto& route : routes) {
+            for (std::size_t leg = 0; leg + 1 < route.size(); ++leg) {
+                const glm::vec2 from = Ground(route[leg]);
+                const glm::vec2 to = Ground(route[leg + 1]);
+                const float length = glm::distance(from, to);
+                for (float d = 0.0f; d <= length; d += kStep) {
+                    const glm::vec2 at = from + (to - from) * (d / std::max(length, kStep));
+                    for (const Footprint& prop : props) {
+                        ASSERT_GT(Distance(prop, at), kClearance)
+                            << prop.name << " stands on the way at " << at.x << ", " << at.y;
+                    }
                 }
             }
         }
+        game.StepSeconds(kBetweenLooks, kLookDelta);
     }
 }
 

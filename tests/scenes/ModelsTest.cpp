@@ -8,11 +8,15 @@
 #include <tuple>
 #include <vector>
 
+#include "scenes/AnimalKit.h"
 #include "scenes/BuildingModels.h"
 #include "scenes/PlaceModels.h"
 
 namespace fw {
 namespace {
+
+using Animal = AnimalKit::Animal;
+using Part = AnimalKit::Part;
 
 using Kind = BuildingModels::Kind;
 using Point = std::tuple<long, long, long>;
@@ -83,7 +87,10 @@ TEST(ModelsTest, EveryModelIsClosedAndWoundOutward) {
         {"sunflowers", Models::RipeCrop(3)},
         {"onions", Models::RipeCrop(4)},
         {"cotton", Models::RipeCrop(5)},
-        {"cow", Models::Cow()},
+        {"cow", AnimalKit::Whole(Animal::Cow)},
+        {"cow's body", AnimalKit::PartOf(Animal::Cow, Part::Body)},
+        {"cow's head", AnimalKit::PartOf(Animal::Cow, Part::Head)},
+        {"cow's leg", AnimalKit::PartOf(Animal::Cow, Part::Leg)},
         {"bank", BuildingModels::Of(Kind::Bank)},
         {"farm shop", BuildingModels::Of(Kind::FarmShop)},
         {"vehicle shop", BuildingModels::Of(Kind::VehicleShop)},
@@ -110,8 +117,14 @@ TEST(ModelsTest, EveryModelIsClosedAndWoundOutward) {
         {"sheepfold", PlaceModels::Of(PlaceModels::Kind::SheepFold)},
         {"wood", PlaceModels::Of(PlaceModels::Kind::Wood)},
         {"plucker's yard", PlaceModels::Of(PlaceModels::Kind::PluckerYard)},
-        {"sheep", PlaceModels::Sheep()},
-        {"hen", PlaceModels::Hen()},
+        {"sheep", AnimalKit::Whole(Animal::Sheep)},
+        {"sheep's body", AnimalKit::PartOf(Animal::Sheep, Part::Body)},
+        {"sheep's head", AnimalKit::PartOf(Animal::Sheep, Part::Head)},
+        {"sheep's leg", AnimalKit::PartOf(Animal::Sheep, Part::Leg)},
+        {"hen", AnimalKit::Whole(Animal::Hen)},
+        {"hen's body", AnimalKit::PartOf(Animal::Hen, Part::Body)},
+        {"hen's head", AnimalKit::PartOf(Animal::Hen, Part::Head)},
+        {"hen's leg", AnimalKit::PartOf(Animal::Hen, Part::Leg)},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(c.mesh) << c.name;

@@ -16,6 +16,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Palette.h"
 #include "platform/render/QualitySettings.h"
+#include "scenes/AnimalKit.h"
 #include "scenes/BuildingModels.h"
 #include "scenes/Models.h"
 #include "scenes/PlaceModels.h"
@@ -23,6 +24,9 @@
 
 namespace fw {
 namespace {
+
+using Animal = AnimalKit::Animal;
+using Part = AnimalKit::Part;
 
 constexpr glm::ivec2 kWindow{320, 240};
 const glm::vec4 kSky{0.53f, 0.75f, 0.92f, 1.0f};
@@ -133,7 +137,9 @@ TEST_P(ModelLookTest, EveryModelShowsManyShadesWhereItStandsAndABareBoxDoesNot) 
         {"sunflowers", Models::RipeCrop(3), Palette::kAccent},
         {"onions", Models::RipeCrop(4), Palette::kRoofRed},
         {"cotton", Models::RipeCrop(5), Palette::kCloud},
-        {"cow", Models::Cow(), Palette::kCowWhite},
+        {"cow", AnimalKit::Whole(Animal::Cow), Palette::kCowWhite},
+        {"cow's body", AnimalKit::PartOf(Animal::Cow, Part::Body), Palette::kCowWhite},
+        {"cow's head", AnimalKit::PartOf(Animal::Cow, Part::Head), Palette::kCowWhite},
         {"dairy", BuildingModels::Of(Kind::Dairy), Palette::kCream},
         {"workshop", BuildingModels::Of(Kind::Workshop), Palette::kCream},
         {"hen house", BuildingModels::Of(Kind::HenHouse), Palette::kCream},
@@ -142,8 +148,12 @@ TEST_P(ModelLookTest, EveryModelShowsManyShadesWhereItStandsAndABareBoxDoesNot) 
         {"sheepfold", PlaceModels::Of(PlaceModels::Kind::SheepFold), Palette::kCream},
         {"wood", PlaceModels::Of(PlaceModels::Kind::Wood), Palette::kCream},
         {"plucker's yard", PlaceModels::Of(PlaceModels::Kind::PluckerYard), Palette::kCream},
-        {"sheep", PlaceModels::Sheep(), Palette::kCream},
-        {"hen", PlaceModels::Hen(), Palette::kCream},
+        {"sheep", AnimalKit::Whole(Animal::Sheep), Palette::kCream},
+        {"sheep's body", AnimalKit::PartOf(Animal::Sheep, Part::Body), Palette::kCream},
+        {"sheep's head", AnimalKit::PartOf(Animal::Sheep, Part::Head), Palette::kCream},
+        {"hen", AnimalKit::Whole(Animal::Hen), Palette::kCream},
+        {"hen's body", AnimalKit::PartOf(Animal::Hen, Part::Body), Palette::kCream},
+        {"hen's head", AnimalKit::PartOf(Animal::Hen, Part::Head), Palette::kCream},
     };
     SceneRegistry scenes;
     scenes.Register("stage", BuildStage);
