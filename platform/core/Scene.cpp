@@ -34,14 +34,10 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
     return nullptr;
 }
 
-std::vector<GameObject*> Scene::Roots() const {
-    std::vector<GameObject*> roots;
-    for (const auto& object : objects) {
-        if (!object->Parent()) {
-            roots.push_back(object.get());
-        }
-    }
-    return roots;
+std::vector<GameObject*>::iterator Scene::RootPlace(std::uint64_t order) {
+    return std::lower_bound(
+        roots.begin(), roots.end(), order,
+        [](const GameObject* object, std::uint64_t at) { return object->sceneOrder < at; });
 }
 
 void Scene::Append(std::unique_ptr<GameObject> object) {
@@ -50,6 +46,7 @@ void Scene::Append(std::unique_ptr<GameObject> object) {
 }
 
 void Scene::ListRoot(GameObject& root) {
+    roots.insert(RootPlace(root.sceneOrder), &root);
     const std::vector<GameObject*>* named = rootNames.Named(root.Name());
     if (!named) {
         rootNames.Append(root);
@@ -62,6 +59,10 @@ void Scene::ListRoot(GameObject& root) {
 }
 
 void Scene::UnlistRoot(GameObject& root) {
+    const auto at = RootPlace(root.sceneOrder);
+    if (at != roots.end() && *at == &root) {
+        roots.erase(at);
+    }
     rootNames.Remove(root);
 }
 
@@ -87,12 +88,15 @@ void Scene::Adopt(std::unique_ptr<GameObject> object) {
     }
 }
 
-void Scene::RemoveTrees(const std::vector<GameObject*>& roots) {
-    for (std::size_t tree = 0; tree < roots.size(); ++tree) {
-        UnlistRoot(*roots[tree]);
-        MarkTree(*roots[tree], tree);
+void Scene::RemoveTrees(const std::vector<GameObject*>& trees) {
+    for (std::size_t tree = 0; tree < trees.size(); ++tree) {
+        rootNames.Remove(*trees[tree]);
+        MarkTree(*trees[tree], tree);
     }
-    std::vector<std::vector<std::unique_ptr<GameObject>>> removed(roots.size());
+    // One pass, however many roots go.
+    std::erase_if(roots,
+                  [](const GameObject* root) { return root->leavingTree != GameObject::kStaying; });
+    std::vector<std::vector<std::unique_ptr<GameObject>>> removed(trees.size());
     std::erase_if(objects, [&](std::unique_ptr<GameObject>& owned) {
         const std::size_t tree = std::exchange(owned->leavingTree, GameObject::kStaying);
         if (tree == GameObject::kStaying) {
@@ -102,7 +106,7 @@ void Scene::RemoveTrees(const std::vector<GameObject*>& roots) {
         return true;
     });
     // A child kept in another scene's list stays there, unmarked.
-    for (GameObject* root : roots) {
+    for (GameObject* root : trees) {
         MarkTree(*root, GameObject::kStaying);
     }
     // Tree by tree, children go before their parents so that no transform outlives the one it

@@ -10,6 +10,8 @@
 
 namespace fw {
 
+thread_local std::uint64_t Transform::changes = 1;
+
 Transform::~Transform() {
     if (noted) {
         owner.GetEngine().Moved().Forget(*this);
@@ -103,9 +105,14 @@ void Transform::SetRotation(glm::quat world) {
 }
 
 glm::mat4 Transform::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::toMat4(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
-    return parent ? parent->LocalToWorld() * local : local;
+    if (worldAt == changes) {
+        return worldMatrix;
+    }
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) *
+                            glm::toMat4(localRotation) * glm::scale(glm::mat4(1.0f), localScale);
+    worldMatrix = parent ? parent->LocalToWorld() * local : local;
+    worldAt = changes;
+    return worldMatrix;
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {

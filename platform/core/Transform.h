@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -85,11 +87,17 @@ class Transform {
     // Every change of placement or parent under watch is noted once until the physics world
     // looks.
     void Moved() {
+        ++changes;
         if (!noted && watchedBelow > 0) {
             NoteMove();
         }
     }
     void NoteMove();
+
+    // Counts the changes of placement and parent of every transform on this thread: a world
+    // matrix worked out at the same count still holds, so a walk that reads many positions
+    // between two moves multiplies each parent's chain out once.
+    static thread_local std::uint64_t changes;
 
     GameObject& owner;
     Transform* parent = nullptr;
@@ -100,6 +108,8 @@ class Transform {
     bool noted = false;
     std::size_t noteSlot = 0;
     int watchedBelow = 0;
+    mutable glm::mat4 worldMatrix{1.0f};
+    mutable std::uint64_t worldAt = 0;  // the count of changes when worldMatrix was worked out
 };
 
 }  // namespace fw

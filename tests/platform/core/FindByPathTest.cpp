@@ -13,6 +13,17 @@
 namespace fw {
 namespace {
 
+// The objects without a parent, as a walk of the scene's objects meets them.
+std::vector<GameObject*> WalkRoots(const Scene& scene) {
+    std::vector<GameObject*> roots;
+    for (const auto& object : scene.Objects()) {
+        if (!object->Parent()) {
+            roots.push_back(object.get());
+        }
+    }
+    return roots;
+}
+
 // The lookup as a walk of the tree: roots in the scene's order, children in sibling order, and
 // where names repeat the first object under which the rest of the path is found.
 GameObject* WalkFind(const std::vector<GameObject*>& level, std::string_view path) {
@@ -67,8 +78,8 @@ class FindByPathTest : public ::testing::Test {
         return *found;
     }
 
-    // Every object's own path, every path one step off, and a few that name nothing: the index
-    // gives what the walk gives for each.
+    // The scene's roots are the walk's; every object's own path, every path one step off, and a
+    // few that name nothing: the index gives what the walk gives for each.
     void ExpectIndexAgreesWithWalk(const std::string& after) {
         Engine& engine = game.GetEngine();
         std::vector<std::string> paths{"", "Canvas/", "Nowhere", "Canvas/Nowhere/Title"};
@@ -79,9 +90,12 @@ class FindByPathTest : public ::testing::Test {
                 paths.push_back(object->Name() + "/Continue");
             }
         }
+        for (Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {
+            EXPECT_EQ(scene->Roots(), WalkRoots(*scene)) << "after " << after;
+        }
         for (const std::string& path : paths) {
             for (Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {
-                EXPECT_EQ(scene->Find(path), WalkFind(scene->Roots(), path))
+                EXPECT_EQ(scene->Find(path), WalkFind(WalkRoots(*scene), path))
                     << "after " << after << ": '" << path << "' in '" << scene->Name() << "'";
             }
         }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
 #include <string>
 #include <vector>
 
@@ -63,6 +66,83 @@ TEST(Transform, WorldAndLocalFollowTheParent) {
     game.Find("Tractor")->SetActive(false);
     EXPECT_FALSE(plough.ActiveInHierarchy());
     EXPECT_TRUE(plough.ActiveSelf());
+}
+
+// The world matrix multiplied out from the locals, level by level.
+glm::mat4 WalkToWorld(const Transform& t) {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), t.LocalPosition()) *
+                            glm::toMat4(t.LocalRotation()) *
+                            glm::scale(glm::mat4(1.0f), t.LocalScale());
+    return t.Parent() ? WalkToWorld(*t.Parent()) * local : local;
+}
+
+// Positions read after each change on any level above: every read sees the change, however
+// recently the same position was read.
+TEST(Transform, AWorldPositionFollowsEveryChangeAboveIt) {
+    SceneRegistry scenes;
+    scenes.Register("s", [](Scene& scene) {
+        GameObject& farm = scene.CreateObject("Farm");
+        GameObject& tractor = scene.CreateObject("Tractor", &farm);
+        GameObject& hitch = scene.CreateObject("Hitch", &tractor);
+        scene.CreateObject("Plough", &hitch).GetTransform().SetLocalPosition({0, 0, -1});
+        hitch.GetTransform().SetLocalPosition({0, 0, -2});
+        scene.CreateObject("Shed").GetTransform().SetLocalPosition({50, 0, 0});
+    });
+    HeadlessGame game(scenes);
+    ASSERT_TRUE(game.Boot("s"));
+    const auto at = [&game](const char* path) -> Transform& {
+        return game.Find(path)->GetTransform();
+    };
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"farm moved",
+         [&] {
+             at("Farm").SetLocalPosition({10, 0, 5});
+         }},
+        {"tractor turned",
+         [&] {
+             at("Farm/Tractor").SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"hitch rotated",
+         [&] {
+             at("Farm/Tractor/Hitch").SetLocalRotation(Transform::QuatFromEuler({10, 0, 0}));
+         }},
+        {"farm scaled",
+         [&] {
+             at("Farm").SetLocalScale({2, 2, 2});
+         }},
+        {"tractor placed in the world",
+         [&] {
+             at("Farm/Tractor").SetPosition({-3, 1, 4});
+         }},
+        {"tractor turned in the world",
+         [&] {
+             at("Farm/Tractor").SetRotation(Transform::QuatFromEuler({0, -45, 0}));
+         }},
+        {"hitch rotated by",
+         [&] {
+             at("Farm/Tractor/Hitch").Rotate({0, 30, 0});
+         }},
+        {"tractor looking at the shed",
+         [&] {
+             at("Farm/Tractor").LookAt({50, 0, 0});
+         }},
+        {"tractor parked in the shed", [&] { at("Farm/Tractor").SetParent(&at("Shed"), false); }},
+        {"tractor taken out", [&] { at("Shed/Tractor").SetParent(nullptr, false); }},
+    };
+    const Transform& plough = at("Farm/Tractor/Hitch/Plough");
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        (void)plough.Position();
+        change.apply();
+        const glm::mat4 world = WalkToWorld(plough);
+        EXPECT_TRUE(Near(plough.Position(), glm::vec3(world * glm::vec4(0, 0, 0, 1))));
+        EXPECT_TRUE(
+            Near(plough.TransformPoint({1, 2, 3}), glm::vec3(world * glm::vec4(1, 2, 3, 1))));
+    }
 }
 
 TEST(Transform, MovingToEitherEndOfTheSiblingsKeepsTheOthersInOrder) {
