@@ -288,6 +288,13 @@ void WorldRenderer::UploadInstances(const WorldSnapshot& world) {
     for (std::size_t m = 0; m < seen.size(); ++m) {
         appendTransparent(seen[m].instances, modelRanges[m]);
     }
+    underlayFirst = staging.size();
+    frameUnderlays.clear();
+    for (const WorldSnapshot::Underlay& underlay : world.Underlays()) {
+        frameUnderlays.push_back(underlay.model ? &ModelOf(*underlay.model)
+                                                : &meshes[underlay.bucket]);
+        staging.push_back(underlay.instance);
+    }
     instanceBuffer.Upload(staging.data(), staging.size() * sizeof(WorldSnapshot::Instance));
     ForgetUnseenModels();
 }
@@ -438,6 +445,13 @@ void WorldRenderer::DrawMeshes(bool transparent) {
     }
     for (std::size_t m = 0; m < modelRanges.size(); ++m) {
         draw(*frameModels[m], modelRanges[m]);
+    }
+    if (!transparent) {
+        for (std::size_t u = 0; u < frameUnderlays.size(); ++u) {
+            glBindVertexArray(frameUnderlays[u]->vertexArray);
+            PointInstances(underlayFirst + u);
+            DrawInstanced(*frameUnderlays[u], 1);
+        }
     }
     glDisable(GL_CULL_FACE);
 }

@@ -16,10 +16,10 @@ namespace fw {
 
 // Draws a WorldSnapshot with OpenGL: one instanced call per primitive mesh and per built model
 // for the opaque world (and one more per mesh for its shadow map and for see-through pieces),
-// then trails and particles. A built model is uploaded once, kept under its id while it is
-// seen, and let go after a while unseen. The shadow map is drawn again only when what it shows
-// changed: the casters, the sun or the stretch of ground it covers. Needs a current context for its
-// whole life.
+// the underlays one by one after the rest of the opaque world, then trails and particles. A
+// built model is uploaded once, kept under its id while it is seen, and let go after a while
+// unseen. The shadow map is drawn again only when what it shows changed: the casters, the sun
+// or the stretch of ground it covers. Needs a current context for its whole life.
 class WorldRenderer {
   public:
     struct Options {
@@ -111,6 +111,9 @@ class WorldRenderer {
     // This frame's models, in the order of the snapshot's list.
     std::vector<const GpuMesh*> frameModels;
     std::vector<Ranges> modelRanges;
+    // The underlays' meshes, their instances in order from underlayFirst.
+    std::vector<const GpuMesh*> frameUnderlays;
+    std::size_t underlayFirst = 0;
     std::size_t frame = 0;
     std::vector<WorldSnapshot::Instance> staging;
     StreamBuffer instanceBuffer;

@@ -74,7 +74,7 @@ std::size_t WorldSnapshot::VisibleInstances() const {
     for (const ModelBucket& m : models) {
         total += count(m.instances);
     }
-    return total;
+    return total + underlays.size();
 }
 
 void WorldSnapshot::Clear() {
@@ -95,6 +95,7 @@ void WorldSnapshot::Clear() {
         m.instances.others.clear();
         m.instances.transparent.clear();
     }
+    underlays.clear();
     candidates.clear();
     trails.clear();
     particleSystems.clear();
@@ -206,10 +207,16 @@ void WorldSnapshot::SortCandidates(float drawDistance, float pixelsPerUnit) {
                pixels < kDetailBelowPixels[detail]) {
             ++detail;
         }
+        const Instance instance{c.model, material.color, glm::vec4(material.emission, 0.0f)};
+        const bool opaque = material.color.a >= 0.999f;
+        if (opaque && !c.renderer->castShadows && distance < radius) {
+            underlays.push_back(
+                {instance, radius, BucketIndex(mesh, detail), model ? c.renderer->model : nullptr});
+            continue;
+        }
         Bucket& bucket =
             model ? ModelInstances(c.renderer->model) : buckets[BucketIndex(mesh, detail)];
-        const Instance instance{c.model, material.color, glm::vec4(material.emission, 0.0f)};
-        if (material.color.a < 0.999f) {
+        if (!opaque) {
             bucket.transparent.push_back(instance);
         } else if (c.renderer->castShadows) {
             bucket.casters.push_back(instance);
@@ -217,6 +224,8 @@ void WorldSnapshot::SortCandidates(float drawDistance, float pixelsPerUnit) {
             bucket.others.push_back(instance);
         }
     }
+    std::stable_sort(underlays.begin(), underlays.end(),
+                     [](const Underlay& a, const Underlay& b) { return a.radius < b.radius; });
 }
 
 WorldSnapshot::Bucket& WorldSnapshot::ModelInstances(const MeshRef& mesh) {

@@ -50,6 +50,16 @@ class WorldSnapshot {
         MeshRef mesh;
         Bucket instances;
     };
+    // An opaque piece that casts no shadow and whose bounds hold the eye: the ground, the field
+    // the camera stands over. Most of what else is seen stands on it, so it is drawn after the
+    // rest of the opaque world, and the depth test turns away its hidden pixels before they
+    // are shaded.
+    struct Underlay {
+        Instance instance;
+        float radius = 0.0f;
+        std::size_t bucket = 0;  // the primitive's bucket, when it has no model
+        MeshRef model;
+    };
     struct View {
         bool found = false;
         glm::vec3 position{0.0f};
@@ -97,6 +107,8 @@ class WorldSnapshot {
     }
     // The built models seen this frame or the last, each with its instances (maybe none).
     const std::vector<ModelBucket>& Models() const { return models; }
+    // The underlays seen this frame, the narrowest first: a field before the ground below it.
+    const std::vector<Underlay>& Underlays() const { return underlays; }
     // Camera-facing ribbons as triangles, and particles as points.
     const std::vector<ColorVertex>& TrailTriangles() const { return trailTriangles; }
     const std::vector<PointVertex>& Particles() const { return particles; }
@@ -135,6 +147,7 @@ class WorldSnapshot {
     Environment environment;
     std::array<Bucket, kBucketCount> buckets;
     std::vector<ModelBucket> models;
+    std::vector<Underlay> underlays;
     std::vector<Candidate> candidates;
     std::vector<const TrailRenderer*> trails;
     std::vector<const ParticleSystem*> particleSystems;

@@ -142,6 +142,53 @@ TEST_F(WorldSnapshotTest, InstancesCarryTheObjectsWorldMatricesAndMaterials) {
     kSolid->emission = glm::vec3(0.0f);
 }
 
+// A camera over the ground and a field, inside a barn's bounds, beside a pond and a stone.
+void BuildGround(Scene& scene) {
+    GameObject& camera = scene.CreateObject("Camera");
+    camera.GetTransform().SetLocalPosition({0.0f, 2.0f, 0.0f});
+    camera.AddComponent<Camera>();
+    const struct {
+        const char* name;
+        PrimitiveMesh mesh;
+        glm::vec3 position;
+        glm::vec3 scale;
+        bool castsShadows;
+        const MaterialRef& material;
+    } pieces[] = {
+        {"Ground", PrimitiveMesh::Box, {0.0f, -0.5f, 0.0f}, {400.0f, 1.0f, 400.0f}, false, kSolid},
+        {"Field", PrimitiveMesh::Plane, {0.0f, 0.01f, 10.0f}, {30.0f, 1.0f, 30.0f}, false, kSolid},
+        {"Barn", PrimitiveMesh::Box, {0.0f, 2.0f, 3.0f}, {8.0f, 6.0f, 8.0f}, true, kSolid},
+        {"Pond", PrimitiveMesh::Plane, {0.0f, 0.02f, 5.0f}, {20.0f, 1.0f, 20.0f}, false, kGlass},
+        {"Stone", PrimitiveMesh::Box, {0.0f, 0.0f, 10.0f}, glm::vec3(1.0f), false, kSolid},
+    };
+    for (const auto& piece : pieces) {
+        GameObject& object = Piece(scene, piece.name, piece.position, piece.mesh);
+        object.GetTransform().SetLocalScale(piece.scale);
+        auto& renderer = *object.GetComponent<MeshRenderer>();
+        renderer.castShadows = piece.castsShadows;
+        renderer.SetMaterial(piece.material);
+    }
+}
+
+TEST_F(WorldSnapshotTest, OpaqueShadowlessPiecesAroundTheEyeComeLastNarrowestFirst) {
+    scenes.Register("ground", BuildGround);
+    ASSERT_TRUE(game.Boot("ground"));
+    game.Step();
+    Collect(250.0f);
+    const auto& underlays = snapshot.Underlays();
+    ASSERT_EQ(underlays.size(), 2u);
+    EXPECT_EQ(underlays[0].instance.model, game.Find("Field")->GetTransform().LocalToWorld())
+        << "the field lies on the ground: drawn first";
+    EXPECT_EQ(underlays[1].instance.model, game.Find("Ground")->GetTransform().LocalToWorld());
+    EXPECT_EQ(underlays[0].bucket, WorldSnapshot::BucketIndex(PrimitiveMesh::Plane, 0));
+    // The barn still casts its shadow, the pond is see-through and the stone is far from
+    // holding the eye: they stay with their meshes.
+    EXPECT_EQ(snapshot.Mesh(PrimitiveMesh::Box).casters.size(), 1u);
+    EXPECT_EQ(snapshot.Mesh(PrimitiveMesh::Plane).transparent.size(), 1u);
+    EXPECT_EQ(snapshot.Mesh(PrimitiveMesh::Box).others.size(), 1u);
+    EXPECT_EQ(snapshot.VisibleInstances(), 5u);
+}
+
 TEST_F(WorldSnapshotTest, TriggerBoxesMapTheUnitBoxOntoTheirVolume) {
     Collect(250.0f);
     ASSERT_EQ(snapshot.TriggerBoxes().size(), 1u);
