@@ -52,15 +52,23 @@ constexpr glm::vec4 kTickColor{0.30f, 0.90f, 0.35f, 1.0f};
 constexpr const char* kTickSprite = "check";
 constexpr glm::vec4 kDragColor{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr glm::vec4 kHintColor{0.10f, 0.10f, 0.10f, 0.7f};
-constexpr float kSkinButtonSize = 150.0f;
-constexpr float kSkinButtonGap = 22.0f;
+constexpr float kSkinButtonSize = 130.0f;
+constexpr float kSkinButtonGap = 16.0f;
 // The row sits low enough for its caption to fit between it and the equip button.
-constexpr glm::vec2 kSkinRowOffset{0.0f, 60.0f};
+constexpr glm::vec2 kSkinRowOffset{0.0f, 10.0f};
+constexpr float kSkinRowHeight = 170.0f;
 constexpr const char* kVehicleLockedText = "Tap a skin to try it on";
-// The menu's header (the wallet) stays in view above the garage's own controls.
-constexpr float kBelowHeader = -150.0f;
-// The garage's controls from the skins up: the smallest room they are laid out for.
-constexpr glm::vec2 kGarageMinSize{1400.0f, 1000.0f};
+// The garage lies below the menu's header (the wallet), its controls along its edges and the
+// vehicle on show between them: at the top the way back and the vehicle's name between the flip
+// arrows, at the foot the skins with their caption, the try-on hint and the equip button above
+// them. Laid out for the room a phone leaves with the banner up, where it is scaled the most.
+constexpr glm::vec2 kGarageMinSize{1440.0f, 590.0f};
+constexpr float kTopRow = -20.0f;
+constexpr glm::vec2 kNameSize{560.0f, 90.0f};
+constexpr float kArrowX = 365.0f;
+constexpr float kAboveSkins = 190.0f;
+constexpr UiKit::Box kSkinsCaption{{0.5f, 0.0f}, {-520.0f, 225.0f}, {360.0f, 60.0f}};
+constexpr UiKit::Box kLockedHint{{0.5f, 0.0f}, {0.0f, 220.0f}, {600.0f, 70.0f}};
 // A thumb tall where a phone scales the garage down the most.
 constexpr float kButtonHeight = 130.0f;
 
@@ -77,7 +85,7 @@ SkinRow BuildSkinRow(GameObject& parent, const std::string& name,
                      const std::function<void(int)>& press) {
     const float width = kSkins * kSkinButtonSize + (kSkins - 1) * kSkinButtonGap;
     GameObject& row =
-        UiKit::Panel(parent, name, {{0.5f, 0.0f}, kSkinRowOffset, {width + 40.0f, 190.0f}});
+        UiKit::Panel(parent, name, {{0.5f, 0.0f}, kSkinRowOffset, {width + 40.0f, kSkinRowHeight}});
     SkinRow built{&row, {}, {}, {}, nullptr};
     for (int n = 1; n <= kSkins; ++n) {
         const std::size_t i = static_cast<std::size_t>(n - 1);
@@ -224,14 +232,14 @@ void BuildModels(Scene& scene, FarmingEquipements& g) {
 
 void BuildEquipControls(GameObject& panel, FarmingEquipements& g) {
     FarmingEquipements* garage = &g;
-    Button& equip =
-        UiKit::AddButton(panel, "Equip", {{0.5f, 0.0f}, {0.0f, 320.0f}, {420.0f, kButtonHeight}},
-                         GarageSetUp::kEquippedString, [garage] {
-                             garage->OnClickEquiButton();
-                             // The lock of a skin just bought goes at once.
-                             garage->CheckSkinsBought();
-                             garage->CheckSkinLocks();
-                         });
+    Button& equip = UiKit::AddButton(panel, "Equip",
+                                     {{0.5f, 0.0f}, {520.0f, kAboveSkins}, {360.0f, kButtonHeight}},
+                                     GarageSetUp::kEquippedString, [garage] {
+                                         garage->OnClickEquiButton();
+                                         // The lock of a skin just bought goes at once.
+                                         garage->CheckSkinsBought();
+                                         garage->CheckSkinLocks();
+                                     });
     g.equipButton = equip.Owner().GetComponent<Image>();
     g.equipButtonText = equip.Owner().Find("Text")->GetComponent<Text>();
     g.equipButtonColor = UiKit::kDarkText;
@@ -239,38 +247,39 @@ void BuildEquipControls(GameObject& panel, FarmingEquipements& g) {
     g.equippedSprite = GarageSetUp::kEquippedSprite;
     g.equippedString = GarageSetUp::kEquippedString;
     g.equipString = GarageSetUp::kEquipString;
-    Button& left = UiKit::AddButton(panel, "LeftArrow", {{0.0f, 0.5f}, {40, 60}, {140, 140}}, "<",
-                                    [garage] { garage->DisplayNextVehicle(); });
-    Button& right = UiKit::AddButton(panel, "RightArrow", {{1.0f, 0.5f}, {-40, 60}, {140, 140}},
+    const glm::vec2 arrow{kButtonHeight, kButtonHeight};
+    Button& left = UiKit::AddButton(panel, "LeftArrow", {{0.5f, 1.0f}, {-kArrowX, kTopRow}, arrow},
+                                    "<", [garage] { garage->DisplayNextVehicle(); });
+    Button& right = UiKit::AddButton(panel, "RightArrow", {{0.5f, 1.0f}, {kArrowX, kTopRow}, arrow},
                                      ">", [garage] { garage->DisplayNextVehicle(); });
     g.leftArrow = &left.Owner();
     g.rightArrow = &right.Owner();
 }
 }  // namespace
 
-FarmingEquipements& GarageSetUp::BuildGarage(Scene& scene, GameObject& parent) {
+FarmingEquipements& GarageSetUp::BuildGarage(Scene& scene, GameObject& parent, float headerRoom) {
     FarmingEquipements& g = scene.CreateObject(kObjectName).AddComponent<FarmingEquipements>();
     AssignMaterials(g);
     BuildModels(scene, g);
 
     GameObject& panel = UiKit::FullPanel(parent, kPanelName, kGarageBack);
-    panel.AddComponent<FitToParent>().minSize = kGarageMinSize;
-    GameObject& drag =
-        UiKit::Panel(panel, "DragSurface", {{0.5f, 0.5f}, {0, 80}, {1300, 560}}, kDragColor);
+    auto& fit = panel.AddComponent<FitToParent>();
+    fit.minSize = kGarageMinSize;
+    fit.insets = {0.0f, headerRoom, 0.0f, 0.0f};
+    GameObject& drag = UiKit::Fill(panel, "DragSurface");
+    drag.AddComponent<Image>().color = kDragColor;
     RotatePlayer& turner = drag.AddComponent<RotatePlayer>();
     turner.player = scene.Find("GarageTurntable");
     turner.defaultRotation = kDefaultRotation;
 
     g.vehicelDisplayName =
-        &UiKit::AddText(panel, "VehicleName", {{0.5f, 1.0f}, {0, kBelowHeader}, {800, 90}}, "", 64);
+        &UiKit::AddText(panel, "VehicleName", {{0.5f, 1.0f}, {0, kTopRow}, kNameSize}, "", 64);
     g.tractorName = kTractorName;
     g.harvestorName = kHarvesterName;
     g.tractor_UI = &UiKit::Fill(panel, "TractorUI");
-    UiKit::AddText(*g.tractor_UI, "Title", {{0.5f, 0.0f}, {0, 250}, {700, 60}}, "Tractor skins",
-                   40);
+    UiKit::AddText(*g.tractor_UI, "Title", kSkinsCaption, "Tractor skins", 40);
     g.harvester_UI = &UiKit::Fill(panel, "HarvesterUI");
-    UiKit::AddText(*g.harvester_UI, "Title", {{0.5f, 0.0f}, {0, 250}, {700, 60}}, "Harvester skins",
-                   40);
+    UiKit::AddText(*g.harvester_UI, "Title", kSkinsCaption, "Harvester skins", 40);
     g.harvester_UI->SetActive(false);
 
     FarmingEquipements* garage = &g;
@@ -282,20 +291,17 @@ FarmingEquipements& GarageSetUp::BuildGarage(Scene& scene, GameObject& parent) {
     g.harvestorSkins_Panel->SetActive(false);
     BuildEquipControls(panel, g);
 
-    GameObject& locked =
-        UiKit::Panel(panel, "VehicleLocked", {{0.5f, 0.0f}, {0, 450}, {600, 70}}, kHintColor);
-    UiKit::AddText(locked, "Text", {{0.5f, 0.5f}, {0, 0}, {600, 70}}, kVehicleLockedText, 34);
+    GameObject& locked = UiKit::Panel(panel, "VehicleLocked", kLockedHint, kHintColor);
+    UiKit::AddText(locked, "Text", {{0.5f, 0.5f}, {0, 0}, kLockedHint.size}, kVehicleLockedText,
+                   34);
     locked.GetComponent<Image>()->raycastTarget = false;
     g.vehicleLocked = &locked;
 
-    GameObject* turntable = turner.player;
     UiKit::BindBack(UiKit::AddButton(panel, kBackButton,
-                                     {{0.0f, 1.0f}, {40, kBelowHeader}, {220, kButtonHeight}},
-                                     "Back", [garage, &panel, turntable] {
+                                     {{0.0f, 1.0f}, {40, kTopRow}, {220, kButtonHeight}}, "Back",
+                                     [garage, &panel] {
                                          SoundRig::PlayCancel();
-                                         panel.SetActive(false);
-                                         turntable->SetActive(false);
-                                         garage->FogEnable();
+                                         CloseGarage(*garage, panel);
                                      }));
     panel.SetActive(false);
     return g;
@@ -313,6 +319,14 @@ void GarageSetUp::OpenGarage(FarmingEquipements& garage, GameObject& panel) {
     garage.CheckSkinsBought();
     garage.CheckSkinLocks();
     garage.DisplayTractor();
+}
+
+void GarageSetUp::CloseGarage(FarmingEquipements& garage, GameObject& panel) {
+    panel.SetActive(false);
+    if (GameObject* turntable = garage.tractor3D ? garage.tractor3D->Parent() : nullptr) {
+        turntable->SetActive(false);
+    }
+    garage.FogEnable();
 }
 
 FarmingEquipements& GarageSetUp::AddGameplayPainter(Scene& scene, GameObject& realTractor,

@@ -24,12 +24,15 @@ class GarageSetUp {
     static constexpr const char* kEquippedSprite = "equipped_button";
     static constexpr float kDefaultRotation = 12.0f;
 
-    // The garage screen under parent (hidden until opened) and its models; returns the
+    // The garage screen under parent, below the headerRoom canvas units at its top that the
+    // menu's header keeps (hidden until opened), and its models; returns the
     // controller, which lives on an object of its own so that it reads the screen marker on the
     // menu's first frame.
-    static FarmingEquipements& BuildGarage(Scene& scene, GameObject& parent);
+    static FarmingEquipements& BuildGarage(Scene& scene, GameObject& parent, float headerRoom);
     // Opens the garage: shows it, runs the skins' entry sequence and the tractor page.
     static void OpenGarage(FarmingEquipements& garage, GameObject& panel);
+    // Puts the models away and brings the menu's fog back.
+    static void CloseGarage(FarmingEquipements& garage, GameObject& panel);
 
     // The gameplay scene's painter: paints the real and display copies of the tractor and the
     // harvester (built by VehicleKit) with the equipped skins on its first frame, and the real

@@ -59,8 +59,7 @@ constexpr glm::vec2 kWalletPanelSize{1400.0f, 520.0f};
 // The room the menu's column, header and side panels need; a large UI scale gives way to it.
 constexpr glm::vec2 kLeastRoom{1200.0f, 720.0f};
 constexpr float kPanelMargin = 20.0f;
-// The header's height and margins, that panels keep clear of.
-constexpr float kHeaderRoom = 140.0f;
+constexpr float kHeaderRoom = MainMenuHud::kHeaderRoom;
 // Wallet, plus and XP at the left and two buttons at the right, with a gap between.
 constexpr glm::vec2 kHeaderMinSize{1340.0f, 110.0f};
 // The menu's own room lies below the header. Its column of buttons stands at the left, in the

@@ -31,6 +31,8 @@ class MainMenuHud {
     static constexpr float kSensitivityMultiplier = 2.0f;
     static constexpr const char* kNotEnoughText = "Not enough coins to pay off the loan";
 
+    // The header's height and margins, that the menu's room and panels keep clear of.
+    static constexpr float kHeaderRoom = 140.0f;
     static constexpr const char* kMenuGroup = "Menu";
     static constexpr const char* kGarageButton = "Menu/Garage";
 

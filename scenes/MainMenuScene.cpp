@@ -47,6 +47,8 @@ const HintKit::Hint kCoinsHint{"CoinsHint", "Tap + to get free coins."};
 const char* const kPlayControl = "Menu/Play";
 const char* const kCoinsControl = "Header/Coins";
 const char* const kBuyCoinsControl = "Header/Plus";
+const char* const kHeaderOpeners[] = {"Header/Coins", "Header/Plus", "Header/Xp", "Header/Settings",
+                                      "Header/RateUs"};
 
 void BuildWorld(Scene& scene) {
     GameObject& camera = scene.CreateObject("MenuCamera");
@@ -102,7 +104,8 @@ void MainMenuScene::Build(Scene& scene) {
     GameObject* safeArea = nullptr;
     GameObject& canvas =
         MainMenuHud::Build(scene, {menu, frameRate, graphics, sound, offers}, safeArea);
-    FarmingEquipements* garage = &GarageSetUp::BuildGarage(scene, *safeArea);
+    FarmingEquipements* garage =
+        &GarageSetUp::BuildGarage(scene, *safeArea, MainMenuHud::kHeaderRoom);
     GameObject* garagePanel = safeArea->Find(GarageSetUp::kPanelName);
     // The menu's own buttons and title make way for the garage, which keeps the header, and for
     // the side panels, which take the whole width below the header.
@@ -123,6 +126,14 @@ void MainMenuScene::Build(Scene& scene) {
             }
             GarageSetUp::OpenGarage(*garage, *garagePanel);
         });
+    // The header stays live over the garage: a panel it opens takes the garage's place.
+    for (const char* opener : kHeaderOpeners) {
+        AddListener(*safeArea, opener, [garage, garagePanel] {
+            if (garagePanel->ActiveSelf()) {
+                GarageSetUp::CloseGarage(*garage, *garagePanel);
+            }
+        });
+    }
     AdRig::AddBannerBackground(scene, canvas);
     BuildHints(scene, *safeArea);
 }

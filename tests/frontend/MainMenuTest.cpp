@@ -261,13 +261,14 @@ TEST_F(MainMenuTest, PanelsOpenOneAtATimeAndTheColumnMakesWayForThem) {
             if (!Shown(Ui(second.opener))) {
                 continue;  // the garage's button made way with the rest of the menu's column
             }
-            // The garage holds the header back; anywhere else the later panel takes the place.
-            const bool reached = first.panel != std::string("GaragePanel");
+            // The header stays live over the garage too: the later panel takes the place.
             ASSERT_TRUE(Press(Ui(second.opener)));
             for (const auto& other : kMenuPanels) {
-                const char* open = reached ? second.panel : first.panel;
-                EXPECT_EQ(Shown(Ui(other.panel)), other.panel == open) << other.panel;
+                EXPECT_EQ(Shown(Ui(other.panel)), other.panel == std::string(second.panel))
+                    << other.panel;
             }
+            // Whatever closed the garage put its models away.
+            EXPECT_EQ(Shown("GarageTurntable"), second.panel == std::string("GaragePanel"));
         }
     }
 }
