@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "hub/HubFixture.h"
 #include "hub/PlayerController.h"
@@ -9,6 +11,11 @@ namespace fw {
 namespace {
 
 using WalkTest = HubFixture;
+
+// The farmer's boot, at the foot of his leg, and the least a running stride parts his boots, in
+// his model's own measure.
+constexpr glm::vec3 kBoot{0.0f, -0.65f, 0.0f};
+constexpr float kStride = 0.4f;
 
 float Heading(const GameObject& object) {
     return object.GetTransform().EulerAngles().y;
@@ -107,6 +114,21 @@ TEST_F(WalkTest, WithoutALoanTheFarmerRunsToTheShopDoor) {
     // Running, his legs swing opposite ways.
     EXPECT_GT(std::abs(swing("LegLeft").x), 0.05f);
     EXPECT_NEAR(swing("LegLeft").x, -swing("LegRight").x, 1e-4f);
+    // ... and his boots really part along his way, one ahead and then the other.
+    const Transform& body = game.Find("Player/Farmer")->GetTransform();
+    const auto ahead = [&](const char* leg) {
+        const Transform& hip = game.Find(std::string("Player/Farmer/Legs/") + leg)->GetTransform();
+        return body.InverseTransformPoint(hip.TransformPoint(kBoot)).z;
+    };
+    float leftAhead = 0.0f;
+    float rightAhead = 0.0f;
+    for (float t = 0.0f; t < 1.0f; t += HeadlessGame::kDefaultDelta) {
+        game.Step();
+        leftAhead = std::max(leftAhead, ahead("LegLeft") - ahead("LegRight"));
+        rightAhead = std::max(rightAhead, ahead("LegRight") - ahead("LegLeft"));
+    }
+    EXPECT_GT(leftAhead, kStride);
+    EXPECT_GT(rightAhead, kStride);
     ASSERT_TRUE(StepUntilShown("Canvas/FarmerShopPanel", 12.0f));
     game.StepSeconds(1.0f);
     EXPECT_LT(std::abs(swing("LegLeft").x), 0.01f) << "at the door he stands again";
