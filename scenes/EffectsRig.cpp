@@ -66,7 +66,7 @@ const Look kGranule{Palette::kCream, 30.0f, 0.6f, 3.5f, 0.6f, 9.0f, 0.08f, 1.0f,
 const Look kWater{Palette::kWindow, 44.0f, 0.9f, 4.5f, 0.12f, 9.0f, 0.13f, 1.8f, 40};
 const Look kMist{Faint(Palette::kCloud), 14.0f, 0.8f, 1.2f, 0.7f, -0.3f, 0.18f, 3.0f, 12};
 const Look kChaff{Palette::kStraw, 24.0f, 0.9f, 2.0f, 1.0f, 5.0f, 0.16f, 1.6f, 32};
-const Look kGrainPour{Palette::kStraw, 45.0f, 0.68f, 1.5f, 0.12f, 9.0f, 0.17f, 1.0f, 40};
+const Look kGrainPour{Palette::kStraw, 70.0f, 0.68f, 1.5f, 0.1f, 9.0f, 0.21f, 1.0f, 56};
 const Look kSparkle{Palette::kCoin, 0.0f, 0.9f, 2.5f, 1.4f, 5.0f, 0.35f, 0.4f, 48};
 constexpr int kSparkleBurst = 28;
 constexpr float kSparkleHeight = 2.0f;
