@@ -10,12 +10,14 @@
 
 #include "ads/YandexBanner.h"
 #include "gameplay/GameController.h"
+#include "gameplay/VehicleRescue.h"
 #include "hub/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Application.h"
 #include "platform/ui/LayoutRules.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/vehicle/VehicleController.h"
 #include "play/ControlDriver.h"
 #include "play/HeadlessGame.h"
 #include "state/StringData.h"
@@ -33,6 +35,7 @@ constexpr float kSettleSeconds = 2.5f;
 // Presses deeper than this open nothing new in this game's menus.
 constexpr int kDepth = 2;
 constexpr float kReviveHoldBack = 5.0f;
+constexpr float kOnItsSide = 100.0f;  // degrees of roll
 
 const Keys kHintsSeen = {{"StartBoarding", 1},    {"StoreBoarding", 1},  {"CoinsBoarding", 1},
                          {"MissionsBoarding", 1}, {"LevelsBoarding", 1}, {"JoystickBoarding", 1},
@@ -117,6 +120,15 @@ std::vector<LayoutCheck::Moment> LayoutCheck::Moments() {
          [](PlayedGame&) {
              if (GameController::instance) {
                  GameController::instance->LevelCompleted();
+             }
+         }},
+        // The tractor lies on its side, so the offer to reset it shows; its drive, which would
+        // set it upright, is held still.
+        {"stuck", "gameplay", With(rich, {{"Mission", 1}, {"Level", 1}}),
+         [](PlayedGame&) {
+             if (VehicleRescue* rescue = VehicleRescue::OfDriven()) {
+                 rescue->Owner().GetComponent<VehicleController>()->SetEnabled(false);
+                 rescue->GetTransform().SetEulerAngles({0.0f, 0.0f, kOnItsSide});
              }
          }},
         {"clock ran out", "gameplay", With(rich, {{"Mission", 1}, {"Level", 1}}),

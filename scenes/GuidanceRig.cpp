@@ -49,14 +49,17 @@ constexpr glm::vec3 kFlagSize{0.08f, 0.9f, 1.4f};
 constexpr UiKit::Box kArrowBox{UiKit::kCentre, {0.0f, 0.0f}, {120.0f, 120.0f}};
 constexpr glm::vec2 kArrowReach{0.46f, 0.42f};
 
-// The reset control over the brake, and the offer under the clock when the vehicle is stuck.
+// The reset control over the brake, and the offer when the vehicle is stuck: a card over the
+// small map's corner, above its MAP control, between the steering (wheel or buttons) and the
+// machine's lever and below the field's progress, so it meets none of them on the narrowest and
+// shortest screens. Its RESET is a thumb tall, its question above it.
 constexpr UiKit::Box kResetBox{UiKit::kBottomRight, {-250.0f, 245.0f}, {200.0f, 80.0f}};
-constexpr UiKit::Box kOfferBox{UiKit::kTop, {0.0f, -190.0f}, {860.0f, 150.0f}};
-constexpr UiKit::Box kOfferTextBox{UiKit::kLeft, {24.0f, 0.0f}, {570.0f, 120.0f}};
-constexpr UiKit::Box kOfferButtonBox{UiKit::kRight, {-24.0f, 0.0f}, {220.0f, 110.0f}};
-constexpr float kOfferTextSize = 40.0f;
+constexpr UiKit::Box kOfferBox{UiKit::kBottomLeft, {395.0f, 118.0f}, {270.0f, 136.0f}};
+constexpr UiKit::Box kOfferTextBox{UiKit::kTop, {0.0f, -4.0f}, {250.0f, 44.0f}};
+constexpr UiKit::Box kOfferButtonBox{UiKit::kBottom, {0.0f, 4.0f}, {250.0f, 80.0f}};
+constexpr float kOfferTextSize = 32.0f;
 const char* const kResetLabel = "RESET";
-const char* const kOfferText = "Stuck? Tap RESET to get back on the way.";
+const char* const kOfferText = "Stuck?";
 
 // The small map beside the wheel, and in its lower left corner (empty farmland) the control
 // that hides it and stays to show it again. It shows the whole farm, from the market in the
@@ -93,8 +96,9 @@ void GuidanceRig::Build(Scene& scene, GameController& game, tractorCon& hauling,
                         GameObject& canvas) {
     BuildGuide(scene, game, hauling);
     BuildArrow(canvas);
-    BuildRescue(game, canvas);
+    // The offer to reset is drawn over the map it covers while it shows.
     BuildMap(canvas);
+    BuildRescue(game, canvas);
 }
 
 void GuidanceRig::BuildGuide(Scene& scene, GameController& game, tractorCon& hauling) {
