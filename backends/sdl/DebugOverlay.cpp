@@ -14,31 +14,49 @@ const glm::vec4 kTriggerColor{1.0f, 0.85f, 0.1f, 0.9f};
 const glm::vec4 kPanelColor{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr int kTextPixels = 16;
 
+// What a saving other than the render scale gives up, in a word or two.
 const char* NameOf(QualitySettings::Saving saving) {
     switch (saving) {
-        case QualitySettings::Saving::RenderScale85:
-            return "render 85%";
-        case QualitySettings::Saving::RenderScale70:
-            return "render 70%";
         case QualitySettings::Saving::Shadows:
             return "shadows off";
         case QualitySettings::Saving::Antialiasing:
             return "antialiasing off";
         case QualitySettings::Saving::DrawDistance:
             return "shorter view";
+        case QualitySettings::Saving::ShortestView:
+            return "shortest view";
+        default:
+            return nullptr;
+    }
+}
+
+// Why the adaptive rule last moved.
+const char* LastMoveOf(const AdaptiveQuality& rule) {
+    switch (rule.LastReason()) {
+        case AdaptiveQuality::Reason::OverBudget:
+            return "; stepped down: over budget";
+        case AdaptiveQuality::Reason::RateShort:
+            return "; stepped down: frames lost to late wake-ups";
+        case AdaptiveQuality::Reason::Room:
+            return "; stepped up: room";
+        case AdaptiveQuality::Reason::None:
+            break;
     }
     return "";
 }
 
-// What the adaptive rule is doing now, in a word.
+// What the adaptive rule is doing now.
 const char* VerdictOf(const AdaptiveQuality& rule) {
     if (rule.SecondsAtStep() < AdaptiveQuality::kMissSeconds) {
         return "measuring";
     }
     if (rule.Missing()) {
-        return rule.Step() < rule.Steps() ? "missing: stepping down" : "missing at the last step";
+        return "missing, nothing left to give";
     }
-    return rule.RoomSeconds() > 0.0 ? "room above: waiting to step up" : "holding";
+    if (rule.RoomSeconds() > 0.0) {
+        return "room above: waiting to step up";
+    }
+    return rule.Step() > 0 ? "holding: no room for the step above" : "holding";
 }
 }  // namespace
 
@@ -81,23 +99,25 @@ std::string DebugOverlay::DescribeQuality(const QualitySettings& quality) {
         return level + " quality, fixed";
     }
     const AdaptiveQuality& rule = quality.Adaptation();
-    // What is given up now: the smallest render scale in force, and the rest.
+    // What is given up now: the render scale in force, and the rest.
     std::string given;
+    if (quality.RenderScale() < 1.0f) {
+        given = "render " +
+                std::to_string(static_cast<int>(quality.RenderScale() * 100.0f + 0.5f)) + "%";
+    }
     for (int i = 0; i < quality.SavingsInForce(); ++i) {
-        const QualitySettings::Saving saving = quality.Savings()[static_cast<std::size_t>(i)];
-        if (saving == QualitySettings::Saving::RenderScale85 && quality.RenderScale() < 0.85f) {
-            continue;
+        if (const char* name = NameOf(quality.Savings()[static_cast<std::size_t>(i)])) {
+            given += (given.empty() ? "" : ", ") + std::string(name);
         }
-        given += (given.empty() ? "" : ", ") + std::string(NameOf(saving));
     }
     char line[256];
     std::snprintf(line, sizeof line,
                   "%s quality, adaptive to %d fps: step %d of %d%s%s\n"
-                  "load %.2f, %.0f%% of the rate held, one step up %.2f, room %.1f of %.0f s: %s",
+                  "load %.2f, %.0f%% of the rate held, one step up %.2f, room %.1f of %.0f s: %s%s",
                   level.c_str(), quality.TargetFrameRate(), rule.Step(), rule.Steps(),
                   given.empty() ? "" : ", ", given.c_str(), rule.Load(), 100.0 * rule.HeldShare(),
                   rule.LoadOneStepUp(), rule.RoomSeconds(), AdaptiveQuality::kHeadroomSeconds,
-                  VerdictOf(rule));
+                  VerdictOf(rule), LastMoveOf(rule));
     return line;
 }
 

@@ -83,11 +83,20 @@ void FrameTarget::CopyToWindow() {
     if (samples > 0 && ResolvesThroughCopy()) {
         // Samples resolve only between pictures of one size (and on OpenGL ES of one format).
         Blit(world.framebuffer, worldSize, resolved.framebuffer, worldSize, GL_NEAREST);
-        Blit(resolved.framebuffer, worldSize, 0, screen, GL_LINEAR);
+        Blit(resolved.framebuffer, worldSize, 0, screen, UpscaleFilter());
     } else {
-        Blit(world.framebuffer, worldSize, 0, screen, Scaled() ? GL_LINEAR : GL_NEAREST);
+        Blit(world.framebuffer, worldSize, 0, screen, UpscaleFilter());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// A picture a whole number of times smaller than the screen is copied pixel for pixel into
+// squares: as sharp as it was drawn, and on a software renderer a far cheaper pass than
+// filtering every screen pixel from four.
+GLenum FrameTarget::UpscaleFilter() const {
+    const bool whole = screen.x % worldSize.x == 0 && screen.y % worldSize.y == 0 &&
+                       screen.x / worldSize.x == screen.y / worldSize.y;
+    return whole ? GL_NEAREST : GL_LINEAR;
 }
 
 // OpenGL ES resolves samples only into a buffer of the same format, and the window's picture

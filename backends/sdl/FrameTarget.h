@@ -38,6 +38,7 @@ class FrameTarget {
     };
 
     bool Build(Buffers& buffers, int sampleCount, bool withDepth);
+    GLenum UpscaleFilter() const;
     static int ExactColorBuffer(GLuint buffer, int wanted, glm::ivec2 size);
     static void Blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize, GLenum filter);
     void Release();

@@ -8,6 +8,7 @@ void AdaptiveQuality::Reset(int newSteps) {
     steps = std::clamp(newSteps, 0, kMostSteps);
     cost.fill(kAssumedStepCost);
     measuringCost = false;
+    lastReason = Reason::None;
     StepTo(0);
 }
 
@@ -36,6 +37,7 @@ void AdaptiveQuality::NoteFrame(double busySeconds, double frameSeconds, double 
         measuringCost = false;
     }
     if (Missing() && step < steps) {
+        lastReason = lastSecond > 1.0 ? Reason::OverBudget : Reason::RateShort;
         loadBeforeDown = lastSecond;
         StepTo(step + 1);
         measuringCost = true;
@@ -46,6 +48,7 @@ void AdaptiveQuality::NoteFrame(double busySeconds, double frameSeconds, double 
     const bool room = step > 0 && !Missing() && LoadOneStepUp() <= kHeadroomLoad;
     roomSeconds = room ? roomSeconds + seconds : 0.0;
     if (roomSeconds >= kHeadroomSeconds) {
+        lastReason = Reason::Room;
         StepTo(step - 1);
     }
 }

@@ -37,6 +37,9 @@ class AdaptiveQuality {
     // running over loses frames that the ones with room cannot give back.
     static constexpr double kHeldShare = 0.95;
 
+    // Why the step last changed.
+    enum class Reason { None, OverBudget, RateShort, Room };
+
     explicit AdaptiveQuality(int steps = 0) { Reset(steps); }
 
     // Back to the top with this many steps below it, forgetting everything learnt.
@@ -67,6 +70,7 @@ class AdaptiveQuality {
     double SecondsAtStep() const { return secondsAtStep; }
     // How long the frames have had room for the step above, without a break.
     double RoomSeconds() const { return roomSeconds; }
+    Reason LastReason() const { return lastReason; }
 
   private:
     struct Frame {
@@ -92,6 +96,7 @@ class AdaptiveQuality {
     // The load just before the last step down, to learn its cost once the new step is measured.
     double loadBeforeDown = 0.0;
     bool measuringCost = false;
+    Reason lastReason = Reason::None;
 };
 
 }  // namespace fw

@@ -22,6 +22,9 @@ void QualitySettings::NoteFrame(double busySeconds, double frameSeconds) {
 }
 
 float QualitySettings::RenderScale() const {
+    if (Gives(Saving::RenderScale50)) {
+        return 0.5f;
+    }
     if (Gives(Saving::RenderScale70)) {
         return 0.7f;
     }
@@ -29,7 +32,8 @@ float QualitySettings::RenderScale() const {
 }
 
 float QualitySettings::DrawDistance() const {
-    const int reach = Gives(Saving::DrawDistance) ? level - 1 : level;
+    const int reach =
+        Gives(Saving::ShortestView) ? Low : (Gives(Saving::DrawDistance) ? level - 1 : level);
     return kDrawDistances[static_cast<std::size_t>(std::clamp(reach, 0, 2))];
 }
 
@@ -70,6 +74,10 @@ void QualitySettings::Adapt() {
         // Last, as it shortens the view: the far world's many small things cost the most
         // when nothing else is left to give.
         savings.push_back(Saving::DrawDistance);
+    }
+    savings.push_back(Saving::RenderScale50);
+    if (level >= High) {
+        savings.push_back(Saving::ShortestView);
     }
     rule.Reset(static_cast<int>(savings.size()));
 }

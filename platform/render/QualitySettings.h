@@ -20,7 +20,15 @@ class QualitySettings : public EngineSystem {
   public:
     enum Level { Low = 0, Medium = 1, High = 2 };
     // What a step of adaptive quality gives up, in the order they go.
-    enum class Saving { RenderScale85, RenderScale70, Shadows, Antialiasing, DrawDistance };
+    enum class Saving {
+        RenderScale85,
+        RenderScale70,
+        Shadows,
+        Antialiasing,
+        DrawDistance,
+        RenderScale50,
+        ShortestView
+    };
 
     QualitySettings() { Adapt(); }
     explicit QualitySettings(Engine& /*engine*/) : QualitySettings() {}

@@ -290,6 +290,18 @@ class DesktopRenderTest : public ::testing::TestWithParam<bool> {
         return picture;
     }
 
+    // Medium, adapting to 30 fps, after frames half as long again as their budget.
+    static void MissFrames(DesktopSession& session, int frames) {
+        QualitySettings& quality = *session.GetEngine().System<QualitySettings>();
+        quality.SetQualityLevel(QualitySettings::Medium);
+        quality.SetAdaptive(true);
+        quality.SetVSyncCount(0);
+        quality.SetTargetFrameRate(30);
+        for (int frame = 0; frame < frames; ++frame) {
+            quality.NoteFrame(0.05, 0.05);
+        }
+    }
+
     SceneRegistry scenes;
     MemoryPreferenceStore prefs;
 };
@@ -365,16 +377,9 @@ TEST_P(DesktopRenderTest, TheShadowMapIsRedrawnOnlyWhenACasterOrTheSunMoves) {
 TEST_P(DesktopRenderTest, SlowFramesDrawTheWorldSmallerUnderAFullSizeInterface) {
     DesktopSession session(scenes, Config());
     ASSERT_EQ(session.Open("demo"), DesktopSession::Status::Ok) << session.Error();
-    QualitySettings& quality = *session.GetEngine().System<QualitySettings>();
-    quality.SetQualityLevel(QualitySettings::Medium);
-    quality.SetAdaptive(true);
-    quality.SetVSyncCount(0);
-    quality.SetTargetFrameRate(30);
-    // Two and a half seconds of frames half as long again as their budget: two steps down.
-    for (int frame = 0; frame < 50; ++frame) {
-        quality.NoteFrame(0.05, 0.05);
-    }
-    ASSERT_EQ(quality.RenderScale(), 0.7f);
+    // Two and a half seconds of slow frames: two steps down.
+    MissFrames(session, 50);
+    ASSERT_EQ(session.GetEngine().System<QualitySettings>()->RenderScale(), 0.7f);
     Draw(session);
     const Picture picture = Draw(session);
     EXPECT_EQ(session.Renderer().LastCounters().worldSize, glm::ivec2(448, 252));
@@ -393,6 +398,33 @@ TEST_P(DesktopRenderTest, SlowFramesDrawTheWorldSmallerUnderAFullSizeInterface) 
     }
     EXPECT_GT(TitleInk(picture).first, 800);
     EXPECT_EQ(differing, 0) << "title pixels unlike the full-size frame's";
+}
+
+// Given up to its last step, the world is drawn at half the window's size and each of its
+// pixels fills a square of four: sharp edges, not a blur, and the cheapest copy there is.
+TEST_P(DesktopRenderTest, AtHalfSizeEachWorldPixelFillsASquare) {
+    DesktopSession session(scenes, Config());
+    ASSERT_EQ(session.Open("demo"), DesktopSession::Status::Ok) << session.Error();
+    MissFrames(session, 400);
+    ASSERT_EQ(session.GetEngine().System<QualitySettings>()->RenderScale(), 0.5f);
+    Draw(session);
+    const Picture picture = Draw(session);
+    EXPECT_EQ(session.Renderer().LastCounters().worldSize, kWindow / 2);
+    int unlike = 0;
+    int edges = 0;
+    // Below the title, which is drawn at the window's own size.
+    for (int y = kTitle.y + kTitle.w; y + 1 < kWindow.y; y += 2) {
+        for (int x = 0; x + 1 < kWindow.x; x += 2) {
+            const glm::vec3 corner = picture.At(x, y);
+            for (const glm::ivec2 other :
+                 {glm::ivec2(x + 1, y), glm::ivec2(x, y + 1), glm::ivec2(x + 1, y + 1)}) {
+                unlike += picture.At(other) != corner ? 1 : 0;
+            }
+            edges += x + 2 < kWindow.x && picture.At(x + 2, y) != corner ? 1 : 0;
+        }
+    }
+    EXPECT_GT(edges, 100) << "too few edges in the world to tell";
+    EXPECT_EQ(unlike, 0) << "pixels of a square unlike its corner";
 }
 
 TEST_P(DesktopRenderTest, RoundedButtonsCastAShadowAtRestAndShowTheirFocus) {
