@@ -84,7 +84,7 @@ std::optional<glm::ivec2> DesktopRunner::DisplaySize() {
     SDL_DisplayMode mode{};
     const bool measured = driver != "offscreen" && driver != "dummy" &&
                           SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Left started for the window that follows: starting it again would cost as much as this did.
     return measured ? std::optional<glm::ivec2>(glm::ivec2(mode.w, mode.h)) : std::nullopt;
 }
 

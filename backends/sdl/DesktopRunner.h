@@ -40,7 +40,8 @@ class DesktopRunner {
     // One line for the console; the no-display line points at --headless.
     static std::string Describe(Result result);
 
-    // The size of the first display, asked of a display that answers; nothing without one.
+    // The size of the first display, asked of a display that answers; nothing without one. SDL's
+    // video stays started afterwards, for the window to open on.
     static std::optional<glm::ivec2> DisplaySize();
 
     // The real length of the first frame, before there is a previous one to measure from.
