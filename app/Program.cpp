@@ -28,6 +28,7 @@
 #include "play/PlayedGame.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/StartScene.h"
+#include "sound/CueClips.h"
 
 #ifdef FURROWICK_HAS_DESKTOP
 #include "app/WindowedGame.h"
@@ -102,6 +103,8 @@ int Program::Run(int argc, char** argv) {
 }
 
 int Program::RunHeadless(const CommandLine& line) {
+    // The sounds are made while the scenes are set up.
+    const std::jthread sounds = CueClips::MakeInBackground();
     if (line.autoplay) {
         return RunAutoplay(line);
     }
@@ -282,6 +285,8 @@ int AutoplayInWindow(const SceneRegistry& scenes, PreferenceStore& store, const 
 }  // namespace
 
 int Program::RunDesktop(const CommandLine& line) {
+    // The sounds are made while the window opens.
+    const std::jthread sounds = CueClips::MakeInBackground();
     SceneRegistry scenes;
     RegisterAllScenes(scenes);
     const std::string scene = line.scene.empty() ? std::string(StartScene::kName) : line.scene;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
 #include <map>
 #include <numbers>
 #include <tuple>
@@ -108,7 +109,8 @@ constexpr float kEighth = 0.25f;
 }  // namespace
 
 AudioClipPtr CueClips::Music() {
-    static const AudioClipPtr clip = Normalised([] {
+    // Mixed and scaled in one buffer, the clip's own: a minute of sound is worth not copying.
+    static const AudioClipPtr clip = Normalised("music", [] {
         const Envelope note{0.01f, 0.15f, 0.4f, 0.06f};
         const Envelope low{0.01f, 0.3f, 0.5f, 0.08f};
         const Envelope swell{0.4f, 0.0f, 1.0f, 0.5f};
@@ -128,8 +130,7 @@ AudioClipPtr CueClips::Music() {
         };
         const AudioClipPtr shake = LowPass(
             *ClipSynth::Shaped(*ClipSynth::Noise("", 0.05f, 0.06f, 23), Strike(0.05f)), 6000.0f);
-        // The whole length, so the loop is exactly as long as its bars.
-        std::vector<Placed> parts{{Silence(length)}};
+        std::vector<Placed> parts;
         float at = 0.0f;
         for (const Section& section : kSections) {
             for (std::size_t b = 0; b < 8; ++b, at += bar) {
@@ -166,7 +167,8 @@ AudioClipPtr CueClips::Music() {
                 }
             }
         }
-        return Layer("music", parts);
+        // The whole length, so the loop is exactly as long as its bars.
+        return Mix(parts, Samples(length));
     }());
     return clip;
 }
@@ -350,25 +352,38 @@ AudioClipPtr CueClips::NoCoins() {
 }
 
 AudioClipPtr CueClips::Normalised(const AudioClipPtr& clip) {
-    const std::vector<float>& samples = clip->Samples();
+    if (Gain(clip->Samples()) == 1.0f) {
+        return clip;
+    }
+    return Normalised(clip->Name(), clip->Samples());
+}
+
+AudioClipPtr CueClips::Normalised(std::string name, std::vector<float> samples) {
+    const float gain = Gain(samples);
+    for (float& sample : samples) {
+        sample *= gain;
+    }
+    return std::make_shared<const AudioClip>(std::move(name), ClipSynth::kSampleRate,
+                                             std::move(samples));
+}
+
+float CueClips::Gain(const std::vector<float>& samples) {
     float peak = 0.0f;
     for (const float sample : samples) {
         peak = std::max(peak, std::abs(sample));
     }
-    const float loudness = LoudestWindowRms(*clip);
+    const float loudness = LoudestWindowRms(samples);
     if (peak <= 0.0f || loudness <= 0.0f) {
-        return clip;
+        return 1.0f;
     }
-    const float gain = std::min(kLoudness / loudness, kPeakCeiling / peak);
-    std::vector<float> scaled = samples;
-    for (float& sample : scaled) {
-        sample *= gain;
-    }
-    return std::make_shared<const AudioClip>(clip->Name(), clip->SampleRate(), std::move(scaled));
+    return std::min(kLoudness / loudness, kPeakCeiling / peak);
 }
 
 float CueClips::LoudestWindowRms(const AudioClip& clip) {
-    const std::vector<float>& samples = clip.Samples();
+    return LoudestWindowRms(clip.Samples());
+}
+
+float CueClips::LoudestWindowRms(const std::vector<float>& samples) {
     const std::size_t window = std::min(samples.size(), Samples(kLoudnessWindow));
     double sum = 0.0;
     double loudest = 0.0;
@@ -419,6 +434,38 @@ AudioClipPtr CueClips::Ambience() {
     return clip;
 }
 
+std::jthread CueClips::MakeInBackground() {
+    return std::jthread([] {
+        constexpr AudioClipPtr (*kMakers[])() = {&Music,
+                                                 &Ok,
+                                                 &Cancel,
+                                                 &CoinsReceived,
+                                                 &Selected,
+                                                 &LoanPaid,
+                                                 &LoanReceived,
+                                                 &LangSelect,
+                                                 &StarClick,
+                                                 &SkinSelect,
+                                                 &Grain,
+                                                 &VehicleOn,
+                                                 &VehicleOff,
+                                                 &CropCutting,
+                                                 &TimerCountdown,
+                                                 &MissionCompleted,
+                                                 &ObjectiveCompleted,
+                                                 &Failed,
+                                                 &Revive,
+                                                 &NoCoins};
+        try {
+            for (const auto make : kMakers) {
+                make();
+            }
+        } catch (const std::exception&) {
+            // A clip that could not be made here is made again when the game asks for it.
+        }
+    });
+}
+
 float CueClips::Midi(int note) {
     return 440.0f * std::exp2(static_cast<float>(note - 69) / 12.0f);
 }
@@ -439,7 +486,11 @@ AudioClipPtr CueClips::Silence(float seconds) {
 }
 
 AudioClipPtr CueClips::Layer(std::string name, const std::vector<Placed>& parts) {
-    std::vector<float> mix;
+    return std::make_shared<const AudioClip>(std::move(name), ClipSynth::kSampleRate, Mix(parts));
+}
+
+std::vector<float> CueClips::Mix(const std::vector<Placed>& parts, std::size_t length) {
+    std::vector<float> mix(length, 0.0f);
     for (const Placed& part : parts) {
         const std::size_t start = Samples(part.at);
         const std::vector<float>& samples = part.clip->Samples();
@@ -451,8 +502,7 @@ AudioClipPtr CueClips::Layer(std::string name, const std::vector<Placed>& parts)
     for (float& sample : mix) {
         sample = std::clamp(sample, -1.0f, 1.0f);
     }
-    return std::make_shared<const AudioClip>(std::move(name), ClipSynth::kSampleRate,
-                                             std::move(mix));
+    return mix;
 }
 
 AudioClipPtr CueClips::LowPass(const AudioClip& clip, float cutoff) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -61,6 +62,13 @@ class CueClips {
     // The farm: wind rising and falling, and now and then a bird; eight seconds, looping.
     static AudioClipPtr Ambience();
 
+    // Makes the sound manager's clips (the farm's ambience and the engine come with the play that
+    // needs them) on a thread of its own, the music first as the longest, so that they are ready
+    // by the time the first scene asks instead of being made then; the caller holds the
+    // thread, which is joined when it goes. The clips are the same either way: each is made
+    // once, by whichever thread asks first, while any other asking waits for it.
+    static std::jthread MakeInBackground();
+
     // Every cue is made at one loudness, so no sound jumps out of the mix at full slider: the
     // loudest stretch of kLoudnessWindow seconds has an RMS of kLoudness (-13 dBFS), unless
     // that would take the peak past kPeakCeiling (-3 dBFS), which then sets the level.
@@ -77,6 +85,10 @@ class CueClips {
     };
 
     static AudioClipPtr Normalised(const AudioClipPtr& clip);
+    static AudioClipPtr Normalised(std::string name, std::vector<float> samples);
+    // What takes the samples to the cues' loudness; 1 for silence.
+    static float Gain(const std::vector<float>& samples);
+    static float LoudestWindowRms(const std::vector<float>& samples);
     static float Midi(int note);
     // A note that strikes and dies away over its whole length.
     static AudioClipPtr Bell(float frequency, float seconds, ClipSynth::Wave wave, float amplitude);
@@ -85,6 +97,8 @@ class CueClips {
     static AudioClipPtr Silence(float seconds);
     // The parts summed, each from its start time, clipped to -1..1.
     static AudioClipPtr Layer(std::string name, const std::vector<Placed>& parts);
+    // Likewise as bare samples, at least length of them.
+    static std::vector<float> Mix(const std::vector<Placed>& parts, std::size_t length = 0);
     // One-pole low-pass. The looped form starts from the state the clip ends in, so a clip
     // that loops keeps its filter continuous across the wrap.
     static AudioClipPtr LowPass(const AudioClip& clip, float cutoff);
