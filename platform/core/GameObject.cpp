@@ -8,7 +8,12 @@ namespace fw {
 GameObject::GameObject(Scene& s, std::string n) : scene(&s), name(std::move(n)), transform(*this) {}
 
 GameObject::~GameObject() {
-    // Components may look at the object while they go; drop them first.
+    // Components may look at the object while they go; drop them first, one by one, forgetting
+    // what was found among them as each goes.
+    for (auto& component : components) {
+        component.reset();
+        knownComponents.clear();
+    }
     components.clear();
 }
 
@@ -94,6 +99,7 @@ void GameObject::RefreshHierarchyActivity() {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner = this;
     components.push_back(std::move(component));
+    knownComponents.clear();
     Component& attached = *components.back();
     GetEngine().OnAttached(attached);
     return attached;

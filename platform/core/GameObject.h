@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -44,14 +45,25 @@ class GameObject {
     T& AddComponent(Args&&... args) {
         return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
     }
+    // The first component that is a T. Each answer is kept until a component is attached, so
+    // an object asked for the same kind every frame costs a short search, not a cast of each of
+    // its components.
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components) {
-            if (auto* found = dynamic_cast<T*>(c.get())) {
-                return found;
+        const std::type_info& kind = typeid(T);
+        for (const KnownComponent& known : knownComponents) {
+            if (known.kind == &kind) {
+                return static_cast<T*>(known.component);
             }
         }
-        return nullptr;
+        T* first = nullptr;
+        for (const auto& c : components) {
+            if ((first = dynamic_cast<T*>(c.get()))) {
+                break;
+            }
+        }
+        knownComponents.push_back({&kind, const_cast<void*>(static_cast<const void*>(first))});
+        return first;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -105,6 +117,11 @@ class GameObject {
     std::size_t leavingTree = kStaying;  // while its scene deletes trees: which one it is in
     static constexpr std::size_t kStaying = static_cast<std::size_t>(-1);
     std::vector<std::unique_ptr<Component>> components;
+    struct KnownComponent {
+        const std::type_info* kind;
+        void* component;  // a T* of that kind, or null
+    };
+    mutable std::vector<KnownComponent> knownComponents;
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool destroyPending = false;
