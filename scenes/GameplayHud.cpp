@@ -33,8 +33,6 @@ using Box = UiKit::Box;
 const char* const kSelectionScene = "LevelSelection";
 const char* const kMainMenuScene = "mainmenu";
 const char* const kHubScene = "VehicleSelection";
-// Under the completion panel's MENU and NEXT, shown when the play left a farm chore open.
-constexpr UiKit::Box kFarmChoresButton{UiKit::kCentre, {0, -388}, {400, 110}};
 // The stars, the finish time and the best in a column beside the award, held to the centre
 // like it: short screens leave no room between the title and the award.
 constexpr float kStarsX = 640.0f;
@@ -115,9 +113,15 @@ constexpr float kReviveTitleRow = 245.0f;
 constexpr float kReviveOfferRow = 150.0f;
 constexpr float kReviveButtonRow = -60.0f;
 constexpr glm::vec2 kReviveRoom{1200.0f, 660.0f};
-// The room the completion panel needs round the middle of the screen: from the rows' labels on
-// the left to the award and the triple-XP offer on the right, from the title down to FARM CHORES.
-constexpr glm::vec2 kCompletionRoom{1700.0f, 920.0f};
+// The room the completion panel needs round the middle of the screen: its ways on at the left,
+// the rows in the middle, the award and the triple-XP offer at the right, from the title down to
+// the offer. Short enough for a phone with the banner up to keep the ways on a thumb tall.
+constexpr glm::vec2 kCompletionRoom{1700.0f, 740.0f};
+// NEXT, MENU and, when the play left a farm chore open, FARM CHORES stand in a column at the
+// left, clear of the HUD's wallet above them.
+constexpr float kWaysOnX = -650.0f;
+constexpr float kWaysOnStep = 140.0f;
+constexpr glm::vec2 kWayOnSize{380.0f, 120.0f};
 const char* const kReviveOffer = "Revive and keep playing for";
 const char* const kNotEnoughCoinsText = "Not enough coins to revive";
 const char* const kFailedTitle = "MISSION FAILED";
@@ -503,13 +507,15 @@ void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIMa
     values[3]->Owner().AddComponent<CountUp>();
     values[4]->Owner().AddComponent<CountUp>();
     BuildCompletionStars(done, game);
-    Button& next = UiKit::AddButton(done, "Next", {UiKit::kCentre, {220, -260}, {400, 120}}, "NEXT",
-                                    [&game] { game.OnClickNextLevel(kSelectionScene); });
+    Button& next = UiKit::AddButton(done, "Next", {UiKit::kCentre, {kWaysOnX, 0}, kWayOnSize},
+                                    "NEXT", [&game] { game.OnClickNextLevel(kSelectionScene); });
     UiKit::BindAction(next, Action::Confirm);
-    Button& menu = UiKit::AddButton(done, "MainMenu", {UiKit::kCentre, {-220, -260}, {400, 120}},
-                                    "MENU", [&game] { game.OnClickMainMenu(kMainMenuScene); });
-    Button& chores = UiKit::AddButton(done, "FarmChores", kFarmChoresButton, "FARM CHORES",
-                                      [&game] { game.OpenFarmChores(kSelectionScene); });
+    Button& menu =
+        UiKit::AddButton(done, "MainMenu", {UiKit::kCentre, {kWaysOnX, -kWaysOnStep}, kWayOnSize},
+                         "MENU", [&game] { game.OnClickMainMenu(kMainMenuScene); });
+    Button& chores = UiKit::AddButton(
+        done, "FarmChores", {UiKit::kCentre, {kWaysOnX, -2.0f * kWaysOnStep}, kWayOnSize},
+        "FARM CHORES", [&game] { game.OpenFarmChores(kSelectionScene); });
     ObjectiveCompletedPanel& delay = done.AddComponent<ObjectiveCompletedPanel>();
     delay.continueButton = &next.Owner();
     delay.mainMenuButton = &menu.Owner();
