@@ -203,9 +203,20 @@ class Explorer {
     }
 
     void Explore(const Moment& moment, const std::vector<std::string>& presses) {
+        for (const std::string& path : Visit(moment, presses)) {
+            std::vector<std::string> way = presses;
+            way.push_back(path);
+            Explore(moment, way);
+        }
+    }
+
+    // Checks the screen the presses lead to and returns the buttons to press from there. The game
+    // is over before the next is booted: the banner is a single instance across games, so one
+    // booted while another lives would find it taken and show none.
+    std::vector<std::string> Visit(const Moment& moment, const std::vector<std::string>& presses) {
         HeadlessGame game(scenes, {.localAds = true});
         if (!Replay(moment, presses, game)) {
-            return;
+            return {};
         }
         Engine& engine = game.GetEngine();
         std::string where = moment.scene + " (" + moment.name;
@@ -220,7 +231,7 @@ class Explorer {
             }
         }
         if (static_cast<int>(presses.size()) >= kDepth) {
-            return;
+            return {};
         }
         std::vector<std::string> next;
         std::string state = moment.scene;
@@ -232,13 +243,9 @@ class Explorer {
         // nothing that the way without it does not, and a moment whose controls another moment of
         // the scene showed opens the same panels: what lies beyond is seen there.
         if (!states.insert(state).second) {
-            return;
+            return {};
         }
-        for (const std::string& path : next) {
-            std::vector<std::string> way = presses;
-            way.push_back(path);
-            Explore(moment, way);
-        }
+        return next;
     }
 
     const SceneRegistry& scenes;

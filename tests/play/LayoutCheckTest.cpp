@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/device/PhoneProfile.h"
+#include "platform/ui/Button.h"
 #include "play/LayoutCheck.h"
+#include "scenes/AdRig.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/UiKit.h"
 
 namespace fw {
 namespace {
@@ -90,6 +95,31 @@ TEST_P(PhoneLayoutTest, EveryScreenFitsThisPhoneAtEveryScale) {
     const PhoneProfile* phone = PhoneProfile::Named(GetParam());
     ASSERT_NE(phone, nullptr);
     ExpectNoFault({phone->screen, phone->SafeInsets(), 1.0f, phone->dpi}, kPhoneScenes);
+}
+
+// A menu whose button opens a control low on the screen: clear of the bottom edge on the whole
+// screen, below it once the banner's strip takes its share of the height.
+constexpr float kLowControl = -460.0f;
+
+void LowControlMenu(Scene& scene) {
+    AdRig::AddAdWrappers(scene);
+    GameObject& canvas = UiKit::Canvas(scene, "Canvas");
+    Button& low = UiKit::AddButton(canvas, "Low", {UiKit::kCentre, {0, kLowControl}, {300, 120}},
+                                   "Low", nullptr);
+    low.Owner().SetActive(false);
+    UiKit::AddButton(canvas, "Open", {UiKit::kCentre, {0, 0}, {300, 120}}, "Open",
+                     [&low] { low.Owner().SetActive(true); });
+}
+
+// What a press opens is checked with the banner up, as the player meets it after the menu asked
+// for one.
+TEST(LayoutCheckBannerTest, APanelOpenedByAPressIsHeldToTheRoomTheBannerLeaves) {
+    SceneRegistry registry;
+    registry.Register("mainmenu", LowControlMenu);
+    const std::vector<std::string> faults = LayoutCheck::Run(registry, {}, {"mainmenu"});
+    ASSERT_FALSE(faults.empty());
+    EXPECT_NE(faults.front().find("after Canvas/Open"), std::string::npos) << faults.front();
+    EXPECT_NE(faults.front().find("Canvas/Low"), std::string::npos) << faults.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, PhoneLayoutTest, ::testing::ValuesIn(PhoneNames()),
