@@ -166,6 +166,30 @@ void SpriteBatch::RoundedRect(glm::vec4 r, float radius, glm::vec4 color) {
     Pie({r.x + r.z - d, r.y, d, d}, 0.75f, 0.25f, color);
 }
 
+void SpriteBatch::RoundedRectWithHole(glm::vec4 r, float radius, float inset, float holeBottom,
+                                      float holeTop, glm::vec4 color) {
+    const float k = std::min({radius, r.z * 0.5f, r.w * 0.5f});
+    const float top = r.y + r.w;
+    if (k < 0.5f || holeBottom < r.y + k || holeTop > top - k || holeTop <= holeBottom) {
+        RoundedRect(r, radius, color);
+        return;
+    }
+    // RoundedRect's pieces, each cut short at the hole, and the two strips beside it.
+    const float d = 2 * k;
+    Rect({r.x + k, r.y, r.z - d, holeBottom - r.y}, color);
+    Rect({r.x, r.y + k, k, holeBottom - r.y - k}, color);
+    Rect({r.x + r.z - k, r.y + k, k, holeBottom - r.y - k}, color);
+    Rect({r.x + k, holeTop, r.z - d, top - holeTop}, color);
+    Rect({r.x, holeTop, k, top - k - holeTop}, color);
+    Rect({r.x + r.z - k, holeTop, k, top - k - holeTop}, color);
+    Rect({r.x, holeBottom, inset, holeTop - holeBottom}, color);
+    Rect({r.x + r.z - inset, holeBottom, inset, holeTop - holeBottom}, color);
+    Pie({r.x + r.z - d, top - d, d, d}, 0.0f, 0.25f, color);
+    Pie({r.x, top - d, d, d}, 0.25f, 0.25f, color);
+    Pie({r.x, r.y, d, d}, 0.5f, 0.25f, color);
+    Pie({r.x + r.z - d, r.y, d, d}, 0.75f, 0.25f, color);
+}
+
 void SpriteBatch::RoundedFrame(glm::vec4 r, float radius, float width, glm::vec4 color) {
     const float k = std::min({radius, r.z * 0.5f, r.w * 0.5f});
     const float d = std::min(width, k);

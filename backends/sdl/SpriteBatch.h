@@ -48,6 +48,11 @@ class SpriteBatch {
     void Pie(glm::vec4 rect, float startTurns, float turns, glm::vec4 color);
     // A rectangle with rounded corners of the given radius.
     void RoundedRect(glm::vec4 rect, float radius, glm::vec4 color);
+    // A rounded rectangle with a hole through the run of its straight sides, for what shows of
+    // something that lies under an opaque shape: the hole reaches from `inset` in from either
+    // side and from holeBottom up to holeTop, which lie between its corners.
+    void RoundedRectWithHole(glm::vec4 rect, float radius, float inset, float holeBottom,
+                             float holeTop, glm::vec4 color);
     // The band along the inside of a rounded rectangle's edge, `width` deep: what is left of it
     // once the same shape shrunk by width on every side (radius less width) is taken out, so that
     // the two tile the whole without overlapping. The width reaches no further than the radius.

@@ -152,7 +152,7 @@ void UiRenderer::DrawSurface(const UiDrawList::Entry& entry, Rect rect, glm::vec
     if (widget && widget->IsPressed()) {
         rect.min.y -= SurfaceStyle::kPressDepth * unit;
     } else if (!disabled && color.a >= SurfaceStyle::kShadowOpacity) {
-        DrawShadow(rect, radius, unit);
+        DrawShadow(rect, radius, unit, color.a >= 1.0f);
     }
     if (widget && !disabled && widget->IsSelected()) {
         const float width = SurfaceStyle::kFocusWidth * unit;
@@ -162,7 +162,7 @@ void UiRenderer::DrawSurface(const UiDrawList::Entry& entry, Rect rect, glm::vec
     batch.RoundedRect(Xywh(rect), radius, color);
 }
 
-void UiRenderer::DrawShadow(const Rect& rect, float radius, float unit) {
+void UiRenderer::DrawShadow(const Rect& rect, float radius, float unit, bool opaque) {
     // Layers of one faint shade, each a little wider than the last, darken toward the middle
     // where more of them overlap. Each band is drawn once with the shade its layers add up to,
     // rather than every layer over the whole of the ones inside it: a software rasteriser pays
@@ -178,7 +178,13 @@ void UiRenderer::DrawShadow(const Rect& rect, float radius, float unit) {
         const int overlapping = kSteps + 1 - step;
         glm::vec4 shade = Palette::kPanelShadow;
         shade.a = 1.0f - std::pow(1.0f - layerOpacity, static_cast<float>(overlapping));
-        if (step == 1) {
+        if (step == 1 && opaque) {
+            // The hole runs across the surface's straight sides, above its lower corners and
+            // below the top of the layer's own.
+            batch.RoundedRectWithHole(Xywh(layer), radius + grow * 0.5f, grow * 0.5f,
+                                      rect.min.y + radius, layer.Max().y - radius - grow * 0.5f,
+                                      shade);
+        } else if (step == 1) {
             batch.RoundedRect(Xywh(layer), radius + grow * 0.5f, shade);
         } else {
             batch.RoundedFrame(Xywh(layer), radius + grow * 0.5f, band, shade);

@@ -42,7 +42,8 @@ class UiRenderer {
     void DrawShape(const Image& image, const Rect& rect, glm::vec4 color, float roll);
     // A rounded panel or button with its soft shadow, its pressed depth and its focus outline.
     void DrawSurface(const UiDrawList::Entry& entry, Rect rect, glm::vec4 color);
-    void DrawShadow(const Rect& rect, float radius, float unit);
+    // Under an opaque surface only the shadow's rim is drawn: the rest would not show.
+    void DrawShadow(const Rect& rect, float radius, float unit, bool opaque);
     // A triangle of a shape, turned by roll degrees counter-clockwise about centre.
     void Turned(float roll, glm::vec2 centre, glm::vec2 a, glm::vec2 b, glm::vec2 c,
                 glm::vec4 color);

@@ -453,6 +453,11 @@ TEST_P(DesktopRenderTest, RoundedButtonsCastAShadowAtRestAndShowTheirFocus) {
         ExpectColor(picture, {middle, below},
                     glm::mix(kSky, glm::vec3(Palette::kPanelShadow), overlapped),
                     "shadow under the button");
+        if (i == 0) {  // the focus outline hides the other's side
+            ExpectColor(picture, {left + kSurfaceSize.x, top + kSurfaceSize.y / 2},
+                        glm::mix(kSky, glm::vec3(Palette::kPanelShadow), overlapped),
+                        "shadow beside the button");
+        }
         // Round the lower right corner the shadow only fades outwards, with no brighter gap
         // between its layers.
         const glm::vec2 corner{
