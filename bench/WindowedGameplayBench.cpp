@@ -223,13 +223,25 @@ std::pair<Stats, Stats> EffectsOnAndOff(Play& play) {
     return {Summarise(std::move(flying)), Summarise(std::move(still))};
 }
 
-// Paced play for a while, then its frames start to start, as the player sees them.
-Stats Paced(Play& play) {
+// Paced play for a while, then its frames start to start, as the player sees them, and how
+// many times adaptive quality changed its step while they were measured.
+struct PacedPlay {
+    Stats stats;
+    int moves = 0;
+};
+
+PacedPlay Paced(Play& play, const QualitySettings& quality) {
     Samples settle;
     Sample(kPacedSettleSeconds, settle, [&] { play.Frame(); });
     Samples paced;
-    Sample(kPacedMeasuredSeconds, paced, [&] { play.Frame(); });
-    return Summarise(std::move(paced));
+    PacedPlay result;
+    Sample(kPacedMeasuredSeconds, paced, [&] {
+        const int before = quality.SavingsInForce();
+        play.Frame();
+        result.moves += quality.SavingsInForce() != before ? 1 : 0;
+    });
+    result.stats = Summarise(std::move(paced));
+    return result;
 }
 
 void PrintHeader(const char* title) {
@@ -271,12 +283,13 @@ bool RunTable(DesktopSession& session, const char* title) {
         if (!play.Start(kPlayedLevel, kPlayedFrameRate, adaptive)) {
             return false;
         }
-        const Stats s = Paced(play);
         const QualitySettings& quality = *session.GetEngine().System<QualitySettings>();
+        const auto [s, moves] = Paced(play, quality);
         char note[128];
-        std::snprintf(note, sizeof note, "%.0f%% of its %d fps target; ended at step %d of %d",
+        std::snprintf(note, sizeof note,
+                      "%.0f%% of its %d fps target; ended at step %d of %d, %d moves measured",
                       100.0 * s.fps / kPlayedFrameRate, kPlayedFrameRate, quality.SavingsInForce(),
-                      static_cast<int>(quality.Savings().size()));
+                      static_cast<int>(quality.Savings().size()), moves);
         PrintRow(adaptive ? "adaptive from High" : "High fixed, paced", s, nullptr, note);
     }
     return true;

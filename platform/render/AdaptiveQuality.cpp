@@ -1,19 +1,20 @@
 #include "platform/render/AdaptiveQuality.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fw {
 
 void AdaptiveQuality::Reset(int newSteps) {
     steps = std::clamp(newSteps, 0, kMostSteps);
     cost.fill(kAssumedStepCost);
-    measuringCost = false;
+    stepsDown = 0;
     lastReason = Reason::None;
     StepTo(0);
 }
 
 void AdaptiveQuality::Forget() {
-    measuringCost = false;
+    stepsDown = 0;
     StepTo(step);
 }
 
@@ -21,26 +22,22 @@ void AdaptiveQuality::NoteFrame(double busySeconds, double frameSeconds, double 
     if (budgetSeconds <= 0.0 || busySeconds < 0.0) {
         return;
     }
-    // A frame lasts at least as long as it was busy, but weighs no more than kLongestLoad
+    // A frame lasts at least as long as it was busy, but weighs no more than kLongestFrame
     // budgets, so that a hitch is not a second.
     const double load = std::min(busySeconds / budgetSeconds, kLongestLoad);
     const double seconds =
-        std::min(std::max(frameSeconds, busySeconds), kLongestLoad * budgetSeconds);
+        std::min(std::max(frameSeconds, busySeconds), kLongestFrame * budgetSeconds);
     Remember({load, seconds, budgetSeconds});
     if (secondsAtStep < kMissSeconds) {
         return;
     }
     const double lastSecond = Load();
-    if (measuringCost) {
-        cost[static_cast<std::size_t>(step - 1)] =
-            std::clamp(loadBeforeDown / std::max(lastSecond, 1e-6), kLeastStepCost, kMostStepCost);
-        measuringCost = false;
-    }
+    LearnCost(lastSecond);
     if (Missing() && step < steps) {
         lastReason = lastSecond > 1.0 ? Reason::OverBudget : Reason::RateShort;
         loadBeforeDown = lastSecond;
-        StepTo(step + 1);
-        measuringCost = true;
+        stepsDown = StepsToFit(lastSecond);
+        StepTo(step + stepsDown);
         return;
     }
     // A second that missed at the last step leaves no room, however light its load: its
@@ -77,6 +74,32 @@ double AdaptiveQuality::HeldShare() const {
 
 double AdaptiveQuality::LoadOneStepUp() const {
     return step == 0 ? Load() : Load() * cost[static_cast<std::size_t>(step - 1)];
+}
+
+// The fewest steps down after which this load would fit, by what each is known or assumed to
+// save; at least one, and no further than the last step.
+int AdaptiveQuality::StepsToFit(double load) const {
+    int down = 1;
+    double expected = load / cost[static_cast<std::size_t>(step)];
+    while (expected > 1.0 && step + down < steps) {
+        expected /= cost[static_cast<std::size_t>(step + down)];
+        ++down;
+    }
+    return down;
+}
+
+// Once the step reached by the last step down is measured, each step taken shares what they
+// saved together.
+void AdaptiveQuality::LearnCost(double load) {
+    if (stepsDown == 0) {
+        return;
+    }
+    const double saved = loadBeforeDown / std::max(load, 1e-6);
+    const double each = std::pow(saved, 1.0 / stepsDown);
+    for (int s = step - stepsDown; s < step; ++s) {
+        cost[static_cast<std::size_t>(s)] = std::clamp(each, kLeastStepCost, kMostStepCost);
+    }
+    stepsDown = 0;
 }
 
 // Keeps the frames of the last second.

@@ -10,7 +10,9 @@ namespace fw {
 // what a step is; the quality settings say what each one gives up.
 //
 // It steps down once the frames have missed their budget for a second on average, so a
-// single hitch (a scene load, a hiccup of the machine) changes nothing. It steps up only after
+// single hitch (a scene load, a hiccup of the machine) changes nothing; as many steps at once
+// as what it knows or assumes of their savings says the frame needs to fit, so a machine far
+// too slow for the top reaches a step it can hold in a few seconds. It steps up only after
 // several seconds in which every last second left room for the step above: it learns what
 // each step saves when it takes it, and goes back up only while the frame would fit even at
 // that cost, with room to spare. A machine that cannot hold the step above therefore never
@@ -29,9 +31,12 @@ class AdaptiveQuality {
     static constexpr double kAssumedStepCost = 1.5;
     static constexpr double kLeastStepCost = 1.05;
     static constexpr double kMostStepCost = 4.0;
-    // A frame counts at most this many budgets, of load and of time, so one very long frame
-    // (a hitch, or the loop woken far too late) weighs like two slow ones.
-    static constexpr double kLongestLoad = 2.0;
+    // A frame lasts at most this many budgets, so one very long frame (a hitch, or the loop
+    // woken far too late) weighs like two slow ones...
+    static constexpr double kLongestFrame = 2.0;
+    // ...and its load counts at most this many, enough to tell how many steps a very slow
+    // second needs.
+    static constexpr double kLongestLoad = 4.0;
     // A second whose frames held less than this share of the target frame rate counts as missed
     // even when they fit on average: frames that fit wait out their budget, so every other frame
     // running over loses frames that the ones with room cannot give back.
@@ -66,7 +71,7 @@ class AdaptiveQuality {
     double HeldShare() const;
     // The last second missed: over the budget on average, or short of kHeldShare of the rate.
     bool Missing() const { return Load() > 1.0 || HeldShare() < kHeldShare; }
-    // Seconds measured at this step, each frame counting at most kLongestLoad budgets.
+    // Seconds measured at this step, each frame counting at most kLongestFrame budgets.
     double SecondsAtStep() const { return secondsAtStep; }
     // How long the frames have had room for the step above, without a break.
     double RoomSeconds() const { return roomSeconds; }
@@ -80,6 +85,8 @@ class AdaptiveQuality {
     };
 
     void Remember(Frame frame);
+    int StepsToFit(double load) const;
+    void LearnCost(double load);
     void StepTo(int newStep);
 
     int steps = 0;
@@ -93,9 +100,10 @@ class AdaptiveQuality {
     // How many times more the frame costs one step above each step: cost[s] is the ratio
     // between step s and step s + 1.
     std::array<double, kMostSteps> cost{};
-    // The load just before the last step down, to learn its cost once the new step is measured.
+    // The load just before the last step down and how many steps it took, to learn their cost
+    // once the new step is measured.
     double loadBeforeDown = 0.0;
-    bool measuringCost = false;
+    int stepsDown = 0;
     Reason lastReason = Reason::None;
 };
 

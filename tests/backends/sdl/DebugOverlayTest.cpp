@@ -30,10 +30,10 @@ TEST(DebugOverlayTest, TheQualityLineSaysWhatTheRuleDoesAndWhy) {
         {"the player's fixed level", false, {{0.05, 0.05, 3.0}}, {"High quality, fixed"}},
         {"just started", true, {{0.02, 0.025, 0.5}}, {"step 0 of 7", "measuring"}},
         {"holding with room to spare", true, {{0.02, 0.025, 1.5}}, {"step 0 of 7", ": holding"}},
-        {"over budget",
+        {"twice over budget: two steps at once",
          true,
          {{0.05, 0.05, 1.1}},
-         {"step 1 of 7, render 85%", "measuring; stepped down: over budget"}},
+         {"step 2 of 7, render 70%", "measuring; stepped down: over budget"}},
         {"woken late", true, {{0.02, 0.03, 1.1}}, {"stepped down: frames lost to late wake-ups"}},
         {"everything given up",
          true,
@@ -43,11 +43,11 @@ TEST(DebugOverlayTest, TheQualityLineSaysWhatTheRuleDoesAndWhy) {
         {"room again",
          true,
          {{0.05, 0.05, 1.1}, {0.004, 0.025, 1.5}},
-         {"step 1 of 7", "room above: waiting to step up"}},
+         {"step 2 of 7", "room above: waiting to step up"}},
         {"back up",
          true,
          {{0.05, 0.05, 1.1}, {0.004, 0.025, 6.0}},
-         {"step 0 of 7", "stepped up: room"}},
+         {"step 1 of 7", "stepped up: room"}},
     };
     for (const Case& c : cases) {
         QualitySettings quality;

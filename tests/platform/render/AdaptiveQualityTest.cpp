@@ -93,6 +93,9 @@ TEST(AdaptiveQualityTest, StepsDownOnlyAfterASecondOfMisses) {
         {"just under a second of misses", [](double, int) { return 1.2; }, 0.95, 0},
         {"a second of misses", [](double, int) { return 1.2; }, 1.1, 1},
         {"every step missed, a second each", [](double, int) { return 1.2; }, 4.5, 4},
+        // Frames three budgets long, counted at two each: its first second takes 1.5 s, and
+        // three steps, each thought to save a third, make it fit.
+        {"three times over: three steps at once", [](double, int) { return 3.0; }, 1.6, 3},
         {"never below the last step", [](double, int) { return 3.0; }, 60.0, kSteps},
         {"frames that fit", [](double, int) { return 0.95; }, 30.0, 0},
         // Under the budget on average, but every other frame a fifth over it: 91 % of the frame
