@@ -44,6 +44,10 @@ constexpr glm::vec3 kRidgeSize{1.4f, 1.0f, 1.0f};
 constexpr glm::vec3 kHerdSpot{-13.0f, 0.0f, 18.0f};
 constexpr int kCows = 3;
 constexpr float kCowRange = 1.5f;  // metres each grazes about its spot
+// Hens pecking by the bales, clear of the track.
+constexpr glm::vec3 kHens[] = {{11.5f, 0.0f, 7.5f}, {13.2f, 0.0f, 6.6f}, {12.0f, 0.0f, 5.4f}};
+constexpr float kHenRange = 0.8f;
+constexpr float kHenLook = 1.6f;  // drawn larger, to read from the menu's camera
 constexpr int kTrees = 22;
 // A fence along the meadow on the yard's right, straw bales by it.
 constexpr float kFenceZ = 14.0f;
@@ -126,6 +130,16 @@ void Herd(Scene& scene, GameObject& farm) {
     }
 }
 
+void Hens(Scene& scene, GameObject& farm) {
+    const MaterialRef feathers = Material::Make("Backdrop hen", Palette::kHenWhite);
+    GameObject& hens = WorldKit::Group(scene, "Hens", &farm);
+    for (std::size_t i = 0; i < std::size(kHens); ++i) {
+        const float f = static_cast<float>(i);
+        AnimalKit::Alive(scene, hens, "Hen" + std::to_string(i), AnimalKit::Animal::Hen,
+                         {kHens[i], 120.0f * f - 70.0f, kHenRange, kHenLook}, feathers);
+    }
+}
+
 void Trees(Scene& scene, GameObject& farm) {
     const MaterialRef leaves = Material::Make("Backdrop leaves", Palette::kLeaves);
     const MeshRef kinds[] = {BuildingModels::Pine(), BuildingModels::LeafyTree(),
@@ -204,6 +218,7 @@ void MenuBackdrop::Build(Scene& scene) {
     Buildings(scene, farm);
     Field(scene, farm);
     Herd(scene, farm);
+    Hens(scene, farm);
     Trees(scene, farm);
     Fence(scene, farm);
     Tractor(scene);
