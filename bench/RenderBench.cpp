@@ -2,22 +2,35 @@
 // under Xvfb with Mesa's software rasteriser. Reports frames per second, frame time, how the
 // frame splits between our code and the GL driver, start-up to the first frame and resident
 // memory. Low and high quality rows show what the levels cost.
+//
+// Before that, the game's own start: each run a fresh process of this program, timed from its
+// launch to its first frame on screen, beside a process that only opens an SDL + OpenGL window
+// and clears it, as the yardstick; and the game's resident memory at medium quality a few
+// seconds into the main menu and into play.
 
 #include <epoxy/gl.h>
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "backends/sdl/DesktopRenderer.h"
+#include "backends/sdl/DesktopRunner.h"
 #include "backends/sdl/DesktopSession.h"
 #include "backends/sdl/VirtualDisplay.h"
+#include "frontend/ApplyQuality.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -33,6 +46,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/GameplayScene.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/SceneCatalog.h"
+#include "scenes/StartScene.h"
+#include "sound/CueClips.h"
 
 namespace fw {
 namespace {
@@ -44,6 +62,9 @@ constexpr int kGroups = 600;   // five pieces each: 3,000 mesh renderers
 constexpr int kButtons = 100;  // a button and its label each: 200 widgets
 constexpr int kWarmUpFrames = 30;
 constexpr int kMeasuredFrames = 300;
+constexpr int kStartRuns = 9;
+// About three seconds of play at 60 frames a second: the scene has settled, the music plays.
+constexpr int kSettledFrames = 180;
 
 // Turns its object a little every frame, as vehicles and animals would move.
 class Spinner : public Cloneable<Spinner, Behaviour> {
@@ -199,6 +220,172 @@ void Report(DesktopSession& session, const char* level) {
         stages.stages.collect, stages.stages.world, stages.stages.ui, stages.stages.resolve);
 }
 
+// What one started process does, and then tells its parent through the pipe it was handed.
+enum class Child { Clear, FirstFrame, Resident };
+
+// The yardstick: an SDL window with an OpenGL 3.3 context, cleared once and shown.
+bool ClearOnce() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_Window* window = SDL_CreateWindow("clear", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          kWindow.x, kWindow.y, SDL_WINDOW_OPENGL);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) {
+        return false;
+    }
+    glClearColor(0.5f, 0.7f, 0.9f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+    glFinish();
+    return true;
+}
+
+// The game as the program starts it: the sounds made alongside, the display measured, the scene
+// booted in a 1280x720 window; then frames, and medium quality fixed for the resident figure.
+bool PlayGame(const std::string& scene, int frames, bool medium) {
+    const std::jthread sounds = CueClips::MakeInBackground();
+    SceneRegistry scenes;
+    RegisterAllScenes(scenes);
+    DesktopRunner::DisplaySize();
+    MemoryPreferenceStore prefs;
+    if (medium) {
+        prefs.SetInt(ApplyQuality::kFixedQualityKey, QualitySettings::Medium);
+    }
+    DesktopSession::Config config;
+    config.windowSize = kWindow;
+    config.prefs = &prefs;
+    DesktopSession session(scenes, config);
+    if (session.Open(scene) != DesktopSession::Status::Ok) {
+        std::fprintf(stderr, "RenderBench: %s\n", session.Error().c_str());
+        return false;
+    }
+    for (int frame = 0; frame < frames; ++frame) {
+        session.PumpEvents();
+        session.Step(static_cast<float>(DesktopRunner::kFirstFrameSeconds));
+        session.Present();
+    }
+    glFinish();
+    return true;
+}
+
+int RunChild(Child child, const std::string& scene, int pipe) {
+    const bool ran = child == Child::Clear
+                         ? ClearOnce()
+                         : PlayGame(scene, child == Child::Resident ? kSettledFrames : 1,
+                                    child == Child::Resident);
+    const std::string said = std::to_string(ResidentKilobytes("VmRSS:")) + " " +
+                             std::to_string(ResidentKilobytes("VmHWM:"));
+    if (!ran || write(pipe, said.data(), said.size()) < 0) {
+        return 1;
+    }
+    return 0;
+}
+
+struct Started {
+    double ms = 0.0;  // from the launch to the first word through the pipe
+    double residentMb = 0.0;
+    double peakMb = 0.0;
+};
+
+std::optional<Started> Start(const char* kind, const std::string& scene) {
+    int ends[2];
+    if (pipe(ends) != 0) {
+        return std::nullopt;
+    }
+    const std::string fd = std::to_string(ends[1]);
+    std::string self = "/proc/self/exe";
+    std::vector<std::string> args{"bench_RenderBench", "--child", kind, scene, fd};
+    std::vector<char*> argv;
+    for (std::string& a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    // What the game says as it runs (ads asked for and the like) is not for the table.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
+        posix_spawn_file_actions_addopen(&quiet, stream, "/dev/null", O_WRONLY, 0);
+    }
+    const auto launch = Clock::now();
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, self.c_str(), &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    close(ends[1]);
+    std::string said;
+    char buffer[64];
+    std::optional<Started> started;
+    for (ssize_t got = 0; !failed && (got = read(ends[0], buffer, sizeof buffer)) > 0;) {
+        if (said.empty()) {
+            started = Started{Millis(Clock::now() - launch)};
+        }
+        said.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(ends[0]);
+    int status = 0;
+    if (!failed) {
+        waitpid(pid, &status, 0);
+    }
+    if (!started || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    long rss = 0;
+    long peak = 0;
+    std::sscanf(said.c_str(), "%ld %ld", &rss, &peak);
+    started->residentMb = static_cast<double>(rss) / 1024.0;
+    started->peakMb = static_cast<double>(peak) / 1024.0;
+    return started;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// Each kind started in turn, so all of them meet the same machine as its load comes and goes.
+bool ReportStart() {
+    struct Row {
+        const char* label;
+        const char* kind;
+        std::string scene;
+        std::vector<double> ms;
+    };
+    std::vector<Row> rows{{"clear-only SDL + OpenGL window", "clear", "-", {}},
+                          {"the game's first screen", "first-frame", StartScene::kName, {}},
+                          {"the main menu", "first-frame", MainMenuScene::kName, {}}};
+    for (int run = 0; run < kStartRuns; ++run) {
+        for (Row& row : rows) {
+            const std::optional<Started> started = Start(row.kind, row.scene);
+            if (!started) {
+                std::fprintf(stderr, "RenderBench: %s did not start\n", row.label);
+                return false;
+            }
+            row.ms.push_back(started->ms);
+        }
+    }
+    std::printf("start-up to the first frame, a fresh process each, median of %d runs:\n",
+                kStartRuns);
+    const double yardstick = Median(rows.front().ms);
+    for (const Row& row : rows) {
+        const auto [low, high] = std::minmax_element(row.ms.begin(), row.ms.end());
+        std::printf("  %-32s %6.1f ms (%6.1f to %6.1f), %5.2fx the clear-only window\n", row.label,
+                    Median(row.ms), *low, *high, Median(row.ms) / yardstick);
+    }
+    for (const std::string scene : {MainMenuScene::kName, GameplayScene::kName}) {
+        const std::optional<Started> settled = Start("resident", scene);
+        if (!settled) {
+            std::fprintf(stderr, "RenderBench: %s did not run\n", scene.c_str());
+            return false;
+        }
+        std::printf("  %s at medium quality, %d frames in: resident %.1f MB, peak %.1f MB\n",
+                    scene.c_str(), kSettledFrames, settled->residentMb, settled->peakMb);
+    }
+    return true;
+}
+
 int Run() {
     VirtualDisplay display;
     if (!VirtualDisplay::Available()) {
@@ -212,6 +399,9 @@ int Run() {
     setenv("DISPLAY", display.Name().c_str(), 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!ReportStart()) {
+        return 1;
+    }
 
     SceneRegistry scenes;
     scenes.Register("field", BuildField);
@@ -261,6 +451,14 @@ int Run() {
 }  // namespace
 }  // namespace fw
 
-int main() {
+int main(int argc, char** argv) {
+    // A started process: what to do, the scene, and the pipe to answer through.
+    if (argc == 5 && std::string(argv[1]) == "--child") {
+        const std::string kind = argv[2];
+        const fw::Child child = kind == "clear"         ? fw::Child::Clear
+                                : kind == "first-frame" ? fw::Child::FirstFrame
+                                                        : fw::Child::Resident;
+        return fw::RunChild(child, argv[3], std::atoi(argv[4]));
+    }
     return fw::Run();
 }
