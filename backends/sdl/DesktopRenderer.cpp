@@ -42,15 +42,21 @@ void DesktopRenderer::Render(Engine& engine) {
     const double start = Mark();
     snapshot.Collect(engine, {screen, quality.DrawDistance()});
     const double collected = Mark();
-    const GLuint framebuffer = target.Prepare(screen, quality.RenderScale(), quality.MsaaSamples());
+    // A screen without a camera is one colour behind its interface: cleared straight into the
+    // window, it needs none of the offscreen picture that antialiasing and render scale draw in.
+    const bool inWorld = snapshot.GetView().found;
+    const GLuint framebuffer =
+        inWorld ? target.Prepare(screen, quality.RenderScale(), quality.MsaaSamples()) : 0;
     const std::size_t shadowDraws = world.ShadowMapDraws();
-    world.Draw(snapshot, {target.WorldSize(), shadows, framebuffer, quality.ShadowMapSize(),
-                          quality.ShadowTaps()});
+    world.Draw(snapshot, {inWorld ? target.WorldSize() : screen, shadows, framebuffer,
+                          quality.ShadowMapSize(), quality.ShadowTaps()});
     if (overlay.Visible()) {
         overlay.DrawWorld(world, snapshot);
     }
     const double drawn = Mark();
-    target.CopyToWindow();
+    if (inWorld) {
+        target.CopyToWindow();
+    }
     const double copied = Mark();
 
     glViewport(0, 0, screen.x, screen.y);

@@ -57,6 +57,8 @@ const glm::vec3 kShadedGround{1.2f, 0.0f, 1.6f};
 // Colour error allowed at a sampled pixel: rounding and antialiasing at edges nearby.
 constexpr float kTolerance = 0.035f;
 
+void AddTitle(GameObject& canvas, Scene& scene);
+
 void BuildDemo(Scene& scene) {
     GameObject& camera = scene.CreateObject("Camera");
     camera.GetTransform().SetPosition(kEye);
@@ -77,7 +79,19 @@ void BuildDemo(Scene& scene) {
     box.AddComponent<MeshRenderer>(PrimitiveMesh::Box,
                                    Material::Make("Barn", glm::vec4(kBox, 1.0f)));
 
+    AddTitle(scene.CreateObject("Canvas"), scene);
+}
+
+// A screen of the interface alone: a sky-blue backdrop and the title, no camera.
+void BuildTitleOnly(Scene& scene) {
     GameObject& canvas = scene.CreateObject("Canvas");
+    GameObject& backdrop = scene.CreateObject("Backdrop", &canvas);
+    backdrop.AddComponent<RectTransform>().Stretch();
+    backdrop.AddComponent<Image>().color = glm::vec4(kSky, 1.0f);
+    AddTitle(canvas, scene);
+}
+
+void AddTitle(GameObject& canvas, Scene& scene) {
     canvas.AddComponent<Canvas>().referenceResolution = glm::vec2(kWindow);
     GameObject& title = scene.CreateObject("Title", &canvas);
     auto& rect = title.AddComponent<RectTransform>();
@@ -256,6 +270,7 @@ class DesktopRenderTest : public ::testing::TestWithParam<bool> {
     void SetUp() override {
         FW_REQUIRE_SCREEN();
         scenes.Register("demo", BuildDemo);
+        scenes.Register("title", BuildTitleOnly);
         scenes.Register("surfaces", BuildSurfaces);
         scenes.Register("icons", BuildIcons);
     }
@@ -328,6 +343,24 @@ TEST_P(DesktopRenderTest, DrawsSkyGroundLitBoxAndTitle) {
     EXPECT_EQ(inkOutside, 0);
     ExpectColor(picture, {kTitle.x + kTitle.z - 4, kTitle.y + kTitle.w - 4}, kSky,
                 "sky past the title's end");
+}
+
+// A menu with no camera is drawn without an offscreen picture at any quality, and looks as any
+// other screen does.
+TEST_P(DesktopRenderTest, AScreenWithoutACameraNeedsNoOffscreenPicture) {
+    DesktopSession session(scenes, Config());
+    ASSERT_EQ(session.Open("title"), DesktopSession::Status::Ok) << session.Error();
+    for (const int level : {QualitySettings::Low, QualitySettings::Medium, QualitySettings::High}) {
+        SCOPED_TRACE(QualitySettings::kNames[static_cast<std::size_t>(level)]);
+        session.GetEngine().System<QualitySettings>()->SetQualityLevel(level);
+        Draw(session);
+        const Picture picture = Draw(session);
+        EXPECT_EQ(session.Renderer().LastCounters().msaaSamples, 0);
+        ExpectColor(picture, {kWindow.x - 10, kWindow.y - 10}, kSky, "backdrop");
+        const auto [inkInside, inkOutside] = TitleInk(picture);
+        EXPECT_GT(inkInside, 800);
+        EXPECT_EQ(inkOutside, 0);
+    }
 }
 
 TEST_P(DesktopRenderTest, MediumAndHighQualityCastTheBoxShadow) {
