@@ -52,7 +52,9 @@ class QualitySettings : public EngineSystem {
     // The part of the screen's width and height the world is drawn at, before it is scaled up.
     float RenderScale() const;
     bool Shadows() const { return level >= Medium && !Gives(Saving::Shadows); }
-    int ShadowMapSize() const { return level >= High ? 2048 : 1024; }
+    // Medium's map is drawn again whenever a vehicle moves: a smaller one keeps that cheap,
+    // its edges still softened by the filtered comparison.
+    int ShadowMapSize() const { return level >= High ? 2048 : 512; }
     // Depth comparisons per pixel that soften a shadow's edge.
     int ShadowTaps() const { return level >= High ? 4 : 1; }
     int MsaaSamples() const;
