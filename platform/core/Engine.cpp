@@ -69,10 +69,38 @@ template <class Hook>
 void Engine::RunUpdates(Hook hook) {
     // Behaviours added during the walk are appended and wait for the next frame.
     const std::size_t count = behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    const auto visit = [&](std::size_t i) {
         Behaviour* b = behaviours[i];
         if (b->running && b->started && !b->destroyed && !b->Owner().destroyPending) {
             hook(*b);
+        }
+    };
+    // Only the running are visited until one starts or stops running; from there the walk
+    // goes over every behaviour after the last one visited, as a walk over all would.
+    if (std::exchange(runningChanged, false)) {
+        FindRunning();
+    }
+    std::size_t next = 0;
+    for (const std::size_t i : runningAt) {
+        if (runningChanged) {
+            break;
+        }
+        visit(i);
+        next = i + 1;
+    }
+    if (!runningChanged) {
+        return;
+    }
+    for (std::size_t i = next; i < count; ++i) {
+        visit(i);
+    }
+}
+
+void Engine::FindRunning() {
+    runningAt.clear();
+    for (std::size_t i = 0; i < behaviours.size(); ++i) {
+        if (behaviours[i]->running) {
+            runningAt.push_back(i);
         }
     }
 }
@@ -110,6 +138,7 @@ void Engine::OnAttached(Component& component) {
     }
     if (b->HasFrameHooks()) {
         behaviours.push_back(b);
+        runningChanged = true;
     }
     Reconcile(*b);
 }
@@ -149,6 +178,7 @@ void Engine::Reconcile(Behaviour& b) {
         return;
     }
     b.running = shouldRun;
+    runningChanged = true;
     if (!shouldRun) {
         b.OnDisable();
         return;
@@ -327,12 +357,14 @@ void Engine::Unhook(GameObject& object) {
         CancelAllOf(*b);
         if (b->running) {
             b->running = false;
+            runningChanged = true;
             b->OnDisable();
         }
         if (b->awoken) {
             b->OnDestroy();
         }
         b->destroyed = true;
+        sweepDue = true;
     }
     for (auto& system : systems) {
         system->Forget(object);
@@ -371,7 +403,12 @@ void Engine::DeleteObjects(const std::vector<GameObject*>& doomed) {
 }
 
 void Engine::Sweep() {
+    // Most frames nothing went: the lists are not walked then.
+    if (!std::exchange(sweepDue, false)) {
+        return;
+    }
     std::erase_if(behaviours, [](const Behaviour* b) { return b->destroyed; });
+    runningChanged = true;
     std::erase_if(startQueue, [](const Behaviour* b) { return b->destroyed; });
     std::erase_if(delayedCalls, [](const DelayedCall& c) { return c.cancelled; });
     for (RoutineEntry& entry : routines) {
@@ -429,6 +466,7 @@ void Engine::StopRoutine(const Behaviour& owner, RoutineId id) {
     for (RoutineEntry& entry : routines) {
         if (entry.id == id && entry.owner == &owner) {
             entry.cancelled = true;
+            sweepDue = true;
         }
     }
 }
@@ -437,6 +475,7 @@ void Engine::StopAllRoutines(const Behaviour& owner) {
     for (RoutineEntry& entry : routines) {
         if (entry.owner == &owner) {
             entry.cancelled = true;
+            sweepDue = true;
         }
     }
 }
@@ -523,6 +562,7 @@ void Engine::RunRoutines() {
         const Routine::Handle handle = routines[i].handle;
         if (Tick(handle)) {
             routines[i].cancelled = true;
+            sweepDue = true;
         }
     }
 }
@@ -551,6 +591,7 @@ void Engine::CancelInvoke(const Behaviour& owner, std::string_view name, bool al
     for (DelayedCall& call : delayedCalls) {
         if (call.owner == &owner && (all || call.name == name)) {
             call.cancelled = true;
+            sweepDue = true;
         }
     }
 }
@@ -573,6 +614,7 @@ void Engine::RunDelayedCalls() {
             call.due += call.interval;
         } else {
             call.cancelled = true;
+            sweepDue = true;
         }
         Behaviour* owner = call.owner;
         const std::string name = call.name;  // the call may add entries and move this one

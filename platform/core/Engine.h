@@ -120,6 +120,7 @@ class Engine {
     template <class Hook>
     void RunUpdates(Hook hook);
     void RunStarts();
+    void FindRunning();
     void RunFixedSteps();
     void RunRoutines();
     void RunDelayedCalls();
@@ -155,6 +156,10 @@ class Engine {
     std::unordered_map<std::type_index, EngineSystem*> systemsByType;
 
     std::vector<Behaviour*> behaviours;
+    // The places in behaviours of those that were running when last looked; runningChanged
+    // says one has started or stopped running, or the list moved, since.
+    std::vector<std::size_t> runningAt;
+    bool runningChanged = true;
     std::vector<Behaviour*> startQueue;
     std::vector<RoutineEntry> routines;
     std::vector<DelayedCall> delayedCalls;
@@ -163,6 +168,7 @@ class Engine {
     RoutineId nextRoutineId = 1;
     double fixedAccumulator = 0.0;
     bool live = false;
+    bool sweepDue = false;  // something was destroyed or cancelled since the last sweep
     int hooksHeld = 0;
     std::string pendingScene;
     std::shared_ptr<AsyncLoad> pendingAsync;

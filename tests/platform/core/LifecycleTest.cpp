@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -93,6 +94,42 @@ TEST_F(LifecycleTest, DisabledBehaviourWakesButWaitsForEnableToStart) {
     game.Find("a")->GetComponent<Recorder>()->SetEnabled(true);
     game.Step();
     EXPECT_EQ(Take(), (Journal{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+// Shows and hides objects by name in its Update, once.
+class Switcher : public Behaviour {
+  public:
+    void Update() override {
+        for (const auto& [name, shown] : std::exchange(changes, {})) {
+            GetEngine().Find(name)->SetActive(shown);
+        }
+    }
+    std::vector<std::pair<std::string, bool>> changes;
+};
+
+// What an Update shows or hides counts for the rest of that frame's walk: a started behaviour
+// shown after its turn waits for the next frame, one shown before its turn updates at once, and
+// one hidden before its turn does not.
+TEST_F(LifecycleTest, ShowingOrHidingDuringUpdateCountsForTheRestOfTheFrame) {
+    Boot([&](Scene& scene) {
+        scene.CreateObject("early").AddComponent<Recorder>(journal);
+        scene.CreateObject("switch").AddComponent<Switcher>();
+        scene.CreateObject("late").AddComponent<Recorder>(journal);
+        scene.CreateObject("last").AddComponent<Recorder>(journal);
+    });
+    game.Step();
+    game.Find("early")->SetActive(false);
+    game.Find("late")->SetActive(false);
+    game.Step();
+    Take();
+    game.Find("switch")->GetComponent<Switcher>()->changes = {
+        {"late", true}, {"last", false}, {"early", true}};
+    game.Step();
+    EXPECT_EQ(Take(), (Journal{"late.OnEnable", "last.OnDisable", "early.OnEnable", "late.Update",
+                               "early.LateUpdate", "late.LateUpdate"}));
+    game.Step();
+    EXPECT_EQ(Take(),
+              (Journal{"early.Update", "late.Update", "early.LateUpdate", "late.LateUpdate"}));
 }
 
 // Creates a copy of a template during Update, as a coin effect would.
