@@ -148,8 +148,11 @@ bool AutoplayBot::CloseHints() {
         return false;
     }
     for (const GameObject* hint : canvas->Children()) {
+        if (!hint->ActiveSelf()) {
+            continue;
+        }
         const std::string ok = hint->Path() + "/Card/OK";
-        if (hint->ActiveSelf() && Shown(ok)) {
+        if (Shown(ok)) {
             Press(ok, 1);
             return true;
         }
