@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "platform/core/GameObject.h"
@@ -21,9 +22,14 @@ float Wrapped(float degrees) {
     return std::remainder(degrees, 360.0f);
 }
 
+// A turn about one axis alone, without the work of combining three.
+glm::quat About(glm::vec3 axis, float degrees) {
+    return glm::angleAxis(glm::radians(degrees), axis);
+}
+
 void Turn(GameObject* part, float degrees) {
     if (part) {
-        part->GetTransform().SetLocalEulerAngles({degrees, 0.0f, 0.0f});
+        part->GetTransform().SetLocalRotation(About({1.0f, 0.0f, 0.0f}, degrees));
     }
 }
 }  // namespace
@@ -90,7 +96,7 @@ void AnimalIdle::Pose(float dt) {
                        glm::two_pi<float>());
     Transform& transform = GetTransform();
     transform.SetLocalPosition(at);
-    transform.SetLocalEulerAngles({0.0f, heading, 0.0f});
+    transform.SetLocalRotation(About({0.0f, 1.0f, 0.0f}, heading));
     const float peck = 0.5f - 0.5f * std::cos(time * bitesPerSecond * glm::two_pi<float>());
     Turn(head, nod * (headDown + bite * peck));
     const float swing = std::sin(stride) * legSwing * gait;
