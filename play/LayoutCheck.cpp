@@ -35,6 +35,7 @@ constexpr float kSettleSeconds = 2.5f;
 // Presses deeper than this open nothing new in this game's menus.
 constexpr int kDepth = 2;
 constexpr float kReviveHoldBack = 5.0f;
+constexpr float kCompletionHoldBack = 3.5f;
 constexpr float kOnItsSide = 100.0f;  // degrees of roll
 
 const Keys kHintsSeen = {{"StartBoarding", 1},    {"StoreBoarding", 1},  {"CoinsBoarding", 1},
@@ -117,10 +118,12 @@ std::vector<LayoutCheck::Moment> LayoutCheck::Moments() {
         {"haul", "gameplay", With(rich, {{"Mission", 1}, {"Level", 7}}), Nothing},
         {"milking chore", "gameplay", With(rich, {{"Mission", 1}, {"FC", 6}}), Nothing},
         {"completed", "gameplay", With(rich, {{"Mission", 1}, {"Level", 1}}),
-         [](PlayedGame&) {
+         [](PlayedGame& game) {
              if (GameController::instance) {
                  GameController::instance->LevelCompleted();
              }
+             // The card comes up after the camera's turn and holds its buttons back a moment.
+             Settle(game, kCompletionHoldBack);
          }},
         // The tractor lies on its side, so the offer to reset it shows; its drive, which would
         // set it upright, is held still.

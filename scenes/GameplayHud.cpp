@@ -14,6 +14,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Palette.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CountUp.h"
@@ -33,17 +34,37 @@ using Box = UiKit::Box;
 const char* const kSelectionScene = "LevelSelection";
 const char* const kMainMenuScene = "mainmenu";
 const char* const kHubScene = "VehicleSelection";
-// The stars, the finish time and the best in a column beside the award, held to the centre
-// like it: short screens leave no room between the title and the award.
-constexpr float kStarsX = 640.0f;
+// The completion is a card over the dimmed play: the title across its top; NEXT, MENU and, when
+// the play left a farm chore open, FARM CHORES in a column at its left; the figures in a table in
+// the middle (labels, amounts, the wallet's icons); the stars, the finish time and the best at the
+// right above the triple-XP offer. Short enough for a phone with the banner up to keep the
+// buttons a thumb tall; short screens scale the card down whole.
+constexpr UiKit::Box kCardBox{UiKit::kCentre, {0, 0}, {1660, 720}};
+constexpr glm::vec2 kCompletionRoom{1700.0f, 740.0f};
+constexpr UiKit::Box kCompletionTitle{UiKit::kCentre, {0, 290}, {1200, 90}};
+constexpr float kCompletionTitleFont = 68.0f;
+constexpr float kWaysOnX = -620.0f;
+constexpr float kWaysOnTop = 130.0f;
+constexpr float kWaysOnStep = 140.0f;
+constexpr glm::vec2 kWayOnSize{380.0f, 120.0f};
+constexpr float kRowTop = 185.0f;
+constexpr float kRowStep = 72.0f;
+constexpr glm::vec2 kRowLabel{-200.0f, 0.0f};
+constexpr glm::vec2 kRowValue{120.0f, 0.0f};
+constexpr glm::vec2 kRowIcon{260.0f, 0.0f};
+constexpr glm::vec2 kRowLabelSize{360.0f, 64.0f};
+constexpr glm::vec2 kRowValueSize{200.0f, 64.0f};
+constexpr glm::vec2 kRowIconSize{52.0f, 52.0f};
+constexpr float kRowFont = 44.0f;
+constexpr float kStarsX = 560.0f;
 constexpr float kStarsY = 200.0f;
-constexpr float kStarSpacing = 90.0f;
-constexpr glm::vec2 kStarSize{80.0f, 80.0f};
-constexpr float kStarFont = 72.0f;
+constexpr float kStarSpacing = 100.0f;
+constexpr glm::vec2 kStarSize{88.0f, 88.0f};
+constexpr float kStarFont = 80.0f;
 constexpr UiKit::Box kFinishTime{UiKit::kCentre, {kStarsX, 125}, {360, 50}};
-constexpr UiKit::Box kBestTime{UiKit::kCentre, {kStarsX, 75}, {360, 50}};
-constexpr UiKit::Box kNewBest{UiKit::kCentre, {kStarsX, 28}, {360, 44}};
-constexpr UiKit::Box kRelaxedMark{UiKit::kCentre, {kStarsX, -18}, {360, 44}};
+constexpr UiKit::Box kBestTime{UiKit::kCentre, {kStarsX, 80}, {360, 50}};
+constexpr UiKit::Box kNewBest{UiKit::kCentre, {kStarsX, 38}, {360, 44}};
+constexpr UiKit::Box kRelaxedMark{UiKit::kCentre, {kStarsX, -2}, {360, 44}};
 constexpr float kRecordFont = 40.0f;
 const char* const kStarGlyph = "\u2605";
 
@@ -104,24 +125,12 @@ const char* const kNextGuidelinesText =
     "Pull the lever (or switch the harvester on) and drive over every marker in the field.";
 const char* const kNotSuitableText = "This machine is not suitable for this level";
 const char* const kReviveTitle = "TIME IS UP";
-// Titles of the panels that stop play sit just above their rows, from the middle of the screen,
-// so that they stay below the HUD's wallet on every screen height.
-constexpr float kTitleRow = 300.0f;
 // The revive offer's rows, close enough that a phone's short screen keeps NO THANKS a thumb
 // tall, and the room they need from the title down to NO THANKS; less shrinks it whole.
 constexpr float kReviveTitleRow = 245.0f;
 constexpr float kReviveOfferRow = 150.0f;
 constexpr float kReviveButtonRow = -60.0f;
 constexpr glm::vec2 kReviveRoom{1200.0f, 660.0f};
-// The room the completion panel needs round the middle of the screen: its ways on at the left,
-// the rows in the middle, the award and the triple-XP offer at the right, from the title down to
-// the offer. Short enough for a phone with the banner up to keep the ways on a thumb tall.
-constexpr glm::vec2 kCompletionRoom{1700.0f, 740.0f};
-// NEXT, MENU and, when the play left a farm chore open, FARM CHORES stand in a column at the
-// left, clear of the HUD's wallet above them.
-constexpr float kWaysOnX = -650.0f;
-constexpr float kWaysOnStep = 140.0f;
-constexpr glm::vec2 kWayOnSize{380.0f, 120.0f};
 const char* const kReviveOffer = "Revive and keep playing for";
 const char* const kNotEnoughCoinsText = "Not enough coins to revive";
 const char* const kFailedTitle = "MISSION FAILED";
@@ -465,57 +474,79 @@ void GameplayHud::BuildCompletionStars(GameObject& done, GameController& game) {
             done, "Star" + std::to_string(i + 1), {UiKit::kCentre, {x, kStarsY}, kStarSize},
             kStarGlyph, kStarFont, award.unlitColor);
     }
-    award.timeText = &UiKit::AddText(done, "FinishTime", kFinishTime, "", kRecordFont);
-    award.bestText = &UiKit::AddText(done, "BestTime", kBestTime, "", kRecordFont);
+    award.timeText =
+        &UiKit::AddText(done, "FinishTime", kFinishTime, "", kRecordFont, Palette::kInk);
+    award.bestText = &UiKit::AddText(done, "BestTime", kBestTime, "", kRecordFont, Palette::kInk);
     Text& newBest =
-        UiKit::AddText(done, "NewBest", kNewBest, "New best!", kRecordFont, award.litColor);
+        UiKit::AddText(done, "NewBest", kNewBest, "New best!", kRecordFont, Palette::kButton);
     award.newBest = &newBest.Owner();
-    Text& relaxed = UiKit::AddText(done, "RelaxedMark", kRelaxedMark, "Relaxed mode", kRecordFont);
+    Text& relaxed = UiKit::AddText(done, "RelaxedMark", kRelaxedMark, "Relaxed mode", kRecordFont,
+                                   Palette::kInkQuiet);
     award.relaxedMark = &relaxed.Owner();
     newBest.Owner().SetActive(false);
     relaxed.Owner().SetActive(false);
 }
 
+void GameplayHud::BuildCompletionFigures(GameObject& done, UIManager& hud) {
+    const struct {
+        const char* label;
+        const char* name;
+        Text* UIManager::*text;
+        const char* icon;
+    } rows[] = {
+        {"XP gained", "XpGainedText", &UIManager::xpGainedText, "IconXp"},
+        {"Rent paid", "RentPaidText", &UIManager::rentPaidText, "IconCoin"},
+        {"Loan taken", "LoanTakenText", &UIManager::loanTakenText, "IconCoin"},
+        {"Total XP", "TotalXpText", &UIManager::totalXpText, "IconXp"},
+        {"Coins", "CoinsTotalInWallet", &UIManager::coinsTotalInWallet, "IconCoin"},
+    };
+    float y = kRowTop;
+    for (const auto& row : rows) {
+        const glm::vec2 at{0.0f, y};
+        Text& label = UiKit::AddText(done, std::string(row.label) + "Label",
+                                     {UiKit::kCentre, kRowLabel + at, kRowLabelSize}, row.label,
+                                     kRowFont, Palette::kInk);
+        label.alignment = TextAlignment::MiddleLeft;
+        Text& value =
+            UiKit::AddText(done, row.name, {UiKit::kCentre, kRowValue + at, kRowValueSize}, "0",
+                           kRowFont, Palette::kInk);
+        value.alignment = TextAlignment::MiddleRight;
+        value.bold = true;
+        UiKit::AddIcon(done, std::string(row.label) + "Icon",
+                       {UiKit::kCentre, kRowIcon + at, kRowIconSize}, row.icon);
+        hud.*row.text = &value;
+        y -= kRowStep;
+    }
+    // The award counts up from nothing, then the wallet's total counts it in.
+    CountUp& award = hud.xpGainedText->Owner().AddComponent<CountUp>();
+    award.StartAt(0);
+    hud.totalXpText->Owner().AddComponent<CountUp>().delay = award.duration;
+    hud.coinsTotalInWallet->Owner().AddComponent<CountUp>();
+}
+
 void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIManager& hud) {
-    GameObject& done = UiKit::FullPanel(canvas, "ObjectiveCompletePanel");
+    GameObject& done = UiKit::FullPanel(canvas, "ObjectiveCompletePanel", Palette::kDim);
     done.AddComponent<PopIn>();
     hud.objectiveCompletePanel = &done;
     done.AddComponent<FitToParent>().minSize = kCompletionRoom;
-    UiKit::AddText(done, "Title", {UiKit::kCentre, {0, kTitleRow}, {1200, 120}},
-                   "OBJECTIVE COMPLETED", 76.0f, kGoodGreen);
-    const char* const rows[] = {"XP gained", "Rent paid", "Loan taken", "Total XP", "Coins"};
-    Text* values[5] = {};
-    for (int i = 0; i < 5; ++i) {
-        const float y = 200.0f - 80.0f * static_cast<float>(i);
-        UiKit::AddText(done, std::string(rows[i]) + "Label", {UiKit::kCentre, {-220, y}, {440, 70}},
-                       rows[i], 44.0f);
-        values[i] = &UiKit::AddText(done, std::string(rows[i]) + "Value",
-                                    {UiKit::kCentre, {220, y}, {440, 70}}, "0", 44.0f);
-    }
-    hud.xpGainedText = values[0];
-    hud.rentPaidText = values[1];
-    hud.loanTakenText = values[2];
-    hud.totalXpText = values[3];
-    hud.coinsTotalInWallet = values[4];
-    values[0]->Owner().SetName("XpGainedText");
-    values[1]->Owner().SetName("RentPaidText");
-    values[2]->Owner().SetName("LoanTakenText");
-    values[3]->Owner().SetName("TotalXpText");
-    values[4]->Owner().SetName("CoinsTotalInWallet");
-    // The award counts up from nothing while the wallet's totals count up to take it in.
-    values[0]->Owner().AddComponent<CountUp>().StartAt(0);
-    values[3]->Owner().AddComponent<CountUp>();
-    values[4]->Owner().AddComponent<CountUp>();
+    UiKit::Panel(done, "Card", kCardBox, Palette::kPanel);
+    Text& title = UiKit::AddText(done, "Title", kCompletionTitle, "OBJECTIVE COMPLETED",
+                                 kCompletionTitleFont, Palette::kButton);
+    title.bold = true;
+    BuildCompletionFigures(done, hud);
     BuildCompletionStars(done, game);
-    Button& next = UiKit::AddButton(done, "Next", {UiKit::kCentre, {kWaysOnX, 0}, kWayOnSize},
-                                    "NEXT", [&game] { game.OnClickNextLevel(kSelectionScene); });
+    const auto wayOn = [](int row) {
+        return UiKit::Box{UiKit::kCentre,
+                          {kWaysOnX, kWaysOnTop - kWaysOnStep * static_cast<float>(row)},
+                          kWayOnSize};
+    };
+    Button& next = UiKit::AddButton(done, "Next", wayOn(0), "NEXT",
+                                    [&game] { game.OnClickNextLevel(kSelectionScene); });
     UiKit::BindAction(next, Action::Confirm);
-    Button& menu =
-        UiKit::AddButton(done, "MainMenu", {UiKit::kCentre, {kWaysOnX, -kWaysOnStep}, kWayOnSize},
-                         "MENU", [&game] { game.OnClickMainMenu(kMainMenuScene); });
-    Button& chores = UiKit::AddButton(
-        done, "FarmChores", {UiKit::kCentre, {kWaysOnX, -2.0f * kWaysOnStep}, kWayOnSize},
-        "FARM CHORES", [&game] { game.OpenFarmChores(kSelectionScene); });
+    Button& menu = UiKit::AddButton(done, "MainMenu", wayOn(1), "MENU",
+                                    [&game] { game.OnClickMainMenu(kMainMenuScene); });
+    Button& chores = UiKit::AddButton(done, "FarmChores", wayOn(2), "FARM CHORES",
+                                      [&game] { game.OpenFarmChores(kSelectionScene); });
     ObjectiveCompletedPanel& delay = done.AddComponent<ObjectiveCompletedPanel>();
     delay.continueButton = &next.Owner();
     delay.mainMenuButton = &menu.Owner();

@@ -24,6 +24,7 @@ class GameplayHud {
     static void BuildWallet(GameObject& canvas, UIManager& hud);
     static void BuildPause(GameObject& canvas, GameController& game, UIManager& hud);
     static void BuildCompletion(GameObject& canvas, GameController& game, UIManager& hud);
+    static void BuildCompletionFigures(GameObject& done, UIManager& hud);
     static void BuildCompletionStars(GameObject& done, GameController& game);
     static void BuildChorePanels(GameObject& canvas, UIManager& hud);
     static void BuildClock(GameObject& panel, UIManager& hud);

@@ -58,7 +58,7 @@ namespace {
 // What a play pays: level XP is mission × this (twice that for selling); chores pay this.
 // Beside REVIVE WITH COINS.
 constexpr glm::vec2 kReviveOfferSpot{260.0f, -60.0f};
-constexpr glm::vec2 kXpOfferSpot{640.0f, -200.0f};
+constexpr glm::vec2 kXpOfferSpot{560.0f, -190.0f};
 
 // What the machine help and the field entrance tell the player.
 const char* const kPloughAttach = "Drive to the plough and back the tractor onto it to attach it";

@@ -17,7 +17,7 @@ void CountUp::CountTo(std::int64_t value) {
         return;
     }
     from = *shown;
-    elapsed = 0.0f;
+    elapsed = -delay;
     counting = true;
 }
 
@@ -28,6 +28,9 @@ void CountUp::Update() {
     elapsed += GetTime().DeltaTime();
     if (GetTime().TimeScale() <= 0.0f || elapsed >= duration) {
         Finish();
+        return;
+    }
+    if (elapsed < 0.0f) {
         return;
     }
     // Ease-out cubic: quick at first, settling on the value.

@@ -22,6 +22,9 @@ class CountUp : public Cloneable<CountUp, Behaviour> {
     std::int64_t Target() const { return target; }
 
     float duration = 0.6f;  // seconds of game time
+    // Seconds of game time a rise waits on the amount shown before it counts: a total that
+    // takes a reward in after the reward has been counted.
+    float delay = 0.0f;
 
   private:
     void Write(std::int64_t value);

@@ -98,7 +98,10 @@ TEST_F(CompletionTest, EachPlayRecordsItsCompletionAwardsXpAndLeadsOn) {
         }
         ControlDriver driver(local.GetEngine());
         EXPECT_TRUE(local.IsActive("Canvas/ObjectiveCompletePanel"));
-        // The award counts up into the wallet's total, then shows the gain the wallet holds.
+        // The award counts up first while the wallet's total holds what it had; then the total
+        // counts the award in and holds the gain the store holds.
+        local.StepSeconds(0.3f);
+        EXPECT_EQ(driver.Text("Canvas/ObjectiveCompletePanel/TotalXpText"), "7");
         local.StepSeconds(1.0f);
         EXPECT_EQ(driver.Text("Canvas/ObjectiveCompletePanel/XpGainedText"),
                   std::to_string(c.gain));
@@ -107,7 +110,7 @@ TEST_F(CompletionTest, EachPlayRecordsItsCompletionAwardsXpAndLeadsOn) {
                   std::to_string(7 + c.gain));
         EXPECT_FLOAT_EQ(SoundManager::instance->audioSource->Volume(), 0.0f);
         // The panel's buttons come a moment after the award.
-        local.StepSeconds(0.6f);
+        local.StepSeconds(0.3f);
         ASSERT_TRUE(driver.PressAndStep("Canvas/ObjectiveCompletePanel/Next", local));
         EXPECT_EQ(local.Prefs().GetInt(c.nextKey), c.nextValue);
     }

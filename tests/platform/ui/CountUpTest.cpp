@@ -52,6 +52,18 @@ TEST_F(CountUpTest, ARiseCountsUpInGameTimeAndEndsOnExactlyTheValue) {
     EXPECT_EQ(text->text, "1234");
 }
 
+TEST_F(CountUpTest, ADelayedRiseHoldsTheAmountShownAndThenCountsInFull) {
+    count->delay = 0.5f;
+    Hud::WriteAmount(text, 1234);
+    game.StepSeconds(0.45f);
+    EXPECT_EQ(text->text, "100") << "waits the delay out on what it showed";
+    game.StepSeconds(0.1f);
+    EXPECT_GT(Shown(), 100);
+    EXPECT_LT(Shown(), 1234) << "the count itself still takes its whole duration";
+    game.StepSeconds(count->duration);
+    EXPECT_EQ(text->text, "1234");
+}
+
 // What shows the new amount at once: nothing should wait on the count, and a frozen game never
 // shows a stale amount.
 TEST_F(CountUpTest, FallsPausesAndHiddenTextsShowTheValueAtOnce) {
