@@ -81,9 +81,10 @@ class Screen {
         return {game.Prefs().GetInt("TotalCoins"), game.Prefs().GetInt("BankLoan"),
                 game.Prefs().GetInt("TotalXP")};
     }
-    // Once the amounts have counted up, every text shows what the wallet stores.
+    // Once the amounts have counted up (a total waits for its award to be counted first), every
+    // text shows what the wallet stores.
     void ExpectShown(const std::vector<Label>& labels, const Amounts& amounts) {
-        game.StepSeconds(1.0f);
+        game.StepSeconds(1.5f);
         for (const Label& label : labels) {
             EXPECT_EQ(Text(label.path), std::to_string(amounts.*label.amount)) << label.path;
         }
