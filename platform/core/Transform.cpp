@@ -10,8 +10,6 @@
 
 namespace fw {
 
-thread_local std::uint64_t Transform::changes = 1;
-
 Transform::~Transform() {
     if (noted) {
         owner.GetEngine().Moved().Forget(*this);

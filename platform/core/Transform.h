@@ -97,7 +97,7 @@ class Transform {
     // Counts the changes of placement and parent of every transform on this thread: a world
     // matrix worked out at the same count still holds, so a walk that reads many positions
     // between two moves multiplies each parent's chain out once.
-    static thread_local std::uint64_t changes;
+    static inline thread_local std::uint64_t changes = 1;
 
     GameObject& owner;
     Transform* parent = nullptr;
