@@ -23,6 +23,9 @@ void GrainUnloading::DrawUp() {
         trolley->GetTransform().SetLocalEulerAngles({0.0f, harvester.EulerAngles().y, 0.0f});
         trolley->SetActive(true);
     }
+    if (drawnUp) {
+        drawnUp();
+    }
     since = 0.0f;
 }
 

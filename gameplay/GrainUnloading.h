@@ -20,6 +20,7 @@ class GrainUnloading : public Behaviour {
     bool Pouring() const;
 
     std::function<bool()> harvestIn;
+    std::function<void()> drawnUp;  // once, as the trolley draws up
     GameObject* pipe = nullptr;     // turned about y between the two headings below
     GameObject* trolley = nullptr;  // hidden until it draws up
     GameObject* heap = nullptr;     // the grain in the trolley, raised as it fills

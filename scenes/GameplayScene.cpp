@@ -31,6 +31,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Palette.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/vehicle/FollowCamera.h"
@@ -286,7 +287,7 @@ void BuildGhosts(Scene& scene, GameObject& managers, GameController& game) {
 }
 
 // Once the harvest is in, a trolley stands by the harvester's pipe to take its grain.
-void StandByToUnload(Scene& scene, const VehicleKit::Vehicle& harvester,
+void StandByToUnload(Scene& scene, const GameController& game, const VehicleKit::Vehicle& harvester,
                      const VehicleKit::Paint& paint) {
     GameObject& trolley =
         *VehicleKit::Trolley(scene, "StandbyTrolley", {}, 0.0f, paint, false).root;
@@ -300,10 +301,19 @@ void StandByToUnload(Scene& scene, const VehicleKit::Vehicle& harvester,
     camera.clearColor = kSky;
     camera.depth = kUnloadingViewDepth;
     GameObject& heap = WorldKit::Group(scene, "Grain", trolley.Find("Trailer/Load"));
-    WorldKit::Model(scene, heap, "Heap", Models::GrainHeap(), paint.body, {});
+    const MaterialRef crop = Material::Make("Harvested crop", Palette::kStraw);
+    WorldKit::Model(scene, heap, "Heap", Models::GrainHeap(), crop, {});
     GrainUnloading& unloading = harvester.root->AddComponent<GrainUnloading>();
     const HarvestorController& cut = *harvester.root->GetComponent<HarvestorController>();
     unloading.harvestIn = [&cut] { return cut.collectCounter >= cut.target; };
+    // The load and the stream take the colour of the crop just cut.
+    GameObject& pour = *harvester.spout;
+    unloading.drawnUp = [&game, &pour, crop] {
+        crop->color = HaulingSetUp::CropColour(game.missionNumber);
+        for (ParticleSystem* stream : pour.GetComponentsInChildren<ParticleSystem>()) {
+            stream->color = crop->color;
+        }
+    };
     unloading.pipe = harvester.unloader;
     unloading.trolley = &trolley;
     unloading.heap = &heap;
@@ -345,7 +355,7 @@ void BuildVehicles(Scene& scene, GameController& game) {
     game.tyreMaterial = tyre;
     game.dirtMaterial = Material::Make("Dirt", kDirt);
     EquipWorkingVehicles(tractor, harvester, game);
-    StandByToUnload(scene, harvester, trolleyPaint);
+    StandByToUnload(scene, game, harvester, trolleyPaint);
     for (GameObject* real : {game.realTractor, game.realHarvester, game.realTrolley}) {
         real->SetActive(false);
     }

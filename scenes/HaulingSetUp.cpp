@@ -1,6 +1,7 @@
 #include "scenes/HaulingSetUp.h"
 #include "scenes/AnimalKit.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -115,6 +116,10 @@ GameObject& Heap(Scene& scene, GameObject& parent, const std::string& name, glm:
 }
 
 }  // namespace
+
+glm::vec4 HaulingSetUp::CropColour(int mission) {
+    return kCropColour[static_cast<std::size_t>(std::clamp(mission, 1, FarmWorld::kMissions) - 1)];
+}
 
 GameObject& HaulingSetUp::Cows(Scene& scene, GameObject& parent, const std::string& name,
                                glm::vec3 at, int count, float spacing) {

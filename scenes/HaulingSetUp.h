@@ -26,6 +26,8 @@ class HaulingSetUp {
     static glm::vec3 ChoreDropSpot(int chore);
     static float ChoreHeading(int chore);
     static float ChoreDropHeading(int chore);
+    // The colour of mission m's crop, on the trolley and at the market.
+    static glm::vec4 CropColour(int mission);
 
     // Low-poly animals and milk cans, shared with the chores' own places.
     static GameObject& Cows(Scene& scene, GameObject& parent, const std::string& name, glm::vec3 at,

@@ -164,10 +164,9 @@ MeshRef BuildGrainTank() {
 
 MeshRef BuildGrainHeap() {
     MeshKit kit;
-    kit.Box({{0, 0.1f, 0}}, {2.2f, 0.2f, 3.4f}, 0.05f, MeshKit::Color(Palette::kStraw, 0.3f));
+    kit.Box({{0, 0.1f, 0}}, {2.2f, 0.2f, 3.4f}, 0.05f, MeshKit::Paint(0.3f));
     kit.Lathe({{0, 0.2f, 0}, {}, {1.1f, 1.0f, 1.7f}},
-              {{1.0f, 0.0f}, {0.7f, 0.25f}, {0.3f, 0.38f}, {0.0f, 0.4f}}, 8,
-              MeshKit::Color(Palette::kStraw, 0.45f));
+              {{1.0f, 0.0f}, {0.7f, 0.25f}, {0.3f, 0.38f}, {0.0f, 0.4f}}, 8, MeshKit::Paint(0.45f));
     return kit.Build();
 }
 

@@ -17,7 +17,7 @@ class Models {
     static const MeshRef& HarvesterBody();
     static const MeshRef& HarvesterCab();
     static const MeshRef& GrainTank();
-    // A mound of grain filling a trolley's bed, 2.2 by 3.4 and 0.6 high at its crown.
+    // A mound of crop filling a trolley's bed, 2.2 by 3.4 and 0.6 high at its crown, painted.
     static const MeshRef& GrainHeap();
     // The unloading pipe in the unit cylinder's frame, with its spout at the top.
     static const MeshRef& Unloader();

@@ -1,14 +1,16 @@
 #include <glm/common.hpp>
 #include <glm/mat4x4.hpp>
+#include <string>
 
 #include "gameplay/FieldDriver.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "scenes/HaulingSetUp.h"
 
 namespace fw {
 namespace {
 
-using UnloadingTest = FieldDriver;
+class UnloadingTest : public FieldDriver, public ::testing::WithParamInterface<int> {};
 
 struct Bounds {
     glm::vec3 low{1e9f};
@@ -34,20 +36,22 @@ bool OverTheBed(const Bounds& bed, glm::vec3 p) {
 }
 
 // The harvest in, the harvester empties its tank in view: no grain and no trolley while it cuts,
-// then the trolley drawn up alongside and a stream falling only into its bed for a while, and
-// nothing once the tank is empty.
-TEST_F(UnloadingTest, GrainPoursIntoTheTrolleyOnlyOnceTheHarvestIsIn) {
-    Play({{"Mission", 1}, {"Level", 6}});
+// then the trolley drawn up alongside and a stream of the crop just cut falling only into its bed
+// for a while, and nothing once the tank is empty. Each mission the harvester cuts.
+TEST_P(UnloadingTest, GrainPoursIntoTheTrolleyOnlyOnceTheHarvestIsIn) {
+    const int mission = GetParam();
+    const std::string completed = std::to_string(mission) + "6Completed";
+    Play({{"Mission", mission}, {"Level", 6}});
     GameObject* harvester = controller->realHarvester;
     const ParticleSystem& stream =
         *harvester->Find("UnloaderPivot/Spout/GrainStream")->GetComponent<ParticleSystem>();
     const GameObject& trolley = *game.Find("StandbyTrolley");
-    ASSERT_TRUE(DriveToField(harvester, 1));
+    ASSERT_TRUE(DriveToField(harvester, mission));
     ReadTheGuidelines();
     ASSERT_TRUE(Press("Canvas/GameplayPanel/HarvestorIgnition/IgnitionOff"));
     bool early = false;
-    ASSERT_TRUE(Work(harvester, FarmWorld::CropSpots(1), [&] {
-        if (Has("16Completed")) {
+    ASSERT_TRUE(Work(harvester, FarmWorld::CropSpots(mission), [&] {
+        if (Has(completed)) {
             return true;
         }
         early = early || stream.IsPlaying() || !stream.Particles().empty() || trolley.ActiveSelf();
@@ -57,8 +61,11 @@ TEST_F(UnloadingTest, GrainPoursIntoTheTrolleyOnlyOnceTheHarvestIsIn) {
 
     game.Step();
     ASSERT_TRUE(trolley.ActiveSelf());
-    const Bounds bed =
-        BoundsOf(*trolley.Find("Trailer/Load/Grain/Heap")->GetComponent<MeshRenderer>());
+    const MeshRenderer& heap =
+        *trolley.Find("Trailer/Load/Grain/Heap")->GetComponent<MeshRenderer>();
+    EXPECT_EQ(heap.SharedMaterial()->color, HaulingSetUp::CropColour(mission));
+    EXPECT_EQ(stream.color, HaulingSetUp::CropColour(mission));
+    const Bounds bed = BoundsOf(heap);
     float poured = 0.0f;
     for (float t = 0.0f; t < 4.0f; t += HeadlessGame::kDefaultDelta) {
         game.Step();
@@ -74,6 +81,9 @@ TEST_F(UnloadingTest, GrainPoursIntoTheTrolleyOnlyOnceTheHarvestIsIn) {
     EXPECT_FALSE(stream.IsPlaying());
     EXPECT_TRUE(stream.Particles().empty()) << "the tank is empty";
 }
+
+// The onion mission lifts its crop with the tractor's plucker: nothing for a harvester to unload.
+INSTANTIATE_TEST_SUITE_P(HarvesterMissions, UnloadingTest, ::testing::Values(1, 2, 3, 5));
 
 }  // namespace
 }  // namespace fw

@@ -97,7 +97,7 @@ TEST_P(ModelLookTest, EveryModelShowsManyShadesWhereItStandsAndABareBoxDoesNot) 
         {"harvester cab", Models::HarvesterCab(), Palette::kGlass},
         {"grain tank", Models::GrainTank(), Palette::kMachineRed},
         {"unloader", Models::Unloader(), Palette::kMachineRed},
-        {"grain heap", Models::GrainHeap(), Palette::kMachineRed},
+        {"grain heap", Models::GrainHeap(), Palette::kStraw},
         {"reel", Models::Reel(), Palette::kMachineRed},
         {"header", Models::Header(), Palette::kMachineRed},
         {"plough", Models::Plough(), Palette::kMachineOrange},
