@@ -98,10 +98,13 @@ std::vector<LayoutCheck::Moment> LayoutCheck::Moments() {
         // Some XP, too little to cover the rent: the conversion is offered and leaves it short.
         {"hub short of coins", "VehicleSelection", With(kHintsSeen, {{"TotalXP", 100}}),
          [](PlayedGame& game) { PressAndSettle(game, "Canvas/LevelObjectivePanel/Close"); }},
-        // Closing the objective offers PAY LOAN a while; a press the wallet cannot cover shows
-        // the refusal beside it.
+        // COINS offers PAY LOAN a while, longer than the settling after it; a press the wallet
+        // cannot cover shows the refusal beside it.
         {"hub in debt", "VehicleSelection", With(rich, {{"BankLoan", 100000}}),
-         [](PlayedGame& game) { PressAndSettle(game, "Canvas/LevelObjectivePanel/Close"); }},
+         [](PlayedGame& game) {
+             PressAndSettle(game, "Canvas/LevelObjectivePanel/Close");
+             ControlDriver(game.GetEngine()).Press("Canvas/WalletPanel/CoinsButton");
+         }},
         // A sowing level, for which the farmer buys seeds before renting the tractor.
         {"hub farmer shop", "VehicleSelection", With(rich, {{"Mission", 1}, {"Level", 2}}),
          [](PlayedGame& game) {

@@ -36,7 +36,7 @@ constexpr glm::vec4 kBelowStrip{kMargin, kMargin + kStripHeight + kGap, kMargin,
 constexpr glm::vec2 kDialog{1000.0f, 360.0f};
 constexpr glm::vec2 kNotice{880.0f, 300.0f};
 constexpr glm::vec2 kFarmerShop{1040.0f, 360.0f};
-constexpr glm::vec2 kDialogButton{320.0f, 96.0f};
+constexpr glm::vec2 kDialogButton{400.0f, 96.0f};
 constexpr glm::vec2 kChoice{300.0f, 160.0f};
 constexpr float kChoiceSpacing = 320.0f;
 constexpr glm::vec2 kTab{224.0f, 84.0f};
@@ -57,7 +57,7 @@ constexpr float kAmountLeft = 80.0f;
 constexpr float kTitleFont = 44.0f;
 constexpr float kBodyFont = 32.0f;
 constexpr float kSmallFont = 26.0f;
-constexpr float kPauseTitleFont = 64.0f;
+constexpr float kPauseTitleFont = 56.0f;
 
 constexpr glm::vec4 kWalletBack{0.05f, 0.08f, 0.05f, 0.75f};
 constexpr glm::vec4 kOverDialog{glm::vec3(UiKit::kPanelColor), 1.0f};
@@ -387,19 +387,19 @@ class Builder {
         GameObject& pause = UiKit::FullPanel(canvas, "PausePanel");
         pause.SetActive(false);
         hud.pausePanel = &pause;
-        UiKit::AddText(pause, "Title", {UiKit::kTop, {0, -40}, {800, 100}}, kPaused,
+        UiKit::AddText(pause, "Title", {UiKit::kTop, {0, -24}, {800, 88}}, kPaused,
                        kPauseTitleFont);
-        UiKit::BindBack(UiKit::AddButton(pause, "Continue", {UiKit::kCentre, {0, 60}, kPauseButton},
+        UiKit::BindBack(UiKit::AddButton(pause, "Continue", {UiKit::kCentre, {0, 48}, kPauseButton},
                                          "CONTINUE", [&hub = hub, &pause] {
                                              hub.TimeScale1();
                                              pause.SetActive(false);
                                          }));
-        UiKit::AddButton(pause, "TryAgain", {UiKit::kCentre, {0, -60}, kPauseButton}, "TRY AGAIN",
+        UiKit::AddButton(pause, "TryAgain", {UiKit::kCentre, {0, -68}, kPauseButton}, "TRY AGAIN",
                          [&hub = hub] {
                              hub.TimeScale1();
                              hub.OnClickTryAgain();
                          });
-        UiKit::AddButton(pause, "MainMenu", {UiKit::kCentre, {0, -180}, kPauseButton}, "MAIN MENU",
+        UiKit::AddButton(pause, "MainMenu", {UiKit::kCentre, {0, -184}, kPauseButton}, "MAIN MENU",
                          [&hub = hub] {
                              hub.TimeScale1();
                              hub.OnClickMainMenu();
