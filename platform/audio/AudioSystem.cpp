@@ -5,7 +5,6 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
 
 namespace fw {
 
@@ -29,14 +28,6 @@ void AudioSystem::EndFrame() {
     sources.ForEach([delta](AudioSource& source) { source.Advance(delta); });
     if (output) {
         output->Mix(Voices());
-    }
-}
-
-void AudioSystem::Forget(GameObject& object) {
-    for (const auto& component : object.Components()) {
-        if (auto* source = dynamic_cast<AudioSource*>(component.get())) {
-            Unregister(*source);
-        }
     }
 }
 

@@ -30,15 +30,14 @@ class AudioSystem : public EngineSystem {
     // Null for silence (the headless backend).
     void SetOutput(AudioOutput* value) { output = value; }
 
-    // The sources that are switched on, in the order they were switched on.
+    // The sources that are switched on, in the order they were switched on. A source leaves by
+    // its own slot when it is switched off, which a destroyed object's sources are before the
+    // engine lets the systems forget the object: nothing is left to look for then.
     std::vector<AudioSource*> Sources() const { return sources.Snapshot(); }
     // Every playing source, held ones included.
     std::vector<AudioVoice> Voices() const;
 
     void EndFrame() override;
-    // Looks only at the object's own components: a destroyed object's sources leave, whatever
-    // else plays.
-    void Forget(GameObject& object) override;
 
   private:
     friend class AudioSource;
