@@ -12,9 +12,19 @@ GameObject::~GameObject() {
     // what was found among them as each goes.
     for (auto& component : components) {
         component.reset();
-        knownComponents.clear();
+        ForgetKnownComponents();
     }
     components.clear();
+}
+
+void GameObject::Remember(const std::type_info& kind, void* component) const {
+    knownComponents[nextKnown] = {&kind, component};
+    nextKnown = static_cast<std::uint8_t>((nextKnown + 1) % kKnownKinds);
+}
+
+void GameObject::ForgetKnownComponents() {
+    knownComponents.fill({});
+    nextKnown = 0;
 }
 
 GameObject* GameObject::Parent() const {
@@ -99,7 +109,7 @@ void GameObject::RefreshHierarchyActivity() {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner = this;
     components.push_back(std::move(component));
-    knownComponents.clear();
+    ForgetKnownComponents();
     Component& attached = *components.back();
     GetEngine().OnAttached(attached);
     return attached;

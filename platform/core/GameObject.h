@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,9 +46,9 @@ class GameObject {
     T& AddComponent(Args&&... args) {
         return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
     }
-    // The first component that is a T. Each answer is kept until a component is attached, so
-    // an object asked for the same kind every frame costs a short search, not a cast of each of
-    // its components.
+    // The first component that is a T. The last few kinds asked for are kept with their
+    // answers until a component is attached, so an object asked for the same kinds every frame
+    // costs a short search, not a cast of each of its components.
     template <class T>
     T* GetComponent() const {
         const std::type_info& kind = typeid(T);
@@ -62,7 +63,7 @@ class GameObject {
                 break;
             }
         }
-        knownComponents.push_back({&kind, const_cast<void*>(static_cast<const void*>(first))});
+        Remember(kind, const_cast<void*>(static_cast<const void*>(first)));
         return first;
     }
     template <class T>
@@ -118,10 +119,15 @@ class GameObject {
     static constexpr std::size_t kStaying = static_cast<std::size_t>(-1);
     std::vector<std::unique_ptr<Component>> components;
     struct KnownComponent {
-        const std::type_info* kind;
-        void* component;  // a T* of that kind, or null
+        const std::type_info* kind = nullptr;
+        void* component = nullptr;  // a T* of that kind, or null
     };
-    mutable std::vector<KnownComponent> knownComponents;
+    // As many kinds as a canvas's walk and a press's hit test ask one object for.
+    static constexpr std::size_t kKnownKinds = 8;
+    void Remember(const std::type_info& kind, void* component) const;
+    void ForgetKnownComponents();
+    mutable std::array<KnownComponent, kKnownKinds> knownComponents{};
+    mutable std::uint8_t nextKnown = 0;  // the slot the next answer takes
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool destroyPending = false;
