@@ -131,6 +131,8 @@ constexpr float kReviveTitleRow = 245.0f;
 constexpr float kReviveOfferRow = 150.0f;
 constexpr float kReviveButtonRow = -60.0f;
 constexpr glm::vec2 kReviveRoom{1200.0f, 660.0f};
+// The card the offer stands on, from its title down to NO THANKS and across the watch-ad card.
+constexpr UiKit::Box kReviveCard{UiKit::kCentre, {0, -10}, {1160, 650}};
 const char* const kReviveOffer = "Revive and keep playing for";
 const char* const kNotEnoughCoinsText = "Not enough coins to revive";
 const char* const kFailedTitle = "MISSION FAILED";
@@ -341,17 +343,18 @@ void GameplayHud::BuildFieldPanels(GameObject& canvas, GameController& game, UIM
 }
 
 void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManager& hud) {
-    GameObject& revive = UiKit::FullPanel(canvas, "RevivePanel");
+    GameObject& revive = UiKit::FullPanel(canvas, "RevivePanel", Palette::kDim);
     revive.AddComponent<PopIn>();
     hud.revivePanel = &revive;
     revive.AddComponent<FitToParent>().minSize = kReviveRoom;
-    UiKit::AddText(revive, "Title", {UiKit::kCentre, {0, kReviveTitleRow}, {1200, 120}},
+    UiKit::Panel(revive, "Card", kReviveCard, Palette::kPanel);
+    UiKit::AddText(revive, "Title", {UiKit::kCentre, {0, kReviveTitleRow}, {1100, 120}},
                    kReviveTitle, 80.0f, kFailedRed);
     UiKit::AddText(revive, "Offer", {UiKit::kCentre, {-120, kReviveOfferRow}, {900, 80}},
-                   kReviveOffer, 48.0f);
-    hud.reviveCoinsText =
-        &UiKit::AddText(revive, "ReviveCoinsText",
-                        {UiKit::kCentre, {420, kReviveOfferRow}, {240, 80}}, "0", 56.0f, kCoinGold);
+                   kReviveOffer, 48.0f, Palette::kInk);
+    hud.reviveCoinsText = &UiKit::AddText(revive, "ReviveCoinsText",
+                                          {UiKit::kCentre, {420, kReviveOfferRow}, {240, 80}}, "0",
+                                          56.0f, Palette::kCoinEdge);
     Button& coins = UiKit::AddButton(revive, "CoinsButton",
                                      {UiKit::kCentre, {-260, kReviveButtonRow}, {460, 130}},
                                      "REVIVE WITH COINS", [&game] { game.OnClickReviveCoins(); });
