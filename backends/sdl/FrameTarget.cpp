@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <vector>
 
 namespace fw {
 
@@ -64,7 +65,13 @@ bool FrameTarget::Build(Buffers& buffers, int sampleCount, bool withDepth) {
 // that up, the next lower count it gives exactly; none at all below 2. Returns the count.
 int FrameTarget::ExactColorBuffer(GLuint buffer, int wanted, glm::ivec2 size) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    const std::vector<GLint> listed = ListedSampleCounts();
     for (int count = wanted; count >= 2; --count) {
+        // A count the driver does not list would only be rounded up: not worth a whole buffer
+        // of samples, cleared and thrown away, to find that out.
+        if (!listed.empty() && std::find(listed.begin(), listed.end(), count) == listed.end()) {
+            continue;
+        }
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, count, GL_RGBA8, size.x, size.y);
         GLint given = 0;
         glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_SAMPLES, &given);
@@ -74,6 +81,20 @@ int FrameTarget::ExactColorBuffer(GLuint buffer, int wanted, glm::ivec2 size) {
     }
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
     return 0;
+}
+
+std::vector<GLint> FrameTarget::ListedSampleCounts() {
+    if (!GlFeatures::Embedded() && epoxy_gl_version() < 42 &&
+        !epoxy_has_gl_extension("GL_ARB_internalformat_query")) {
+        return {};
+    }
+    GLint count = 0;
+    glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_NUM_SAMPLE_COUNTS, 1, &count);
+    std::vector<GLint> counts(static_cast<std::size_t>(std::max(count, 0)));
+    if (!counts.empty()) {
+        glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_SAMPLES, count, counts.data());
+    }
+    return counts;
 }
 
 void FrameTarget::CopyToWindow() {

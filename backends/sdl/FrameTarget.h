@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <glm/vec2.hpp>
+#include <vector>
 
 namespace fw {
 
@@ -40,6 +41,8 @@ class FrameTarget {
     bool Build(Buffers& buffers, int sampleCount, bool withDepth);
     GLenum UpscaleFilter() const;
     static int ExactColorBuffer(GLuint buffer, int wanted, glm::ivec2 size);
+    // The sample counts the driver says it gives colour buffers; none when it cannot say.
+    static std::vector<GLint> ListedSampleCounts();
     static void Blit(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize, GLenum filter);
     void Release();
 

@@ -175,6 +175,17 @@ std::pair<int, int> TitleInk(const Picture& picture) {
     return ink;
 }
 
+// Whether the driver lists the sample count among those it gives colour buffers.
+bool Lists(int samples) {
+    GLint count = 0;
+    glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_NUM_SAMPLE_COUNTS, 1, &count);
+    std::vector<GLint> counts(static_cast<std::size_t>(std::max(count, 0)));
+    if (!counts.empty()) {
+        glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_SAMPLES, count, counts.data());
+    }
+    return std::find(counts.begin(), counts.end(), samples) != counts.end();
+}
+
 // Sets (or with null, removes) an environment variable for its lifetime.
 class EnvironmentOverride {
   public:
@@ -384,6 +395,10 @@ TEST_P(DesktopRenderTest, MultisamplesOnlyAtTheCountAskedOrNotAtAll) {
         EXPECT_TRUE(samples == 0 || samples == quality.MsaaSamples())
             << QualitySettings::kNames[static_cast<std::size_t>(level)] << ": asked for "
             << quality.MsaaSamples() << ", drew with " << samples;
+        // Desktop OpenGL only: OpenGL ES here still draws without samples it lists.
+        if (!GetParam() && quality.MsaaSamples() > 0 && Lists(quality.MsaaSamples())) {
+            EXPECT_EQ(samples, quality.MsaaSamples()) << "a count the driver lists goes unused";
+        }
     }
 }
 
