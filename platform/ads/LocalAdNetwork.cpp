@@ -205,10 +205,16 @@ std::unique_ptr<BannerView> LocalAdNetwork::CreateBannerView(const std::string& 
     return std::make_unique<Banner>(*this, adUnitId, size, position);
 }
 
+// The usual banner heights by width (phone, large phone, tablet), but never more than 15 % of
+// the screen's height, so a phone held sideways keeps its picture; and never under the smallest
+// banner an ad fills.
 BannerSize LocalAdNetwork::StickySize(int widthDp) {
-    // The usual banner heights: phone, large phone, tablet.
-    const int height = widthDp < 468 ? 50 : (widthDp < 728 ? 60 : 90);
-    return {widthDp, height};
+    constexpr int kSmallest = 50;
+    constexpr double kMostOfHeight = 0.15;
+    const int byWidth = widthDp < 468 ? kSmallest : (widthDp < 728 ? 60 : 90);
+    const double heightDp = PixelsToDp(device.ScreenSize().y);
+    const int byHeight = static_cast<int>(heightDp * kMostOfHeight);
+    return {widthDp, std::max(std::min(byWidth, byHeight), kSmallest)};
 }
 
 // A display that reports no density, or not a number, counts pixels as dp; one that reports a

@@ -208,6 +208,30 @@ TEST_F(LocalAdNetworkTest, PixelsBecomeDpByTheDensityAndAlwaysFitAnInt) {
     }
 }
 
+// The sticky banner grows with the screen's width but never takes more than 15 % of its height.
+TEST_F(LocalAdNetworkTest, StickySizeFollowsWidthCappedByHeight) {
+    const struct {
+        glm::ivec2 screen;  // pixels at 160 dpi, so pixels are dp
+        int widthDp;
+        int height;
+    } cases[] = {
+        {{360, 800}, 360, 50},     // phone upright
+        {{600, 1024}, 600, 60},    // large phone upright
+        {{1280, 720}, 1280, 90},   // desktop window
+        {{800, 1280}, 800, 90},    // tablet upright
+        {{914, 411}, 914, 61},     // phone held sideways: 15 % of 411
+        {{740, 360}, 740, 54},     // small phone sideways
+        {{640, 300}, 640, 50},     // 15 % of 300 is under the smallest banner
+        {{1280, 0}, 1280, 50},     // no height reported
+        {{1280, -720}, 1280, 50},  // nonsense height
+    };
+    for (const auto& c : cases) {
+        device.SetScreenSize(c.screen);
+        EXPECT_EQ(network.StickySize(c.widthDp), (BannerSize{c.widthDp, c.height}))
+            << c.screen.x << "x" << c.screen.y;
+    }
+}
+
 TEST_F(LocalAdNetworkTest, BannerAppearsWhenLoadedAndShown) {
     const int width = network.PixelsToDp(static_cast<int>(device.SafeArea().z));
     EXPECT_EQ(width, 1280);
