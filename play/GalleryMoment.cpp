@@ -50,6 +50,7 @@ const std::vector<GalleryMoment::Sign>& GalleryMoment::Signs() {
         {"sell", "gameplay", kSell, "Canvas/GameplayPanel", {}, 0.0f, kSellDrive},
         {"haul", "gameplay", 0, kCowsDropPlace, {}, 0.0f, kAfterLoading},
         {"chore", "gameplay", 0, "Canvas/MilkingCows/MilkingUI", {}, 0.0f, 1.0f},
+        {"levels", "LevelSelection", 0, "Canvas/LevelSelectionPanel", {}, 0.0f, 0.0f},
         {"hub", "VehicleSelection", 0, "Canvas", kHubDialogs, 0.0f, 1.5f},
         {"shop", "VehicleSelection", 0, "Canvas/ShopUI", {}, 0.0f, 0.0f},
         {"garage", "mainmenu", 0, "Canvas/SafeArea/GaragePanel", {}, 0.0f, 0.0f},

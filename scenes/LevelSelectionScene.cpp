@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <glm/common.hpp>
 #include <string>
 #include <utility>
 
@@ -11,8 +12,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Palette.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/AdRig.h"
@@ -118,16 +121,28 @@ constexpr UiKit::Box kMissionStars{UiKit::kBottom, {0.0f, 20.0f}, {300.0f, 56.0f
 constexpr float kMissionStarsFont = 40.0f;
 const char* const kTickSprite = "check";
 
-constexpr glm::vec4 kBackground{0.20f, 0.42f, 0.22f, 1.0f};
+// Behind the cards, the farm: sky from its saturated top down to the haze at the horizon, a
+// hedge along it, then the grass. The cards and their captions lie on a translucent strip across
+// it (inset from the top and the bottom, clear of the titles, BACK, the tabs and PLAY), the
+// titles on light plates of their own, so no text sits on the sky.
+constexpr int kSkyBands = 8;
+constexpr float kHorizon = 0.34f;  // of the height, from the bottom
+constexpr float kHedge = 0.025f;
+constexpr int kGrassBands = 3;
+constexpr glm::vec4 kStripColor{0.10f, 0.16f, 0.10f, 0.72f};
+constexpr glm::vec2 kHomeStrip{165.0f, 160.0f};  // top, bottom: the cards' insets
+constexpr float kHomeStripHeight = kMissionCard.y + 80.0f;
+constexpr glm::vec2 kListStrip{145.0f, 155.0f};
 constexpr glm::vec4 kCardColor{0.96f, 0.86f, 0.55f, 1.0f};
-constexpr glm::vec4 kLockedColor{0.35f, 0.35f, 0.35f, 1.0f};
+// A locked card is a quiet grey that still shows its crop or chore, dimmed, under the lock.
+constexpr glm::vec4 kLockedColor = Palette::kButtonDisabled;
 // Each mission card shows its crop; a locked one shows it dimmed under a lock.
 constexpr const char* kCropIcons[] = {"IconWheat", "IconRice", "IconSunflower", "IconOnions",
                                       "IconCotton"};
 constexpr UiKit::Box kCardCrop{UiKit::kTop, {0.0f, -45.0f}, {120.0f, 120.0f}};
 constexpr UiKit::Box kLockedCrop{UiKit::kCentre, {0.0f, 20.0f}, {220.0f, 220.0f}};
 constexpr UiKit::Box kCardLock{UiKit::kCentre, {0.0f, -110.0f}, {120.0f, 120.0f}};
-constexpr glm::vec4 kDimmedCrop{0.45f, 0.45f, 0.45f, 1.0f};
+constexpr glm::vec4 kDimmedCrop{0.78f, 0.78f, 0.76f, 1.0f};
 // Each chore's picture, in the order of the chores: on its card's corner, dimmed under a lock
 // while the chore is locked.
 constexpr const char* kChoreIcons[] = {"IconCow",    "IconLogs",    "IconGrain", "IconSheep",
@@ -136,7 +151,7 @@ constexpr const char* kChoreIcons[] = {"IconCow",    "IconLogs",    "IconGrain",
 constexpr UiKit::Box kChoreIcon{UiKit::kTopLeft, {10.0f, -10.0f}, {64.0f, 64.0f}};
 constexpr UiKit::Box kLockedChore{UiKit::kCentre, {-60.0f, 0.0f}, {150.0f, 150.0f}};
 constexpr UiKit::Box kChoreLock{UiKit::kCentre, {80.0f, 0.0f}, {100.0f, 100.0f}};
-constexpr glm::vec4 kLockedText{0.78f, 0.78f, 0.74f, 1.0f};
+constexpr glm::vec4 kLockedText = Palette::kInkQuiet;
 constexpr glm::vec4 kOpenedTextColor{1.0f, 0.95f, 0.30f, 1.0f};
 // The highlight of what to play next frames its card, so the card's text stays as it is.
 constexpr glm::vec4 kFrameColor = UiKit::kButtonColor;
@@ -147,6 +162,58 @@ constexpr glm::vec4 kTickColor{0.10f, 0.60f, 0.15f, 1.0f};
 constexpr glm::vec4 kLoadingBack{0.08f, 0.12f, 0.08f, 1.0f};
 constexpr glm::vec4 kLoadingFill{0.55f, 0.85f, 0.35f, 1.0f};
 constexpr glm::vec4 kBarBack{0.10f, 0.10f, 0.10f, 0.8f};
+
+// A band of the backdrop across the whole width, from `from` to `to` of the height.
+void Band(GameObject& parent, const std::string& name, float from, float to, glm::vec4 color) {
+    GameObject& band = UiKit::Fill(parent, name);
+    band.GetComponent<RectTransform>()->SetAnchors({0.0f, from}, {1.0f, to});
+    Image& image = band.AddComponent<Image>();
+    image.color = color;
+    image.raycastTarget = false;
+}
+
+void FarmBackdrop(GameObject& parent) {
+    GameObject& backdrop = UiKit::Fill(parent, "Backdrop");
+    const float skyStep = (1.0f - kHorizon) / kSkyBands;
+    for (int i = 0; i < kSkyBands; ++i) {
+        const float t = static_cast<float>(i) / (kSkyBands - 1);
+        const float top = 1.0f - skyStep * static_cast<float>(i);
+        Band(backdrop, "Sky" + std::to_string(i), top - skyStep, top,
+             glm::mix(Palette::kSkyTop, Palette::kSkyHorizon, t));
+    }
+    const float grassStep = (kHorizon - kHedge) / kGrassBands;
+    Band(backdrop, "Hedge", kHorizon - kHedge, kHorizon, Palette::kPine);
+    for (int i = 0; i < kGrassBands; ++i) {
+        const float t = static_cast<float>(i) / (kGrassBands - 1);
+        const float top = kHorizon - kHedge - grassStep * static_cast<float>(i);
+        Band(backdrop, "Grass" + std::to_string(i), top - grassStep, top,
+             glm::mix(Palette::kGrassDark, Palette::kGrassLight, t));
+    }
+}
+
+// The translucent strip the cards lie on, across the whole width: inset from the top and bottom
+// of the panel by `insets`, or (with `height`) that tall about the panel's middle.
+void CardStrip(GameObject& parent, glm::vec2 insets, float height = 0.0f) {
+    GameObject& strip = UiKit::Fill(parent, "CardStrip");
+    RectTransform& rect = *strip.GetComponent<RectTransform>();
+    rect.sizeDelta = {0.0f, -(insets.x + insets.y)};
+    rect.anchoredPosition = {0.0f, (insets.y - insets.x) * 0.5f};
+    if (height > 0.0f) {
+        rect.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+        rect.sizeDelta = {0.0f, height};
+    }
+    Image& image = strip.AddComponent<Image>();
+    image.color = kStripColor;
+    image.raycastTarget = false;
+}
+
+// A screen's title on a light plate of its own, in the panel's ink.
+Text& Title(GameObject& parent, const std::string& name, const std::string& text) {
+    UiKit::Panel(parent, name + "Plate", kTitleBox, Palette::kPanel)
+        .GetComponent<Image>()
+        ->raycastTarget = false;
+    return UiKit::AddText(parent, name, kTitleBox, text, kTitleFont, Palette::kInk);
+}
 
 // A picture that lets presses through to the control below it.
 GameObject& Overlay(GameObject& parent, const std::string& name, const Box& box, glm::vec4 color) {
@@ -208,7 +275,8 @@ class Builder {
   private:
     void BuildHome() {
         GameObject& home = *selection.missionSelectionPanel;
-        UiKit::AddText(home, "Title", kTitleBox, kTitle, kTitleFont);
+        CardStrip(home, kHomeStrip, kHomeStripHeight);
+        Title(home, "Title", kTitle);
         UiKit::BindBack(
             UiKit::AddButton(home, "BackButton", kBackBox, "BACK", [&selection = selection] {
                 SoundRig::PlayCancel();
@@ -366,13 +434,15 @@ class Builder {
     }
 
     void BuildLevelList() {
-        GameObject& list = UiKit::FullPanel(canvas, "LevelSelectionPanel", kBackground);
+        GameObject& list = UiKit::FullPanel(canvas, "LevelSelectionPanel", kClear);
         list.AddComponent<SafeAreaUI>();
         list.AddComponent<FitToParent>().minSize = kPanelRoom;
         list.SetActive(false);
         selection.levelSelectionPanel = &list;
-        selection.currentMissionName =
-            &UiKit::AddText(list, "MissionName", kTitleBox, "", kTitleFont);
+        // Opaque: the mission cards stay up under the level list.
+        FarmBackdrop(list);
+        CardStrip(list, kListStrip);
+        selection.currentMissionName = &Title(list, "MissionName", "");
         selection.currentLevelName =
             &UiKit::AddText(list, "LevelName", kLevelNameBox, "", kCurrentLevelFont);
         Slider& progress = UiKit::AddSlider(list, "ProgressBar", kProgressBarBox, nullptr);
@@ -500,11 +570,13 @@ void LevelSelectionScene::Build(Scene& scene) {
     scene.CreateObject("StringData").AddComponent<StringData>();
     SoundRig::Build(scene, {});
     AdRig::AddAdWrappers(scene);
-    scene.CreateObject("MainCamera").AddComponent<Camera>().clearColor = kBackground;
+    scene.CreateObject("MainCamera").AddComponent<Camera>().clearColor = Palette::kSkyHorizon;
     OnBoarding& hints = scene.CreateObject("OnBoarding").AddComponent<OnBoarding>();
 
     GameObject& canvas = UiKit::Canvas(scene, "Canvas");
-    GameObject& home = UiKit::FullPanel(canvas, "MissionSelectionPanel", kBackground);
+    // Under the safe area too, so a notch's strip shows the farm.
+    FarmBackdrop(canvas);
+    GameObject& home = UiKit::FullPanel(canvas, "MissionSelectionPanel", kClear);
     home.AddComponent<SafeAreaUI>();
     home.AddComponent<FitToParent>().minSize = kPanelRoom;
     MissionSelection& selection = home.AddComponent<MissionSelection>();

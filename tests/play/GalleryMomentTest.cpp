@@ -52,6 +52,7 @@ TEST(GalleryMomentTest, TheBotReachesEveryMomentOfAFreshCampaign) {
         {"sell", "gameplay", "Canvas/GameplayPanel", 7},
         {"haul", "gameplay", "ChoreDropPoints/DropPoint1", 0},
         {"chore", "gameplay", "Canvas/MilkingCows/MilkingUI", 0},
+        {"levels", "LevelSelection", "Canvas/LevelSelectionPanel", 0},
         {"hub", "VehicleSelection", "Canvas", 0},
         {"shop", "VehicleSelection", "Canvas/ShopUI", 0},
         {"garage", "mainmenu", "Canvas/SafeArea/GaragePanel", 0},
