@@ -1,6 +1,7 @@
 #include "gameplay/GameplayFixture.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/RectTransform.h"
 #include "sound/SoundManager.h"
 #include "state/CampaignTable.h"
 
@@ -150,6 +151,43 @@ TEST_F(CompletionTest, FarmChoresButtonComesOnlyWithAnOpenChore) {
         local.Step(3);
         ASSERT_EQ(local.GetEngine().LoadedSceneName(), "LevelSelection");
         EXPECT_TRUE(local.IsActive("Canvas/MissionSelectionPanel/FarmChoresSection"));
+    }
+}
+
+// Everything the completion shows stands on its card, the buttons and the farm-chores button
+// with their key chips too, on a wide screen and on a narrow one at the largest UI scale.
+TEST_F(CompletionTest, EverythingOnTheCompletionStandsOnItsCard) {
+    const struct {
+        const char* name;
+        glm::ivec2 screen;
+        int uiScale;
+    } shapes[] = {{"1280x720", {1280, 720}, 100}, {"1024x768 at 150 %", {1024, 768}, 150}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        OwnPlay own(ads);
+        own.game.Device().SetScreenSize(shape.screen);
+        own.game.Device().SetTouchOnly(false);
+        ASSERT_TRUE(own.Boot({{"Mission", 2}, {"Level", 5}, {"UiScale", shape.uiScale}}));
+        GameController::instance->LevelCompleted();
+        own.game.StepSeconds(2.1f + 1.6f);
+        const GameObject& panel = *own.game.Find("Canvas/ObjectiveCompletePanel");
+        ASSERT_TRUE(own.game.IsActive("Canvas/ObjectiveCompletePanel/FarmChores"));
+        const Rect card = RectTransform::FrameOf(*panel.Find("Card")).rect;
+        std::vector<const GameObject*> open(1, &panel);
+        while (!open.empty()) {
+            const GameObject* at = open.back();
+            open.pop_back();
+            for (const GameObject* child : at->Children()) {
+                if (!child->ActiveInHierarchy()) {
+                    continue;
+                }
+                const Rect r = RectTransform::FrameOf(*child).rect;
+                EXPECT_TRUE(r.min.x >= card.min.x && r.min.y >= card.min.y &&
+                            r.Max().x <= card.Max().x && r.Max().y <= card.Max().y)
+                    << child->Path();
+                open.push_back(child);
+            }
+        }
     }
 }
 
