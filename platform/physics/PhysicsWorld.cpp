@@ -646,8 +646,13 @@ std::vector<PhysicsWorld::ColliderRecord*> PhysicsWorld::TakeDue() {
     std::vector<ColliderRecord*> taken = std::exchange(due, {});
     std::erase(taken, nullptr);
     // Registration order, as a walk over every collider would take them.
-    std::sort(taken.begin(), taken.end(),
-              [](const ColliderRecord* a, const ColliderRecord* b) { return a->id < b->id; });
+    const auto byId = [](const ColliderRecord* a, const ColliderRecord* b) {
+        return a->id < b->id;
+    };
+    // A scene's colliders arrive in order: those need no sorting.
+    if (!std::is_sorted(taken.begin(), taken.end(), byId)) {
+        std::sort(taken.begin(), taken.end(), byId);
+    }
     for (ColliderRecord* record : taken) {
         record->due = false;
     }

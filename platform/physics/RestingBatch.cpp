@@ -125,17 +125,19 @@ btDbvtNode* RestingBatch::BuildTree(std::vector<btDbvtNode*>& leaves) {
         low.setMin(leaf->volume.Center());
         high.setMax(leaf->volume.Center());
     }
-    std::vector<std::pair<std::uint32_t, btDbvtNode*>> order;
+    std::vector<std::pair<std::uint32_t, std::size_t>> order;
     order.reserve(leaves.size());
-    for (btDbvtNode* leaf : leaves) {
-        order.emplace_back(CurveKey(leaf->volume.Center(), low, high), leaf);
+    for (std::size_t i = 0; i < leaves.size(); ++i) {
+        order.emplace_back(CurveKey(leaves[i]->volume.Center(), low, high), i);
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Parts at one point of the curve keep the order they came in.
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second < b.second;
+    });
     std::vector<btDbvtNode*> level;
     level.reserve(order.size());
     for (const auto& entry : order) {
-        level.push_back(entry.second);
+        level.push_back(leaves[entry.second]);
     }
     // Neighbours along the curve pair up, level by level, until one node holds them all.
     while (level.size() > 1) {
