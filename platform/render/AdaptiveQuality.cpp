@@ -35,8 +35,10 @@ void AdaptiveQuality::NoteFrame(double busySeconds, double frameSeconds, double 
     LearnCost(lastSecond);
     if (Missing() && step < steps) {
         lastReason = lastSecond > 1.0 ? Reason::OverBudget : Reason::RateShort;
-        loadBeforeDown = lastSecond;
-        stepsDown = StepsToFit(lastSecond);
+        // A second that lost frames was as good as that much over budget, however light its
+        // load: the step below is learnt to save at least that, so the way back up stays shut.
+        loadBeforeDown = std::max(lastSecond, 1.0 / HeldShare());
+        stepsDown = StepsToFit(loadBeforeDown);
         StepTo(step + stepsDown);
         return;
     }

@@ -316,7 +316,7 @@ class DesktopRenderTest : public ::testing::TestWithParam<bool> {
         return picture;
     }
 
-    // Medium, adapting to 30 fps, after frames half as long again as their budget.
+    // Medium, adapting to 30 fps, after frames a third as long again as their budget.
     static void MissFrames(DesktopSession& session, int frames) {
         QualitySettings& quality = *session.GetEngine().System<QualitySettings>();
         quality.SetQualityLevel(QualitySettings::Medium);
@@ -324,7 +324,7 @@ class DesktopRenderTest : public ::testing::TestWithParam<bool> {
         quality.SetVSyncCount(0);
         quality.SetTargetFrameRate(30);
         for (int frame = 0; frame < frames; ++frame) {
-            quality.NoteFrame(0.05, 0.05);
+            quality.NoteFrame(0.045, 0.045);
         }
     }
 

@@ -161,6 +161,9 @@ TEST(AdaptiveQualityTest, NeverFlipsBackAndForthOnANoisySource) {
         // Missing at the last step only because the loop wakes late: a light load there is no
         // room for the step above.
         {"woken too late at every step", {0.7, 0.6, 0.55, 0.5}, 0.1, kSteps, 0.7},
+        // Light enough for the headroom rule, but too little room for the loop's late wake-ups;
+        // the step below has it.
+        {"frames lost only at the step above", {0.75, 0.55}, 0.05, 1, 0.4},
     };
     for (const Case& c : cases) {
         for (const std::uint32_t seed : {1u, 2u, 3u}) {

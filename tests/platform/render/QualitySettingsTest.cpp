@@ -8,11 +8,12 @@
 namespace fw {
 namespace {
 
-// Frames half as long again as a 30 fps budget until the picture gives up one more step.
+// Frames a third as long again as a 30 fps budget, short of two steps' assumed saving, until the
+// picture gives up one more step.
 void StepDown(QualitySettings& quality) {
     const int before = quality.SavingsInForce();
     for (int frame = 0; frame < 100 && quality.SavingsInForce() == before; ++frame) {
-        quality.NoteFrame(0.05, 0.05);
+        quality.NoteFrame(0.045, 0.045);
     }
 }
 
