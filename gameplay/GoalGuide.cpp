@@ -1,5 +1,8 @@
 #include "gameplay/GoalGuide.h"
 
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 #include <limits>
 
 #include "gameplay/CameraManager.h"
@@ -150,9 +153,18 @@ void GoalGuide::PlaceMarker() {
     if (marker->ActiveSelf() != shown) {
         marker->SetActive(shown);
     }
-    if (shown) {
-        marker->GetTransform().SetPosition(GoalPosition() + glm::vec3(0.0f, markerLift, 0.0f));
+    if (!shown) {
+        return;
     }
+    // Full size from afar; close by it shrinks and comes down towards its goal, so it never
+    // hangs across the top of the view while the vehicle drives up to it.
+    const glm::vec3 ground = GoalPosition();
+    const glm::vec3 from = Vehicle()->GetTransform().Position();
+    const float distance = glm::length(glm::vec2(ground.x - from.x, ground.z - from.z));
+    const float scale = glm::clamp(distance / markerFullSizeAt, markerNearScale, 1.0f);
+    Transform& placed = marker->GetTransform();
+    placed.SetLocalScale(glm::vec3(scale));
+    placed.SetPosition(ground + glm::vec3(0.0f, markerLift * scale, 0.0f));
 }
 
 }  // namespace fw

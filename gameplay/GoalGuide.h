@@ -65,7 +65,9 @@ class GoalGuide : public Behaviour {
     tractorCon* hauling = nullptr;
     // Stands over the goal; hidden while there is none.
     GameObject* marker = nullptr;
-    float markerLift = 4.5f;  // metres above the goal's ground
+    float markerLift = 4.5f;         // metres above the goal's ground, at full size
+    float markerFullSizeAt = 30.0f;  // metres from the vehicle; nearer, it shrinks
+    float markerNearScale = 0.35f;   // the smallest it gets, right by the vehicle
 
   private:
     Goal Decide() const;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "gameplay/FieldStage.h"
 #include "gameplay/GameController.h"
@@ -16,6 +17,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshKit.h"
 #include "platform/render/Palette.h"
 #include "scenes/AnimalKit.h"
 #include "scenes/BuildingModels.h"
@@ -94,8 +96,30 @@ const glm::vec3 kMarkerGlow{0.5f, 0.4f, 0.0f};
 const glm::vec4 kPloughed{0.36f, 0.24f, 0.13f, 1.0f};
 const glm::vec4 kWatered{0.24f, 0.20f, 0.16f, 1.0f};
 const glm::vec4 kTracks{0.45f, 0.33f, 0.20f, 1.0f};
-const glm::vec4 kCheckpointBlue{0.20f, 0.75f, 1.0f, 1.0f};
-const glm::vec3 kCheckpointGlow{0.05f, 0.35f, 0.5f};
+// A checkpoint is a chalk-light hoop on the soil: light against the mid-value field in any
+// stage, open so the furrows show through, low enough to drive over without hiding the ground.
+// In the checkpoint's frame, which is its trigger's size.
+constexpr int kHoopBars = 12;
+constexpr float kHoopRadius = 0.6f;
+constexpr glm::vec3 kHoopBar{0.34f, 0.06f, 0.13f};
+constexpr float kHoopBevel = 0.02f;
+const glm::vec3 kHoopGlow{0.12f, 0.11f, 0.09f};
+
+MeshRef CheckpointHoop() {
+    static const MeshRef hoop = [] {
+        MeshKit kit;
+        for (int i = 0; i < kHoopBars; ++i) {
+            const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(kHoopBars);
+            const float radians = glm::radians(angle);
+            const glm::vec3 at{std::sin(radians) * kHoopRadius, kHoopBar.y * 0.5f,
+                               std::cos(radians) * kHoopRadius};
+            kit.Box({at, {0.0f, angle, 0.0f}}, kHoopBar, kHoopBevel,
+                    MeshKit::Color(Palette::kCream, 0.15f));
+        }
+        return kit.Build();
+    }();
+    return hoop;
+}
 
 // Where the rows of a field lie, across its width, about its centre.
 float RowX(int row) {
@@ -483,7 +507,7 @@ std::vector<MeshRenderer*> FarmWorld::BuildGroundStrips(Scene& scene, GameObject
 }
 
 void FarmWorld::BuildFieldWork(Scene& scene, GameObject& route, int mission) {
-    static const MaterialRef look = Material::Make("Checkpoint", kCheckpointBlue, kCheckpointGlow);
+    static const MaterialRef look = Material::Make("Checkpoint", Palette::kCream, kHoopGlow);
     // Route markers unfold one by one as they are driven over.
     const std::vector<GameObject*> markers = route.Children();
     for (std::size_t i = 0; i < markers.size(); ++i) {
@@ -504,8 +528,8 @@ void FarmWorld::BuildFieldWork(Scene& scene, GameObject& route, int mission) {
         GameObject& point = WorldKit::Trigger(scene, checkpoints, "CheckPoint" + std::to_string(i),
                                               "CheckPoint", spots[i], kCheckpointTrigger);
         // Clear of the furrows' ridges, so the ring never sinks into them.
-        WorldKit::Part(scene, point, "Ring", PrimitiveMesh::Cylinder, look,
-                       {{0, 0.14f, 0}, {1.6f, 0.1f, 1.6f}});
+        WorldKit::Model(scene, point, "Ring", CheckpointHoop(), look, {{0, 0.1f, 0}}).castShadows =
+            false;
     }
 }
 

@@ -92,6 +92,29 @@ TEST_F(GuidanceTest, AHaulingChorePointsAtTheLoaderThenTheDropPlaceWhichShowsOnl
     EXPECT_FALSE(Marker()->ActiveInHierarchy());
 }
 
+// From afar the marker stands tall over its goal; driven up to, it shrinks and comes down, so
+// its top sinks below where a far one's top floats instead of hanging across the view.
+TEST_F(GuidanceTest, TheMarkerShrinksDownOntoAGoalDrivenUpTo) {
+    Play();
+    ASSERT_EQ(Goal().target, controller->plough);
+    const auto flatDistance = [&] {
+        const glm::vec3 d = At(controller->plough) - At(controller->realTractor);
+        return std::hypot(d.x, d.z);
+    };
+    ASSERT_GT(flatDistance(), 12.0f) << "the play opens with the plough well away";
+    const float farScale = Marker()->GetTransform().LocalScale().x;
+    const auto top = [&] {
+        return At(game.Find("GoalMarker/Bob/Spin/Shaft")).y - At(controller->plough).y;
+    };
+    const float farTop = top();
+    ASSERT_TRUE(DriveOnto(FarmWorld::kPloughSpot, [&] { return flatDistance() < 8.0f; }));
+    ASSERT_TRUE(Marker()->ActiveInHierarchy());
+    const float nearScale = Marker()->GetTransform().LocalScale().x;
+    EXPECT_LT(nearScale, farScale * 0.75f);
+    EXPECT_LT(top(), farTop);
+    EXPECT_GT(At(Marker()).y, At(controller->plough).y) << "still over the goal, not in it";
+}
+
 // Each kind of goal the plays have, as the play first shows it or once its load is on.
 TEST_F(GuidanceTest, EveryPlayOpensWithItsOwnGoal) {
     struct Case {

@@ -23,9 +23,9 @@ class MarkerShapesTest : public GameplayFixture {
 };
 
 // A player who cannot tell the colours apart still tells the markers apart: in the world a
-// checkpoint is a flat disc, a route step a flat arrow on the ground, the goal a standing arrow
-// with a shaft, a drop place a ring with a flag; on the screen the edge arrow is an arrow, and
-// the map draws points as dots, the goal as a target and the vehicle as an arrow.
+// checkpoint is a hoop on the ground, a route step a flat arrow on the ground, the goal a standing
+// arrow with a shaft, a drop place a ring with a flag; on the screen the edge arrow is an arrow,
+// and the map draws points as dots, the goal as a target and the vehicle as an arrow.
 TEST_F(MarkerShapesTest, CheckpointsGoalsAndArrowsDifferByShapeAsWellAsColour) {
     Play();
     const std::set<std::pair<PrimitiveMesh, PrimitiveMesh>> world{
@@ -34,8 +34,11 @@ TEST_F(MarkerShapesTest, CheckpointsGoalsAndArrowsDifferByShapeAsWellAsColour) {
         {MeshOf("GoalMarker/Bob/Spin/Head"), MeshOf("GoalMarker/Bob/Spin/Shaft")},
     };
     EXPECT_EQ(world.size(), 3u);
-    EXPECT_EQ(MeshOf("Routes/Mission1Waypoints/Checkpoints/CheckPoint0/Ring"),
-              PrimitiveMesh::Cylinder);
+    EXPECT_NE(game.Find("Routes/Mission1Waypoints/Checkpoints/CheckPoint0/Ring")
+                  ->GetComponent<MeshRenderer>()
+                  ->model,
+              nullptr)
+        << "the hoop is a built model, not a primitive";
     EXPECT_EQ(MeshOf("GoalMarker/Bob/Spin/Head"), PrimitiveMesh::Cone);
     EXPECT_EQ(MeshOf("GoalMarker/Bob/Spin/Shaft"), PrimitiveMesh::Cylinder);
 
