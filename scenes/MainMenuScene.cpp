@@ -29,6 +29,7 @@
 #include "state/StringData.h"
 #include "state/Wallet.h"
 #include "ui/GivesWay.h"
+#include "ui/Spotlight.h"
 
 namespace fw {
 
@@ -45,6 +46,8 @@ const HintKit::Hint kStartHint{"StartHint", "Press Play to pick your first missi
 const HintKit::Hint kStoreHint{"StoreHint", "The garage is your store: new tractors and paint."};
 const HintKit::Hint kCoinsHint{"CoinsHint", "Tap + to get free coins."};
 const char* const kPlayControl = "Menu/Play";
+const char* const kTitle = "Menu/Masthead/Title";
+const char* const kGreeting = "Menu/Masthead/Welcome";
 const char* const kCoinsControl = "Header/Coins";
 const char* const kBuyCoinsControl = "Header/Plus";
 const char* const kHeaderOpeners[] = {"Header/Coins", "Header/Plus", "Header/Xp", "Header/Settings",
@@ -78,6 +81,9 @@ void BuildHints(Scene& scene, GameObject& safeArea) {
             hints.CloseStartButton();
             hints.CloseStoreButton();
         });
+    // A new player reads the greeting before the hint.
+    hints.startButton->GetComponent<Spotlight>()->keepClear = {safeArea.Find(kTitle),
+                                                               safeArea.Find(kGreeting)};
     hints.storeButton =
         HintKit::Add(canvas, kStoreHint, {safeArea.Find(MainMenuHud::kGarageButton)},
                      [&hints] { hints.CloseStoreButton(); });

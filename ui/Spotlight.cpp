@@ -1,6 +1,9 @@
 #include "ui/Spotlight.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <tuple>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectMask.h"
@@ -38,16 +41,10 @@ float Clamp(float value, float lo, float hi) {
     return std::max(lo, std::min(value, hi));
 }
 
-struct Side {
-    Rect place;
-    float spare;  // room left over along the side's axis; below zero the card does not fit
-    bool fitsAcross;
-};
-}  // namespace
-
-Rect Spotlight::LitArea() const {
+// Where the objects show on screen, as one rectangle; empty when none shows.
+Rect SeenArea(const std::vector<const GameObject*>& objects) {
     Rect area;
-    for (const GameObject* object : lit) {
+    for (const GameObject* object : objects) {
         if (!object || !object->ActiveInHierarchy()) {
             continue;
         }
@@ -60,7 +57,53 @@ Rect Spotlight::LitArea() const {
     return area;
 }
 
-Rect Spotlight::CardPlace(const Rect& litArea, glm::vec2 cardSize, const Rect& area, float gap) {
+// How much of the kept place a card would hide.
+float Covered(const Rect& card, const Rect& keep) {
+    const Rect both = card.Intersect(keep);
+    return both.size.x * both.size.y;
+}
+
+struct Side {
+    Rect place;
+    float spare;  // room left over along the side's axis; below zero the card does not fit
+    bool fitsAcross;
+    bool alongY;  // a card left or right of the lit place slides up and down, else sideways
+};
+
+// Slides a card along its side, inside lo..hi, to just past the kept place, before or after it,
+// where that hides less of it; the nearest of equals.
+Rect SlideClear(Rect place, bool alongY, const Rect& keep, glm::vec2 lo, glm::vec2 hi, float gap) {
+    if (Covered(place, keep) <= 0.0f) {
+        return place;
+    }
+    const int axis = alongY ? 1 : 0;
+    const float from = place.min[axis];
+    const float tries[] = {keep.min[axis] - gap - place.size[axis], keep.Max()[axis] + gap};
+    Rect best = place;
+    for (float at : tries) {
+        Rect moved = place;
+        moved.min[axis] = Clamp(at, lo[axis], hi[axis]);
+        const float hidden = Covered(moved, keep);
+        const float bestHidden = Covered(best, keep);
+        const bool nearer = std::abs(moved.min[axis] - from) < std::abs(best.min[axis] - from);
+        if (hidden < bestHidden || (hidden == bestHidden && nearer)) {
+            best = moved;
+        }
+    }
+    return best;
+}
+}  // namespace
+
+Rect Spotlight::LitArea() const {
+    return SeenArea(lit);
+}
+
+Rect Spotlight::KeptArea() const {
+    return SeenArea(keepClear);
+}
+
+Rect Spotlight::CardPlace(const Rect& litArea, glm::vec2 cardSize, const Rect& area, float gap,
+                          const Rect& keep) {
     const glm::vec2 lo = area.min + gap;
     const glm::vec2 hi = area.Max() - gap - cardSize;
     if (litArea.IsEmpty()) {
@@ -74,29 +117,43 @@ Rect Spotlight::CardPlace(const Rect& litArea, glm::vec2 cardSize, const Rect& a
     const Side sides[] = {
         {{{litArea.Max().x + gap, acrossY}, cardSize},
          area.Max().x - litArea.Max().x - 2.0f * gap - cardSize.x,
-         fitsTall},
+         fitsTall,
+         true},
         {{{litArea.min.x - gap - cardSize.x, acrossY}, cardSize},
          litArea.min.x - area.min.x - 2.0f * gap - cardSize.x,
-         fitsTall},
+         fitsTall,
+         true},
         {{{acrossX, litArea.min.y - gap - cardSize.y}, cardSize},
          litArea.min.y - area.min.y - 2.0f * gap - cardSize.y,
-         fitsWide},
+         fitsWide,
+         false},
         {{{acrossX, litArea.Max().y + gap}, cardSize},
          area.Max().y - litArea.Max().y - 2.0f * gap - cardSize.y,
-         fitsWide},
+         fitsWide,
+         false},
     };
-    const Side* best = &sides[0];
+    // With no side roomy enough the card keeps inside the canvas, as near its side as it can.
+    const auto inside = [&](Rect place) {
+        place.min = glm::vec2(Clamp(place.min.x, lo.x, hi.x), Clamp(place.min.y, lo.y, hi.y));
+        return place;
+    };
+    // A side that takes the card whole and leaves the lit place clear first, then one that
+    // hides less of the kept place, then the roomiest.
+    const auto rank = [&litArea, &keep](const Side& side, const Rect& place) {
+        return std::tuple(side.fitsAcross, Covered(place, litArea) <= 0.0f, -Covered(place, keep),
+                          side.spare);
+    };
+    std::optional<Rect> best;
+    std::tuple<bool, bool, float, float> bestRank{};
     for (const Side& side : sides) {
-        const bool better =
-            side.fitsAcross != best->fitsAcross ? side.fitsAcross : side.spare > best->spare;
-        if (better) {
-            best = &side;
+        const Rect place = SlideClear(inside(side.place), side.alongY, keep, lo, hi, gap);
+        const auto placeRank = rank(side, place);
+        if (!best || placeRank > bestRank) {
+            best = place;
+            bestRank = placeRank;
         }
     }
-    // With no side roomy enough the card keeps inside the canvas, as near its side as it can.
-    Rect place = best->place;
-    place.min = glm::vec2(Clamp(place.min.x, lo.x, hi.x), Clamp(place.min.y, lo.y, hi.y));
-    return place;
+    return *best;
 }
 
 void Spotlight::CoverAll(const std::array<GameObject*, 4>& shade) {
@@ -140,7 +197,7 @@ void Spotlight::Place() {
     const auto* cardRect = card ? card->GetComponent<RectTransform>() : nullptr;
     if (cardRect) {
         const glm::vec2 cardSize = cardRect->RectSize() * scale;
-        PlaceAt(card, CardPlace(litArea, cardSize, area, gap * scale));
+        PlaceAt(card, CardPlace(litArea, cardSize, area, gap * scale, KeptArea()));
     }
 }
 

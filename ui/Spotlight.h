@@ -17,6 +17,8 @@ class GameObject;
 class Spotlight : public Behaviour {
   public:
     std::vector<const GameObject*> lit;
+    // What the card should hide as little of as it can, as a greeting the player reads first.
+    std::vector<const GameObject*> keepClear;
     GameObject* card = nullptr;
     // Bottom, top, left, right: the four pieces of the darkening round the lit place, and the
     // four sides of the ring.
@@ -34,9 +36,12 @@ class Spotlight : public Behaviour {
 
     // Where the lit controls show on screen, as one rectangle; empty when none shows.
     Rect LitArea() const;
+    // Where the kept-clear objects show on screen, as one rectangle.
+    Rect KeptArea() const;
     // Where the card goes: beside the lit place, inside the area, clear of the lit place; the
-    // side with the most room that takes the card whole.
-    static Rect CardPlace(const Rect& litArea, glm::vec2 cardSize, const Rect& area, float gap);
+    // side that takes the card whole, hiding least of the kept place, with the most room.
+    static Rect CardPlace(const Rect& litArea, glm::vec2 cardSize, const Rect& area, float gap,
+                          const Rect& keep = {});
     // Spreads the shade over everything, for the darkening with no hint up.
     static void CoverAll(const std::array<GameObject*, 4>& shade);
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "frontend/MenuFixture.h"
 #include "gameplay/FieldDriver.h"
@@ -98,35 +99,46 @@ TEST_F(MenuHints, UnderTheStartHintOnlyItsOkAndPlayTakePresses) {
 }
 
 // Each hint of the menu on phones of every shape: its card lies inside the area the layout may
-// use and clear of the lit control, the darkening leaves the control uncovered, and a press on
-// the control reaches it.
+// use and clear of the lit control and of what the player should read first (the start hint
+// leaves the title and greeting readable), the darkening leaves the control uncovered, and a
+// press on the control reaches it.
 TEST_F(MenuHints, EachHintLightsItsControlAndSitsBesideItOnEveryShape) {
     struct Shape {
         glm::ivec2 screen;
         glm::vec4 insets;
         int uiScale;
+        bool banner = false;  // a sticky banner shows over the top of the screen
+        float dpi = 160.0f;
     };
-    const Shape shapes[] = {
-        {{1280, 720}, {0, 0, 0, 0}, 100},      {{1024, 768}, {0, 0, 0, 0}, 150},
-        {{2400, 1080}, {120, 0, 0, 0}, 100},   {{2400, 1080}, {0, 0, 120, 0}, 150},
-        {{2960, 1440}, {40, 40, 40, 40}, 150}, {{2560, 1080}, {0, 0, 0, 0}, 100}};
+    const Shape shapes[] = {{{1280, 720}, {0, 0, 0, 0}, 100},
+                            {{1024, 768}, {0, 0, 0, 0}, 150},
+                            {{2400, 1080}, {120, 0, 0, 0}, 100},
+                            {{2400, 1080}, {0, 0, 120, 0}, 150},
+                            {{2960, 1440}, {40, 40, 40, 40}, 150},
+                            {{2560, 1080}, {0, 0, 0, 0}, 100},
+                            {{1600, 720}, {64, 0, 12, 0}, 100, true, 270},
+                            {{2400, 1080}, {96, 0, 28, 40}, 100, true, 405},
+                            {{3200, 1440}, {110, 0, 35, 52}, 100, true, 563}};
     const struct {
         const char* hint;
         const char* lit;
         Presets stored;
         const char* opener;
+        std::vector<const char*> kept;
     } hints[] = {
-        {"StartHint", "Menu/Play", {}, nullptr},
-        {"StoreHint", "Menu/Garage", {}, "HintCanvas/StartHint/Card/OK"},
-        {"CoinsHint", "Header/Plus", {{"StartBoarding", 1}}, "Canvas/SafeArea/Header/Coins"}};
+        {"StartHint", "Menu/Play", {}, nullptr, {"Menu/Masthead/Title", "Menu/Masthead/Welcome"}},
+        {"StoreHint", "Menu/Garage", {}, "HintCanvas/StartHint/Card/OK", {}},
+        {"CoinsHint", "Header/Plus", {{"StartBoarding", 1}}, "Canvas/SafeArea/Header/Coins", {}}};
     for (const Shape& shape : shapes) {
         for (const auto& h : hints) {
             SCOPED_TRACE(testing::Message() << h.hint << " at " << shape.screen.x << "x"
                                             << shape.screen.y << " " << shape.uiScale << "%");
+            ads.SetAutoFill(shape.banner);
             HeadlessGame phone{scenes, {.ads = &ads}};
             ControlDriver driver{phone.GetEngine()};
             phone.Device().SetScreenSize(shape.screen);
             phone.Device().SetSafeInsets(shape.insets);
+            phone.Device().SetDpi(shape.dpi);
             phone.Prefs().SetInt("UiScale", shape.uiScale);
             for (const auto& [key, value] : h.stored) {
                 phone.Prefs().SetInt(key, value);
@@ -145,6 +157,10 @@ TEST_F(MenuHints, EachHintLightsItsControlAndSitsBesideItOnEveryShape) {
             EXPECT_TRUE(card.min.x >= usable.min.x && card.min.y >= usable.min.y &&
                         card.Max().x <= usable.Max().x && card.Max().y <= usable.Max().y);
             EXPECT_FALSE(Overlap(card, lit));
+            for (const char* kept : h.kept) {
+                EXPECT_FALSE(Overlap(card, RectTransform::FrameOf(*phone.Find(Ui(kept))).rect))
+                    << kept;
+            }
             for (const char* side : {"Bottom", "Top", "Left", "Right"}) {
                 const Rect shade = RectTransform::FrameOf(*phone.Find(kFade + "/" + side)).rect;
                 EXPECT_FALSE(Overlap(shade, lit)) << side;
