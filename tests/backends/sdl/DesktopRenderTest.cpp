@@ -37,6 +37,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SurfaceStyle.h"
 #include "platform/ui/Text.h"
+#include "scenes/UiKit.h"
 #include "support/ScreenEnvironment.h"
 #include "support/TempFolder.h"
 
@@ -80,6 +81,12 @@ void BuildDemo(Scene& scene) {
                                    Material::Make("Barn", glm::vec4(kBox, 1.0f)));
 
     AddTitle(scene.CreateObject("Canvas"), scene);
+}
+
+// The demo with a dialog's dimming backdrop over it, hidden until a test shows it.
+void BuildDimmedDemo(Scene& scene) {
+    BuildDemo(scene);
+    UiKit::DimBackdrop(*scene.Find("Canvas"), "Dim");
 }
 
 // A screen of the interface alone: a sky-blue backdrop and the title, no camera.
@@ -284,6 +291,7 @@ class DesktopRenderTest : public ::testing::TestWithParam<bool> {
         scenes.Register("title", BuildTitleOnly);
         scenes.Register("surfaces", BuildSurfaces);
         scenes.Register("icons", BuildIcons);
+        scenes.Register("dimmed", BuildDimmedDemo);
     }
 
     // Opens a window on the demo, draws two frames at the given quality and reads the second.
@@ -473,6 +481,43 @@ TEST_P(DesktopRenderTest, AtHalfSizeEachWorldPixelFillsASquare) {
     }
     EXPECT_GT(edges, 100) << "too few edges in the world to tell";
     EXPECT_EQ(unlike, 0) << "pixels of a square unlike its corner";
+}
+
+// A dialog's dim darkens the world behind it by its own share at every quality and at a
+// reduced render scale: sky, ground and box all keep what the dim's opacity leaves of them.
+TEST_P(DesktopRenderTest, ADimOverTheWorldDarkensItByItsOpacity) {
+    const struct {
+        int level;
+        int slowFrames;  // frames at Medium that miss their budget first, lowering the render scale
+    } cases[] = {{QualitySettings::Low, 0},
+                 {QualitySettings::Medium, 0},
+                 {QualitySettings::High, 0},
+                 {QualitySettings::Medium, 50}};
+    const glm::ivec2 points[] = {{kWindow.x - 10, 10},
+                                 ToPixel({-5.0f, 0.0f, -3.0f}),
+                                 ToPixel({0.0f, 2.0f, 0.0f}),
+                                 ToPixel(kShadedGround)};
+    const float kept = 1.0f - UiKit::kDimColor.a;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QualitySettings::kNames[static_cast<std::size_t>(c.level)]);
+        SCOPED_TRACE(c.slowFrames);
+        DesktopSession session(scenes, Config());
+        ASSERT_EQ(session.Open("dimmed"), DesktopSession::Status::Ok) << session.Error();
+        session.GetEngine().System<QualitySettings>()->SetQualityLevel(c.level);
+        if (c.slowFrames > 0) {
+            MissFrames(session, c.slowFrames);
+        }
+        Draw(session);
+        const Picture clear = Draw(session);
+        EXPECT_EQ(session.Renderer().LastCounters().worldSize == kWindow, c.slowFrames == 0);
+        session.GetEngine().ActiveScene().Find("Canvas/Dim")->SetActive(true);
+        Draw(session);
+        const Picture dimmed = Draw(session);
+        for (const glm::ivec2 at : points) {
+            ASSERT_GT(Brightness(clear.At(at)), 0.5f) << "too dark a spot to see a dim on";
+            ExpectColor(dimmed, at, clear.At(at) * kept, "dimmed world");
+        }
+    }
 }
 
 TEST_P(DesktopRenderTest, RoundedButtonsCastAShadowAtRestAndShowTheirFocus) {
