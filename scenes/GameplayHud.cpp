@@ -23,7 +23,6 @@
 #include "scenes/SoundRig.h"
 #include "scenes/UiKit.h"
 #include "ui/ButtonDelay.h"
-#include "ui/FitToParent.h"
 #include "ui/PopIn.h"
 
 namespace fw {
@@ -75,7 +74,6 @@ constexpr glm::vec4 kSteerGrey{0.20f, 0.20f, 0.22f, 0.85f};
 constexpr glm::vec4 kWalletBack{0.05f, 0.08f, 0.05f, 0.75f};
 constexpr glm::vec4 kFadeBlack{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr glm::vec4 kLoadingBack{0.08f, 0.12f, 0.08f, 1.0f};
-constexpr glm::vec4 kGoodGreen{0.55f, 0.85f, 0.35f, 1.0f};
 constexpr glm::vec4 kGaugeBack{0.10f, 0.10f, 0.10f, 0.8f};
 constexpr glm::vec4 kFuelGreen{0.35f, 0.85f, 0.30f, 1.0f};
 constexpr glm::vec4 kWashBlue{0.35f, 0.65f, 0.95f, 1.0f};
@@ -136,6 +134,18 @@ constexpr UiKit::Box kReviveCard{UiKit::kCentre, {0, -10}, {1160, 650}};
 const char* const kReviveOffer = "Revive and keep playing for";
 const char* const kNotEnoughCoinsText = "Not enough coins to revive";
 const char* const kFailedTitle = "MISSION FAILED";
+// The other cards over the dimmed play, each a margin round its title and buttons, and the room
+// each needs before it shrinks whole.
+constexpr UiKit::Box kShortOfCoinsCard{UiKit::kCentre, {0, 0}, {1100, 440}};
+constexpr glm::vec2 kShortOfCoinsRoom{1140.0f, 480.0f};
+constexpr UiKit::Box kFailedCard{UiKit::kCentre, {0, 20}, {1100, 480}};
+constexpr glm::vec2 kFailedRoom{1140.0f, 560.0f};
+constexpr UiKit::Box kPauseCard{UiKit::kCentre, {0, 30}, {700, 600}};
+constexpr glm::vec2 kPauseRoom{740.0f, 700.0f};
+constexpr UiKit::Box kMissionCard{UiKit::kCentre, {0, 0}, {1200, 480}};
+constexpr glm::vec2 kMissionRoom{1240.0f, 520.0f};
+constexpr UiKit::Box kAllDoneCard{UiKit::kCentre, {0, 10}, {1500, 500}};
+constexpr glm::vec2 kAllDoneRoom{1540.0f, 560.0f};
 const char* const kProgressStartText = "00% Completed";
 const char* const kGifNames[] = {"PloughGif", "SeederGif", "FertilizerGif", "CanonGif",
                                  "SprayerGif"};
@@ -343,11 +353,8 @@ void GameplayHud::BuildFieldPanels(GameObject& canvas, GameController& game, UIM
 }
 
 void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManager& hud) {
-    GameObject& revive = UiKit::FullPanel(canvas, "RevivePanel", Palette::kDim);
-    revive.AddComponent<PopIn>();
+    GameObject& revive = UiKit::CardPanel(canvas, "RevivePanel", kReviveCard, kReviveRoom);
     hud.revivePanel = &revive;
-    revive.AddComponent<FitToParent>().minSize = kReviveRoom;
-    UiKit::Panel(revive, "Card", kReviveCard, Palette::kPanel);
     UiKit::AddText(revive, "Title", {UiKit::kCentre, {0, kReviveTitleRow}, {1100, 120}},
                    kReviveTitle, 80.0f, kFailedRed);
     UiKit::AddText(revive, "Offer", {UiKit::kCentre, {-120, kReviveOfferRow}, {900, 80}},
@@ -373,11 +380,11 @@ void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManage
     noThanks.Owner().SetActive(false);
     revive.SetActive(false);
 
-    GameObject& shortOfCoins = UiKit::FullPanel(canvas, "NotEnoughCoins");
-    shortOfCoins.AddComponent<PopIn>();
+    GameObject& shortOfCoins =
+        UiKit::CardPanel(canvas, "NotEnoughCoins", kShortOfCoinsCard, kShortOfCoinsRoom);
     hud.notEnoughCoins = &shortOfCoins;
-    UiKit::AddText(shortOfCoins, "Text", {UiKit::kCentre, {0, 100}, {1200, 120}},
-                   kNotEnoughCoinsText, 60.0f);
+    UiKit::AddText(shortOfCoins, "Text", {UiKit::kCentre, {0, 100}, {1000, 120}},
+                   kNotEnoughCoinsText, 60.0f, Palette::kInk);
     UiKit::BindBack(UiKit::AddButton(shortOfCoins, "Back", {UiKit::kCentre, {0, -100}, {420, 120}},
                                      "BACK", [&game] {
                                          SoundRig::PlayCancel();
@@ -385,11 +392,11 @@ void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManage
                                      }));
     shortOfCoins.SetActive(false);
 
-    GameObject& failed = UiKit::FullPanel(canvas, "FailedPanel");
-    failed.AddComponent<PopIn>();
+    GameObject& failed = UiKit::CardPanel(canvas, "FailedPanel", kFailedCard, kFailedRoom);
     hud.failedPanel = &failed;
-    UiKit::AddText(failed, "Title", {UiKit::kCentre, {0, 140}, {1200, 140}}, kFailedTitle, 84.0f,
-                   kFailedRed);
+    UiKit::AddText(failed, "Title", {UiKit::kCentre, {0, 140}, {1000, 140}}, kFailedTitle, 84.0f,
+                   kFailedRed)
+        .bold = true;
     UiKit::BindAction(
         UiKit::AddButton(failed, "TryAgain", {UiKit::kCentre, {-260, -100}, {460, 120}},
                          "TRY AGAIN", [&game] { game.OnClickTryAgain(kHubScene); }),
@@ -454,9 +461,11 @@ void GameplayHud::BuildWallet(GameObject& canvas, UIManager& hud) {
 }
 
 void GameplayHud::BuildPause(GameObject& canvas, GameController& game, UIManager& hud) {
-    GameObject& pause = UiKit::FullPanel(canvas, "PausePanel");
+    GameObject& pause = UiKit::CardPanel(canvas, "PausePanel", kPauseCard, kPauseRoom);
     hud.pausePanel = &pause;
-    UiKit::AddText(pause, "Title", {UiKit::kTop, {0, -120}, {800, 120}}, "PAUSED", 80.0f);
+    UiKit::AddText(pause, "Title", {UiKit::kCentre, {0, 255}, {620, 110}}, "PAUSED", 80.0f,
+                   Palette::kInk)
+        .bold = true;
     UiKit::BindBack(UiKit::BindAction(
         UiKit::AddButton(pause, "Continue", {UiKit::kCentre, {0, 120}, {520, 120}}, "CONTINUE",
                          [&game] { game.OnClickContinue(); }),
@@ -528,11 +537,9 @@ void GameplayHud::BuildCompletionFigures(GameObject& done, UIManager& hud) {
 }
 
 void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIManager& hud) {
-    GameObject& done = UiKit::FullPanel(canvas, "ObjectiveCompletePanel", Palette::kDim);
-    done.AddComponent<PopIn>();
+    GameObject& done =
+        UiKit::CardPanel(canvas, "ObjectiveCompletePanel", kCardBox, kCompletionRoom);
     hud.objectiveCompletePanel = &done;
-    done.AddComponent<FitToParent>().minSize = kCompletionRoom;
-    UiKit::Panel(done, "Card", kCardBox, Palette::kPanel);
     Text& title = UiKit::AddText(done, "Title", kCompletionTitle, "OBJECTIVE COMPLETED",
                                  kCompletionTitleFont, Palette::kButton);
     title.bold = true;
@@ -559,10 +566,11 @@ void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIMa
     chores.Owner().SetActive(false);
     done.SetActive(false);
 
-    GameObject& mission = UiKit::FullPanel(canvas, "MissionCompletedPanel");
-    mission.AddComponent<PopIn>();
-    UiKit::AddText(mission, "Title", {UiKit::kCentre, {0, 120}, {1400, 140}}, "MISSION COMPLETED",
-                   84.0f, kGoodGreen);
+    GameObject& mission =
+        UiKit::CardPanel(canvas, "MissionCompletedPanel", kMissionCard, kMissionRoom);
+    UiKit::AddText(mission, "Title", {UiKit::kCentre, {0, 120}, {1100, 140}}, "MISSION COMPLETED",
+                   84.0f, Palette::kButton)
+        .bold = true;
     Button& missions =
         UiKit::AddButton(mission, "Missions", {UiKit::kCentre, {0, -120}, {520, 120}}, "MISSIONS",
                          [&game] { game.LoadScene(kSelectionScene); });
@@ -573,12 +581,12 @@ void GameplayHud::BuildCompletion(GameObject& canvas, GameController& game, UIMa
     mission.SetActive(false);
     hud.missionCompletedPanel = &mission;
 
-    GameObject& all = UiKit::FullPanel(canvas, "AllMissionCompleted");
-    all.AddComponent<PopIn>();
-    UiKit::AddText(all, "Title", {UiKit::kCentre, {0, 140}, {1600, 140}}, "ALL MISSIONS COMPLETED",
-                   84.0f, kGoodGreen);
-    UiKit::AddText(all, "Subtitle", {UiKit::kCentre, {0, 20}, {1400, 90}},
-                   "The whole farm is in order. Well done, farmer!", 48.0f);
+    GameObject& all = UiKit::CardPanel(canvas, "AllMissionCompleted", kAllDoneCard, kAllDoneRoom);
+    UiKit::AddText(all, "Title", {UiKit::kCentre, {0, 140}, {1400, 140}}, "ALL MISSIONS COMPLETED",
+                   84.0f, Palette::kButton)
+        .bold = true;
+    UiKit::AddText(all, "Subtitle", {UiKit::kCentre, {0, 20}, {1300, 90}},
+                   "The whole farm is in order. Well done, farmer!", 48.0f, Palette::kInk);
     Button& allMenu =
         UiKit::AddButton(all, "MainMenu", {UiKit::kCentre, {0, -140}, {520, 120}}, "MAIN MENU",
                          [&game] { game.OnClickMainMenu(kMainMenuScene); });

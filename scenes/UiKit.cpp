@@ -5,6 +5,7 @@
 #include "frontend/UiScaleSetting.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Palette.h"
 #include "platform/ui/ActionButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/TextMeasure.h"
 #include "ui/DimBehind.h"
 #include "ui/FitToParent.h"
+#include "ui/PopIn.h"
 
 namespace fw {
 
@@ -103,6 +105,15 @@ GameObject& UiKit::Dialog(GameObject& parent, const std::string& name, const Box
     fit.minSize = box.size;
     fit.insets = insets;
     panel.AddComponent<DimBehind>().dim = &dim;
+    return panel;
+}
+
+GameObject& UiKit::CardPanel(GameObject& parent, const std::string& name, const Box& card,
+                             glm::vec2 room) {
+    GameObject& panel = FullPanel(parent, name, Palette::kDim);
+    panel.AddComponent<PopIn>();
+    panel.AddComponent<FitToParent>().minSize = room;
+    Panel(panel, "Card", card, Palette::kPanel);
     return panel;
 }
 

@@ -73,6 +73,12 @@ class UiKit {
     // smaller than the box.
     static GameObject& Dialog(GameObject& parent, const std::string& name, const Box& box,
                               glm::vec4 insets = glm::vec4(0.0f), glm::vec4 color = kPanelColor);
+    // A card over the dimmed screen: a panel over the whole screen in the light dim that pops in
+    // when shown, with a rounded "Card" (the kit's soft shadow under it) as its first child. What
+    // the builder adds is laid out around the middle for room and scales down whole, card and
+    // all, where the screen has less.
+    static GameObject& CardPanel(GameObject& parent, const std::string& name, const Box& card,
+                                 glm::vec2 room);
     // An icon drawn from shapes (the sprite names it: "IconCoin", "IconWheat", ...) in the
     // palette's colours, times tint; it takes no presses.
     static Image& AddIcon(GameObject& parent, const std::string& name, const Box& box,

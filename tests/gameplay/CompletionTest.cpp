@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "gameplay/GameplayFixture.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
@@ -154,38 +156,86 @@ TEST_F(CompletionTest, FarmChoresButtonComesOnlyWithAnOpenChore) {
     }
 }
 
-// Everything the completion shows stands on its card, the buttons and the farm-chores button
-// with their key chips too, on a wide screen and on a narrow one at the largest UI scale.
-TEST_F(CompletionTest, EverythingOnTheCompletionStandsOnItsCard) {
+// Everything each card over the dimmed play shows stands on its card, the buttons with their
+// key chips too, on a wide screen and on a narrow one at the largest UI scale.
+TEST_F(CompletionTest, EverythingOnEachCardStandsOnIt) {
+    const auto completeAndGoOn = [](OwnPlay& own) {
+        GameController::instance->LevelCompleted();
+        own.game.StepSeconds(2.1f + 1.6f);
+        ASSERT_TRUE(ControlDriver(own.game.GetEngine())
+                        .PressAndStep("Canvas/ObjectiveCompletePanel/Next", own.game));
+        own.game.StepSeconds(1.6f);
+    };
+    const struct {
+        const char* panel;
+        StoredKeys stored;
+        std::function<void(OwnPlay&)> open;
+        const char* shown;  // the panel's last control to come, there to be checked too
+    } cards[] = {
+        {"ObjectiveCompletePanel",
+         {{"Mission", 2}, {"Level", 5}},
+         [](OwnPlay& own) {
+             GameController::instance->LevelCompleted();
+             own.game.StepSeconds(2.1f + 1.6f);
+         },
+         "FarmChores"},
+        {"FailedPanel",
+         {},
+         [](OwnPlay& own) {
+             GameController::instance->MissionFailedFun();
+             own.game.StepSeconds(0.5f);
+         },
+         "MainMenu"},
+        {"NotEnoughCoins",
+         {{"TotalCoins", 0}},
+         [](OwnPlay& own) {
+             GameController::instance->OnClickReviveCoins();
+             own.game.StepSeconds(0.5f);
+         },
+         "Back"},
+        {"PausePanel",
+         {},
+         [](OwnPlay& own) {
+             GameController::instance->OnClickPauseButton();
+             own.game.Step(2);
+         },
+         "MainMenu"},
+        {"MissionCompletedPanel", {{"Mission", 2}, {"Level", 7}}, completeAndGoOn, "Missions"},
+        {"AllMissionCompleted", {{"Mission", 5}, {"Level", 7}}, completeAndGoOn, "MainMenu"},
+    };
     const struct {
         const char* name;
         glm::ivec2 screen;
         int uiScale;
     } shapes[] = {{"1280x720", {1280, 720}, 100}, {"1024x768 at 150 %", {1024, 768}, 150}};
     for (const auto& shape : shapes) {
-        SCOPED_TRACE(shape.name);
-        OwnPlay own(ads);
-        own.game.Device().SetScreenSize(shape.screen);
-        own.game.Device().SetTouchOnly(false);
-        ASSERT_TRUE(own.Boot({{"Mission", 2}, {"Level", 5}, {"UiScale", shape.uiScale}}));
-        GameController::instance->LevelCompleted();
-        own.game.StepSeconds(2.1f + 1.6f);
-        const GameObject& panel = *own.game.Find("Canvas/ObjectiveCompletePanel");
-        ASSERT_TRUE(own.game.IsActive("Canvas/ObjectiveCompletePanel/FarmChores"));
-        const Rect card = RectTransform::FrameOf(*panel.Find("Card")).rect;
-        std::vector<const GameObject*> open(1, &panel);
-        while (!open.empty()) {
-            const GameObject* at = open.back();
-            open.pop_back();
-            for (const GameObject* child : at->Children()) {
-                if (!child->ActiveInHierarchy()) {
-                    continue;
+        for (const auto& card : cards) {
+            SCOPED_TRACE(std::string(shape.name) + " " + card.panel);
+            OwnPlay own(ads);
+            own.game.Device().SetScreenSize(shape.screen);
+            own.game.Device().SetTouchOnly(false);
+            StoredKeys stored = card.stored;
+            stored.emplace_back("UiScale", shape.uiScale);
+            ASSERT_TRUE(own.Boot(stored));
+            card.open(own);
+            const std::string path = std::string("Canvas/") + card.panel;
+            ASSERT_TRUE(own.game.IsActive(path + "/" + card.shown));
+            const GameObject& panel = *own.game.Find(path);
+            const Rect frame = RectTransform::FrameOf(*panel.Find("Card")).rect;
+            std::vector<const GameObject*> open(1, &panel);
+            while (!open.empty()) {
+                const GameObject* at = open.back();
+                open.pop_back();
+                for (const GameObject* child : at->Children()) {
+                    if (!child->ActiveInHierarchy()) {
+                        continue;
+                    }
+                    const Rect r = RectTransform::FrameOf(*child).rect;
+                    EXPECT_TRUE(r.min.x >= frame.min.x && r.min.y >= frame.min.y &&
+                                r.Max().x <= frame.Max().x && r.Max().y <= frame.Max().y)
+                        << child->Path();
+                    open.push_back(child);
                 }
-                const Rect r = RectTransform::FrameOf(*child).rect;
-                EXPECT_TRUE(r.min.x >= card.min.x && r.min.y >= card.min.y &&
-                            r.Max().x <= card.Max().x && r.Max().y <= card.Max().y)
-                    << child->Path();
-                open.push_back(child);
             }
         }
     }
