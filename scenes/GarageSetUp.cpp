@@ -64,7 +64,10 @@ constexpr const char* kVehicleLockedText = "Tap a skin to try it on";
 // them. Laid out for the room a phone leaves with the banner up, where it is scaled the most.
 constexpr glm::vec2 kGarageMinSize{1440.0f, 590.0f};
 constexpr float kTopRow = -20.0f;
-constexpr glm::vec2 kNameSize{560.0f, 90.0f};
+// The name keeps to the top edge, a line no taller than its text, so on a phone it stays above
+// the cab of the vehicle on show.
+constexpr UiKit::Box kNameBox{{0.5f, 1.0f}, {0.0f, 0.0f}, {560.0f, 72.0f}};
+constexpr float kNameTextSize = 56.0f;
 constexpr float kArrowX = 365.0f;
 constexpr float kAboveSkins = 190.0f;
 constexpr UiKit::Box kSkinsCaption{{0.5f, 0.0f}, {-520.0f, 225.0f}, {360.0f, 60.0f}};
@@ -272,8 +275,7 @@ FarmingEquipements& GarageSetUp::BuildGarage(Scene& scene, GameObject& parent, f
     turner.player = scene.Find("GarageTurntable");
     turner.defaultRotation = kDefaultRotation;
 
-    g.vehicelDisplayName =
-        &UiKit::AddText(panel, "VehicleName", {{0.5f, 1.0f}, {0, kTopRow}, kNameSize}, "", 64);
+    g.vehicelDisplayName = &UiKit::AddText(panel, "VehicleName", kNameBox, "", kNameTextSize);
     g.tractorName = kTractorName;
     g.harvestorName = kHarvesterName;
     g.tractor_UI = &UiKit::Fill(panel, "TractorUI");
