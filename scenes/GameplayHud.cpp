@@ -104,12 +104,20 @@ constexpr UiKit::Box kCameraBox{UiKit::kTopRight, {-175, -40}, {120, 120}};
 constexpr UiKit::Box kClockBox{UiKit::kTop, {0, -30}, {300, 110}};
 constexpr UiKit::Box kProgressBox{UiKit::kTop, {0, -155}, {320, 90}};
 constexpr glm::vec2 kProgressInner{280, 36};
-constexpr UiKit::Box kWalletBox{UiKit::kTopLeft, {30, -30}, {470, 180}};
-constexpr glm::vec2 kWalletText{140, 60};
+// The coin icon before the coins and a small caption before the loan, each amount read from the
+// left after its sign; the wallet is wider by the signs' room.
+constexpr float kWalletSigns = 56.0f;
+constexpr UiKit::Box kWalletBox{UiKit::kTopLeft, {30, -30}, {470 + kWalletSigns, 180}};
+constexpr UiKit::Box kWalletCoinIcon{UiKit::kTopLeft, {14, -18}, {44, 44}};
+constexpr UiKit::Box kWalletCoins{UiKit::kTopLeft, {64, -10}, {140, 60}};
+constexpr UiKit::Box kWalletLoanCaption{UiKit::kTopLeft, {12, -80}, {72, 60}};
+constexpr UiKit::Box kWalletLoan{UiKit::kTopLeft, {86, -80}, {134, 60}};
+constexpr float kWalletLoanCaptionFont = 26.0f;
+const char* const kLoanCaption = "Loan";
 constexpr glm::vec2 kWalletButton{140, 80};
 // PAY LOAN lies in the wallet under its two buttons while there is a loan to pay.
-constexpr UiKit::Box kPayOffBox{UiKit::kTopLeft, {195, -130}, {290, 80}};
-constexpr UiKit::Box kNotEnoughBox{UiKit::kTopLeft, {30, -220}, {470, 60}};
+constexpr UiKit::Box kPayOffBox{UiKit::kTopLeft, {195 + kWalletSigns, -130}, {290, 80}};
+constexpr UiKit::Box kNotEnoughBox{UiKit::kTopLeft, {30, -220}, {470 + kWalletSigns, 60}};
 constexpr UiKit::Box kCruiseLightBox{UiKit::kBottomLeft, {8, 4}, {24, 24}};
 const char* const kSteerKeys = "A  D";
 
@@ -409,11 +417,14 @@ void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManage
 void GameplayHud::BuildWallet(GameObject& canvas, UIManager& hud) {
     GameObject& wallet = UiKit::Panel(canvas, "WalletPanel", kWalletBox, kWalletBack);
     hud.walletPanel = &wallet;
-    hud.totalCoinsText = &UiKit::AddText(wallet, "TotalCoinsText",
-                                         {UiKit::kTopLeft, {20, -10}, kWalletText}, "0", 40.0f);
+    UiKit::AddIcon(wallet, "CoinIcon", kWalletCoinIcon, "IconCoin");
+    hud.totalCoinsText = &UiKit::AddText(wallet, "TotalCoinsText", kWalletCoins, "0", 40.0f);
+    hud.totalCoinsText->alignment = TextAlignment::MiddleLeft;
     hud.totalCoinsText->Owner().AddComponent<CountUp>();
-    hud.walletBankLoan = &UiKit::AddText(wallet, "WalletBankLoan",
-                                         {UiKit::kTopLeft, {20, -80}, kWalletText}, "0", 36.0f);
+    UiKit::AddText(wallet, "LoanCaption", kWalletLoanCaption, kLoanCaption, kWalletLoanCaptionFont)
+        .alignment = TextAlignment::MiddleLeft;
+    hud.walletBankLoan = &UiKit::AddText(wallet, "WalletBankLoan", kWalletLoan, "0", 36.0f);
+    hud.walletBankLoan->alignment = TextAlignment::MiddleLeft;
     UiKit::AddButton(wallet, "CoinsButton", {UiKit::kTopRight, {-165, -12}, kWalletButton}, "COINS",
                      [&hud] { hud.OnClickCoinsPanel(); });
     Button& xp = UiKit::AddButton(wallet, "XpButton", {UiKit::kTopRight, {-15, -12}, kWalletButton},

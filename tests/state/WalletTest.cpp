@@ -10,6 +10,10 @@
 #include "frontend/Splash.h"
 #include "gameplay/GameController.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "play/ControlDriver.h"
 #include "play/HeadlessGame.h"
 #include "scenes/SceneCatalog.h"
@@ -274,6 +278,45 @@ TEST(WalletTest, RentAfterPayingTheLoanOffOpensTheShortageAtZero) {
     EXPECT_TRUE(hub.Shown("Canvas/BankLoanPanel"));
     EXPECT_FALSE(hub.Shown("Canvas/VehicleRentedOutPanel"));
     hub.ExpectShown(kHubLabels, {0, 0, 0});
+}
+
+}  // namespace
+}  // namespace fw
+
+namespace fw {
+namespace {
+
+// A wallet strip says what each amount is: the coin icon before the coins, a caption before the
+// loan, each on the amount's line and just left of where its figures start.
+TEST(WalletTest, EveryWalletStripSignsItsAmounts) {
+    const struct {
+        const char* scene;
+        std::vector<std::pair<std::string, int>> extra;
+    } cases[] = {{"VehicleSelection", kFirstChore}, {"gameplay", {}}};
+    const std::string wallet = "Canvas/WalletPanel/";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Screen screen(c.scene, {123, 4500, 0}, c.extra);
+        ASSERT_TRUE(screen.booted);
+        const GameObject* icon = screen.game.Find(wallet + "CoinIcon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->GetComponent<Image>()->sprite, "IconCoin");
+        ASSERT_NE(screen.game.Find(wallet + "LoanCaption"), nullptr);
+        EXPECT_EQ(screen.Text(wallet + "LoanCaption"), "Loan");
+        for (const auto& [sign, amount] : {std::pair{"CoinIcon", "TotalCoinsText"},
+                                           std::pair{"LoanCaption", "WalletBankLoan"}}) {
+            SCOPED_TRACE(amount);
+            const GameObject* figures = screen.game.Find(wallet + amount);
+            const Rect signAt = RectTransform::FrameOf(*screen.game.Find(wallet + sign)).rect;
+            const Rect amountAt = RectTransform::FrameOf(*figures).rect;
+            EXPECT_EQ(figures->GetComponent<Text>()->alignment, TextAlignment::MiddleLeft);
+            EXPECT_LE(signAt.min.x + signAt.size.x, amountAt.min.x + 1.0f);
+            EXPECT_GT(signAt.min.x + signAt.size.x, amountAt.min.x - 40.0f);
+            const float signMiddle = signAt.min.y + signAt.size.y * 0.5f;
+            EXPECT_GT(signMiddle, amountAt.min.y);
+            EXPECT_LT(signMiddle, amountAt.min.y + amountAt.size.y);
+        }
+    }
 }
 
 }  // namespace
