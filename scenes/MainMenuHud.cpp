@@ -72,6 +72,7 @@ constexpr float kBesideColumn = kMenuColumnLeft + kMenuButtonSize.x + kPanelMarg
 constexpr float kMastheadHeight = 180.0f;
 constexpr UiKit::Box kTitleBox{{0.5f, 1.0f}, {0, 0}, {560, 110}};
 constexpr float kTitleSize = 96.0f;
+constexpr glm::vec4 kTitleStripColor{0.10f, 0.13f, 0.10f, 0.6f};
 constexpr UiKit::Box kWelcomeBox{{0.5f, 0.0f}, {0, 0}, {560, 60}};
 constexpr int kStars = 5;
 constexpr int kRateUsStars = 4;  // from this many stars the panel asks for a store rating
@@ -238,7 +239,9 @@ Button& MenuButton(GameObject& menu, const char* name, int row, std::function<vo
 void BuildMenu(GameObject& safe, MainManager& m) {
     GameObject& menu = MenuRoom(safe);
     GameObject& masthead = Masthead(menu);
-    // Titles are set in the display face.
+    // Titles are set in the display face, on a dark strip so the white reads over the barn and
+    // the sky alike.
+    UiKit::AddImage(masthead, "TitleStrip", kTitleBox, kTitleStripColor).raycastTarget = false;
     UiKit::AddText(masthead, "Title", kTitleBox, "Furrowick", kTitleSize).bold = true;
     // A hint that greets the player and fades away.
     Image& welcome = UiKit::AddImage(masthead, "Welcome", kWelcomeBox, kHintColor);
