@@ -29,7 +29,9 @@ GLuint FrameTarget::Prepare(glm::ivec2 newScreen, float scale, int newSamples) {
     if (wanted <= 1 && !Scaled()) {
         return 0;
     }
-    const bool built = Build(world, wanted, true) &&
+    // The world's buffer is worth having only with samples or at a scale; the copy samples
+    // resolve through has none by design.
+    const bool built = Build(world, wanted, true) && (samples > 0 || Scaled()) &&
                        (samples == 0 || !ResolvesThroughCopy() || Build(resolved, 0, false));
     if (!built) {
         // Without the extra storage the frame still draws, at full size with hard edges.
@@ -57,8 +59,7 @@ bool FrameTarget::Build(Buffers& buffers, int sampleCount, bool withDepth) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
                                   buffers.depth);
     }
-    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE &&
-           (got > 0 || Scaled());
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
 // Gives the buffer colour storage with the wanted sample count or, when the driver rounds

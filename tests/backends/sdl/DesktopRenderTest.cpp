@@ -403,8 +403,7 @@ TEST_P(DesktopRenderTest, MultisamplesOnlyAtTheCountAskedOrNotAtAll) {
         EXPECT_TRUE(samples == 0 || samples == quality.MsaaSamples())
             << QualitySettings::kNames[static_cast<std::size_t>(level)] << ": asked for "
             << quality.MsaaSamples() << ", drew with " << samples;
-        // Desktop OpenGL only: OpenGL ES here still draws without samples it lists.
-        if (!GetParam() && quality.MsaaSamples() > 0 && Lists(quality.MsaaSamples())) {
+        if (quality.MsaaSamples() > 0 && Lists(quality.MsaaSamples())) {
             EXPECT_EQ(samples, quality.MsaaSamples()) << "a count the driver lists goes unused";
         }
     }
