@@ -4,6 +4,7 @@
 
 namespace fw {
 
+class Image;
 class Text;
 
 // The main menu's greeting: a player new to the farm is welcomed to it, one who has been here
@@ -17,6 +18,13 @@ class MenuGreeting : public Behaviour {
     Text* text = nullptr;
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
+
+  private:
+    Image* pill = nullptr;
+    float pillAlpha = 0.0f;
+    float textAlpha = 0.0f;
 };
 
 }  // namespace fw

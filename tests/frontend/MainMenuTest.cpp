@@ -3,6 +3,7 @@
 #include "frontend/MainManager.h"
 #include "frontend/MenuFixture.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextEntry.h"
 
@@ -223,6 +224,23 @@ TEST_F(MainMenuTest, AFreshStoreIsWelcomedToTheFarmAndBackOnTheNextVisit) {
 TEST_F(MainMenuTest, AStoreThatHasShownTheMenuIsWelcomedBack) {
     OpenMenu();
     EXPECT_EQ(Text(Ui(kGreeting)), "Welcome back, farmer!");
+}
+
+// The greeting's words go with the pill they stand on, not left on their own over the farm.
+TEST_F(MainMenuTest, TheGreetingsWordsFadeWithItsPill) {
+    OpenMenu();
+    const auto alphas = [&] {
+        return std::pair{game.Find(Ui("Menu/Masthead/Welcome"))->GetComponent<Image>()->color.a,
+                         game.Find(Ui(kGreeting))->GetComponent<fw::Text>()->color.a};
+    };
+    EXPECT_GT(alphas().second, 0.9f);
+    game.StepSeconds(3.2f);
+    EXPECT_GT(alphas().first, 0.0f);
+    EXPECT_GT(alphas().second, 0.0f);
+    EXPECT_LT(alphas().second, 0.9f);
+    game.StepSeconds(1.5f);
+    EXPECT_EQ(alphas().first, 0.0f);
+    EXPECT_EQ(alphas().second, 0.0f);
 }
 
 TEST_F(MainMenuTest, PlayShowsTheLoadingPanelAndLeavesForTheSelectionScreen) {
