@@ -71,7 +71,6 @@ constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr glm::vec4 kPedalGreen{0.35f, 0.80f, 0.30f, 0.9f};
 constexpr glm::vec4 kPedalRed{0.90f, 0.30f, 0.25f, 0.9f};
 constexpr glm::vec4 kSteerGrey{0.20f, 0.20f, 0.22f, 0.85f};
-constexpr glm::vec4 kWalletBack{0.05f, 0.08f, 0.05f, 0.75f};
 constexpr glm::vec4 kFadeBlack{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr glm::vec4 kLoadingBack{0.08f, 0.12f, 0.08f, 1.0f};
 constexpr glm::vec4 kGaugeBack{0.10f, 0.10f, 0.10f, 0.8f};
@@ -415,7 +414,7 @@ void GameplayHud::BuildRevive(GameObject& canvas, GameController& game, UIManage
 }
 
 void GameplayHud::BuildWallet(GameObject& canvas, UIManager& hud) {
-    GameObject& wallet = UiKit::Panel(canvas, "WalletPanel", kWalletBox, kWalletBack);
+    GameObject& wallet = UiKit::Panel(canvas, "WalletPanel", kWalletBox, Palette::kWalletStrip);
     hud.walletPanel = &wallet;
     UiKit::AddIcon(wallet, "CoinIcon", kWalletCoinIcon, "IconCoin");
     hud.totalCoinsText = &UiKit::AddText(wallet, "TotalCoinsText", kWalletCoins, "0", 40.0f);

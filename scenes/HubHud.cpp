@@ -7,6 +7,7 @@
 #include "hub/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Palette.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CountUp.h"
 #include "platform/ui/Image.h"
@@ -59,7 +60,6 @@ constexpr float kBodyFont = 32.0f;
 constexpr float kSmallFont = 26.0f;
 constexpr float kPauseTitleFont = 56.0f;
 
-constexpr glm::vec4 kWalletBack{0.05f, 0.08f, 0.05f, 0.75f};
 constexpr glm::vec4 kOverDialog{glm::vec3(UiKit::kPanelColor), 1.0f};
 constexpr glm::vec4 kTabColor{0.75f, 0.62f, 0.40f, 1.0f};
 constexpr glm::vec4 kTabActive{1.0f, 0.90f, 0.35f, 1.0f};
@@ -128,8 +128,9 @@ class Builder {
     // The wallet along the top left: coins over the loan, COINS beside them; PAY LOAN and its
     // refusal come up next to it in the same strip.
     void BuildWallet() {
-        GameObject& wallet = UiKit::Panel(
-            canvas, "WalletPanel", {UiKit::kTopLeft, {kMargin, -kMargin}, kWallet}, kWalletBack);
+        GameObject& wallet =
+            UiKit::Panel(canvas, "WalletPanel", {UiKit::kTopLeft, {kMargin, -kMargin}, kWallet},
+                         Palette::kWalletStrip);
         wallet.SetActive(false);
         hud.walletPanel = &wallet;
         UiKit::AddIcon(wallet, "CoinIcon", {UiKit::kTopLeft, {16, -8}, {48, 48}}, "IconCoin");
@@ -150,9 +151,10 @@ class Builder {
                                           "PAY LOAN", [&hud = hud] { hud.BankLoanPayOff(); });
         payOff.Owner().SetActive(false);
         hud.payOffButton = &payOff.Owner();
-        GameObject& notEnough = UiKit::Panel(
-            canvas, "NotEnoughText",
-            {UiKit::kTopLeft, {besideWallet + kPayOff.x + kGap, inStrip}, kNotEnough}, kWalletBack);
+        GameObject& notEnough =
+            UiKit::Panel(canvas, "NotEnoughText",
+                         {UiKit::kTopLeft, {besideWallet + kPayOff.x + kGap, inStrip}, kNotEnough},
+                         Palette::kWalletStrip);
         notEnough.GetComponent<Image>()->raycastTarget = false;
         UiKit::AddText(notEnough, "Text", {UiKit::kCentre, {0, 0}, kNotEnough}, "Not enough coins",
                        kSmallFont);

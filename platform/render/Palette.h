@@ -74,6 +74,8 @@ struct Palette {
     // The interface.
     static constexpr glm::vec4 kPanel{0.99f, 0.97f, 0.92f, 1.0f};
     static constexpr glm::vec4 kPanelShadow{0.10f, 0.12f, 0.18f, 0.35f};
+    // The dark see-through strip the wallets stand on over the world.
+    static constexpr glm::vec4 kWalletStrip{0.05f, 0.08f, 0.05f, 0.75f};
     static constexpr glm::vec4 kInk{0.16f, 0.14f, 0.12f, 1.0f};
     static constexpr glm::vec4 kInkQuiet{0.42f, 0.40f, 0.37f, 1.0f};
     static constexpr glm::vec4 kButton{0.24f, 0.56f, 0.30f, 1.0f};
