@@ -222,4 +222,15 @@ GameObject& AnimalKit::Alive(Scene& scene, GameObject& parent, const std::string
     return root;
 }
 
+GameObject& AnimalKit::Hens(Scene& scene, GameObject& parent, const Flock& flock) {
+    const MaterialRef feathers = Material::Make("Hen", Palette::kHenWhite);
+    GameObject& hens = WorldKit::Group(scene, "Hens", &parent);
+    for (std::size_t i = 0; i < flock.spots.size(); ++i) {
+        const float heading = flock.heading + flock.turn * static_cast<float>(i);
+        Alive(scene, hens, "Hen" + std::to_string(i), Animal::Hen,
+              {flock.spots[i], heading, flock.range, flock.scale}, feathers);
+    }
+    return hens;
+}
+
 }  // namespace fw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <span>
 #include <string>
 
 #include "platform/render/Material.h"
@@ -34,6 +35,18 @@ class AnimalKit {
     // A cow's coat is painted by its material; sheep and hens carry their own colours.
     static GameObject& Alive(Scene& scene, GameObject& parent, const std::string& name,
                              Animal animal, const Home& home, const MaterialRef& coat);
+
+    // A flock of hens pecking about their spots: each is the one before turned by `turn`
+    // degrees, so they do not all face one way.
+    struct Flock {
+        std::span<const glm::vec3> spots;
+        float heading = 0.0f;
+        float turn = 0.0f;
+        float range = 1.0f;
+        float scale = 1.0f;
+    };
+    // The hens stand in a group "Hens" under `parent`, named Hen0, Hen1 and on.
+    static GameObject& Hens(Scene& scene, GameObject& parent, const Flock& flock);
 };
 
 }  // namespace fw

@@ -269,13 +269,7 @@ void Props(Scene& scene, GameObject& yard) {
 }
 
 void Life(Scene& scene, GameObject& yard) {
-    const MaterialRef feathers = Material::Make("Yard hen", Palette::kHenWhite);
-    GameObject& hens = WorldKit::Group(scene, "Hens", &yard);
-    for (std::size_t i = 0; i < std::size(kHens); ++i) {
-        const float f = static_cast<float>(i);
-        AnimalKit::Alive(scene, hens, "Hen" + std::to_string(i), AnimalKit::Animal::Hen,
-                         {kHens[i], 80.0f * f - 40.0f, kHenRange, kHenLook}, feathers);
-    }
+    AnimalKit::Hens(scene, yard, {kHens, -40.0f, 80.0f, kHenRange, kHenLook});
     const MaterialRef hedge = Material::Make("Yard hedge", Palette::kLeaves);
     for (const float side : {-1.0f, 1.0f}) {
         WorldKit::Model(scene, yard, side < 0 ? "HedgeWest" : "HedgeEast", BuildingModels::Hedge(),

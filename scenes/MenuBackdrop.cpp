@@ -130,16 +130,6 @@ void Herd(Scene& scene, GameObject& farm) {
     }
 }
 
-void Hens(Scene& scene, GameObject& farm) {
-    const MaterialRef feathers = Material::Make("Backdrop hen", Palette::kHenWhite);
-    GameObject& hens = WorldKit::Group(scene, "Hens", &farm);
-    for (std::size_t i = 0; i < std::size(kHens); ++i) {
-        const float f = static_cast<float>(i);
-        AnimalKit::Alive(scene, hens, "Hen" + std::to_string(i), AnimalKit::Animal::Hen,
-                         {kHens[i], 120.0f * f - 70.0f, kHenRange, kHenLook}, feathers);
-    }
-}
-
 void Trees(Scene& scene, GameObject& farm) {
     const MaterialRef leaves = Material::Make("Backdrop leaves", Palette::kLeaves);
     const MeshRef kinds[] = {BuildingModels::Pine(), BuildingModels::LeafyTree(),
@@ -218,7 +208,7 @@ void MenuBackdrop::Build(Scene& scene) {
     Buildings(scene, farm);
     Field(scene, farm);
     Herd(scene, farm);
-    Hens(scene, farm);
+    AnimalKit::Hens(scene, farm, {kHens, -70.0f, 120.0f, kHenRange, kHenLook});
     Trees(scene, farm);
     Fence(scene, farm);
     Tractor(scene);
