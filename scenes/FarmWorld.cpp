@@ -9,6 +9,7 @@
 #include "gameplay/GameplayOff.h"
 #include "gameplay/PloughedField.h"
 #include "gameplay/StopMachine.h"
+#include "gameplay/TreeSway.h"
 #include "gameplay/TriggerMachine.h"
 #include "gameplay/checkpointfollower.h"
 #include "gameplay/fieldway.h"
@@ -318,6 +319,7 @@ void FarmWorld::BuildYard(Scene& scene) {
     const MaterialRef trunk = Material::Make("Trunk", kTrunk);
     const MaterialRef leaves = Material::Make("Leaves", kLeaves);
     GameObject& trees = WorldKit::Group(scene, "Trees");
+    trees.AddComponent<TreeSway>();
     for (int i = 0; i < 24; ++i) {
         const float x = -110.0f + 220.0f * static_cast<float>(i % 12) / 11.0f;
         const float z = i < 12 ? 100.0f : -100.0f;
@@ -377,7 +379,8 @@ void FarmWorld::BuildPens(Scene& scene, GameObject& yard) {
                          {{-6.0f + 5.5f * t, 0, 3.0f - 2.0f * t}, 150.0f + 60.0f * t, kCowRange},
                          coat);
     }
-    GameObject& wood = *yard.Find("Wood");
+    GameObject& wood = WorldKit::Group(scene, "Trees", yard.Find("Wood"));
+    wood.AddComponent<TreeSway>();
     const MeshRef kinds[] = {BuildingModels::Pine(), BuildingModels::LeafyTree()};
     const glm::vec3 trees[] = {{-7.0f, 0, 4.0f}, {-2.0f, 0, 5.5f},  {3.5f, 0, 4.5f},
                                {7.5f, 0, 1.0f},  {-8.0f, 0, -1.0f}, {1.0f, 0, 1.0f}};

@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 #include <string>
 
+#include "gameplay/TreeSway.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -283,6 +284,7 @@ void Trees(Scene& scene, GameObject& yard) {
     const MeshRef kinds[] = {BuildingModels::Pine(), BuildingModels::LeafyTree(),
                              BuildingModels::RoundTree()};
     GameObject& trees = WorldKit::Group(scene, "Trees", &yard);
+    trees.AddComponent<TreeSway>();
     const auto plant = [&](int i, glm::vec3 spot) {
         const float size = 0.9f + 0.15f * static_cast<float>((i * 5) % 4);
         WorldKit::Model(scene, trees, "Tree" + std::to_string(i), kinds[i % 3], leaves,

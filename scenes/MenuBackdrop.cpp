@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/TreeSway.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -135,6 +136,7 @@ void Trees(Scene& scene, GameObject& farm) {
     const MeshRef kinds[] = {BuildingModels::Pine(), BuildingModels::LeafyTree(),
                              BuildingModels::RoundTree()};
     GameObject& trees = WorldKit::Group(scene, "Trees", &farm);
+    trees.AddComponent<TreeSway>();
     for (int i = 0; i < kTrees; ++i) {
         const float along = static_cast<float>(i) / static_cast<float>(kTrees - 1);
         // A ragged line: each tree a little nearer or further, bigger or smaller.
