@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "campaign/OnBoarding.h"
-#include "frontend/ApplyQuality.h"
 #include "frontend/FrameRateSettings.h"
 #include "frontend/GraphicsSettings.h"
 #include "frontend/MainManager.h"
@@ -98,7 +97,6 @@ void MainMenuScene::Build(Scene& scene) {
     scene.CreateObject("StringData").AddComponent<StringData>();
     scene.CreateObject("Wallet").AddComponent<Wallet>();
     SoundManager& sound = SoundRig::Build(scene, {});
-    scene.CreateObject("ApplyQuality").AddComponent<ApplyQuality>();
     AdRig::AddAdWrappers(scene);
     GameObject& managers = scene.CreateObject("Managers");
     MainManager& menu = managers.AddComponent<MainManager>();

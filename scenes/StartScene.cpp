@@ -2,7 +2,6 @@
 
 #include <glm/vec4.hpp>
 
-#include "frontend/ApplyQuality.h"
 #include "frontend/LoadingScreen.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -72,7 +71,6 @@ void BuildControlsPanel(GameObject& safe, LoadingScreen& screen) {
 
 void StartScene::Build(Scene& scene) {
     scene.CreateObject("StringData").AddComponent<StringData>();
-    scene.CreateObject("ApplyQuality").AddComponent<ApplyQuality>();
     LoadingScreen& screen = scene.CreateObject("LoadingScreen").AddComponent<LoadingScreen>();
     GameObject& canvas = UiKit::Canvas(scene, "Canvas");
     UiKit::FullPanel(canvas, "Background", kBackground);

@@ -253,6 +253,37 @@ TEST_F(SettingsTest, AStoredGraphicsLevelHoldsFromTheStart) {
     }
 }
 
+// Whichever scene the game boots into, the quality is set up as at the start: paced without
+// vsync, from the memory's level, adapted unless the player fixed a level.
+TEST_F(SettingsTest, EveryBootSetsTheQualityUp) {
+    struct Case {
+        Presets stored;
+        int level;
+        bool adaptive;
+    };
+    const Case cases[] = {
+        {{}, QualitySettings::High, true},
+        {{{ApplyQuality::kFixedQualityKey, QualitySettings::Low}}, QualitySettings::Low, false},
+    };
+    for (const std::string& name : scenes.Names()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(name + (c.adaptive ? ", adaptive" : ", fixed"));
+            HeadlessGame boot{scenes, {.ads = &ads}};
+            boot.Device().SetMemoryMegabytes(8192);
+            for (const auto& [key, value] : c.stored) {
+                boot.Prefs().SetInt(key, value);
+            }
+            ASSERT_TRUE(boot.Boot(name));
+            boot.Step(2);
+            const QualitySettings& quality = *boot.GetEngine().System<QualitySettings>();
+            EXPECT_EQ(quality.VSyncCount(), 0);
+            EXPECT_GT(quality.TargetFrameRate(), 0);
+            EXPECT_EQ(quality.QualityLevel(), c.level);
+            EXPECT_EQ(quality.Adaptive(), c.adaptive);
+        }
+    }
+}
+
 TEST_F(SettingsTest, QualityApplierSurvivesLoadsAndLaterCopiesGo) {
     game.Device().SetMemoryMegabytes(1024);
     Boot("Start");
