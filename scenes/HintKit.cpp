@@ -23,7 +23,7 @@ constexpr glm::vec4 kClear{0.0f};
 constexpr float kTextSize = 36.0f;
 constexpr float kCardMargin = 15.0f;
 constexpr float kTextHeight = 100.0f;
-constexpr glm::vec2 kOkSize{220.0f, 100.0f};
+constexpr glm::vec2 kOkSize{280.0f, 100.0f};
 // Far larger than any screen, so the backdrop holds back presses on the notch and banner too.
 constexpr float kBeyondTheScreen = 20000.0f;
 const std::array<const char*, 4> kSides{"Bottom", "Top", "Left", "Right"};
@@ -65,7 +65,10 @@ GameObject* HintKit::Add(GameObject& canvas, const Hint& hint, std::vector<GameO
     const glm::vec2 textBox{hint.cardSize.x - 4.0f * kCardMargin, kTextHeight};
     UiKit::AddText(card, "Text", {UiKit::kTop, {0, -kCardMargin}, textBox}, hint.text, kTextSize,
                    UiKit::kDarkText);
-    UiKit::AddButton(card, "OK", {UiKit::kBottom, {0, kCardMargin}, kOkSize}, "OK", close);
+    // Enter closes the hint too: a player at a keyboard has nothing else to close it with.
+    UiKit::BindAction(
+        UiKit::AddButton(card, "OK", {UiKit::kBottom, {0, kCardMargin}, kOkSize}, "OK", close),
+        Action::Confirm);
     GameObject* fade = canvas.Find(kFadeName);
     for (std::size_t i = 0; i < kSides.size(); ++i) {
         spot.ring[i] = &Piece(root, std::string("Ring") + kSides[i], kRingColor).Owner();

@@ -47,6 +47,8 @@ void BuildTermsPanel(GameObject& safe, LoadingScreen& screen) {
     Button& agree = UiKit::AddButton(terms, "Agree", {{0.5f, 0.0f}, {0, 60}, {380, 120}}, "I Agree",
                                      [&screen] { screen.TermsConfirm(); });
     agree.Owner().AddComponent<HighlightButton>().button = &agree;
+    // It shows selected, so Enter takes it.
+    UiKit::BindAction(agree, Action::Confirm);
     agree.Owner().SetActive(false);
     screen.agreeButton = &agree.Owner();
     screen.termsLink = kTermsLink;
@@ -63,8 +65,9 @@ void BuildControlsPanel(GameObject& safe, LoadingScreen& screen) {
                  screen.controlButton1_Deactive);
     SchemeButton(controls, "Buttons", 280, "Left / Right", screen, 2, screen.controlButton2,
                  screen.controlButton2_Deactive);
-    UiKit::AddButton(controls, "Confirm", {{0.5f, 0.0f}, {0, 60}, {380, 120}}, "Confirm",
-                     [&screen] { screen.ControlsConfirm(); });
+    UiKit::BindAction(UiKit::AddButton(controls, "Confirm", {{0.5f, 0.0f}, {0, 60}, {380, 120}},
+                                       "Confirm", [&screen] { screen.ControlsConfirm(); }),
+                      Action::Confirm);
     controls.SetActive(false);
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include "frontend/MenuFixture.h"
 #include "gameplay/FieldDriver.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/LayoutRules.h"
 #include "platform/ui/RectTransform.h"
@@ -20,6 +21,14 @@ std::string Ok(const std::string& name) {
     return Hint(name) + "/Card/OK";
 }
 const std::string kFade = Hint("ScreenFade");
+
+void TapEnter(HeadlessGame& game) {
+    Input& input = game.GetEngine().GetInput();
+    input.SetKey(Key::Enter, true);
+    game.Step();
+    input.SetKey(Key::Enter, false);
+    game.Step();
+}
 
 // More than the rounding of a placement apart.
 bool Overlap(const Rect& a, const Rect& b) {
@@ -48,6 +57,18 @@ TEST_F(MenuHints, StartHintLeadsToTheStoreHintOnceAndNeverAgain) {
     EXPECT_FALSE(Shown(Hint("StartHint")));
     EXPECT_FALSE(Shown(Hint("StoreHint")));
     EXPECT_FALSE(Shown(kFade));
+}
+
+// At a keyboard Enter is each hint's OK, in the menu as in the play.
+TEST_F(MenuHints, EnterClosesEachHintInTurn) {
+    OpenMenu();
+    for (const char* hint : {"StartHint", "StoreHint"}) {
+        ASSERT_TRUE(Shown(Hint(hint))) << hint;
+        TapEnter(game);
+        EXPECT_FALSE(Shown(Hint(hint))) << hint;
+    }
+    EXPECT_FALSE(Shown(kFade));
+    EXPECT_FALSE(Shown("Canvas/LoadingPanel")) << "Enter pressed only the hint's OK";
 }
 
 TEST_F(MenuHints, TheMenuStaysPlayableUnderTheStartHint) {
@@ -212,6 +233,18 @@ TEST_F(PlayHints, JoystickAndWheelHintsShowOneAtATimeOnTheFirstPlayOnly) {
     Replay();
     game.StepSeconds(1.0f);
     for (const char* hint : {"JoystickHint", "WalletHint", "SteeringHint", "LeftRightHint"}) {
+        EXPECT_FALSE(Shown(Hint(hint))) << hint;
+    }
+    EXPECT_FALSE(Shown(kFade));
+}
+
+TEST_F(PlayHints, EnterClosesEachHintInTurn) {
+    Play({{"ControlSet", 1}});
+    for (const char* hint :
+         {"JoystickHint", "WalletHint", "SteeringHint", "AcceleratorHint", "BrakeHint"}) {
+        game.StepSeconds(0.5f);
+        ASSERT_TRUE(Shown(Hint(hint))) << hint;
+        TapEnter(game);
         EXPECT_FALSE(Shown(Hint(hint))) << hint;
     }
     EXPECT_FALSE(Shown(kFade));

@@ -1,5 +1,6 @@
 #include "frontend/MenuFixture.h"
 #include "frontend/Splash.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 
 namespace fw {
@@ -63,6 +64,26 @@ TEST_F(StartFlowTest, PickingTheButtonsSchemeStoresItAtOnceAndConfirmKeepsIt) {
     EXPECT_TRUE(Shown(kControls + "/Wheel/Plain"));
     ASSERT_TRUE(Press(kControls + "/Confirm"));
     EXPECT_EQ(Stored("ControlSet"), 2);
+}
+
+// The agree button shows selected: at a keyboard Enter takes it, and then the controls' Confirm.
+TEST_F(StartFlowTest, EnterAgreesAndConfirmsTheSteering) {
+    Boot("Start");
+    Input& input = game.GetEngine().GetInput();
+    const auto enter = [&] {
+        input.SetKey(Key::Enter, true);
+        game.Step();
+        input.SetKey(Key::Enter, false);
+        game.Step();
+    };
+    game.StepSeconds(1.1f);
+    enter();
+    EXPECT_FALSE(Shown(kTerms));
+    ASSERT_TRUE(Shown(kControls));
+    enter();
+    EXPECT_EQ(Stored("ControlSet"), 1);
+    StepUntilScene("SplashScreen", 0.5f);
+    EXPECT_EQ(SceneName(), "SplashScreen");
 }
 
 TEST_F(StartFlowTest, TermsLinkOpensTheTermsPage) {
