@@ -139,14 +139,15 @@ class Play {
         if (!session.Boot("gameplay")) {
             return false;
         }
+        // The first frame sets the quality up as the game does; the row's own comes after it.
+        session.PumpEvents();
+        session.Step(1.0f / 60.0f);
+        session.Present();
         QualitySettings& quality = *session.GetEngine().System<QualitySettings>();
         quality.SetQualityLevel(level);
         quality.SetAdaptive(adaptive);
         quality.SetVSyncCount(0);
         quality.SetTargetFrameRate(frameRate);
-        session.PumpEvents();
-        session.Step(1.0f / 60.0f);
-        session.Present();
         if (!GameController::instance || !GameController::instance->realTractor) {
             return false;
         }

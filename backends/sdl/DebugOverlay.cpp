@@ -54,9 +54,22 @@ const char* VerdictOf(const AdaptiveQuality& rule) {
         return "missing, nothing left to give";
     }
     if (rule.RoomSeconds() > 0.0) {
-        return "room above: waiting to step up";
+        return rule.UpWait() > AdaptiveQuality::kHeadroomSeconds
+                   ? "room above: waiting longer, the step above was given back"
+                   : "room above: waiting to step up";
     }
     return rule.Step() > 0 ? "holding: no room for the step above" : "holding";
+}
+
+// A step just taken back is on trial until it settles.
+std::string TrialOf(const AdaptiveQuality& rule) {
+    if (!rule.Trying()) {
+        return "";
+    }
+    char trial[64];
+    std::snprintf(trial, sizeof trial, "; trying this step, %.0f of %.0f s", rule.SecondsAtStep(),
+                  AdaptiveQuality::kSettledSeconds);
+    return trial;
 }
 }  // namespace
 
@@ -113,11 +126,12 @@ std::string DebugOverlay::DescribeQuality(const QualitySettings& quality) {
     char line[256];
     std::snprintf(line, sizeof line,
                   "%s quality, adaptive to %d fps: step %d of %d%s%s\n"
-                  "load %.2f, %.0f%% of the rate held, one step up %.2f, room %.1f of %.0f s: %s%s",
+                  "load %.2f, %.0f%% of the rate held, one step up %.2f, room %.1f of %.0f s: "
+                  "%s%s%s",
                   level.c_str(), quality.TargetFrameRate(), rule.Step(), rule.Steps(),
                   given.empty() ? "" : ", ", given.c_str(), rule.Load(), 100.0 * rule.HeldShare(),
-                  rule.LoadOneStepUp(), rule.RoomSeconds(), AdaptiveQuality::kHeadroomSeconds,
-                  VerdictOf(rule), LastMoveOf(rule));
+                  rule.LoadOneStepUp(), rule.RoomSeconds(), rule.UpWait(), VerdictOf(rule),
+                  LastMoveOf(rule), TrialOf(rule).c_str());
     return line;
 }
 

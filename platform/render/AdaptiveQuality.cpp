@@ -8,13 +8,17 @@ namespace fw {
 void AdaptiveQuality::Reset(int newSteps) {
     steps = std::clamp(newSteps, 0, kMostSteps);
     cost.fill(kAssumedStepCost);
+    wait.fill(kHeadroomSeconds);
+    trying = false;
     stepsDown = 0;
     lastReason = Reason::None;
     StepTo(0);
 }
 
+// Misses against a new budget say nothing of the step last tried.
 void AdaptiveQuality::Forget() {
     stepsDown = 0;
+    trying = false;
     StepTo(step);
 }
 
@@ -34,22 +38,40 @@ void AdaptiveQuality::NoteFrame(double busySeconds, double frameSeconds, double 
     const double lastSecond = Load();
     LearnCost(lastSecond);
     if (Missing() && step < steps) {
-        lastReason = lastSecond > 1.0 ? Reason::OverBudget : Reason::RateShort;
-        // A second that lost frames was as good as that much over budget, however light its
-        // load: the step below is learnt to save at least that, so the way back up stays shut.
-        loadBeforeDown = std::max(lastSecond, 1.0 / HeldShare());
-        stepsDown = StepsToFit(loadBeforeDown);
-        StepTo(step + stepsDown);
+        StepDown(lastSecond);
         return;
+    }
+    if (trying && secondsAtStep >= kSettledSeconds) {
+        trying = false;
+        wait[static_cast<std::size_t>(step)] = kHeadroomSeconds;
     }
     // A second that missed at the last step leaves no room, however light its load: its
     // frames were lost to a machine that woke the loop late.
     const bool room = step > 0 && !Missing() && LoadOneStepUp() <= kHeadroomLoad;
     roomSeconds = room ? roomSeconds + seconds : 0.0;
-    if (roomSeconds >= kHeadroomSeconds) {
+    if (step > 0 && roomSeconds >= UpWait()) {
         lastReason = Reason::Room;
         StepTo(step - 1);
+        trying = true;
     }
+}
+
+void AdaptiveQuality::StepDown(double load) {
+    lastReason = load > 1.0 ? Reason::OverBudget : Reason::RateShort;
+    if (trying) {
+        double& again = wait[static_cast<std::size_t>(step)];
+        again = std::min(again * 2.0, kLongestWait);
+    }
+    trying = false;
+    // A second that lost frames was as good as that much over budget, however light its
+    // load: the step below is learnt to save at least that, so the way back up stays shut.
+    loadBeforeDown = std::max(load, 1.0 / HeldShare());
+    stepsDown = StepsToFit(loadBeforeDown);
+    StepTo(step + stepsDown);
+}
+
+double AdaptiveQuality::UpWait() const {
+    return step > 0 ? wait[static_cast<std::size_t>(step - 1)] : kHeadroomSeconds;
 }
 
 double AdaptiveQuality::Load() const {

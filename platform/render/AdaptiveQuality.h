@@ -16,14 +16,21 @@ namespace fw {
 // several seconds in which every last second left room for the step above: it learns what
 // each step saves when it takes it, and goes back up only while the frame would fit even at
 // that cost, with room to spare. A machine that cannot hold the step above therefore never
-// flips back and forth.
+// flips back and forth. Each time a step up had to be given back before it settled, the next
+// try at that step waits twice as long, so a machine whose load keeps coming and going is not
+// dragged through a second of misses every few seconds; a step held long enough to settle
+// waits the least again.
 class AdaptiveQuality {
   public:
     static constexpr int kMostSteps = 8;
     // Seconds of misses that take a step down.
     static constexpr double kMissSeconds = 1.0;
-    // Seconds of room, without a break, that take a step back up.
+    // Seconds of room, without a break, that take a step back up...
     static constexpr double kHeadroomSeconds = 4.0;
+    // ...doubled for each time that step had to be given back, up to this many...
+    static constexpr double kLongestWait = 64.0;
+    // ...until a step up holds this long: the load that took it back has gone.
+    static constexpr double kSettledSeconds = 30.0;
     // A step back up must leave this much of the budget in use at most.
     static constexpr double kHeadroomLoad = 0.8;
     // What a step is thought to save before it was ever taken: the frame costs this many
@@ -75,6 +82,10 @@ class AdaptiveQuality {
     double SecondsAtStep() const { return secondsAtStep; }
     // How long the frames have had room for the step above, without a break.
     double RoomSeconds() const { return roomSeconds; }
+    // How long that room must last before the step above is taken.
+    double UpWait() const;
+    // The step was reached by a step up that has not yet held kSettledSeconds.
+    bool Trying() const { return trying; }
     Reason LastReason() const { return lastReason; }
 
   private:
@@ -88,6 +99,7 @@ class AdaptiveQuality {
     int StepsToFit(double load) const;
     void LearnCost(double load);
     void StepTo(int newStep);
+    void StepDown(double load);
 
     int steps = 0;
     int step = 0;
@@ -104,6 +116,9 @@ class AdaptiveQuality {
     // once the new step is measured.
     double loadBeforeDown = 0.0;
     int stepsDown = 0;
+    // The room each step needs before it is taken again: wait[s] for the step up into s.
+    std::array<double, kMostSteps> wait{};
+    bool trying = false;
     Reason lastReason = Reason::None;
 };
 

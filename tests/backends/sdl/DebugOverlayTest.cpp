@@ -47,7 +47,11 @@ TEST(DebugOverlayTest, TheQualityLineSaysWhatTheRuleDoesAndWhy) {
         {"back up",
          true,
          {{0.05, 0.05, 1.1}, {0.004, 0.025, 6.0}},
-         {"step 1 of 7", "stepped up: room"}},
+         {"step 1 of 7", "stepped up: room; trying this step, 1 of 30 s"}},
+        {"given back, so the next try waits longer",
+         true,
+         {{0.03, 0.03, 1.1}, {0.004, 0.025, 6.0}, {0.03, 0.03, 0.5}, {0.004, 0.025, 3.5}},
+         {"step 1 of 7", "of 8 s: room above: waiting longer, the step above was given back"}},
     };
     for (const Case& c : cases) {
         QualitySettings quality;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fw {
@@ -142,6 +144,58 @@ TEST(AdaptiveQualityTest, StepsBackUpOnlyAfterSustainedRoom) {
     brief.RunFor(60.0);
     EXPECT_EQ(brief.Step(), 1) << "three quiet seconds took it back up";
     EXPECT_EQ(brief.changes.size(), 1u);
+}
+
+// Outside load that comes and goes: full quality misses while it is there, one step down
+// fits; without it both have room. `loaded` lists the spans of seconds it is there.
+Source ComingAndGoing(std::vector<std::pair<double, double>> loaded) {
+    return [loaded](double t, int step) {
+        const bool busy = std::any_of(loaded.begin(), loaded.end(), [t](const auto& span) {
+            return t >= span.first && t < span.second;
+        });
+        const double cost = step == 0 ? 1.3 : 0.85;
+        return busy ? cost : cost * 0.58;
+    };
+}
+
+// Loaded for ten seconds of every twenty, up to `until`.
+std::vector<std::pair<double, double>> EveryTwenty(double until) {
+    std::vector<std::pair<double, double>> spans;
+    for (double t = 0.0; t < until; t += 20.0) {
+        spans.emplace_back(t, t + 10.0);
+    }
+    return spans;
+}
+
+// Each step up that had to be given back makes the next try at it wait twice as long; a step
+// up that holds long enough to settle makes the next wait the shortest again.
+TEST(AdaptiveQualityTest, WaitsLongerEachTimeAStepUpIsGivenBack) {
+    struct Case {
+        std::string name;
+        Source source;
+        std::vector<Change> expected;  // the step at each of these times
+    };
+    const std::vector<Case> cases = {
+        {"load every twenty seconds",
+         ComingAndGoing(EveryTwenty(1000.0)),
+         {{9.0, 1}, {15.5, 0}, {25.0, 1}, {36.0, 1}, {39.5, 0}, {45.0, 1}, {300.0, 1}}},
+        {"quiet at last, after the load came and went",
+         ComingAndGoing(EveryTwenty(60.0)),
+         {{45.0, 1}, {65.0, 1}, {68.0, 0}, {300.0, 0}}},
+        {"a step up that settled waits the least next time",
+         ComingAndGoing({{0.0, 10.0}, {20.0, 30.0}, {100.0, 110.0}}),
+         {{39.5, 0}, {105.0, 1}, {114.0, 1}, {115.5, 0}}},
+        {"a step up given back before it settled",
+         ComingAndGoing({{0.0, 10.0}, {20.0, 30.0}, {60.0, 70.0}}),
+         {{39.5, 0}, {65.0, 1}, {79.0, 1}, {87.5, 0}}},
+    };
+    for (const Case& c : cases) {
+        Script script(c.source);
+        for (const Change& at : c.expected) {
+            script.RunFor(at.seconds - script.now);
+            EXPECT_EQ(script.Step(), at.step) << c.name << ", at " << at.seconds << " s";
+        }
+    }
 }
 
 TEST(AdaptiveQualityTest, NeverFlipsBackAndForthOnANoisySource) {
