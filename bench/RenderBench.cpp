@@ -29,6 +29,7 @@
 #include "backends/sdl/DesktopRenderer.h"
 #include "backends/sdl/DesktopRunner.h"
 #include "backends/sdl/DesktopSession.h"
+#include "backends/sdl/GlProgram.h"
 #include "backends/sdl/VirtualDisplay.h"
 #include "frontend/ApplyQuality.h"
 #include "platform/core/Behaviour.h"
@@ -267,6 +268,10 @@ bool PlayGame(const std::string& scene, int frames, bool medium) {
         session.PumpEvents();
         session.Step(static_cast<float>(DesktopRunner::kFirstFrameSeconds));
         session.Present();
+        // As the game's loop does once its first picture is up.
+        if (frame == 0 && frames > 1) {
+            GlProgram::BuildWaiting();
+        }
     }
     glFinish();
     return true;

@@ -16,7 +16,7 @@ DesktopRenderer::DesktopRenderer() : text(atlas, sprites), ui(sprites, text) {
 }
 
 std::string DesktopRenderer::Error() const {
-    std::string error = world.Error() + sprites.Error();
+    std::string error = sprites.Error();
     if (!fontsLoaded) {
         error += atlas.Error();
     }

@@ -6,6 +6,7 @@
 
 #include "backends/sdl/DesktopSession.h"
 #include "backends/sdl/FramePacer.h"
+#include "backends/sdl/GlProgram.h"
 #include "platform/core/SceneRegistry.h"
 
 namespace fw {
@@ -55,6 +56,14 @@ DesktopRunner::Result DesktopRunner::Run(const SceneRegistry& scenes, Preference
             return saved ? Result::Ok : Result::ScreenshotFailed;
         }
         session.Present();
+        // The first picture waited only for the programs it drew with; the rest are built now
+        // that it is up, and one that will not build ends the game as it would have at the start.
+        if (frame == 1) {
+            if (const std::string failed = GlProgram::BuildWaiting(); !failed.empty()) {
+                session.App().Log("furrowick: " + failed);
+                return Result::NoOpenGL;
+            }
+        }
         // Frames end on a steady beat, so a wake-up that comes late on a busy machine is made
         // up in the next frame rather than lost.
         if (const double budget = session.FrameBudget(); budget > 0.0) {

@@ -1,5 +1,6 @@
 #include "backends/sdl/GlProgram.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace fw {
@@ -20,9 +21,18 @@ std::string InfoLog(GLuint object, bool isProgram) {
     }
     return log.data();
 }
+
+// This thread's prepared programs, built or not, for BuildWaiting to visit.
+std::vector<GlProgram*>& Prepared() {
+    thread_local std::vector<GlProgram*> programs;
+    return programs;
+}
 }  // namespace
 
 GlProgram::~GlProgram() {
+    if (prepared) {
+        std::erase(Prepared(), this);
+    }
     Release();
 }
 
@@ -33,10 +43,55 @@ std::string GlProgram::Header(Dialect dialect) {
     return "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
 }
 
+void GlProgram::Prepare(std::string_view vertexBody, std::string_view fragmentBody,
+                        std::string_view defines) {
+    Release();
+    error.clear();
+    vertexSource = vertexBody;
+    fragmentSource = fragmentBody;
+    preparedDefines = defines;
+    preparedDialect = CurrentDialect();
+    waiting = true;
+    if (!prepared) {
+        Prepared().push_back(this);
+        prepared = true;
+    }
+}
+
+bool GlProgram::Use() {
+    if (waiting && !BuildPrepared()) {
+        return false;
+    }
+    glUseProgram(program);
+    return program != 0;
+}
+
+bool GlProgram::BuildPrepared() {
+    return Build(vertexSource, fragmentSource, preparedDefines, preparedDialect);
+}
+
+std::string GlProgram::BuildWaiting() {
+    std::string failures;
+    for (GlProgram* program : Prepared()) {
+        if (program->waiting) {
+            program->BuildPrepared();
+        }
+        failures += program->error;
+    }
+    return failures;
+}
+
+std::size_t GlProgram::WaitingCount() {
+    const std::vector<GlProgram*>& programs = Prepared();
+    return static_cast<std::size_t>(std::count_if(programs.begin(), programs.end(),
+                                                  [](const GlProgram* p) { return p->waiting; }));
+}
+
 bool GlProgram::Build(std::string_view vertexBody, std::string_view fragmentBody,
                       std::string_view defines, Dialect dialect) {
     Release();
     error.clear();
+    waiting = false;
     const std::string prefix = Header(dialect) + std::string(defines) + "\n#line 1\n";
     const GLuint vertex = Compile(GL_VERTEX_SHADER, prefix + std::string(vertexBody));
     const GLuint fragment = Compile(GL_FRAGMENT_SHADER, prefix + std::string(fragmentBody));

@@ -50,7 +50,7 @@ const void* Offset(std::size_t bytes) {
 }  // namespace
 
 WorldRenderer::WorldRenderer() {
-    BuildPrograms();
+    PreparePrograms();
     BuildMeshes();
     BuildColorArrays();
 }
@@ -69,22 +69,16 @@ WorldRenderer::~WorldRenderer() {
     glDeleteFramebuffers(1, &shadowFramebuffer);
 }
 
-void WorldRenderer::BuildPrograms() {
-    const auto build = [&](GlProgram& program, const char* vertex, const char* fragment,
-                           const char* defines) {
-        if (!program.Build(vertex, fragment, defines)) {
-            error += program.Error();
-        }
-    };
-    build(meshProgram, ShaderSources::kMeshVertex, ShaderSources::kMeshFragment, "");
-    build(shadowedMeshProgram, ShaderSources::kMeshVertex, ShaderSources::kMeshFragment,
-          "#define SHADOWS 1");
-    build(softShadowedMeshProgram, ShaderSources::kMeshVertex, ShaderSources::kMeshFragment,
-          "#define SHADOWS 4");
-    build(depthProgram, ShaderSources::kDepthVertex, ShaderSources::kDepthFragment, "");
-    build(colorProgram, ShaderSources::kColorVertex, ShaderSources::kColorFragment, "");
-    build(pointProgram, ShaderSources::kPointVertex, ShaderSources::kPointFragment, "");
-    build(skyProgram, ShaderSources::kSkyVertex, ShaderSources::kSkyFragment, "");
+void WorldRenderer::PreparePrograms() {
+    meshProgram.Prepare(ShaderSources::kMeshVertex, ShaderSources::kMeshFragment);
+    shadowedMeshProgram.Prepare(ShaderSources::kMeshVertex, ShaderSources::kMeshFragment,
+                                "#define SHADOWS 1");
+    softShadowedMeshProgram.Prepare(ShaderSources::kMeshVertex, ShaderSources::kMeshFragment,
+                                    "#define SHADOWS 4");
+    depthProgram.Prepare(ShaderSources::kDepthVertex, ShaderSources::kDepthFragment);
+    colorProgram.Prepare(ShaderSources::kColorVertex, ShaderSources::kColorFragment);
+    pointProgram.Prepare(ShaderSources::kPointVertex, ShaderSources::kPointFragment);
+    skyProgram.Prepare(ShaderSources::kSkyVertex, ShaderSources::kSkyFragment);
 }
 
 void WorldRenderer::BuildMeshes() {
@@ -233,7 +227,7 @@ void WorldRenderer::Draw(const WorldSnapshot& world, const Options& options) {
     glDisable(GL_BLEND);
     // The eye matrix mirrors z (see WorldSnapshot), which turns outside faces clockwise.
     glFrontFace(GL_CW);
-    const GlProgram& program =
+    GlProgram& program =
         taps == 4 ? softShadowedMeshProgram : (taps == 1 ? shadowedMeshProgram : meshProgram);
     program.Use();
     SetMeshUniforms(program, world, sunViewProjection, taps);

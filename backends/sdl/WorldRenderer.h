@@ -4,7 +4,6 @@
 
 #include <array>
 #include <glm/mat4x4.hpp>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -34,9 +33,6 @@ class WorldRenderer {
     ~WorldRenderer();
     WorldRenderer(const WorldRenderer&) = delete;
     WorldRenderer& operator=(const WorldRenderer&) = delete;
-
-    // Empty when every program compiled.
-    const std::string& Error() const { return error; }
 
     // Clears the target to the camera's sky and draws the world.
     void Draw(const WorldSnapshot& world, const Options& options);
@@ -72,7 +68,8 @@ class WorldRenderer {
         std::size_t transparent = 0;
     };
 
-    void BuildPrograms();
+    // Each program is built when first drawn with (see GlProgram::Prepare).
+    void PreparePrograms();
     void BuildMeshes();
     const GpuMesh& ModelOf(const Mesh& mesh);
     void ForgetUnseenModels();
@@ -95,7 +92,6 @@ class WorldRenderer {
     void DrawTrails(const WorldSnapshot& world);
     void DrawParticles(const WorldSnapshot& world, const Options& options);
 
-    std::string error;
     GlProgram meshProgram;
     GlProgram softShadowedMeshProgram;  // four taps
     GlProgram shadowedMeshProgram;      // one

@@ -607,15 +607,18 @@ TEST_P(DesktopRenderTest, EveryIconIsADistinctDrawingInItsSquare) {
     }
 }
 
-TEST_P(DesktopRenderTest, EveryShaderAlsoCompilesForOpenGlEs) {
+// The world's programs are built only when first drawn with, so each is built here in the
+// context's own dialect and in OpenGL ES's, whether or not a scene draws with it.
+TEST_P(DesktopRenderTest, EveryShaderCompilesInItsDialectAndForOpenGlEs) {
     DesktopSession::Config config;
     config.windowSize = {64, 64};
     config.prefs = &prefs;
     config.gles = GetParam();
     DesktopSession session(scenes, config);
     ASSERT_EQ(session.Open("demo"), DesktopSession::Status::Ok) << session.Error();
-    if (!GlFeatures::Embedded() && !epoxy_has_gl_extension("GL_ARB_ES3_compatibility")) {
-        GTEST_SKIP() << "this driver compiles no OpenGL ES shaders";
+    std::vector<GlProgram::Dialect> dialects{GlProgram::CurrentDialect()};
+    if (!GlFeatures::Embedded() && epoxy_has_gl_extension("GL_ARB_ES3_compatibility")) {
+        dialects.push_back(GlProgram::Dialect::Embedded);
     }
     const struct {
         const char* vertex;
@@ -631,10 +634,71 @@ TEST_P(DesktopRenderTest, EveryShaderAlsoCompilesForOpenGlEs) {
         {ShaderSources::kSkyVertex, ShaderSources::kSkyFragment, ""},
         {ShaderSources::kSpriteVertex, ShaderSources::kSpriteFragment, ""},
     };
-    for (const auto& p : programs) {
-        GlProgram program;
-        EXPECT_TRUE(program.Build(p.vertex, p.fragment, p.defines, GlProgram::Dialect::Embedded))
-            << program.Error();
+    for (const GlProgram::Dialect dialect : dialects) {
+        for (const auto& p : programs) {
+            GlProgram program;
+            EXPECT_TRUE(program.Build(p.vertex, p.fragment, p.defines, dialect)) << program.Error();
+        }
+    }
+}
+
+// A screen waits only for the programs it draws with: one without a camera builds none of the
+// world's, a world without shadows or trails builds some; the rest are built on request.
+TEST_P(DesktopRenderTest, AFrameBuildsOnlyTheProgramsItDrawsWith) {
+    {
+        DesktopSession session(scenes, Config());
+        ASSERT_EQ(session.Open("title"), DesktopSession::Status::Ok) << session.Error();
+        const std::size_t prepared = GlProgram::WaitingCount();
+        EXPECT_GT(prepared, 0u);
+        Draw(session);
+        EXPECT_EQ(GlProgram::WaitingCount(), prepared) << "a screen without a camera built some";
+    }
+    DesktopSession session(scenes, Config());
+    ASSERT_EQ(session.Open("demo"), DesktopSession::Status::Ok) << session.Error();
+    session.GetEngine().System<QualitySettings>()->SetQualityLevel(QualitySettings::Low);
+    const std::size_t prepared = GlProgram::WaitingCount();
+    const Picture picture = Draw(session);
+    ExpectColor(picture, ToPixel({0.0f, 2.0f, 0.0f}), Lit(kBox, {0, 1, 0}, false), "box top");
+    EXPECT_LT(GlProgram::WaitingCount(), prepared) << "the world drew with none of its own";
+    EXPECT_GT(GlProgram::WaitingCount(), 0u) << "programs the frame did not need were built";
+    EXPECT_EQ(GlProgram::BuildWaiting(), "");
+    EXPECT_EQ(GlProgram::WaitingCount(), 0u);
+}
+
+// A program kept as text is built at its first use or by BuildWaiting, and a build that fails
+// says why instead of drawing nothing quietly.
+TEST_P(DesktopRenderTest, APreparedProgramBuildsWhenFirstUsedAndReportsAFailure) {
+    DesktopSession session(scenes, Config());
+    ASSERT_EQ(session.Open("title"), DesktopSession::Status::Ok) << session.Error();
+    constexpr const char* kBroken = "void main() { not glsl; }";
+    const struct {
+        const char* name;
+        const char* vertex;
+        const char* fragment;
+        const char* log;  // what the failure names; empty for a program that builds
+    } cases[] = {
+        {"both fine", ShaderSources::kSkyVertex, ShaderSources::kSkyFragment, ""},
+        {"vertex broken", kBroken, ShaderSources::kSkyFragment, "vertex: "},
+        {"fragment broken", ShaderSources::kSkyVertex, kBroken, "fragment: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool builds = std::string(c.log).empty();
+        GlProgram used;
+        used.Prepare(c.vertex, c.fragment);
+        EXPECT_TRUE(used.Waiting());
+        EXPECT_EQ(used.Use(), builds);
+        EXPECT_FALSE(used.Waiting());
+        glUseProgram(0);
+        GlProgram left;
+        left.Prepare(c.vertex, c.fragment);
+        const std::string failures = GlProgram::BuildWaiting();
+        EXPECT_FALSE(left.Waiting());
+        if (builds) {
+            EXPECT_EQ(failures, "");
+        } else {
+            EXPECT_NE(failures.find(c.log), std::string::npos) << failures;
+        }
     }
 }
 
