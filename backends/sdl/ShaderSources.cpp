@@ -20,15 +20,21 @@ uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uGroundAmbient;
+out float vDepth;
+#ifdef SHADOWS
 // Lighting is worked out per vertex, which is exact for the flat faces of the low-poly world;
 // only the clamp of the sun's angle, the shadow and the fog are left to each pixel.
+uniform mat4 uLightViewProj;
 out vec4 vBase;    // ambient light and emission, and the alpha
 out vec3 vSun;     // what full sun adds
 out float vFacing; // cosine of the sun's angle to the surface, signed
-out float vDepth;
-#ifdef SHADOWS
-uniform mat4 uLightViewProj;
 out vec4 vLightSpace;
+#else
+// With no shadow to look up, the whole light is worked out per vertex and each pixel only
+// fogs it: fewer values to carry across every triangle and less work for every pixel.
+uniform vec3 uEye;
+uniform bool uBothSides;  // flat shapes show both sides; the far one faces the sun the other way
+out vec4 vColor;
 #endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -40,25 +46,34 @@ void main() {
     vec3 n = normalize(cofactor * aNormal * handedness);
     vec3 albedo = mix(aVertexColor.rgb, aColor.rgb * aVertexColor.rgb, aVertexColor.a);
     vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
-    vBase = vec4(albedo * ambient + aEmission.rgb, aColor.a);
-    vSun = albedo * uLightColor;
-    vFacing = dot(n, uToLight);
+    vec3 base = albedo * ambient + aEmission.rgb;
+    float facing = dot(n, uToLight);
     vDepth = dot(uDepthPlane.xyz, world.xyz) + uDepthPlane.w;
 #ifdef SHADOWS
+    vBase = vec4(base, aColor.a);
+    vSun = albedo * uLightColor;
+    vFacing = facing;
     vLightSpace = uLightViewProj * world;
+#else
+    // A flat face lies in one plane, so the side its corners are seen from is the side the
+    // whole face is seen from.
+    if (uBothSides && dot(n, uEye - world.xyz) < 0.0) {
+        facing = -facing;
+    }
+    vColor = vec4(base + albedo * uLightColor * max(facing, 0.0), aColor.a);
 #endif
     gl_Position = uViewProj * world;
 }
 )";
 
 const char* const ShaderSources::kMeshFragment = R"(
-in vec4 vBase;
-in vec3 vSun;
-in float vFacing;
 in float vDepth;
 uniform vec3 uFogColor;
 uniform vec3 uFog;  // start, 1 / (end - start), on
 #ifdef SHADOWS
+in vec4 vBase;
+in vec3 vSun;
+in float vFacing;
 in vec4 vLightSpace;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
@@ -80,16 +95,20 @@ float Sunlit(float facing) {
     return texture(uShadowMap, vec3(p.xy, depth));
 #endif
 }
+vec4 Lit() {
+    // Flat shapes show both sides; the far side faces the sun the other way.
+    float facing = max(gl_FrontFacing ? vFacing : -vFacing, 0.0);
+    return vec4(vBase.rgb + vSun * (facing * Sunlit(facing)), vBase.a);
+}
 #else
-float Sunlit(float facing) { return 1.0; }
+in vec4 vColor;
+vec4 Lit() { return vColor; }
 #endif
 out vec4 fragColor;
 void main() {
-    // Flat shapes show both sides; the far side faces the sun the other way.
-    float facing = max(gl_FrontFacing ? vFacing : -vFacing, 0.0);
-    vec3 color = vBase.rgb + vSun * (facing * Sunlit(facing));
+    vec4 color = Lit();
     float fog = clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
-    fragColor = vec4(mix(color, uFogColor, fog), vBase.a);
+    fragColor = vec4(mix(color.rgb, uFogColor, fog), color.a);
 }
 )";
 

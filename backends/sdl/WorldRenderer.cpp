@@ -235,7 +235,8 @@ void WorldRenderer::Draw(const WorldSnapshot& world, const Options& options) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, shadowTexture);
     }
-    DrawMeshes(false);
+    const GLint bothSides = program.Uniform("uBothSides");
+    DrawMeshes(false, bothSides);
     DrawSky(world);
 
     glEnable(GL_BLEND);
@@ -244,7 +245,7 @@ void WorldRenderer::Draw(const WorldSnapshot& world, const Options& options) {
     DrawTrails(world);
     DrawParticles(world, options);
     program.Use();
-    DrawMeshes(true);
+    DrawMeshes(true, bothSides);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
@@ -421,30 +422,32 @@ void WorldRenderer::CullBackFaces(bool solid) {
     }
 }
 
-void WorldRenderer::DrawMeshes(bool transparent) {
+void WorldRenderer::DrawMeshes(bool transparent, GLint bothSides) {
     instanceBuffer.Bind();
-    const auto draw = [&](const GpuMesh& mesh, const Ranges& r) {
-        const std::size_t count = transparent ? r.transparent : r.opaque;
+    const auto draw = [&](const GpuMesh& mesh, std::size_t first, std::size_t count) {
         if (count == 0) {
             return;
         }
         glBindVertexArray(mesh.vertexArray);
-        PointInstances(transparent ? r.transparentFirst : r.opaqueFirst);
+        PointInstances(first);
+        glUniform1i(bothSides, mesh.solid ? 0 : 1);
         DrawInstanced(mesh, count);
+    };
+    const auto drawRanges = [&](const GpuMesh& mesh, const Ranges& r) {
+        draw(mesh, transparent ? r.transparentFirst : r.opaqueFirst,
+             transparent ? r.transparent : r.opaque);
     };
     // Primitives have no colour of their own: white, painted all over by their material.
     glVertexAttrib4f(kVertexColorAttribute, 1.0f, 1.0f, 1.0f, 1.0f);
     for (std::size_t i = 0; i < meshes.size(); ++i) {
-        draw(meshes[i], ranges[i]);
+        drawRanges(meshes[i], ranges[i]);
     }
     for (std::size_t m = 0; m < modelRanges.size(); ++m) {
-        draw(*frameModels[m], modelRanges[m]);
+        drawRanges(*frameModels[m], modelRanges[m]);
     }
     if (!transparent) {
         for (std::size_t u = 0; u < frameUnderlays.size(); ++u) {
-            glBindVertexArray(frameUnderlays[u]->vertexArray);
-            PointInstances(underlayFirst + u);
-            DrawInstanced(*frameUnderlays[u], 1);
+            draw(*frameUnderlays[u], underlayFirst + u, 1);
         }
     }
     glDisable(GL_CULL_FACE);
@@ -460,6 +463,7 @@ void WorldRenderer::SetMeshUniforms(const GlProgram& program, const WorldSnapsho
     glUniformMatrix4fv(program.Uniform("uLightViewProj"), 1, GL_FALSE,
                        glm::value_ptr(sunViewProjection));
     glUniform3fv(program.Uniform("uToLight"), 1, glm::value_ptr(toLight));
+    glUniform3fv(program.Uniform("uEye"), 1, glm::value_ptr(world.GetView().position));
     glUniform3fv(program.Uniform("uLightColor"), 1, glm::value_ptr(sun.color));
     glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(ambient));
     glUniform3fv(program.Uniform("uGroundAmbient"), 1,

@@ -83,7 +83,8 @@ class WorldRenderer {
     glm::mat4 SunViewProjection(const WorldSnapshot& world, int mapSize) const;
     bool ShadowMapChanged(const glm::mat4& sunViewProjection);
     void DrawShadowMap(const glm::mat4& sunViewProjection);
-    void DrawMeshes(bool transparent);
+    // bothSides is the program's switch for flat shapes lit from the side they are seen from.
+    void DrawMeshes(bool transparent, GLint bothSides);
     static void CullBackFaces(bool solid);
     void SetMeshUniforms(const GlProgram& program, const WorldSnapshot& world,
                          const glm::mat4& sunViewProjection, int shadowTaps) const;

@@ -48,6 +48,9 @@ constexpr glm::ivec2 kWindow{640, 360};
 const glm::vec3 kSky{0.53f, 0.75f, 0.92f};
 const glm::vec3 kGround{0.30f, 0.62f, 0.24f};
 const glm::vec3 kBox{0.85f, 0.20f, 0.15f};
+// A flat sign, its front facing away from the eye and the sun on its back.
+const glm::vec3 kSign{0.95f, 0.85f, 0.30f};
+const glm::vec3 kSignCentre{-4.0f, 1.5f, -2.0f};
 const glm::vec3 kEye{6.0f, 4.0f, -10.0f};
 const glm::vec3 kTarget{0.0f, 1.0f, 0.0f};
 const glm::vec3 kSunAngles{50.0f, 30.0f, 0.0f};
@@ -79,6 +82,12 @@ void BuildDemo(Scene& scene) {
     box.GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
     box.AddComponent<MeshRenderer>(PrimitiveMesh::Box,
                                    Material::Make("Barn", glm::vec4(kBox, 1.0f)));
+
+    GameObject& sign = scene.CreateObject("Sign");
+    sign.GetTransform().SetLocalPosition(kSignCentre);
+    sign.GetTransform().SetLocalScale(glm::vec3(1.5f));
+    sign.AddComponent<MeshRenderer>(PrimitiveMesh::Quad,
+                                    Material::Make("Sign", glm::vec4(kSign, 1.0f)));
 
     AddTitle(scene.CreateObject("Canvas"), scene);
 }
@@ -340,28 +349,34 @@ class DesktopRenderTest : public ::testing::TestWithParam<bool> {
     MemoryPreferenceStore prefs;
 };
 
+// Low lights each corner and Medium each pixel; both light a face by its angle to the sun, and
+// a flat shape by the side that is seen.
 TEST_P(DesktopRenderTest, DrawsSkyGroundLitBoxAndTitle) {
-    const Picture picture = Render(QualitySettings::Medium);
-    ASSERT_EQ(picture.size, kWindow);
+    for (const int level : {QualitySettings::Low, QualitySettings::Medium}) {
+        SCOPED_TRACE(QualitySettings::kNames[static_cast<std::size_t>(level)]);
+        const Picture picture = Render(level);
+        ASSERT_EQ(picture.size, kWindow);
 
-    ExpectColor(picture, {kWindow.x - 10, 10}, kSky, "sky");
-    ExpectColor(picture, ToPixel({-5.0f, 0.0f, -3.0f}), Lit(kGround, {0, 1, 0}), "ground");
-    const glm::vec3 top = picture.At(ToPixel({0.0f, 2.0f, 0.0f}));
-    const glm::vec3 front = picture.At(ToPixel({0.0f, 1.0f, -1.0f}));
-    const glm::vec3 side = picture.At(ToPixel({1.0f, 1.0f, 0.0f}));
-    ExpectColor(picture, ToPixel({0.0f, 2.0f, 0.0f}), Lit(kBox, {0, 1, 0}), "box top");
-    ExpectColor(picture, ToPixel({0.0f, 1.0f, -1.0f}), Lit(kBox, {0, 0, -1}), "box front");
-    ExpectColor(picture, ToPixel({1.0f, 1.0f, 0.0f}), Lit(kBox, {1, 0, 0}),
-                "box side away from the sun");
-    EXPECT_GT(Brightness(top), Brightness(front));
-    EXPECT_GT(Brightness(front), Brightness(side) + 0.2f);
+        ExpectColor(picture, {kWindow.x - 10, 10}, kSky, "sky");
+        ExpectColor(picture, ToPixel({-5.0f, 0.0f, -3.0f}), Lit(kGround, {0, 1, 0}), "ground");
+        const glm::vec3 top = picture.At(ToPixel({0.0f, 2.0f, 0.0f}));
+        const glm::vec3 front = picture.At(ToPixel({0.0f, 1.0f, -1.0f}));
+        const glm::vec3 side = picture.At(ToPixel({1.0f, 1.0f, 0.0f}));
+        ExpectColor(picture, ToPixel({0.0f, 2.0f, 0.0f}), Lit(kBox, {0, 1, 0}), "box top");
+        ExpectColor(picture, ToPixel({0.0f, 1.0f, -1.0f}), Lit(kBox, {0, 0, -1}), "box front");
+        ExpectColor(picture, ToPixel({1.0f, 1.0f, 0.0f}), Lit(kBox, {1, 0, 0}),
+                    "box side away from the sun");
+        EXPECT_GT(Brightness(top), Brightness(front));
+        EXPECT_GT(Brightness(front), Brightness(side) + 0.2f);
+        ExpectColor(picture, ToPixel(kSignCentre), Lit(kSign, {0, 0, -1}), "sign's sunlit back");
 
-    // The title is dark ink on the sky, in its rectangle at the top-left and nowhere else.
-    const auto [inkInside, inkOutside] = TitleInk(picture);
-    EXPECT_GT(inkInside, 800);
-    EXPECT_EQ(inkOutside, 0);
-    ExpectColor(picture, {kTitle.x + kTitle.z - 4, kTitle.y + kTitle.w - 4}, kSky,
-                "sky past the title's end");
+        // The title is dark ink on the sky, in its rectangle at the top-left and nowhere else.
+        const auto [inkInside, inkOutside] = TitleInk(picture);
+        EXPECT_GT(inkInside, 800);
+        EXPECT_EQ(inkOutside, 0);
+        ExpectColor(picture, {kTitle.x + kTitle.z - 4, kTitle.y + kTitle.w - 4}, kSky,
+                    "sky past the title's end");
+    }
 }
 
 // A menu with no camera is drawn without an offscreen picture at any quality, and looks as any
