@@ -36,6 +36,8 @@ class GameController : public Behaviour {
     void GamePlayOn();
     void GamePlayOff();
     bool IsPlayOn() const { return playOn; }
+    // The onion mission's harvest, which the tractor lifts with the plucker.
+    bool IsOnionHarvest() const;
     void KinematicsTrue();
     void KinematicsFalse();
     void LevelsWaypoints();
@@ -263,7 +265,6 @@ class GameController : public Behaviour {
     void Highlight(MeshRenderer* mesh, const MaterialRef& material);
     void SetKinematic(bool kinematic);
     void ShowInterstitialGuarded();
-    bool IsOnionHarvest() const;
     // The onion plucker is hitched away from the yard: that harvest starts by the market.
     void StartAtPluckerYard();
     void ShowHelpAnimations(bool shown);

@@ -20,7 +20,8 @@ constexpr int kWater = 4;
 constexpr int kSpray = 5;
 constexpr int kHarvest = 6;
 constexpr int kSell = 7;
-// The harvest in, the pipe swung out over the trolley and the grain pouring.
+// The harvest in, the pipe (or the onion plucker's elevator) swung out over the trolley and the
+// crop pouring.
 constexpr float kPouring = 1.4f;
 constexpr float kSellDrive = 6.0f;  // seconds on the road, the trolley loaded and under way
 // The cows just loaded at the pasture's gate, the pasture and its sign ahead.
@@ -47,6 +48,7 @@ const std::vector<GalleryMoment::Sign>& GalleryMoment::Signs() {
         {"spray", "gameplay", kSpray, kProgressFill, {}, kHalfway, 0.0f},
         {"harvest", "gameplay", kHarvest, kProgressFill, {}, kHalfway, 0.0f},
         {"unload", "gameplay", kHarvest, "StandbyTrolley", {}, 0.0f, kPouring},
+        {"lift", "gameplay", kHarvest, "OnionTrolley", {}, 0.0f, kPouring},
         {"sell", "gameplay", kSell, "Canvas/GameplayPanel", {}, 0.0f, kSellDrive},
         {"haul", "gameplay", 0, kCowsDropPlace, {}, 0.0f, kAfterLoading},
         {"chore", "gameplay", 0, "Canvas/MilkingCows/MilkingUI", {}, 0.0f, 1.0f},

@@ -67,6 +67,8 @@ const Look kWater{Palette::kWindow, 44.0f, 0.9f, 4.5f, 0.12f, 9.0f, 0.13f, 1.8f,
 const Look kMist{Faint(Palette::kCloud), 14.0f, 0.8f, 1.2f, 0.7f, -0.3f, 0.18f, 3.0f, 12};
 const Look kChaff{Palette::kStraw, 24.0f, 0.9f, 2.0f, 1.0f, 5.0f, 0.16f, 1.6f, 32};
 const Look kGrainPour{Palette::kStraw, 70.0f, 0.68f, 1.5f, 0.1f, 9.0f, 0.21f, 1.0f, 56};
+// Onions tumble off the elevator's chute: fewer and bigger than grain.
+const Look kOnionPour{Palette::kStraw, 16.0f, 0.45f, 0.8f, 0.15f, 9.0f, 0.3f, 1.0f, 12};
 const Look kSparkle{Palette::kCoin, 0.0f, 0.9f, 2.5f, 1.4f, 5.0f, 0.35f, 0.4f, 48};
 constexpr int kSparkleBurst = 28;
 constexpr float kSparkleHeight = 2.0f;
@@ -188,6 +190,10 @@ void Harvesting(Scene& scene, GameController& game) {
     GameObject& grain = Emitter(scene, *game.realHarvester->Find("UnloaderPivot/Spout"),
                                 "GrainStream", {}, kUp, kGrainPour);
     While(grain, [unloading] { return unloading->Pouring(); });
+    const auto* lifted = game.realTractor->GetComponent<GrainUnloading>();
+    GameObject& onions = Emitter(scene, *game.pluckerMachine->Find("ElevatorPivot/Spout"),
+                                 "OnionStream", {}, kUp, kOnionPour);
+    While(onions, [lifted] { return lifted->Pouring(); });
     const Animation* rollers = game.pluckerMachine->Find("Rollers")->GetComponent<Animation>();
     GameObject& soil =
         Emitter(scene, *game.pluckerMachine, "SoilKick", kPluckerRollers, kUp, kSoilKick);

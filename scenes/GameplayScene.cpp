@@ -89,6 +89,11 @@ constexpr glm::vec3 kSprayVolume{6.0f, 2.0f, 5.0f};
 // Where the spray lands: on the ground behind the cannon.
 constexpr glm::vec3 kSprayVolumeAt{0.0f, -2.1f, -2.4f};
 constexpr float kPluckerSpin = 360.0f;  // degrees per second
+// The plucker's elevator stands on its right back corner, lying back along its side while it
+// lifts and swung out square to it to unload.
+constexpr glm::vec3 kElevatorPivot{1.4f, 1.3f, -0.7f};
+constexpr float kElevatorFolded = 90.0f;
+constexpr float kElevatorOut = 0.0f;
 
 // The panels that stop or end play cover every piece of the HUD, in this order from the bottom:
 // the chores' gauges and buttons are built later and would otherwise draw over them.
@@ -286,14 +291,25 @@ void BuildGhosts(Scene& scene, GameObject& managers, GameController& game) {
     }
 }
 
-// Once the harvest is in, a trolley stands by the harvester's pipe to take its grain.
-void StandByToUnload(Scene& scene, const GameController& game, const VehicleKit::Vehicle& harvester,
-                     const VehicleKit::Paint& paint) {
-    GameObject& trolley =
-        *VehicleKit::Trolley(scene, "StandbyTrolley", {}, 0.0f, paint, false).root;
+// What carries a crop off a vehicle into a trolley: a pipe or elevator turning about y on its
+// pivot between its folded and its out heading, with the spout at its end.
+struct Unloader {
+    GameObject* vehicle;
+    GameObject* pivot;
+    GameObject* spout;
+    float folded;
+    float out;
+};
+
+// Once the harvest is in, a trolley stands by the vehicle's spout to take its crop, heaped in
+// its bed as `load`.
+GrainUnloading& StandByToUnload(Scene& scene, const GameController& game, const std::string& name,
+                                const Unloader& unloader, const MeshRef& load,
+                                const VehicleKit::Paint& paint) {
+    GameObject& trolley = *VehicleKit::Trolley(scene, name, {}, 0.0f, paint, false).root;
     trolley.SetActive(false);
     // A close view from the trolley's far side, looking down into its bed under the spout, above
-    // the field view while the grain pours. Set up with the trolley at the origin, so its world
+    // the field view while the crop pours. Set up with the trolley at the origin, so its world
     // pose here is its pose on the trolley.
     GameObject& view = WorldKit::Group(scene, "UnloadingView", &trolley, kUnloadingViewFrom);
     view.GetTransform().LookAt(kUnloadingViewAt);
@@ -302,31 +318,34 @@ void StandByToUnload(Scene& scene, const GameController& game, const VehicleKit:
     camera.depth = kUnloadingViewDepth;
     GameObject& heap = WorldKit::Group(scene, "Grain", trolley.Find("Trailer/Load"));
     const MaterialRef crop = Material::Make("Harvested crop", Palette::kStraw);
-    WorldKit::Model(scene, heap, "Heap", Models::GrainHeap(), crop, {});
-    GrainUnloading& unloading = harvester.root->AddComponent<GrainUnloading>();
-    const HarvestorController& cut = *harvester.root->GetComponent<HarvestorController>();
-    unloading.harvestIn = [&cut] { return cut.collectCounter >= cut.target; };
-    // The load and the stream take the colour of the crop just cut.
-    GameObject& pour = *harvester.spout;
+    WorldKit::Model(scene, heap, "Heap", load, crop, {});
+    GrainUnloading& unloading = unloader.vehicle->AddComponent<GrainUnloading>();
+    // The load and the stream take the colour of the crop just lifted.
+    GameObject& pour = *unloader.spout;
     unloading.drawnUp = [&game, &pour, crop] {
         crop->color = HaulingSetUp::CropColour(game.missionNumber);
         for (ParticleSystem* stream : pour.GetComponentsInChildren<ParticleSystem>()) {
             stream->color = crop->color;
         }
     };
-    unloading.pipe = harvester.unloader;
+    unloading.pipe = unloader.pivot;
     unloading.trolley = &trolley;
     unloading.heap = &heap;
-    unloading.foldedHeading = VehicleKit::kUnloaderFolded;
-    unloading.outHeading = VehicleKit::kUnloaderOut;
-    // The trailer's bed under the spout, the trolley's tractor clear of the header.
-    const glm::vec3 spout = harvester.unloader->GetTransform().LocalPosition() +
-                            Transform::QuatFromEuler({0.0f, VehicleKit::kUnloaderOut, 0.0f}) *
-                                harvester.spout->GetTransform().LocalPosition();
+    unloading.foldedHeading = unloader.folded;
+    unloading.outHeading = unloader.out;
+    // The trailer's bed under the spout swung out, the trolley's tractor clear of the vehicle.
+    const Transform& pivot = unloader.pivot->GetTransform();
+    const glm::vec3 out =
+        pivot.LocalPosition() + Transform::QuatFromEuler({0.0f, unloader.out, 0.0f}) *
+                                    unloader.spout->GetTransform().LocalPosition();
+    const glm::vec3 spout =
+        unloader.vehicle->GetTransform().InverseTransformPoint(pivot.Parent()->TransformPoint(out));
     unloading.alongside = {spout.x, 0.0f, spout.z + VehicleKit::kTrailerBehind};
+    return unloading;
 }
 
-void BuildVehicles(Scene& scene, GameController& game) {
+// Returns the trolley's paint, which the trolleys standing by to be loaded share.
+VehicleKit::Paint BuildVehicles(Scene& scene, GameController& game) {
     const MaterialRef trim = Material::Make("Trim", kTrimGrey);
     const MaterialRef tyre = Material::Make("Tyre", kTyreBlack);
     const MaterialRef glass = Material::Make("Glass", kGlass);
@@ -355,7 +374,13 @@ void BuildVehicles(Scene& scene, GameController& game) {
     game.tyreMaterial = tyre;
     game.dirtMaterial = Material::Make("Dirt", kDirt);
     EquipWorkingVehicles(tractor, harvester, game);
-    StandByToUnload(scene, game, harvester, trolleyPaint);
+    GrainUnloading& unloading =
+        StandByToUnload(scene, game, "StandbyTrolley",
+                        {harvester.root, harvester.unloader, harvester.spout,
+                         VehicleKit::kUnloaderFolded, VehicleKit::kUnloaderOut},
+                        Models::GrainHeap(), trolleyPaint);
+    const HarvestorController& cut = *harvester.root->GetComponent<HarvestorController>();
+    unloading.harvestIn = [&cut] { return cut.collectCounter >= cut.target; };
     for (GameObject* real : {game.realTractor, game.realHarvester, game.realTrolley}) {
         real->SetActive(false);
     }
@@ -368,6 +393,7 @@ void BuildVehicles(Scene& scene, GameController& game) {
     game.fakeTrolley = VehicleKit::Trolley(scene, "FakeTrolley", FarmWorld::kTrolleySpawn, 0.0f,
                                            trolleyPaint, false)
                            .root;
+    return trolleyPaint;
 }
 
 AttachMachines& BuildMachines(Scene& scene, GameController& game) {
@@ -402,20 +428,38 @@ AttachMachines& BuildMachines(Scene& scene, GameController& game) {
                       kSprayVolume);
     game.sprayParticles =
         &AddWorkMarker(scene, *sprayer.root, "SprayParticles", {0.0f, 0.9f, -0.8f});
-    // The onion plucker rides behind the tractor; its rollers turn while it is switched on.
+    return BuildHitch(scene, game, *tank.root, *sprayer.root);
+}
+
+// The onion plucker rides behind the tractor; its rollers turn while it is switched on. Once the
+// onions are in, its side elevator swings out over a trolley drawn up beside it and fills it.
+void BuildPlucker(Scene& scene, GameController& game, const VehicleKit::Paint& trolleyPaint) {
     GameObject& plucker = WorldKit::Group(scene, "PluckerMachine", game.realTractor, kMachineMount);
     const MaterialRef pluckerPaint = Material::Make("Plucker", kPlucker);
     WorldKit::Model(scene, plucker, "Body", Models::Plucker(), pluckerPaint, {});
     GameObject& rollers = WorldKit::Group(scene, "Rollers", &plucker, {0.0f, 0.4f, -0.6f});
-    WorldKit::Part(scene, rollers, "Roller", PrimitiveMesh::Cylinder, steel,
+    WorldKit::Part(scene, rollers, "Roller", PrimitiveMesh::Cylinder,
+                   Material::Make("Roller", kMachineSteel),
                    {{0, 0, 0}, {0.5f, 2.4f, 0.5f}, {0.0f, 0.0f, 90.0f}});
     Animation& spin = rollers.AddComponent<Animation>();
     spin.SetSpin({1.0f, 0.0f, 0.0f}, kPluckerSpin);
     spin.SetEnabled(false);
+    GameObject& elevator =
+        WorldKit::Group(scene, "ElevatorPivot", &plucker, kElevatorPivot, kElevatorFolded);
+    WorldKit::Model(scene, elevator, "Elevator", Models::OnionElevator(), pluckerPaint, {});
+    GameObject& spout = WorldKit::Group(scene, "Spout", &elevator, Models::ElevatorSpout());
+    spout.GetTransform().SetLocalEulerAngles({180.0f, 0.0f, 0.0f});
+    GrainUnloading& unloading =
+        StandByToUnload(scene, game, "OnionTrolley",
+                        {game.realTractor, &elevator, &spout, kElevatorFolded, kElevatorOut},
+                        Models::OnionHeap(), trolleyPaint);
+    const HarvestorController& lifted = *game.realTractor->GetComponent<HarvestorController>();
+    unloading.harvestIn = [&game, &lifted] {
+        return game.IsOnionHarvest() && lifted.collectCounter >= lifted.target;
+    };
     plucker.SetActive(false);
     game.pluckerMachine = &plucker;
     game.pluckerYard = scene.Find("PluckerYard");
-    return BuildHitch(scene, game, *tank.root, *sprayer.root);
 }
 
 void BuildCameras(Scene& scene, CameraManager& cameras) {
@@ -540,9 +584,10 @@ void GameplayScene::Build(Scene& scene) {
     FarmWorld::BuildYard(scene);
     FarmWorld::BuildFields(scene, game);
     FarmWorld::BuildRoutes(scene, game);
-    BuildVehicles(scene, game);
+    const VehicleKit::Paint trolleyPaint = BuildVehicles(scene, game);
     BuildGhosts(scene, managers, game);
     AttachMachines& hitch = BuildMachines(scene, game);
+    BuildPlucker(scene, game, trolleyPaint);
     BuildCameras(scene, cameras);
     EffectsRig::Build(scene, game);
     GameObject& canvas = GameplayHud::Build(scene, game, hud);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/trigonometric.hpp>
 #include <vector>
@@ -553,6 +555,91 @@ MeshRef BuildPlucker() {
     return kit.Build();
 }
 
+// Points along the elevator's belt: `along` up the slope from its foot, `above` square to it.
+glm::vec3 OnBelt(float along, float above, float side) {
+    const float a = glm::radians(Models::kElevatorRise);
+    return {along * std::cos(a) - above * std::sin(a), along * std::sin(a) + above * std::cos(a),
+            side};
+}
+
+MeshRef BuildOnionElevator() {
+    constexpr float kLength = Models::kElevatorLength;
+    constexpr glm::vec3 kChuteAbove{-0.1f, 0.3f, 0.0f};  // the chute's middle above its mouth
+    constexpr float kWidth = 0.7f;
+    constexpr int kCleats = 8;
+    MeshKit kit;
+    const glm::vec3 slope{0, 0, Models::kElevatorRise};
+    kit.Box({OnBelt(kLength * 0.5f, 0, 0), slope}, {kLength, 0.08f, kWidth}, 0.02f,
+            MeshKit::Color(Palette::kTyre, 0.1f));
+    for (const float z : {-0.5f * kWidth, 0.5f * kWidth}) {
+        kit.Box({OnBelt(kLength * 0.5f, 0.08f, z), slope}, {kLength + 0.1f, 0.32f, 0.05f}, 0.02f,
+                MeshKit::Paint(0.25f));
+    }
+    // Cleats across the belt carry the bulbs up the slope.
+    for (int i = 0; i < kCleats; ++i) {
+        const float along = kLength * (static_cast<float>(i) + 0.5f) / kCleats;
+        kit.Box({OnBelt(along, 0.07f, 0), slope}, {0.05f, 0.06f, kWidth - 0.08f}, 0.0f, Steel());
+    }
+    for (const float along : {0.0f, kLength}) {
+        kit.Cylinder({OnBelt(along, 0, 0), {90.0f, 0, 0}}, 0.09f, 0.09f, kWidth + 0.12f, 8,
+                     DarkSteel());
+    }
+    // The hood over the head and the chute turning the crop down.
+    kit.Box({OnBelt(kLength + 0.05f, 0.28f, 0), slope}, {0.4f, 0.06f, kWidth + 0.1f}, 0.02f,
+            MeshKit::Paint(0.1f));
+    kit.Extrude({Models::ElevatorSpout() + kChuteAbove},
+                {{-0.15f, 0.25f}, {-0.05f, -0.3f}, {0.05f, -0.3f}, {0.1f, 0.25f}}, kWidth,
+                MeshKit::Paint(0.2f));
+    // A strut from the foot's frame up under the belt's middle.
+    kit.Box({OnBelt(kLength * 0.45f, -0.45f, 0), {0, 0, -10.0f}}, {0.08f, 0.9f, 0.08f}, 0.01f,
+            DarkSteel());
+    return kit.Build();
+}
+
+// The mound's height over the bed's floor at `r`, 0 at its middle to 1 at its rim.
+float MoundHeight(float r) {
+    constexpr glm::vec2 kProfile[] = {{0.0f, 0.32f}, {0.3f, 0.3f}, {0.7f, 0.2f}, {1.0f, 0.0f}};
+    for (std::size_t i = 1; i < std::size(kProfile); ++i) {
+        if (r <= kProfile[i].x) {
+            const float t = (r - kProfile[i - 1].x) / (kProfile[i].x - kProfile[i - 1].x);
+            return glm::mix(kProfile[i - 1].y, kProfile[i].y, t);
+        }
+    }
+    return 0.0f;
+}
+
+MeshRef BuildOnionHeap() {
+    constexpr int kAcross = 5;
+    constexpr int kAlong = 8;
+    constexpr glm::vec2 kHalf{1.05f, 1.65f};
+    constexpr float kBulb = 0.17f;
+    constexpr glm::vec4 kOnionNeck{0.62f, 0.5f, 0.3f, 1.0f};
+    MeshKit kit;
+    kit.Box({{0, 0.1f, 0}}, {2.2f, 0.2f, 3.4f}, 0.05f, MeshKit::Paint(0.5f));
+    kit.Lathe({{0, 0.2f, 0}, {}, {kHalf.x, 1.0f, kHalf.y}},
+              {{1.0f, 0.0f}, {0.7f, 0.2f}, {0.3f, 0.3f}, {0.0f, 0.32f}}, 8, MeshKit::Paint(0.6f));
+    // Bulbs lying all over the mound in jittered rows, each with the dry tip of its neck; a fixed
+    // jitter keeps the heap the same every time.
+    for (int row = 0; row < kAlong; ++row) {
+        for (int col = 0; col < kAcross; ++col) {
+            const float t = static_cast<float>(row * kAcross + col);
+            const float x = kHalf.x * 0.85f *
+                            ((static_cast<float>(col) + 0.5f) / kAcross * 2.0f - 1.0f +
+                             0.12f * std::sin(t * 2.4f));
+            const float z = kHalf.y * 0.88f *
+                            ((static_cast<float>(row) + 0.5f) / kAlong * 2.0f - 1.0f +
+                             0.08f * std::cos(t * 1.7f));
+            const float r = std::min(1.0f, glm::length(glm::vec2(x, z) / kHalf));
+            const float y = 0.2f + MoundHeight(r) + kBulb * 0.5f;
+            const glm::vec3 turn{35.0f * std::sin(t * 3.1f), 47.0f * t, 25.0f * std::cos(t * 1.3f)};
+            kit.Ball({{x, y, z}, turn, {1.0f, 0.85f, 1.0f}}, kBulb, 7, MeshKit::Paint(0.35f));
+            kit.Cylinder({{x, y + kBulb * 0.7f, z}, turn}, 0.04f, 0.012f, 0.09f, 5,
+                         MeshKit::Color(kOnionNeck, 0.0f));
+        }
+    }
+    return kit.Build();
+}
+
 MeshRef BuildFarmerBody() {
     MeshKit kit;
     kit.Box({{0, 0.35f, 0}}, {0.62f, 0.75f, 0.38f}, 0.12f, MeshKit::Color(Palette::kShirt, 0.3f));
@@ -824,6 +911,20 @@ const MeshRef& Models::SprayBoom() {
 
 const MeshRef& Models::Plucker() {
     static const MeshRef mesh = BuildPlucker();
+    return mesh;
+}
+
+glm::vec3 Models::ElevatorSpout() {
+    return OnBelt(kElevatorLength + 0.2f, -0.1f, 0.0f) + glm::vec3(0.1f, -0.3f, 0.0f);
+}
+
+const MeshRef& Models::OnionElevator() {
+    static const MeshRef mesh = BuildOnionElevator();
+    return mesh;
+}
+
+const MeshRef& Models::OnionHeap() {
+    static const MeshRef mesh = BuildOnionHeap();
     return mesh;
 }
 

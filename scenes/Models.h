@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include "platform/render/Mesh.h"
 
 namespace fw {
@@ -42,6 +44,16 @@ class Models {
     static const MeshRef& SprayBoom();
     // The onion plucker on its ground, front (+z) to the hitch, without its rollers; painted.
     static const MeshRef& Plucker();
+    // The plucker's side elevator from its foot (at the origin) rising out along +x at
+    // `kElevatorRise` degrees for `kElevatorLength` metres to the chute at its head, where the
+    // crop drops off; its walls painted.
+    static constexpr float kElevatorLength = 3.0f;
+    static constexpr float kElevatorRise = 35.0f;
+    static const MeshRef& OnionElevator();
+    // Under the chute's mouth, in the elevator's frame: where the crop leaves it.
+    static glm::vec3 ElevatorSpout();
+    // Pulled onions heaped in a trolley's bed, the grain heap's size; the bulbs painted.
+    static const MeshRef& OnionHeap();
     // The farmer in pieces that move: a body standing on the hips (at the origin), a head with
     // its straw hat sitting on the neck, and an arm and a leg hanging from their pivots.
     static const MeshRef& FarmerBody();

@@ -11,7 +11,7 @@ game=${1:-$root/build/release/furrowick}
 out=$root/docs/gallery
 sizes=(1280x720 2400x1080)
 scenes=(Start SplashScreen mainmenu LevelSelection VehicleSelection gameplay)
-moments=(levels plough sow harvest unload sell haul chore hub shop garage completion)
+moments=(levels plough sow harvest unload lift sell haul chore hub shop garage completion)
 scene_frames=90         # a second and a half: panels have slid in, the splash bar is moving
 largest=$((1024 * 1024))  # every picture stays under a megabyte
 

@@ -1,5 +1,6 @@
 #include <glm/common.hpp>
 #include <glm/mat4x4.hpp>
+#include <ostream>
 #include <string>
 
 #include "gameplay/FieldDriver.h"
@@ -10,7 +11,19 @@
 namespace fw {
 namespace {
 
-class UnloadingTest : public FieldDriver, public ::testing::WithParamInterface<int> {};
+// A mission's harvest: what lifts the crop and where it pours from into which trolley.
+struct Harvest {
+    int mission;
+    GameObject* GameController::*vehicle;
+    const char* stream;
+    const char* trolley;
+};
+
+void PrintTo(const Harvest& harvest, std::ostream* out) {
+    *out << "mission " << harvest.mission;
+}
+
+class UnloadingTest : public FieldDriver, public ::testing::WithParamInterface<Harvest> {};
 
 struct Bounds {
     glm::vec3 low{1e9f};
@@ -35,17 +48,18 @@ bool OverTheBed(const Bounds& bed, glm::vec3 p) {
            p.y >= bed.low.y;
 }
 
-// The harvest in, the harvester empties its tank in view: no grain and no trolley while it cuts,
-// then the trolley drawn up alongside and a stream of the crop just cut falling only into its bed
-// for a while, and nothing once the tank is empty. Each mission the harvester cuts.
-TEST_P(UnloadingTest, GrainPoursIntoTheTrolleyOnlyOnceTheHarvestIsIn) {
-    const int mission = GetParam();
+// The harvest in, the harvester empties its tank in view (the onion plucker its elevator): no
+// crop and no trolley while it lifts, then the trolley drawn up alongside and a stream of the
+// crop just lifted falling only into its bed for a while, and nothing once it is empty. Each
+// mission's harvest.
+TEST_P(UnloadingTest, CropPoursIntoTheTrolleyOnlyOnceTheHarvestIsIn) {
+    const int mission = GetParam().mission;
     const std::string completed = std::to_string(mission) + "6Completed";
     Play({{"Mission", mission}, {"Level", 6}});
-    GameObject* harvester = controller->realHarvester;
+    GameObject* harvester = controller->*GetParam().vehicle;
     const ParticleSystem& stream =
-        *harvester->Find("UnloaderPivot/Spout/GrainStream")->GetComponent<ParticleSystem>();
-    const GameObject& trolley = *game.Find("StandbyTrolley");
+        *harvester->Find(GetParam().stream)->GetComponent<ParticleSystem>();
+    const GameObject& trolley = *game.Find(GetParam().trolley);
     ASSERT_TRUE(DriveToField(harvester, mission));
     ReadTheGuidelines();
     ASSERT_TRUE(Press("Canvas/GameplayPanel/HarvestorIgnition/IgnitionOff"));
@@ -82,8 +96,15 @@ TEST_P(UnloadingTest, GrainPoursIntoTheTrolleyOnlyOnceTheHarvestIsIn) {
     EXPECT_TRUE(stream.Particles().empty()) << "the tank is empty";
 }
 
-// The onion mission lifts its crop with the tractor's plucker: nothing for a harvester to unload.
-INSTANTIATE_TEST_SUITE_P(HarvesterMissions, UnloadingTest, ::testing::Values(1, 2, 3, 5));
+constexpr const char* kGrain = "UnloaderPivot/Spout/GrainStream";
+constexpr const char* kOnions = "PluckerMachine/ElevatorPivot/Spout/OnionStream";
+INSTANTIATE_TEST_SUITE_P(
+    Missions, UnloadingTest,
+    ::testing::Values(Harvest{1, &GameController::realHarvester, kGrain, "StandbyTrolley"},
+                      Harvest{2, &GameController::realHarvester, kGrain, "StandbyTrolley"},
+                      Harvest{3, &GameController::realHarvester, kGrain, "StandbyTrolley"},
+                      Harvest{4, &GameController::realTractor, kOnions, "OnionTrolley"},
+                      Harvest{5, &GameController::realHarvester, kGrain, "StandbyTrolley"}));
 
 }  // namespace
 }  // namespace fw

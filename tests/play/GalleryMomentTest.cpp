@@ -49,6 +49,7 @@ TEST(GalleryMomentTest, TheBotReachesEveryMomentOfAFreshCampaign) {
         {"spray", "gameplay", "Canvas/GameplayPanel/ProgressBar", 5},
         {"harvest", "gameplay", "Canvas/GameplayPanel/ProgressBar", 6},
         {"unload", "gameplay", "StandbyTrolley", 6},
+        {"lift", "gameplay", "OnionTrolley", 6},
         {"sell", "gameplay", "Canvas/GameplayPanel", 7},
         {"haul", "gameplay", "ChoreDropPoints/DropPoint1", 0},
         {"chore", "gameplay", "Canvas/MilkingCows/MilkingUI", 0},

@@ -74,6 +74,8 @@ TEST(ModelsTest, EveryModelIsClosedAndWoundOutward) {
         {"sprayer", Models::Sprayer()},
         {"spray boom", Models::SprayBoom()},
         {"plucker", Models::Plucker()},
+        {"onion elevator", Models::OnionElevator()},
+        {"onion heap", Models::OnionHeap()},
         {"farmer", Models::FarmerBody()},
         {"farmer's head", Models::FarmerHead()},
         {"farmer's arm", Models::FarmerArm()},

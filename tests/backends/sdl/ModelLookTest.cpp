@@ -109,6 +109,8 @@ TEST_P(ModelLookTest, EveryModelShowsManyShadesWhereItStandsAndABareBoxDoesNot) 
         {"sprayer", Models::Sprayer(), Palette::kMachineOrange},
         {"spray boom", Models::SprayBoom(), Palette::kSteel},
         {"plucker", Models::Plucker(), Palette::kMachineRed},
+        {"onion elevator", Models::OnionElevator(), Palette::kMachineRed},
+        {"onion heap", Models::OnionHeap(), Palette::kCream},
         {"farmer", Models::FarmerBody(), Palette::kOveralls},
         {"farmer's head", Models::FarmerHead(), Palette::kOveralls},
         {"bank", BuildingModels::Of(Kind::Bank), Palette::kCream},
