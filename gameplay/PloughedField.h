@@ -1,18 +1,30 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Behaviour.h"
 #include "platform/render/Mesh.h"
 
 namespace fw {
 
-// A strip of field ground: the plough passing over it shows the ploughed look (its own
+class GameObject;
+
+// A strip of field ground: the plough working over it shows the ploughed look (its own
 // renderer), the seeder the sown look, the water cannon's spray the watered look (its first
-// child).
+// child). A machine only works with its lever lowered; one carried over the strip raised leaves
+// the ground as it was, and one lowered while over the strip works it from then on.
 class PloughedField : public Behaviour {
   public:
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void Update() override;
 
     MeshRef sownLook;
+
+  private:
+    void Work(const GameObject& machine);
+
+    std::vector<const GameObject*> machinesOver;
 };
 
 }  // namespace fw

@@ -46,6 +46,7 @@ constexpr glm::vec3 kCheckpointTrigger{2.6f, 2.0f, 2.6f};
 constexpr glm::vec3 kCropTrigger{1.0f, 1.2f, 1.0f};  // in the piece's scaled frame
 constexpr glm::vec3 kMarkerTrigger{8.0f, 3.0f, 3.0f};
 constexpr glm::vec3 kEntranceTrigger{10.0f, 3.0f, 3.0f};
+constexpr float kEntranceGap = 2.0f;  // metres from the gate to the field's near edge
 constexpr glm::vec3 kMachineHelpTrigger{7.0f, 3.0f, 7.0f};
 constexpr glm::vec3 kFieldTriggerHeight{1.0f, 20.0f, 1.0f};  // scales the field's flat size
 constexpr glm::vec3 kWindmillSpot{34.0f, 0.0f, 20.0f};
@@ -147,7 +148,7 @@ glm::vec3 FarmWorld::FieldCentre(int mission) {
 }
 
 glm::vec3 FarmWorld::FieldEntrance(int mission) {
-    return FieldCentre(mission) - glm::vec3(0.0f, 0.0f, kFieldSize.z * 0.5f + 2.0f);
+    return FieldCentre(mission) - glm::vec3(0.0f, 0.0f, kFieldSize.z * 0.5f + kEntranceGap);
 }
 
 std::vector<glm::vec3> FarmWorld::ChoreLoadRoute(int chore) {
@@ -525,6 +526,12 @@ void FarmWorld::BuildFieldWork(Scene& scene, GameObject& route, int mission) {
     GameObject& entrance = WorldKit::Trigger(scene, route, "FieldEntrance", "",
                                              FieldEntrance(mission), kEntranceTrigger);
     entrance.AddComponent<finaltrig>();
+    // The field itself opens it too: the work starts wherever the vehicle comes onto the field,
+    // so one driven in over its side is not left among rings that never count.
+    BoxCollider& field = entrance.AddComponent<BoxCollider>();
+    field.SetTrigger(true);
+    field.SetSize({kFieldSize.x, kEntranceTrigger.y, kFieldSize.z});
+    field.SetCenter({0.0f, 0.0f, kEntranceGap + kFieldSize.z * 0.5f});
     GameObject& checkpoints = WorldKit::Group(scene, "Checkpoints", &route);
     const std::vector<glm::vec3> spots = CheckpointSpots(mission);
     for (std::size_t i = 0; i < spots.size(); ++i) {

@@ -140,5 +140,52 @@ TEST_F(SowingTest, TheSeederSowsTheStripsItCrosses) {
     EXPECT_TRUE(look(4)->enabled);
 }
 
+class PloughingTest : public FieldDriver {
+  protected:
+    void HitchThePlough() {
+        GameObject* plough = controller->plough;
+        ASSERT_TRUE(DriveIntoMachine(FarmWorld::kPloughSpot));
+        ASSERT_TRUE(Press("Canvas/AttachMachinePanel/Close"));
+        ASSERT_TRUE(DriveOnto(FarmWorld::kPloughSpot,
+                              [&] { return plough->Parent() == controller->realTractor; }));
+    }
+    const MeshRenderer& Furrows(int row) { return Strip(game, row); }
+};
+
+// The plough cuts furrows only with its lever lowered: carried raised along a row it leaves the
+// soil bare, and lowered where it stands it ploughs the row it is on.
+TEST_F(PloughingTest, ThePloughCutsFurrowsOnlyWhileLowered) {
+    Play({{"Mission", 1}, {"Level", 1}});
+    ASSERT_NO_FATAL_FAILURE(HitchThePlough());
+    ASSERT_TRUE(DriveToField(controller->realTractor, 1));
+    ReadTheGuidelines();
+    const std::vector<glm::vec3> spots = FarmWorld::CheckpointSpots(1);
+    Work(controller->realTractor, {spots[0], spots[4]}, {});
+    EXPECT_FALSE(Furrows(0).enabled) << "raised, the plough left furrows";
+    ASSERT_TRUE(Press("Canvas/GameplayPanel/TractorHandle/LeverUp"));
+    EXPECT_TRUE(Furrows(0).enabled);
+    for (int row = 1; row < kStrips; ++row) {
+        EXPECT_FALSE(Furrows(row).enabled) << "row " << row;
+    }
+}
+
+// A player who drives onto the field over its side, not through its gate, is met by the field's
+// guidelines there, as at the gate.
+TEST_F(PloughingTest, DrivingOntoTheFieldOverItsSideStartsTheWork) {
+    Play({{"Mission", 1}, {"Level", 1}});
+    ASSERT_NO_FATAL_FAILURE(HitchThePlough());
+    const glm::vec3 centre = FarmWorld::FieldCentre(1);
+    const float side = centre.x + FarmWorld::kFieldSize.x * 0.5f;
+    // Along the lane to the gap beside the field, up it, then west over the field's edge.
+    const glm::vec3 lane{0.0f, 0.0f, 40.0f};
+    const glm::vec3 gap{side + 4.0f, 0.0f, 40.0f};
+    Autopilot pilot = Pilot(controller->realTractor);
+    pilot.Follow({lane, gap, {gap.x, 0.0f, centre.z}, {centre.x, 0.0f, centre.z}});
+    const std::string guidelines = "Canvas/FieldGuidelinesPanel";
+    pilot.Drive(game, 2.0f * kLeg, [&] { return game.IsActive(guidelines); });
+    EXPECT_TRUE(game.IsActive(guidelines));
+    EXPECT_GT(At(controller->realTractor).x, side - 3.0f) << "went round to the gate";
+}
+
 }  // namespace
 }  // namespace fw
