@@ -36,7 +36,7 @@ float Filter(std::vector<float>& samples, float cutoff, float state) {
     return state;
 }
 
-std::size_t Samples(float seconds) {
+std::size_t SamplesIn(float seconds) {
     return static_cast<std::size_t>(std::lround(seconds * kRate));
 }
 
@@ -109,7 +109,8 @@ constexpr float kEighth = 0.25f;
 }  // namespace
 
 AudioClipPtr CueClips::Music() {
-    // Mixed and scaled in one buffer, the clip's own: a minute of sound is worth not copying.
+    // Mixed and scaled in one buffer, then rounded once into the clip: a minute of sound is
+    // worth not copying.
     static const AudioClipPtr clip = Normalised("music", [] {
         const Envelope note{0.01f, 0.15f, 0.4f, 0.06f};
         const Envelope low{0.01f, 0.3f, 0.5f, 0.08f};
@@ -118,19 +119,20 @@ AudioClipPtr CueClips::Music() {
         const float length = bar * static_cast<float>(std::size(kSections) * 8);
         // The tune strikes a few dozen notes over and over: each is made once. The envelopes
         // are the three above, so their addresses tell them apart.
-        std::map<std::tuple<int, float, Wave, float, const Envelope*>, AudioClipPtr> notes;
+        std::map<std::tuple<int, float, Wave, float, const Envelope*>, Samples> notes;
         const auto Note = [&notes](int midi, float seconds, Wave wave, float amplitude,
-                                   const Envelope& envelope) {
-            AudioClipPtr& made = notes[{midi, seconds, wave, amplitude, &envelope}];
-            if (!made) {
-                made = ClipSynth::Shaped(*ClipSynth::Tone("", Midi(midi), seconds, wave, amplitude),
+                                   const Envelope& envelope) -> const Samples& {
+            Samples& made = notes[{midi, seconds, wave, amplitude, &envelope}];
+            if (made.empty()) {
+                made = ClipSynth::Shaped(ClipSynth::Tone(Midi(midi), seconds, wave, amplitude),
                                          envelope);
             }
             return made;
         };
-        const AudioClipPtr shake = LowPass(
-            *ClipSynth::Shaped(*ClipSynth::Noise("", 0.05f, 0.06f, 23), Strike(0.05f)), 6000.0f);
-        std::vector<Placed> parts;
+        const Samples shake =
+            LowPass(ClipSynth::Shaped(ClipSynth::Noise(0.05f, 0.06f, 23), Strike(0.05f)), 6000.0f);
+        // The whole length, so the loop is exactly as long as its bars.
+        Samples mix(SamplesIn(length));
         float at = 0.0f;
         for (const Section& section : kSections) {
             for (std::size_t b = 0; b < 8; ++b, at += bar) {
@@ -144,167 +146,162 @@ AudioClipPtr CueClips::Music() {
                     while (i + held < kEighthsPerBar && figure[i + held] == kHold) {
                         ++held;
                     }
-                    parts.push_back(
-                        {Note(chord.tones[figure[i]], kEighth * held, Wave::Triangle, 0.22f, note),
-                         at + kEighth * i});
+                    Add(mix,
+                        Note(chord.tones[figure[i]], kEighth * held, Wave::Triangle, 0.22f, note),
+                        at + kEighth * i);
                 }
                 // Bass: root, root, fifth, root on the beats.
                 const int bassNotes[] = {chord.bass, chord.bass, chord.bass + 7, chord.bass};
                 for (int beat = 0; beat < 4; ++beat) {
-                    parts.push_back({Note(bassNotes[beat], 2 * kEighth, Wave::Sine, 0.3f, low),
-                                     at + 2 * kEighth * beat});
+                    Add(mix, Note(bassNotes[beat], 2 * kEighth, Wave::Sine, 0.3f, low),
+                        at + 2 * kEighth * beat);
                 }
                 if (section.pad) {
                     for (int tone = 0; tone < 3; ++tone) {
-                        parts.push_back(
-                            {Note(chord.tones[tone] - 12, bar, Wave::Sine, 0.05f, swell), at});
+                        Add(mix, Note(chord.tones[tone] - 12, bar, Wave::Sine, 0.05f, swell), at);
                     }
                 }
                 if (section.shaker) {
                     for (int beat = 0; beat < 4; ++beat) {
-                        parts.push_back({shake, at + 2 * kEighth * beat + kEighth});
+                        Add(mix, shake, at + 2 * kEighth * beat + kEighth);
                     }
                 }
             }
         }
-        // The whole length, so the loop is exactly as long as its bars.
-        return Mix(parts, Samples(length));
+        HoldInRange(mix);
+        return mix;
     }());
     return clip;
 }
 
 AudioClipPtr CueClips::Ok() {
     static const AudioClipPtr clip =
-        Normalised(ClipSynth::Sequence("ok", {Bell(Midi(88), 0.06f, Wave::Triangle, 0.3f),
+        Normalised("ok", ClipSynth::Sequence({Bell(Midi(88), 0.06f, Wave::Triangle, 0.3f),
                                               Bell(Midi(93), 0.1f, Wave::Triangle, 0.3f)}));
     return clip;
 }
 
 AudioClipPtr CueClips::Cancel() {
     static const AudioClipPtr clip =
-        Normalised(ClipSynth::Sequence("cancel", {Bell(Midi(76), 0.07f, Wave::Triangle, 0.3f),
+        Normalised("cancel", ClipSynth::Sequence({Bell(Midi(76), 0.07f, Wave::Triangle, 0.3f),
                                                   Bell(Midi(69), 0.11f, Wave::Triangle, 0.3f)}));
     return clip;
 }
 
 AudioClipPtr CueClips::CoinsReceived() {
-    static const AudioClipPtr clip = Normalised([] {
+    static const AudioClipPtr clip = Normalised("coins received", [] {
         std::vector<Placed> parts;
         const int arpeggio[] = {84, 88, 91, 96};
         for (int i = 0; i < 4; ++i) {
             parts.push_back({Bell(Midi(arpeggio[i]), 0.4f, Wave::Triangle, 0.25f), 0.06f * i});
         }
-        return Layer("coins received", parts);
+        return Mix(parts);
     }());
     return clip;
 }
 
 AudioClipPtr CueClips::Selected() {
     static const AudioClipPtr clip =
-        Normalised(Named("selected", *Bell(1200.0f, 0.04f, Wave::Triangle, 0.35f)));
+        Normalised("selected", Bell(1200.0f, 0.04f, Wave::Triangle, 0.35f));
     return clip;
 }
 
 AudioClipPtr CueClips::LoanPaid() {
-    static const AudioClipPtr clip = Normalised(Till("loan paid", 96, 91));
+    static const AudioClipPtr clip = Normalised("loan paid", Till(96, 91));
     return clip;
 }
 
 AudioClipPtr CueClips::LoanReceived() {
-    static const AudioClipPtr clip = Normalised(Till("loan received", 91, 96));
+    static const AudioClipPtr clip = Normalised("loan received", Till(91, 96));
     return clip;
 }
 
 AudioClipPtr CueClips::LangSelect() {
-    static const AudioClipPtr clip = Normalised(
-        Named("language selected",
-              *ClipSynth::Shaped(*ClipSynth::Chirp("", 500.0f, 900.0f, 0.07f, Wave::Sine, 0.35f),
-                                 Strike(0.07f))));
+    static const AudioClipPtr clip =
+        Normalised("language selected",
+                   ClipSynth::Shaped(ClipSynth::Chirp(500.0f, 900.0f, 0.07f, Wave::Sine, 0.35f),
+                                     Strike(0.07f)));
     return clip;
 }
 
 AudioClipPtr CueClips::StarClick() {
     static const AudioClipPtr clip = Normalised(
-        Layer("star clicked",
-              {{ClipSynth::Shaped(*ClipSynth::Chirp("", 1500.0f, 3000.0f, 0.12f, Wave::Sine, 0.25f),
-                                  Strike(0.12f))},
-               {Bell(Midi(100), 0.15f, Wave::Sine, 0.2f), 0.05f}}));
+        "star clicked",
+        Mix({{ClipSynth::Shaped(ClipSynth::Chirp(1500.0f, 3000.0f, 0.12f, Wave::Sine, 0.25f),
+                                Strike(0.12f))},
+             {Bell(Midi(100), 0.15f, Wave::Sine, 0.2f), 0.05f}}));
     return clip;
 }
 
 AudioClipPtr CueClips::SkinSelect() {
-    static const AudioClipPtr clip = Normalised(Layer(
+    static const AudioClipPtr clip = Normalised(
         "skin selected",
-        {{ClipSynth::Shaped(*ClipSynth::Chirp("", 400.0f, 1600.0f, 0.3f, Wave::Triangle, 0.25f),
-                            Fade(0.02f, 0.15f))},
-         {ClipSynth::Shaped(*ClipSynth::Chirp("", 800.0f, 3200.0f, 0.3f, Wave::Sine, 0.1f),
-                            Fade(0.05f, 0.15f))}}));
+        Mix({{ClipSynth::Shaped(ClipSynth::Chirp(400.0f, 1600.0f, 0.3f, Wave::Triangle, 0.25f),
+                                Fade(0.02f, 0.15f))},
+             {ClipSynth::Shaped(ClipSynth::Chirp(800.0f, 3200.0f, 0.3f, Wave::Sine, 0.1f),
+                                Fade(0.05f, 0.15f))}}));
     return clip;
 }
 
 AudioClipPtr CueClips::Grain() {
-    static const AudioClipPtr clip = Normalised([] {
-        const AudioClipPtr noise = ClipSynth::Noise("", 1.0f, 0.6f, 7);
-        // Two passes give a softer, sandier hiss than one.
-        return Named("grain", *LoopedLowPass(*LoopedLowPass(*noise, 2500.0f), 2500.0f));
-    }());
+    // Two passes give a softer, sandier hiss than one.
+    static const AudioClipPtr clip = Normalised(
+        "grain", LoopedLowPass(LoopedLowPass(ClipSynth::Noise(1.0f, 0.6f, 7), 2500.0f), 2500.0f));
     return clip;
 }
 
 AudioClipPtr CueClips::VehicleOn() {
     static const AudioClipPtr clip =
-        Normalised(Rumble("vehicle on", 35.0f, 85.0f, Fade(0.25f, 0.25f)));
+        Normalised("vehicle on", Rumble(35.0f, 85.0f, Fade(0.25f, 0.25f)));
     return clip;
 }
 
 AudioClipPtr CueClips::VehicleOff() {
     static const AudioClipPtr clip =
-        Normalised(Rumble("vehicle off", 85.0f, 30.0f, {0.02f, 1.2f, 0.0f, 0.1f}));
+        Normalised("vehicle off", Rumble(85.0f, 30.0f, {0.02f, 1.2f, 0.0f, 0.1f}));
     return clip;
 }
 
 AudioClipPtr CueClips::CropCutting() {
     // Whole numbers of cycles in one second, so the tones wrap seamlessly.
     static const AudioClipPtr clip = Normalised(
-        Layer("crop cutting",
-              {{LoopedLowPass(*ClipSynth::Tone("", 60.0f, 1.0f, Wave::Saw, 0.35f), 600.0f)},
-               {LoopedLowPass(*ClipSynth::Tone("", 240.0f, 1.0f, Wave::Square, 0.08f), 1200.0f)},
-               {LoopedLowPass(*ClipSynth::Noise("", 1.0f, 0.25f, 11), 1500.0f)}}));
+        "crop cutting",
+        Mix({{LoopedLowPass(ClipSynth::Tone(60.0f, 1.0f, Wave::Saw, 0.35f), 600.0f)},
+             {LoopedLowPass(ClipSynth::Tone(240.0f, 1.0f, Wave::Square, 0.08f), 1200.0f)},
+             {LoopedLowPass(ClipSynth::Noise(1.0f, 0.25f, 11), 1500.0f)}}));
     return clip;
 }
 
 AudioClipPtr CueClips::Engine() {
     // Whole numbers of cycles in one second, firing strokes and chug alike, so it wraps
     // seamlessly at any pitch the engine is played at.
-    static const AudioClipPtr clip = Normalised([] {
+    static const AudioClipPtr clip = Normalised("engine", [] {
         constexpr float kChugsPerSecond = 15.0f;
-        const AudioClipPtr mix = Layer(
-            "", {{LoopedLowPass(*ClipSynth::Tone("", 30.0f, 1.0f, Wave::Saw, 0.45f), 350.0f)},
-                 {LoopedLowPass(*ClipSynth::Tone("", 60.0f, 1.0f, Wave::Square, 0.12f), 500.0f)},
-                 {LoopedLowPass(*ClipSynth::Noise("", 1.0f, 0.3f, 17), 900.0f)}});
-        std::vector<float> samples = mix->Samples();
+        Samples samples =
+            Mix({{LoopedLowPass(ClipSynth::Tone(30.0f, 1.0f, Wave::Saw, 0.45f), 350.0f)},
+                 {LoopedLowPass(ClipSynth::Tone(60.0f, 1.0f, Wave::Square, 0.12f), 500.0f)},
+                 {LoopedLowPass(ClipSynth::Noise(1.0f, 0.3f, 17), 900.0f)}});
         for (std::size_t i = 0; i < samples.size(); ++i) {
             const float phase = 2.0f * std::numbers::pi_v<float> * kChugsPerSecond *
                                 static_cast<float>(i) / static_cast<float>(samples.size());
             samples[i] *= 0.8f + 0.2f * std::sin(phase);
         }
-        return std::make_shared<const AudioClip>("engine", ClipSynth::kSampleRate,
-                                                 std::move(samples));
+        return samples;
     }());
     return clip;
 }
 
 AudioClipPtr CueClips::TimerCountdown() {
-    static const AudioClipPtr clip = Normalised(ClipSynth::Sequence(
+    static const AudioClipPtr clip = Normalised(
         "timer countdown",
-        {ClipSynth::Shaped(*ClipSynth::Tone("", 880.0f, 0.08f, Wave::Square, 0.25f),
-                           Fade(0.003f, 0.02f)),
-         Silence(0.92f)}));
+        ClipSynth::Sequence({ClipSynth::Shaped(ClipSynth::Tone(880.0f, 0.08f, Wave::Square, 0.25f),
+                                               Fade(0.003f, 0.02f)),
+                             Silence(0.92f)}));
     return clip;
 }
 
 AudioClipPtr CueClips::MissionCompleted() {
-    static const AudioClipPtr clip = Normalised([] {
+    static const AudioClipPtr clip = Normalised("mission completed", [] {
         std::vector<Placed> parts;
         const int rise[] = {72, 76, 79};
         for (int i = 0; i < 3; ++i) {
@@ -313,61 +310,55 @@ AudioClipPtr CueClips::MissionCompleted() {
         for (const int pitch : {84, 88, 91}) {
             parts.push_back({Bell(Midi(pitch), 0.7f, Wave::Triangle, 0.2f), 0.36f});
         }
-        return Layer("mission completed", parts);
+        return Mix(parts);
     }());
     return clip;
 }
 
 AudioClipPtr CueClips::ObjectiveCompleted() {
-    static const AudioClipPtr clip = Normalised(
-        Layer("objective completed", {{Bell(Midi(79), 0.45f, Wave::Sine, 0.35f)},
-                                      {Bell(Midi(84), 0.5f, Wave::Sine, 0.35f), 0.12f}}));
+    static const AudioClipPtr clip =
+        Normalised("objective completed", Mix({{Bell(Midi(79), 0.45f, Wave::Sine, 0.35f)},
+                                               {Bell(Midi(84), 0.5f, Wave::Sine, 0.35f), 0.12f}}));
     return clip;
 }
 
 AudioClipPtr CueClips::Failed() {
-    static const AudioClipPtr clip = Normalised(ClipSynth::Sequence(
-        "failed",
-        {Held(Midi(67), 0.28f, Wave::Triangle, 0.4f), Held(Midi(63), 0.28f, Wave::Triangle, 0.4f),
-         ClipSynth::Shaped(*ClipSynth::Chirp("", Midi(60), Midi(58), 0.6f, Wave::Triangle, 0.4f),
-                           {0.01f, 0.6f, 0.0f, 0.05f})}));
+    static const AudioClipPtr clip = Normalised(
+        "failed", ClipSynth::Sequence({Held(Midi(67), 0.28f, Wave::Triangle, 0.4f),
+                                       Held(Midi(63), 0.28f, Wave::Triangle, 0.4f),
+                                       ClipSynth::Shaped(ClipSynth::Chirp(Midi(60), Midi(58), 0.6f,
+                                                                          Wave::Triangle, 0.4f),
+                                                         {0.01f, 0.6f, 0.0f, 0.05f})}));
     return clip;
 }
 
 AudioClipPtr CueClips::Revive() {
     static const AudioClipPtr clip = Normalised(
-        Layer("revive",
-              {{ClipSynth::Shaped(*ClipSynth::Chirp("", 300.0f, 1200.0f, 0.45f, Wave::Sine, 0.35f),
-                                  Fade(0.03f, 0.1f))},
-               {Bell(Midi(96), 0.3f, Wave::Sine, 0.2f), 0.3f},
-               {Bell(Midi(100), 0.3f, Wave::Sine, 0.15f), 0.38f}}));
+        "revive",
+        Mix({{ClipSynth::Shaped(ClipSynth::Chirp(300.0f, 1200.0f, 0.45f, Wave::Sine, 0.35f),
+                                Fade(0.03f, 0.1f))},
+             {Bell(Midi(96), 0.3f, Wave::Sine, 0.2f), 0.3f},
+             {Bell(Midi(100), 0.3f, Wave::Sine, 0.15f), 0.38f}}));
     return clip;
 }
 
 AudioClipPtr CueClips::NoCoins() {
-    static const AudioClipPtr clip = Normalised(ClipSynth::Sequence(
-        "no coins", {LowPass(*Held(155.0f, 0.12f, Wave::Square, 0.3f), 900.0f), Silence(0.06f),
-                     LowPass(*Held(120.0f, 0.18f, Wave::Square, 0.3f), 900.0f)}));
+    static const AudioClipPtr clip = Normalised(
+        "no coins", ClipSynth::Sequence(
+                        {LowPass(Held(155.0f, 0.12f, Wave::Square, 0.3f), 900.0f), Silence(0.06f),
+                         LowPass(Held(120.0f, 0.18f, Wave::Square, 0.3f), 900.0f)}));
     return clip;
 }
 
-AudioClipPtr CueClips::Normalised(const AudioClipPtr& clip) {
-    if (Gain(clip->Samples()) == 1.0f) {
-        return clip;
-    }
-    return Normalised(clip->Name(), clip->Samples());
-}
-
-AudioClipPtr CueClips::Normalised(std::string name, std::vector<float> samples) {
+AudioClipPtr CueClips::Normalised(std::string name, Samples samples) {
     const float gain = Gain(samples);
     for (float& sample : samples) {
         sample *= gain;
     }
-    return std::make_shared<const AudioClip>(std::move(name), ClipSynth::kSampleRate,
-                                             std::move(samples));
+    return ClipSynth::Clip(std::move(name), samples);
 }
 
-float CueClips::Gain(const std::vector<float>& samples) {
+float CueClips::Gain(const Samples& samples) {
     float peak = 0.0f;
     for (const float sample : samples) {
         peak = std::max(peak, std::abs(sample));
@@ -380,11 +371,11 @@ float CueClips::Gain(const std::vector<float>& samples) {
 }
 
 float CueClips::LoudestWindowRms(const AudioClip& clip) {
-    return LoudestWindowRms(clip.Samples());
+    return LoudestWindowRms(clip.Decoded());
 }
 
-float CueClips::LoudestWindowRms(const std::vector<float>& samples) {
-    const std::size_t window = std::min(samples.size(), Samples(kLoudnessWindow));
+float CueClips::LoudestWindowRms(const Samples& samples) {
+    const std::size_t window = std::min(samples.size(), SamplesIn(kLoudnessWindow));
     double sum = 0.0;
     double loudest = 0.0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -399,20 +390,18 @@ float CueClips::LoudestWindowRms(const std::vector<float>& samples) {
 }
 
 AudioClipPtr CueClips::Ambience() {
-    static const AudioClipPtr clip = Normalised([] {
+    static const AudioClipPtr clip = Normalised("ambience", [] {
         constexpr float kSeconds = 8.0f;
         // Gusts: two whole swells over the loop, so it wraps without a seam.
         constexpr float kGustsPerLoop = 2.0f;
-        std::vector<float> wind =
-            LoopedLowPass(*LoopedLowPass(*ClipSynth::Noise("", kSeconds, 0.5f, 13), 400.0f), 400.0f)
-                ->Samples();
+        Samples wind =
+            LoopedLowPass(LoopedLowPass(ClipSynth::Noise(kSeconds, 0.5f, 13), 400.0f), 400.0f);
         for (std::size_t i = 0; i < wind.size(); ++i) {
             const float phase = 2.0f * std::numbers::pi_v<float> * kGustsPerLoop *
                                 static_cast<float>(i) / static_cast<float>(wind.size());
             wind[i] *= 0.6f + 0.4f * std::sin(phase);
         }
-        std::vector<Placed> parts{
-            {std::make_shared<const AudioClip>("", ClipSynth::kSampleRate, std::move(wind))}};
+        std::vector<Placed> parts{{std::move(wind)}};
         // A bird: two or three quick rising chirps, at a few places in the loop.
         struct Call {
             float at;
@@ -422,14 +411,13 @@ AudioClipPtr CueClips::Ambience() {
         for (const Call& call : {Call{0.7f, 3200.0f, 3}, Call{2.9f, 2600.0f, 2},
                                  Call{4.6f, 3600.0f, 3}, Call{6.4f, 2900.0f, 2}}) {
             for (int i = 0; i < call.chirps; ++i) {
-                parts.push_back(
-                    {ClipSynth::Shaped(*ClipSynth::Chirp("", call.pitch, call.pitch * 1.4f, 0.07f,
-                                                         Wave::Sine, 0.12f),
-                                       Strike(0.07f)),
-                     call.at + 0.11f * static_cast<float>(i)});
+                parts.push_back({ClipSynth::Shaped(ClipSynth::Chirp(call.pitch, call.pitch * 1.4f,
+                                                                    0.07f, Wave::Sine, 0.12f),
+                                                   Strike(0.07f)),
+                                 call.at + 0.11f * static_cast<float>(i)});
             }
         }
-        return Layer("ambience", parts);
+        return Mix(parts);
     }());
     return clip;
 }
@@ -470,75 +458,70 @@ float CueClips::Midi(int note) {
     return 440.0f * std::exp2(static_cast<float>(note - 69) / 12.0f);
 }
 
-AudioClipPtr CueClips::Bell(float frequency, float seconds, Wave wave, float amplitude) {
-    return ClipSynth::Shaped(*ClipSynth::Tone("", frequency, seconds, wave, amplitude),
-                             Strike(seconds));
+CueClips::Samples CueClips::Bell(float frequency, float seconds, Wave wave, float amplitude) {
+    return ClipSynth::Shaped(ClipSynth::Tone(frequency, seconds, wave, amplitude), Strike(seconds));
 }
 
-AudioClipPtr CueClips::Held(float frequency, float seconds, Wave wave, float amplitude) {
-    return ClipSynth::Shaped(*ClipSynth::Tone("", frequency, seconds, wave, amplitude),
+CueClips::Samples CueClips::Held(float frequency, float seconds, Wave wave, float amplitude) {
+    return ClipSynth::Shaped(ClipSynth::Tone(frequency, seconds, wave, amplitude),
                              Fade(0.01f, 0.03f));
 }
 
-AudioClipPtr CueClips::Silence(float seconds) {
-    return std::make_shared<const AudioClip>(
-        "", ClipSynth::kSampleRate, std::vector<float>(seconds > 0.0f ? Samples(seconds) : 0));
+CueClips::Samples CueClips::Silence(float seconds) {
+    return Samples(seconds > 0.0f ? SamplesIn(seconds) : 0);
 }
 
-AudioClipPtr CueClips::Layer(std::string name, const std::vector<Placed>& parts) {
-    return std::make_shared<const AudioClip>(std::move(name), ClipSynth::kSampleRate, Mix(parts));
-}
-
-std::vector<float> CueClips::Mix(const std::vector<Placed>& parts, std::size_t length) {
-    std::vector<float> mix(length, 0.0f);
+CueClips::Samples CueClips::Mix(const std::vector<Placed>& parts) {
+    Samples mix;
     for (const Placed& part : parts) {
-        const std::size_t start = Samples(part.at);
-        const std::vector<float>& samples = part.clip->Samples();
-        mix.resize(std::max(mix.size(), start + samples.size()), 0.0f);
-        for (std::size_t i = 0; i < samples.size(); ++i) {
-            mix[start + i] += samples[i];
-        }
+        Add(mix, part.samples, part.at);
     }
-    for (float& sample : mix) {
-        sample = std::clamp(sample, -1.0f, 1.0f);
-    }
+    HoldInRange(mix);
     return mix;
 }
 
-AudioClipPtr CueClips::LowPass(const AudioClip& clip, float cutoff) {
-    std::vector<float> samples = clip.Samples();
+void CueClips::Add(Samples& mix, const Samples& part, float at) {
+    const std::size_t start = SamplesIn(at);
+    mix.resize(std::max(mix.size(), start + part.size()), 0.0f);
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        mix[start + i] += part[i];
+    }
+}
+
+void CueClips::HoldInRange(Samples& samples) {
+    for (float& sample : samples) {
+        sample = std::clamp(sample, -1.0f, 1.0f);
+    }
+}
+
+CueClips::Samples CueClips::LowPass(Samples samples, float cutoff) {
     Filter(samples, cutoff, 0.0f);
-    return std::make_shared<const AudioClip>(clip.Name(), clip.SampleRate(), std::move(samples));
+    return samples;
 }
 
-AudioClipPtr CueClips::LoopedLowPass(const AudioClip& clip, float cutoff) {
+CueClips::Samples CueClips::LoopedLowPass(Samples samples, float cutoff) {
     // A first pass over a copy finds the state the filter is in at the end of the loop.
-    std::vector<float> warmUp = clip.Samples();
+    Samples warmUp = samples;
     const float end = Filter(warmUp, cutoff, 0.0f);
-    std::vector<float> samples = clip.Samples();
     Filter(samples, cutoff, end);
-    return std::make_shared<const AudioClip>(clip.Name(), clip.SampleRate(), std::move(samples));
+    return samples;
 }
 
-AudioClipPtr CueClips::Named(std::string name, const AudioClip& clip) {
-    return std::make_shared<const AudioClip>(std::move(name), clip.SampleRate(), clip.Samples());
+CueClips::Samples CueClips::Till(int firstNote, int secondNote) {
+    Samples clunk =
+        ClipSynth::Shaped(LowPass(ClipSynth::Noise(0.04f, 0.6f, 3), 1200.0f), Strike(0.04f));
+    return Mix({{std::move(clunk)},
+                {Bell(Midi(firstNote), 0.45f, Wave::Sine, 0.35f), 0.05f},
+                {Bell(Midi(secondNote), 0.5f, Wave::Sine, 0.35f), 0.15f}});
 }
 
-AudioClipPtr CueClips::Till(const std::string& name, int firstNote, int secondNote) {
-    const AudioClipPtr clunk =
-        ClipSynth::Shaped(*LowPass(*ClipSynth::Noise("", 0.04f, 0.6f, 3), 1200.0f), Strike(0.04f));
-    return Layer(name, {{clunk},
-                        {Bell(Midi(firstNote), 0.45f, Wave::Sine, 0.35f), 0.05f},
-                        {Bell(Midi(secondNote), 0.5f, Wave::Sine, 0.35f), 0.15f}});
-}
-
-AudioClipPtr CueClips::Rumble(const std::string& name, float fromFrequency, float toFrequency,
-                              Envelope envelope) {
+CueClips::Samples CueClips::Rumble(float fromFrequency, float toFrequency, Envelope envelope) {
     constexpr float kSeconds = 1.2f;
-    const AudioClipPtr motor = LowPass(
-        *ClipSynth::Chirp("", fromFrequency, toFrequency, kSeconds, Wave::Saw, 0.5f), 500.0f);
-    const AudioClipPtr knock = LowPass(*ClipSynth::Noise("", kSeconds, 0.3f, 5), 250.0f);
-    return ClipSynth::Shaped(*Layer(name, {{motor}, {knock}}), envelope);
+    return ClipSynth::Shaped(
+        Mix({{LowPass(ClipSynth::Chirp(fromFrequency, toFrequency, kSeconds, Wave::Saw, 0.5f),
+                      500.0f)},
+             {LowPass(ClipSynth::Noise(kSeconds, 0.3f, 5), 250.0f)}}),
+        envelope);
 }
 
 }  // namespace fw

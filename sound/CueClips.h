@@ -79,34 +79,34 @@ class CueClips {
     static float LoudestWindowRms(const AudioClip& clip);
 
   private:
+    using Samples = ClipSynth::Samples;
     struct Placed {
-        AudioClipPtr clip;
+        Samples samples;
         float at = 0.0f;  // seconds from the start
     };
 
-    static AudioClipPtr Normalised(const AudioClipPtr& clip);
-    static AudioClipPtr Normalised(std::string name, std::vector<float> samples);
+    // The samples at the cues' loudness, kept as a clip.
+    static AudioClipPtr Normalised(std::string name, Samples samples);
     // What takes the samples to the cues' loudness; 1 for silence.
-    static float Gain(const std::vector<float>& samples);
-    static float LoudestWindowRms(const std::vector<float>& samples);
+    static float Gain(const Samples& samples);
+    static float LoudestWindowRms(const Samples& samples);
     static float Midi(int note);
     // A note that strikes and dies away over its whole length.
-    static AudioClipPtr Bell(float frequency, float seconds, ClipSynth::Wave wave, float amplitude);
+    static Samples Bell(float frequency, float seconds, ClipSynth::Wave wave, float amplitude);
     // A note that holds, with short fades at both ends.
-    static AudioClipPtr Held(float frequency, float seconds, ClipSynth::Wave wave, float amplitude);
-    static AudioClipPtr Silence(float seconds);
+    static Samples Held(float frequency, float seconds, ClipSynth::Wave wave, float amplitude);
+    static Samples Silence(float seconds);
     // The parts summed, each from its start time, clipped to -1..1.
-    static AudioClipPtr Layer(std::string name, const std::vector<Placed>& parts);
-    // Likewise as bare samples, at least length of them.
-    static std::vector<float> Mix(const std::vector<Placed>& parts, std::size_t length = 0);
-    // One-pole low-pass. The looped form starts from the state the clip ends in, so a clip
+    static Samples Mix(const std::vector<Placed>& parts);
+    // Adds part into mix from at seconds on, lengthening mix where it is shorter.
+    static void Add(Samples& mix, const Samples& part, float at);
+    static void HoldInRange(Samples& samples);
+    // One-pole low-pass. The looped form starts from the state the samples end in, so a sound
     // that loops keeps its filter continuous across the wrap.
-    static AudioClipPtr LowPass(const AudioClip& clip, float cutoff);
-    static AudioClipPtr LoopedLowPass(const AudioClip& clip, float cutoff);
-    static AudioClipPtr Named(std::string name, const AudioClip& clip);
-    static AudioClipPtr Till(const std::string& name, int firstNote, int secondNote);
-    static AudioClipPtr Rumble(const std::string& name, float fromFrequency, float toFrequency,
-                               ClipSynth::Envelope envelope);
+    static Samples LowPass(Samples samples, float cutoff);
+    static Samples LoopedLowPass(Samples samples, float cutoff);
+    static Samples Till(int firstNote, int secondNote);
+    static Samples Rumble(float fromFrequency, float toFrequency, ClipSynth::Envelope envelope);
 };
 
 }  // namespace fw

@@ -110,7 +110,7 @@ void SdlAudioOutput::Limit(float* stereo, int frames) {
 }
 
 void SdlAudioOutput::RenderChannel(Channel& channel, float* stereo, int frames) {
-    const std::vector<float>& samples = channel.clip->Samples();
+    const std::vector<std::int16_t>& samples = channel.clip->Pcm();
     const auto length = static_cast<double>(samples.size());
     if (channel.held || samples.empty() || frames <= 0) {
         return;
@@ -132,7 +132,9 @@ void SdlAudioOutput::RenderChannel(Channel& channel, float* stereo, int frames) 
         const auto fraction = static_cast<float>(channel.position - static_cast<double>(index));
         const std::size_t next =
             index + 1 < samples.size() ? index + 1 : (channel.loop ? 0 : index);
-        const float sample = samples[index] + (samples[next] - samples[index]) * fraction;
+        const auto here = static_cast<float>(samples[index]);
+        const float sample =
+            (here + (static_cast<float>(samples[next]) - here) * fraction) / AudioClip::kFullScale;
         const float along = static_cast<float>(i + 1) / static_cast<float>(frames);
         const float gain = from + (to - from) * along;
         stereo[2 * i] += sample * gain;

@@ -3,19 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 
 namespace fw {
 
-AudioClipPtr ClipSynth::Tone(std::string name, float frequency, float seconds, Wave wave,
-                             float amplitude) {
-    return Chirp(std::move(name), frequency, frequency, seconds, wave, amplitude);
+ClipSynth::Samples ClipSynth::Tone(float frequency, float seconds, Wave wave, float amplitude) {
+    return Chirp(frequency, frequency, seconds, wave, amplitude);
 }
 
-AudioClipPtr ClipSynth::Chirp(std::string name, float fromFrequency, float toFrequency,
-                              float seconds, Wave wave, float amplitude) {
+ClipSynth::Samples ClipSynth::Chirp(float fromFrequency, float toFrequency, float seconds,
+                                    Wave wave, float amplitude) {
     const std::size_t count = SampleCount(seconds);
-    std::vector<float> samples(count);
+    Samples samples(count);
     // Accumulating the phase keeps the wave continuous while its pitch moves.
     double phase = 0.0;
     for (std::size_t i = 0; i < count; ++i) {
@@ -30,12 +28,11 @@ AudioClipPtr ClipSynth::Chirp(std::string name, float fromFrequency, float toFre
             phase = std::fmod(phase, 1.0);
         }
     }
-    return std::make_shared<const AudioClip>(std::move(name), kSampleRate, std::move(samples));
+    return samples;
 }
 
-AudioClipPtr ClipSynth::Noise(std::string name, float seconds, float amplitude,
-                              std::uint32_t seed) {
-    std::vector<float> samples(SampleCount(seconds));
+ClipSynth::Samples ClipSynth::Noise(float seconds, float amplitude, std::uint32_t seed) {
+    Samples samples(SampleCount(seconds));
     std::uint32_t state = seed ? seed : 1u;
     for (float& sample : samples) {
         // xorshift32: cheap, and the same on every platform.
@@ -44,13 +41,12 @@ AudioClipPtr ClipSynth::Noise(std::string name, float seconds, float amplitude,
         state ^= state << 5;
         sample = amplitude * (static_cast<float>(state) / 4294967295.0f * 2.0f - 1.0f);
     }
-    return std::make_shared<const AudioClip>(std::move(name), kSampleRate, std::move(samples));
+    return samples;
 }
 
-AudioClipPtr ClipSynth::Shaped(const AudioClip& clip, Envelope envelope) {
-    std::vector<float> samples = clip.Samples();
-    const float rate = static_cast<float>(clip.SampleRate());
-    const float length = clip.Length();
+ClipSynth::Samples ClipSynth::Shaped(Samples samples, Envelope envelope) {
+    const auto rate = static_cast<float>(kSampleRate);
+    const float length = static_cast<float>(samples.size()) / rate;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const float t = static_cast<float>(i) / rate;
         float gain = envelope.sustain;
@@ -66,19 +62,19 @@ AudioClipPtr ClipSynth::Shaped(const AudioClip& clip, Envelope envelope) {
         }
         samples[i] *= gain;
     }
-    return std::make_shared<const AudioClip>(clip.Name(), clip.SampleRate(), std::move(samples));
+    return samples;
 }
 
-AudioClipPtr ClipSynth::Sequence(std::string name, const std::vector<AudioClipPtr>& parts) {
-    std::vector<float> samples;
-    const int rate = parts.empty() ? kSampleRate : parts.front()->SampleRate();
-    for (const AudioClipPtr& part : parts) {
-        if (part->SampleRate() != rate) {
-            throw std::invalid_argument("ClipSynth::Sequence '" + name + "' mixes sample rates");
-        }
-        samples.insert(samples.end(), part->Samples().begin(), part->Samples().end());
+ClipSynth::Samples ClipSynth::Sequence(const std::vector<Samples>& parts) {
+    Samples samples;
+    for (const Samples& part : parts) {
+        samples.insert(samples.end(), part.begin(), part.end());
     }
-    return std::make_shared<const AudioClip>(std::move(name), rate, std::move(samples));
+    return samples;
+}
+
+AudioClipPtr ClipSynth::Clip(std::string name, const Samples& samples) {
+    return std::make_shared<const AudioClip>(std::move(name), kSampleRate, samples);
 }
 
 float ClipSynth::Oscillate(Wave wave, double phase) {

@@ -38,7 +38,8 @@ TEST(CueClipsTest, EveryCueIsShortAudibleAndMadeOnce) {
         if (make != &CueClips::Music) {
             EXPECT_LE(clip->Length(), 4.01f);
         }
-        const float peak = Peak(clip->Samples(), 0, clip->Samples().size());
+        const std::vector<float> samples = clip->Decoded();
+        const float peak = Peak(samples, 0, samples.size());
         EXPECT_GT(peak, 0.2f);
         EXPECT_LE(peak, 1.0f);
         EXPECT_EQ(make(), clip);
@@ -53,7 +54,7 @@ TEST(CueClipsTest, TunesThatCarryAMeaningMoveTheRightWay) {
     for (const Case& c :
          {Case{&CueClips::Ok, true}, Case{&CueClips::Cancel, false}, Case{&CueClips::Failed, false},
           Case{&CueClips::Revive, true}, Case{&CueClips::CoinsReceived, true}}) {
-        const std::vector<float>& samples = c.make()->Samples();
+        const std::vector<float> samples = c.make()->Decoded();
         SCOPED_TRACE(c.make()->Name());
         const std::size_t quarter = samples.size() / 4;
         const float early = Crossings(samples, 0, quarter);
@@ -64,15 +65,15 @@ TEST(CueClipsTest, TunesThatCarryAMeaningMoveTheRightWay) {
 }
 
 TEST(CueClipsTest, EngineRumbleSwellsOnStartAndDiesAwayOnStop) {
-    const std::vector<float>& on = CueClips::VehicleOn()->Samples();
-    const std::vector<float>& off = CueClips::VehicleOff()->Samples();
+    const std::vector<float> on = CueClips::VehicleOn()->Decoded();
+    const std::vector<float> off = CueClips::VehicleOff()->Decoded();
     const std::size_t tenth = on.size() / 10;
     EXPECT_LT(Peak(on, 0, tenth), Peak(on, 4 * tenth, 6 * tenth));
     EXPECT_GT(Peak(off, 0, 2 * tenth), 2.0f * Peak(off, 8 * tenth, 9 * tenth));
 }
 
 TEST(CueClipsTest, MusicRunsAMinuteWithSectionsThatDiffer) {
-    const std::vector<float>& music = CueClips::Music()->Samples();
+    const std::vector<float> music = CueClips::Music()->Decoded();
     ASSERT_GE(CueClips::Music()->Length(), 60.0f);
     EXPECT_NEAR(CueClips::Music()->Length(), 64.0f, 0.01f) << "whole bars, so the loop keeps time";
     const std::size_t section = music.size() / 4;
@@ -120,7 +121,7 @@ TEST(CueClipsTest, AMelodyNoteHeldOverEighthsRingsThroughThem) {
         int eighthsOn;  // how many eighths after the strike the note still sounds
         float frequency;
     };
-    const std::vector<float>& music = CueClips::Music()->Samples();
+    const std::vector<float> music = CueClips::Music()->Decoded();
     for (const Case& c : {Case{"second section's first bar", kSection, 1, 698.46f},
                           Case{"second section's close", kSection + 7 * kBar, 3, 523.25f},
                           Case{"last section's first bar", 3 * kSection, 1, 440.0f}}) {
@@ -134,7 +135,7 @@ TEST(CueClipsTest, AMelodyNoteHeldOverEighthsRingsThroughThem) {
 }
 
 TEST(CueClipsTest, EngineLoopWrapsWithoutAClick) {
-    const std::vector<float>& engine = CueClips::Engine()->Samples();
+    const std::vector<float> engine = CueClips::Engine()->Decoded();
     float largestStep = 0.0f;
     for (std::size_t i = 1; i < engine.size(); ++i) {
         largestStep = std::max(largestStep, std::abs(engine[i] - engine[i - 1]));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "backends/sdl/SdlAudioOutput.h"
@@ -9,6 +10,9 @@ namespace fw {
 namespace {
 
 constexpr int kRate = SdlAudioOutput::kPreferredRate;
+// Clips keep 16-bit samples, each within half a step of what it was made from; a sum or a
+// difference of two is within a step.
+constexpr float kRounding = 1.0f / AudioClip::kFullScale;
 
 // A clip whose every sample says where it is: sample i is i / count (at the device's rate
 // unless told otherwise), so the mixed output shows the playback position.
@@ -47,7 +51,7 @@ TEST_F(SdlAudioOutputTest, PlaysVoicesFromTheirPositionAndHoldsThemInPlace) {
     const AudioClipPtr clip = Ramp(1000);
     AudioVoice voice{1, clip, 1.0f, false, false, 0.0f};
     output.Mix({voice});
-    EXPECT_FLOAT_EQ(Next(100).back(), 0.099f);
+    EXPECT_NEAR(Next(100).back(), 0.099f, kRounding);
 
     voice.held = true;
     output.Mix({voice});
@@ -56,12 +60,12 @@ TEST_F(SdlAudioOutputTest, PlaysVoicesFromTheirPositionAndHoldsThemInPlace) {
     }
     voice.held = false;
     output.Mix({voice});
-    EXPECT_FLOAT_EQ(Next(1).front(), 0.1f) << "resumes where it was held";
+    EXPECT_NEAR(Next(1).front(), 0.1f, kRounding) << "resumes where it was held";
 
     // A voice the game started before the output saw it begins at its reported time.
     output.Mix({voice, AudioVoice{2, Ramp(kRate), 1.0f, false, false, 0.5f}});
     const float mixed = Next(1).front();
-    EXPECT_NEAR(mixed, 0.101f + 0.5f, 1e-4f);
+    EXPECT_NEAR(mixed, 0.101f + 0.5f, kRounding);
 
     output.Mix({});
     EXPECT_EQ(output.ChannelCount(), 0u);
@@ -71,13 +75,14 @@ TEST_F(SdlAudioOutputTest, PlaysVoicesFromTheirPositionAndHoldsThemInPlace) {
 TEST_F(SdlAudioOutputTest, PitchGlidesToItsNewSpeedOverOneBuffer) {
     AudioVoice voice{1, Ramp(10000), 1.0f, false, false, 0.0f, 2.0f};
     output.Mix({voice});
-    EXPECT_FLOAT_EQ(Next(100).back(), 0.0198f) << "twice as fast from the start";
+    EXPECT_NEAR(Next(100).back(), 0.0198f, kRounding) << "twice as fast from the start";
     voice.pitch = 1.0f;
     output.Mix({voice});
     const std::vector<float> glide = Next(100);
     // The step eases from 2 to 1 over the buffer: 150 samples on, not 100 or 200.
     EXPECT_NEAR(glide.back() - 0.0198f, 0.0150f, 2e-4f);
-    EXPECT_NEAR(Next(100).back() - glide.back(), 0.0100f, 1e-5f) << "then steady at the new pitch";
+    EXPECT_NEAR(Next(100).back() - glide.back(), 0.0100f, kRounding)
+        << "then steady at the new pitch";
 }
 
 TEST_F(SdlAudioOutputTest, OneShotsEndAndLoopsWrap) {
@@ -85,32 +90,50 @@ TEST_F(SdlAudioOutputTest, OneShotsEndAndLoopsWrap) {
                 AudioVoice{2, Ramp(10), 0.5f, true, false, 0.0f}});
     const std::vector<float> out = Next(25);
     // Frames 0-9 carry both voices; after that only the loop, starting over at 0.
-    EXPECT_FLOAT_EQ(out[9], 0.9f);
-    EXPECT_FLOAT_EQ(out[10], 0.0f);
-    EXPECT_FLOAT_EQ(out[13], 0.15f);
-    EXPECT_FLOAT_EQ(out[24], 0.2f);
+    EXPECT_NEAR(out[9], 0.9f, kRounding);
+    EXPECT_NEAR(out[10], 0.0f, kRounding);
+    EXPECT_NEAR(out[13], 0.15f, kRounding);
+    EXPECT_NEAR(out[24], 0.2f, kRounding);
 }
 
 TEST_F(SdlAudioOutputTest, ResamplesSlowerClipsByInterpolating) {
     output.Mix({AudioVoice{1, Ramp(100, kRate / 2), 1.0f, false, false, 0.0f}});
     const std::vector<float> out = Next(4);
-    EXPECT_FLOAT_EQ(out[1], 0.005f) << "half-way between the first two samples";
-    EXPECT_FLOAT_EQ(out[2], 0.01f);
+    EXPECT_NEAR(out[1], 0.005f, kRounding) << "half-way between the first two samples";
+    EXPECT_NEAR(out[2], 0.01f, kRounding);
 }
 
 TEST_F(SdlAudioOutputTest, VolumeChangesEaseOverOneBufferAndTheMixIsLimited) {
     AudioVoice voice{1, Level(0.5f, 10000), 1.0f, true, false, 0.0f};
     output.Mix({voice});
-    EXPECT_FLOAT_EQ(Next(8).front(), 0.5f);
+    EXPECT_NEAR(Next(8).front(), 0.5f, kRounding);
     voice.volume = 0.5f;
     output.Mix({voice});
     const std::vector<float> eased = Next(8);
     EXPECT_GT(eased.front(), 0.25f);
-    EXPECT_FLOAT_EQ(eased.back(), 0.25f);
+    EXPECT_NEAR(eased.back(), 0.25f, kRounding);
 
     output.Mix({AudioVoice{2, Level(0.8f, 100), 1.0f, false, false, 0.0f},
                 AudioVoice{3, Level(0.8f, 100), 1.0f, false, false, 0.0f}});
-    EXPECT_FLOAT_EQ(Next(1).front(), 1.0f);
+    EXPECT_NEAR(Next(1).front(), 1.0f, kRounding);
+}
+
+// At the device's rate and full volume the mixer hands on each sample as it was made, but for
+// the half step the clip rounded it by: the same sound as floats, in half the room.
+TEST_F(SdlAudioOutputTest, AClipPlaysBackWithinHalfAStepOfWhatItWasMadeFrom) {
+    constexpr int kCount = 2000;
+    std::vector<float> made;
+    for (int i = 0; i < kCount; ++i) {
+        made.push_back(std::sin(0.37f * static_cast<float>(i)) * (i % 2 == 0 ? 1.0f : 0.61f));
+    }
+    made.front() = 1.0f;
+    made.back() = -1.0f;
+    output.Mix({AudioVoice{1, std::make_shared<AudioClip>("made", kRate, made), 1.0f, false, false,
+                           0.0f}});
+    const std::vector<float> played = Next(kCount);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        ASSERT_NEAR(played[i], made[i], 0.5f / AudioClip::kFullScale + 1e-7f) << "sample " << i;
+    }
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ class AudioSourceTest : public ::testing::Test {
             GameObject& speakers = scene.CreateObject("Speakers");
             for (const char* name : {"Music", "Cue"}) {
                 scene.CreateObject(name, &speakers)
-                    .AddComponent<AudioSource>(ClipSynth::Tone(name, 440.0f, 1.0f));
+                    .AddComponent<AudioSource>(
+                        ClipSynth::Clip(name, ClipSynth::Tone(440.0f, 1.0f)));
             }
         });
         ASSERT_TRUE(game.Boot("s"));
@@ -224,8 +225,8 @@ TEST_F(AudioSourceTest, DestroyingAnObjectTakesOnlyItsOwnSources) {
         if (change.create) {
             GameObject& radio = scene.CreateObject(change.radio);
             for (const char* channel : {"Left", "Right"}) {
-                AudioSource& source =
-                    radio.AddComponent<AudioSource>(ClipSynth::Tone(channel, 220.0f, 1.0f));
+                AudioSource& source = radio.AddComponent<AudioSource>(
+                    ClipSynth::Clip(channel, ClipSynth::Tone(220.0f, 1.0f)));
                 standing.emplace_back(change.radio, &source);
             }
         } else {
