@@ -33,6 +33,9 @@ class Behaviour : public Component {
     Behaviour(const Behaviour& other);
     ~Behaviour() override;
 
+    Behaviour* AsBehaviour() final { return this; }
+    const Behaviour* AsBehaviour() const final { return this; }
+
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value);
     bool IsActiveAndEnabled() const;

@@ -4,6 +4,7 @@
 
 namespace fw {
 
+class Behaviour;
 class Engine;
 class GameObject;
 class Transform;
@@ -18,6 +19,11 @@ class Component {
     GameObject& Owner() const { return *owner; }
     Transform& GetTransform() const;
     Engine& GetEngine() const;
+
+    // The component as a behaviour, or null. The engine asks this of every component it walks;
+    // a virtual call costs far less than a cast.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
+    virtual const Behaviour* AsBehaviour() const { return nullptr; }
 
     // A copy for copying a template object; components that cannot be copied return null.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }

@@ -42,6 +42,29 @@ bool Engine::Boot(std::string_view sceneName) {
     return true;
 }
 
+EngineSystem* Engine::FindSystem(const std::type_info& kind) const {
+    for (const auto& [known, system] : systemsByType) {
+        if (known == &kind) {
+            return system;
+        }
+    }
+    for (const auto& [known, system] : systemsByType) {
+        if (*known == kind) {
+            return system;
+        }
+    }
+    return nullptr;
+}
+
+EngineSystem*& Engine::SystemSlot(const std::type_info& kind) {
+    for (auto& [known, system] : systemsByType) {
+        if (*known == kind) {
+            return system;
+        }
+    }
+    return systemsByType.emplace_back(&kind, nullptr).second;
+}
+
 void Engine::Step(float realDelta) {
     time.Advance(realDelta);
     input.BeginFrame();
@@ -132,7 +155,7 @@ void Engine::RunFixedSteps() {
 // ---- lifecycle -------------------------------------------------------------------------
 
 void Engine::OnAttached(Component& component) {
-    auto* b = dynamic_cast<Behaviour*>(&component);
+    Behaviour* b = component.AsBehaviour();
     if (!b) {
         return;
     }
@@ -155,7 +178,7 @@ void Engine::OnActivityChanged(GameObject& root) {
     }
     const std::size_t count = root.components.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(root.components[i].get())) {
+        if (Behaviour* b = root.components[i]->AsBehaviour()) {
             Reconcile(*b);
         }
     }
@@ -193,7 +216,7 @@ void Engine::Reconcile(Behaviour& b) {
 void Engine::ReconcileTree(GameObject& object) {
     const std::size_t count = object.components.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(object.components[i].get())) {
+        if (Behaviour* b = object.components[i]->AsBehaviour()) {
             Reconcile(*b);
         }
     }
@@ -228,8 +251,10 @@ std::shared_ptr<const AsyncLoad> Engine::LoadSceneAsync(std::string_view sceneNa
 }
 
 void Engine::SwitchScene(const std::string& name) {
-    for (GameObject* kept : persistentScene->Roots()) {
-        for (Behaviour* b : kept->GetComponentsInChildren<Behaviour>()) {
+    // Unload hooks may create or destroy objects.
+    const std::vector<GameObject*> kept = persistentScene->Roots();
+    for (GameObject* root : kept) {
+        for (Behaviour* b : root->GetComponentsInChildren<Behaviour>()) {
             if (b->awoken && !b->destroyed) {
                 b->OnSceneUnload();
             }
@@ -253,7 +278,9 @@ void Engine::BuildScene(const std::string& name) {
     activeScene = std::make_unique<Scene>(*this, name);
     (*registry.Find(name))(*activeScene);
     live = true;
-    for (GameObject* root : activeScene->Roots()) {
+    // Waking may create or destroy objects.
+    const std::vector<GameObject*> built = activeScene->Roots();
+    for (GameObject* root : built) {
         ReconcileTree(*root);
     }
 }
@@ -333,8 +360,8 @@ void Engine::MarkForDestruction(GameObject& object) {
     std::vector<GameObject*> subtree{&object};
     for (std::size_t i = 0; i < subtree.size(); ++i) {
         subtree[i]->destroyPending = true;
-        for (GameObject* child : subtree[i]->Children()) {
-            subtree.push_back(child);
+        for (const Transform* child : subtree[i]->GetTransform().Children()) {
+            subtree.push_back(&child->Owner());
         }
     }
     destroyQueue.push_back(&object);

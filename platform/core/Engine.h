@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -58,14 +58,14 @@ class Engine {
     template <class T>
     T& AddSystem(std::unique_ptr<T> system) {
         T& ref = *system;
-        systemsByType[std::type_index(typeid(T))] = system.get();
+        EngineSystem*& slot = SystemSlot(typeid(T));
+        slot = system.get();
         systems.push_back(std::move(system));
         return ref;
     }
     template <class T>
     T* System() const {
-        const auto it = systemsByType.find(std::type_index(typeid(T)));
-        return it == systemsByType.end() ? nullptr : static_cast<T*>(it->second);
+        return static_cast<T*>(FindSystem(typeid(T)));
     }
 
     // Scene switches happen at the end of the frame; an asynchronous one a frame later.
@@ -143,6 +143,8 @@ class Engine {
     void Arm(Routine::promise_type& promise);
     void Resume(Routine::Handle handle);
     void CopyChildren(const GameObject& from, GameObject& to);
+    EngineSystem* FindSystem(const std::type_info& kind) const;
+    EngineSystem*& SystemSlot(const std::type_info& kind);
 
     Services services;
     const SceneRegistry& registry;
@@ -153,7 +155,9 @@ class Engine {
     std::unique_ptr<Scene> persistentScene;
     FrameRenderer* renderer = nullptr;
     std::vector<std::unique_ptr<EngineSystem>> systems;
-    std::unordered_map<std::type_index, EngineSystem*> systemsByType;
+    // Few systems, asked for many times a frame: a short list compared by the kind's address
+    // first costs less than hashing the kind's name.
+    std::vector<std::pair<const std::type_info*, EngineSystem*>> systemsByType;
 
     std::vector<Behaviour*> behaviours;
     // The places in behaviours of those that were running when last looked; runningChanged

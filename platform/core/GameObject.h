@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -59,7 +60,7 @@ class GameObject {
         }
         T* first = nullptr;
         for (const auto& c : components) {
-            if ((first = dynamic_cast<T*>(c.get()))) {
+            if ((first = As<T>(*c))) {
                 break;
             }
         }
@@ -70,7 +71,7 @@ class GameObject {
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components) {
-            if (auto* match = dynamic_cast<T*>(c.get())) {
+            if (auto* match = As<T>(*c)) {
                 found.push_back(match);
             }
         }
@@ -102,6 +103,16 @@ class GameObject {
     friend class Engine;
     friend class Scene;
     friend class Transform;
+    // Behaviours are asked for on every walk of the engine and the interface: they answer
+    // without a cast.
+    template <class T>
+    static T* As(Component& component) {
+        if constexpr (std::is_same_v<std::remove_const_t<T>, Behaviour>) {
+            return component.AsBehaviour();
+        } else {
+            return dynamic_cast<T*>(&component);
+        }
+    }
     void RefreshHierarchyActivity();
     // Files the object in the name index of its level (its parent's children or its scene's
     // roots), where a walk of that level meets it, or takes it out. A child that has just been

@@ -31,8 +31,9 @@ class Scene {
     GameObject* Find(std::string_view path) const;
     // The first object with this tag, active or not.
     GameObject* FindWithTag(std::string_view tag) const;
-    // The objects without a parent, in the order of Objects().
-    std::vector<GameObject*> Roots() const { return roots; }
+    // The objects without a parent, in the order of Objects(). The list changes as roots come
+    // and go: a walk that may create or destroy objects walks a copy.
+    const std::vector<GameObject*>& Roots() const { return roots; }
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects; }
     // Ambient light and fog of this scene.
     Environment& GetEnvironment() { return environment; }

@@ -692,23 +692,57 @@ void PhysicsWorld::TakeMoves() {
         while (!below.empty()) {
             const Transform* next = below.back();
             below.pop_back();
-            for (const auto& component : next->Owner().Components()) {
-                if (const auto* collider = dynamic_cast<const Collider*>(component.get())) {
-                    if (ColliderRecord* record = Find(*collider)) {
-                        record->moved = true;
-                        MarkDue(*record);
-                    }
-                } else if (const auto* rigidbody =
-                               dynamic_cast<const Rigidbody*>(component.get())) {
-                    if (BodyRecord* body = Find(*rigidbody)) {
-                        body->moved = true;
-                    }
-                }
-            }
+            MarkMoved(next->Owner(), WatchedHere(*next));
             for (const Transform* child : next->Children()) {
                 if (child->WatchedBelow() > 0) {
                     below.push_back(child);
                 }
+            }
+        }
+    }
+}
+
+int PhysicsWorld::WatchedHere(const Transform& transform) {
+    int below = 0;
+    for (const Transform* child : transform.Children()) {
+        below += child->WatchedBelow();
+    }
+    return transform.WatchedBelow() - below;
+}
+
+void PhysicsWorld::MarkMoved(const GameObject& object, int watched) {
+    if (watched == 0) {
+        return;
+    }
+    // Most objects hold one collider, one body or both: their kept answers cover them, and
+    // only an object with more is searched component by component.
+    ColliderRecord* record = nullptr;
+    if (const auto* collider = object.GetComponent<Collider>()) {
+        record = Find(*collider);
+    }
+    BodyRecord* body = nullptr;
+    if (const auto* rigidbody = object.GetComponent<Rigidbody>()) {
+        body = Find(*rigidbody);
+    }
+    if ((record ? 1 : 0) + (body ? 1 : 0) == watched) {
+        if (record) {
+            record->moved = true;
+            MarkDue(*record);
+        }
+        if (body) {
+            body->moved = true;
+        }
+        return;
+    }
+    for (const auto& component : object.Components()) {
+        if (const auto* collider = dynamic_cast<const Collider*>(component.get())) {
+            if (ColliderRecord* found = Find(*collider)) {
+                found->moved = true;
+                MarkDue(*found);
+            }
+        } else if (const auto* rigidbody = dynamic_cast<const Rigidbody*>(component.get())) {
+            if (BodyRecord* found = Find(*rigidbody)) {
+                found->moved = true;
             }
         }
     }

@@ -30,6 +30,7 @@ class Engine;
 class GameObject;
 class PhysicsDriver;
 class Rigidbody;
+class Transform;
 
 // The Bullet world behind the colliders and rigid bodies of the loaded scenes. Each fixed step
 // (Engine: 0.02 s of scaled time) it pushes static and kinematic poses into Bullet, runs the
@@ -123,6 +124,9 @@ class PhysicsWorld : public EngineSystem {
     void KeepBroadphaseBalanced();
     // Marks the colliders and bodies on and below each transform that moved since the last look.
     void TakeMoves();
+    // The colliders and bodies registered on the transform's own object, not below it.
+    static int WatchedHere(const Transform& transform);
+    void MarkMoved(const GameObject& object, int watched);
     void Place(ColliderRecord& record);
     void PlaceStandalone(ColliderRecord& record, BodyRecord* body);
     void Unplace(ColliderRecord& record);

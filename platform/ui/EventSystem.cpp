@@ -31,8 +31,9 @@ bool TakesDrags(const Behaviour& b) {
 }
 
 bool Takers(const GameObject& object, Takes takes) {
-    for (const Behaviour* b : object.GetComponents<Behaviour>()) {
-        if (takes(*b)) {
+    for (const auto& component : object.Components()) {
+        const Behaviour* b = component->AsBehaviour();
+        if (b && takes(*b)) {
             return true;
         }
     }
@@ -45,8 +46,9 @@ bool Alive(const GameObject* object, Takes takes) {
 }
 
 bool DragsAtOnce(const GameObject& object) {
-    for (const Behaviour* b : object.GetComponents<Behaviour>()) {
-        if (TakesDrags(*b) && b->DragsAtOnce()) {
+    for (const auto& component : object.Components()) {
+        const Behaviour* b = component->AsBehaviour();
+        if (b && TakesDrags(*b) && b->DragsAtOnce()) {
             return true;
         }
     }

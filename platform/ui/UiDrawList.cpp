@@ -53,8 +53,8 @@ void Walk(GameObject& object, const UiFrame& parentFrame, const Rect& parentClip
     if (object.GetComponent<RectMask>()) {
         clip = clip.Intersect(frame.rect);
     }
-    for (GameObject* child : object.Children()) {
-        Walk(*child, frame, clip, layers, layer);
+    for (const Transform* child : object.GetTransform().Children()) {
+        Walk(child->Owner(), frame, clip, layers, layer);
     }
 }
 

@@ -7,9 +7,9 @@
 namespace fw {
 namespace {
 
-// A crate on a frame on a cart, a shed elsewhere, and a kinematic trolley with a crate of its
-// own under a handle, and a loose box floating: each collider sits some levels below what the
-// game moves.
+// A crate on a frame on a cart, a shed elsewhere, a kinematic trolley with a crate of its
+// own under a handle, a loose box floating, and a gate of two posts on one object: each
+// collider sits some levels below what the game moves.
 void BuildYard(Scene& scene) {
     GameObject& cart = scene.CreateObject("Cart");
     GameObject& frame = scene.CreateObject("Frame", &cart);
@@ -25,6 +25,10 @@ void BuildYard(Scene& scene) {
         .Owner()
         .AddComponent<Rigidbody>()
         .useGravity = false;
+    GameObject& gate = AddBox(scene, "Gate", {60.0f, 0.0f, 0.0f}, glm::vec3(1.0f)).Owner();
+    BoxCollider& post = gate.AddComponent<BoxCollider>();
+    post.SetSize(glm::vec3(1.0f));
+    post.SetCenter({5.0f, 0.0f, 0.0f});
 }
 
 // What a ray straight down at x meets, or null.
@@ -93,6 +97,11 @@ TEST(MovedColliderTest, TheWorldFollowsAMoveOnAnyLevelAboveACollider) {
              g.Object("Box").GetTransform().SetPosition({45.0f, 0.0f, 0.0f});
          },
          "Box", 40.0f, 45.0f},
+        {"the gate of two posts moved",
+         [](PhysicsGame& g) {
+             g.Object("Gate").GetTransform().SetPosition({70.0f, 0.0f, 0.0f});
+         },
+         "Gate", 65.0f, 75.0f},
     };
     for (const Case& c : cases) {
         PhysicsGame game(BuildYard);
