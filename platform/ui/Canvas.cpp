@@ -42,6 +42,49 @@ float Canvas::ScaleFactor() const {
     if (root != this) {
         return root ? root->ScaleFactor() : 1.0f;
     }
+    return RootPlacement().unitScale.x;
+}
+
+Rect Canvas::PixelRect() const {
+    if (IsRoot()) {
+        return RootPlacement().rect;
+    }
+    return RectTransform::FrameOf(Owner()).rect;
+}
+
+Canvas::RootInputs Canvas::CurrentRootInputs() const {
+    RootInputs inputs;
+    if (const Device* device = GetEngine().GetServices().device) {
+        inputs.screen = device->ScreenSize();
+        inputs.safeArea = device->SafeArea();
+        inputs.dpi = device->Dpi();
+        inputs.hasDevice = true;
+    }
+    inputs.guide = GetEngine().System<LayoutGuide>();
+    inputs.layoutRevision = inputs.guide ? inputs.guide->Revision() : 0;
+    inputs.referenceResolution = referenceResolution;
+    inputs.matchWidthOrHeight = matchWidthOrHeight;
+    inputs.leastRoom = leastRoom;
+    return inputs;
+}
+
+const UiFrame& Canvas::RootPlacement() const {
+    const RootInputs inputs = CurrentRootInputs();
+    if (placedFor != inputs) {
+        const Rect area = UsableArea();
+        placement = UiFrame{area, glm::vec2(FittedScale(area))};
+        placedFor = inputs;
+    }
+    return placement;
+}
+
+Rect Canvas::UsableArea() const {
+    const LayoutGuide* guide = GetEngine().System<LayoutGuide>();
+    const bool hasDevice = GetEngine().GetServices().device != nullptr;
+    return guide && hasDevice ? guide->UsableArea() : Rect{glm::vec2(0.0f), ScreenSize()};
+}
+
+float Canvas::FittedScale(const Rect& area) const {
     const glm::vec2 screen = ScreenSize();
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.x <= 0.0f ||
         screen.y <= 0.0f) {
@@ -58,22 +101,12 @@ float Canvas::ScaleFactor() const {
     const float dense = dpi > 0.0f ? dpi / kBaselineDpi * kLeastDpPerUnit : 0.0f;
     const float fitted = std::max(dense, std::exp2(logWidth + (logHeight - logWidth) * match));
     float scaled = fitted * uiScale;
-    const glm::vec2 area = PixelRect().size;
     for (int i = 0; i < 2; ++i) {
         if (leastRoom[i] > 0.0f) {
-            scaled = std::min(scaled, area[i] / leastRoom[i]);
+            scaled = std::min(scaled, area.size[i] / leastRoom[i]);
         }
     }
     return std::max(fitted, scaled);
-}
-
-Rect Canvas::PixelRect() const {
-    if (IsRoot()) {
-        const LayoutGuide* guide = GetEngine().System<LayoutGuide>();
-        const bool hasDevice = GetEngine().GetServices().device != nullptr;
-        return guide && hasDevice ? guide->UsableArea() : Rect{glm::vec2(0.0f), ScreenSize()};
-    }
-    return RectTransform::FrameOf(Owner()).rect;
 }
 
 const Canvas* Canvas::RootCanvas() const {

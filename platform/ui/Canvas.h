@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <optional>
 
 #include "platform/core/Component.h"
 #include "platform/ui/UiFrame.h"
 
 namespace fw {
+
+class LayoutGuide;
 
 // The root of a UI tree. A canvas on a root object covers the whole screen and scales its
 // reference resolution to the screen: the scale follows the width (match 0), the height
@@ -54,7 +58,30 @@ class Canvas : public Cloneable<Canvas, Component> {
     UiFrame RootFrame() const;
 
   private:
+    // What a root canvas's placement is worked out from; it is worked out again only when one
+    // of these changed, since every rectangle under the canvas asks for it.
+    struct RootInputs {
+        glm::ivec2 screen{0};
+        glm::vec4 safeArea{0.0f};
+        float dpi = 0.0f;
+        bool hasDevice = false;
+        const LayoutGuide* guide = nullptr;
+        std::uint64_t layoutRevision = 0;
+        glm::vec2 referenceResolution{0.0f};
+        float matchWidthOrHeight = 0.0f;
+        glm::vec2 leastRoom{0.0f};
+        bool operator==(const RootInputs&) const = default;
+    };
+
+    RootInputs CurrentRootInputs() const;
+    // The area and the scale of a root canvas.
+    const UiFrame& RootPlacement() const;
+    Rect UsableArea() const;
+    float FittedScale(const Rect& area) const;
+
     std::uint64_t serial;
+    mutable std::optional<RootInputs> placedFor;
+    mutable UiFrame placement;
 };
 
 }  // namespace fw

@@ -1,6 +1,9 @@
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "UiTest.h"
+#include "platform/ui/LayoutGuide.h"
 
 namespace fw {
 namespace {
@@ -39,6 +42,56 @@ TEST_F(RectTransformTest, CanvasScalesItsReferenceResolutionToTheScreen) {
         game.Device().SetDpi(c.dpi);
         EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-5f);
         ExpectRect(canvas.PixelRect(), Rect{{0, 0}, glm::vec2(c.screen)});
+    }
+}
+
+// A canvas that has been asked before agrees with one made just now after each change of what
+// its scale and area come from, one change at a time.
+TEST_F(RectTransformTest, CanvasFollowsEveryChangeOfWhatItIsPlacedBy) {
+    struct Step {
+        const char* name;
+        std::function<void(Canvas&)> change;
+    };
+    Boot([](Scene& scene) { MakeCanvas(scene); });
+    Canvas& canvas = *game.Find("Canvas")->GetComponent<Canvas>();
+    LayoutGuide& guide = *game.GetEngine().System<LayoutGuide>();
+    const std::vector<Step> steps{
+        {"wider screen",
+         [&](Canvas&) {
+             game.Device().SetScreenSize({2400, 1080});
+         }},
+        {"safe insets",
+         [&](Canvas&) {
+             game.Device().SetSafeInsets({100, 0, 100, 0});
+         }},
+        {"ui scale", [&](Canvas&) { guide.SetUiScale(1.5f); }},
+        {"banner strip", [&](Canvas&) { guide.SetBannerStrip(200.0f); }},
+        {"least room",
+         [](Canvas& c) {
+             c.leastRoom = {1100.0f, 400.0f};
+         }},
+        {"match width", [](Canvas& c) { c.matchWidthOrHeight = 0.0f; }},
+        {"reference size",
+         [](Canvas& c) {
+             c.referenceResolution = {1280.0f, 720.0f};
+         }},
+        {"dense screen", [&](Canvas&) { game.Device().SetDpi(960.0f); }},
+    };
+    float lastScale = canvas.ScaleFactor();
+    Rect lastRect = canvas.PixelRect();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(canvas);
+        Canvas& fresh = game.GetEngine().ActiveScene().CreateObject("Fresh").AddComponent<Canvas>();
+        fresh.referenceResolution = canvas.referenceResolution;
+        fresh.matchWidthOrHeight = canvas.matchWidthOrHeight;
+        fresh.leastRoom = canvas.leastRoom;
+        EXPECT_FLOAT_EQ(canvas.ScaleFactor(), fresh.ScaleFactor());
+        ExpectRect(canvas.PixelRect(), fresh.PixelRect());
+        // Every step moves the placement, so a canvas that kept its old one shows.
+        EXPECT_TRUE(canvas.ScaleFactor() != lastScale || canvas.PixelRect().size != lastRect.size);
+        lastScale = canvas.ScaleFactor();
+        lastRect = canvas.PixelRect();
     }
 }
 
