@@ -14,7 +14,9 @@ constexpr glm::vec2 kAtTop{0.0f, -64.0f};
 void FieldProgressBar::Start() {
     auto* rect = progressbar ? progressbar->GetComponent<RectTransform>() : nullptr;
     if (rect) {
-        rect->anchoredPosition = bannerAd && bannerAd->ActiveInHierarchy() ? kBelowBanner : kAtTop;
+        // Only its height: across, it keeps the place its HUD gave it.
+        rect->anchoredPosition.y =
+            (bannerAd && bannerAd->ActiveInHierarchy() ? kBelowBanner : kAtTop).y;
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "ads/YandexBanner.h"
 #include "gameplay/GameController.h"
+#include "gameplay/UIManager.h"
 #include "gameplay/VehicleRescue.h"
 #include "hub/GameManager.h"
 #include "platform/core/Engine.h"
@@ -36,6 +37,8 @@ constexpr float kSettleSeconds = 2.5f;
 constexpr int kDepth = 2;
 constexpr float kReviveHoldBack = 5.0f;
 constexpr float kCompletionHoldBack = 3.5f;
+// After the field's words and the interstitial, what to do next comes up.
+constexpr float kWayOnComes = 1.5f;
 constexpr float kOnItsSide = 100.0f;  // degrees of roll
 
 const Keys kHintsSeen = {{"StartBoarding", 1},    {"StoreBoarding", 1},  {"CoinsBoarding", 1},
@@ -127,6 +130,29 @@ std::vector<LayoutCheck::Moment> LayoutCheck::Moments() {
              }
              // The card comes up after the camera's turn and holds its buttons back a moment.
              Settle(game, kCompletionHoldBack);
+         }},
+        // Backing onto the seeder, whose words are the longest of the machines'.
+        {"attach machine", "gameplay", With(rich, {{"Mission", 1}, {"Level", 3}}),
+         [](PlayedGame&) {
+             if (GameController::instance) {
+                 GameController::instance->AttachMachineHelp();
+             }
+         }},
+        // Into the field with the water cannon, the longest of the fields' words; the way on
+        // comes up after the interstitial.
+        {"field entrance", "gameplay", With(rich, {{"Mission", 1}, {"Level", 4}}),
+         [](PlayedGame&) {
+             if (UIManager::instance && GameController::instance) {
+                 UIManager::instance->fieldGuidelinesPanel->SetActive(true);
+                 GameController::instance->FieldEnterText();
+             }
+         }},
+        {"field guidelines", "gameplay", With(rich, {{"Mission", 1}, {"Level", 4}}),
+         [](PlayedGame& game) {
+             if (GameController::instance) {
+                 GameController::instance->FieldEnter();
+             }
+             Settle(game, kWayOnComes);
          }},
         // The tractor lies on its side, so the offer to reset it shows; its drive, which would
         // set it upright, is held still.

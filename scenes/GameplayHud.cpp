@@ -23,7 +23,6 @@
 #include "scenes/SoundRig.h"
 #include "scenes/UiKit.h"
 #include "ui/ButtonDelay.h"
-#include "ui/PopIn.h"
 
 namespace fw {
 
@@ -82,7 +81,6 @@ constexpr glm::vec4 kCruiseGrey{0.80f, 0.82f, 0.85f, 0.95f};
 constexpr glm::vec4 kCruiseLit{0.45f, 0.95f, 0.40f, 1.0f};
 constexpr glm::vec4 kLeverBlue{0.30f, 0.55f, 0.90f, 0.95f};
 constexpr glm::vec4 kAlertRed{0.75f, 0.15f, 0.12f, 0.92f};
-constexpr glm::vec4 kGifBack{0.95f, 0.90f, 0.70f, 1.0f};
 constexpr glm::vec4 kCoinGold{1.0f, 0.82f, 0.15f, 1.0f};
 constexpr glm::vec4 kFailedRed{0.95f, 0.35f, 0.30f, 1.0f};
 
@@ -100,8 +98,11 @@ constexpr UiKit::Box kCruiseBox{UiKit::kBottomRight, {-30, 255}, {200, 80}};
 constexpr UiKit::Box kLeverBox{UiKit::kBottomRight, {-470, 30}, {200, 200}};
 constexpr UiKit::Box kPauseBox{UiKit::kTopRight, {-40, -40}, {120, 120}};
 constexpr UiKit::Box kCameraBox{UiKit::kTopRight, {-175, -40}, {120, 120}};
-constexpr UiKit::Box kClockBox{UiKit::kTop, {0, -30}, {300, 110}};
-constexpr UiKit::Box kProgressBox{UiKit::kTop, {0, -155}, {320, 90}};
+// The clock and the progress under it lean right of the middle, towards CAM and pause, which
+// take less of the top than the wallet: at the HUD's least room they stay clear of the wallet.
+constexpr float kClockLean = 60.0f;
+constexpr UiKit::Box kClockBox{UiKit::kTop, {kClockLean, -30}, {300, 110}};
+constexpr UiKit::Box kProgressBox{UiKit::kTop, {kClockLean, -155}, {320, 90}};
 constexpr glm::vec2 kProgressInner{280, 36};
 // The coin icon before the coins and a small caption before the loan, each amount read from the
 // left after its sign; the wallet is wider by the signs' room.
@@ -153,6 +154,30 @@ constexpr UiKit::Box kMissionCard{UiKit::kCentre, {0, 0}, {1200, 480}};
 constexpr glm::vec2 kMissionRoom{1240.0f, 520.0f};
 constexpr UiKit::Box kAllDoneCard{UiKit::kCentre, {0, 10}, {1500, 500}};
 constexpr glm::vec2 kAllDoneRoom{1540.0f, 560.0f};
+// The field's helpers stand on cards too: what to do in ink across the top, then (for a machine
+// to back onto) its picture at the left, the rent it cost at the right and OK below them.
+constexpr float kCardWordsFont = 50.0f;
+constexpr UiKit::Box kAttachCard{UiKit::kCentre, {0, 0}, {1300, 560}};
+constexpr glm::vec2 kAttachRoom{1340.0f, 600.0f};
+constexpr UiKit::Box kAttachWords{UiKit::kCentre, {0, 190}, {1200, 150}};
+constexpr UiKit::Box kAttachPicture{UiKit::kCentre, {-330, -70}, {400, 260}};
+constexpr UiKit::Box kPictureArrow{UiKit::kCentre, {0, 0}, {160, 160}};
+constexpr glm::vec3 kPictureBob{0.0f, -30.0f, 0.0f};
+constexpr float kPictureBobPeriod = 1.2f;
+constexpr glm::vec4 kPictureBack = Palette::kCream;
+constexpr UiKit::Box kAttachRentCaption{UiKit::kCentre, {250, 30}, {460, 60}};
+constexpr UiKit::Box kAttachRentIcon{UiKit::kCentre, {110, -40}, {64, 64}};
+constexpr UiKit::Box kAttachRentAmount{UiKit::kCentre, {310, -40}, {300, 70}};
+constexpr float kAttachRentFont = 38.0f;
+constexpr float kAttachRentAmountFont = 52.0f;
+constexpr UiKit::Box kAttachOk{UiKit::kCentre, {250, -160}, {420, 120}};
+constexpr UiKit::Box kFieldCard{UiKit::kCentre, {0, 0}, {1300, 340}};
+constexpr glm::vec2 kFieldRoom{1340.0f, 380.0f};
+constexpr UiKit::Box kFieldWords{UiKit::kCentre, {0, 0}, {1200, 260}};
+constexpr UiKit::Box kNextCard{UiKit::kCentre, {0, 0}, {1300, 460}};
+constexpr glm::vec2 kNextRoom{1340.0f, 500.0f};
+constexpr UiKit::Box kNextWords{UiKit::kCentre, {0, 85}, {1200, 200}};
+constexpr UiKit::Box kNextOk{UiKit::kCentre, {0, -130}, {420, 120}};
 const char* const kProgressStartText = "00% Completed";
 const char* const kGifNames[] = {"PloughGif", "SeederGif", "FertilizerGif", "CanonGif",
                                  "SprayerGif"};
@@ -309,46 +334,49 @@ void GameplayHud::BuildWorkControls(GameObject& panel, GameController& game, UIM
 }
 
 void GameplayHud::BuildFieldPanels(GameObject& canvas, GameController& game, UIManager& hud) {
-    GameObject& attach = UiKit::FullPanel(canvas, "AttachMachinePanel");
-    attach.AddComponent<PopIn>();
+    GameObject& attach = UiKit::CardPanel(canvas, "AttachMachinePanel", kAttachCard, kAttachRoom);
     hud.attachMachinePanel = &attach;
-    game.attachMachineText = &UiKit::AddText(attach, "AttachMachineText",
-                                             {UiKit::kTop, {0, -120}, {1500, 200}}, "", 52.0f);
-    UiKit::AddText(attach, "RentLabel", {UiKit::kCentre, {-200, -120}, {500, 70}}, kAttachRentLabel,
-                   40.0f);
-    hud.attachMachineRent = &UiKit::AddText(attach, "AttachMachineRent",
-                                            {UiKit::kCentre, {200, -120}, {300, 70}}, "0", 44.0f);
+    game.attachMachineText = &UiKit::AddText(attach, "AttachMachineText", kAttachWords, "",
+                                             kCardWordsFont, Palette::kInk);
+    UiKit::AddText(attach, "RentLabel", kAttachRentCaption, kAttachRentLabel, kAttachRentFont,
+                   Palette::kInkQuiet);
+    UiKit::AddIcon(attach, "RentIcon", kAttachRentIcon, "IconCoin");
+    hud.attachMachineRent = &UiKit::AddText(attach, "AttachMachineRent", kAttachRentAmount, "0",
+                                            kAttachRentAmountFont, Palette::kInk);
+    hud.attachMachineRent->alignment = TextAlignment::MiddleLeft;
+    hud.attachMachineRent->bold = true;
     GameObject** gifs[] = {&game.plough_Gif, &game.seeder_Gif, &game.fertilizer_Gif,
                            &game.canon_Gif, &game.sprayer_Gif};
     for (int i = 0; i < 5; ++i) {
-        GameObject& gif =
-            UiKit::Panel(attach, kGifNames[i], {UiKit::kCentre, {0, 90}, {420, 240}}, kGifBack);
-        gif.GetComponent<Image>()->sprite = kGifNames[i];
-        gif.AddComponent<Animation>().SetBob({0.0f, 14.0f, 0.0f}, 1.2f);
+        GameObject& gif = UiKit::Panel(attach, kGifNames[i], kAttachPicture, kPictureBack);
+        gif.GetComponent<Image>()->sprite = UiKit::kSurfaceSprite;
+        gif.GetComponent<Image>()->raycastTarget = false;
+        // Back onto the machine: an arrow that keeps backing down.
+        GameObject& arrow = UiKit::Panel(gif, "Back", kPictureArrow, Palette::kButton);
+        arrow.GetComponent<Image>()->sprite = "ArrowDown";
+        arrow.GetComponent<Image>()->raycastTarget = false;
+        arrow.AddComponent<Animation>().SetBob(kPictureBob, kPictureBobPeriod);
         gif.SetActive(false);
         *gifs[i] = &gif;
     }
-    UiKit::BindBack(
-        UiKit::BindAction(UiKit::AddButton(attach, "Close", {UiKit::kCentre, {0, -300}, {420, 120}},
-                                           "OK", [&game] { game.AttachMachineHelpClose(); }),
-                          Action::Confirm));
+    UiKit::BindBack(UiKit::BindAction(UiKit::AddButton(attach, "Close", kAttachOk, "OK",
+                                                       [&game] { game.AttachMachineHelpClose(); }),
+                                      Action::Confirm));
     attach.SetActive(false);
 
-    GameObject& guidelines = UiKit::FullPanel(canvas, "FieldGuidelinesPanel");
-    guidelines.AddComponent<PopIn>();
+    GameObject& guidelines =
+        UiKit::CardPanel(canvas, "FieldGuidelinesPanel", kFieldCard, kFieldRoom);
     hud.fieldGuidelinesPanel = &guidelines;
-    hud.fieldEnterText = &UiKit::AddText(guidelines, "FieldEnterText",
-                                         {UiKit::kCentre, {0, 0}, {1500, 300}}, "", 56.0f);
+    hud.fieldEnterText = &UiKit::AddText(guidelines, "FieldEnterText", kFieldWords, "",
+                                         kCardWordsFont, Palette::kInk);
     guidelines.SetActive(false);
 
-    GameObject& next = UiKit::FullPanel(canvas, "NextGuidelinesPanel");
-    next.AddComponent<PopIn>();
+    GameObject& next = UiKit::CardPanel(canvas, "NextGuidelinesPanel", kNextCard, kNextRoom);
     hud.NextGuidelinesPanel = &next;
-    UiKit::AddText(next, "Text", {UiKit::kCentre, {0, 80}, {1500, 240}}, kNextGuidelinesText,
-                   52.0f);
+    UiKit::AddText(next, "Text", kNextWords, kNextGuidelinesText, kCardWordsFont, Palette::kInk);
     UiKit::BindBack(
-        UiKit::BindAction(UiKit::AddButton(next, "Close", {UiKit::kCentre, {0, -220}, {420, 120}},
-                                           "OK", [&game] { game.FieldGuidelinesPanelClose(); }),
+        UiKit::BindAction(UiKit::AddButton(next, "Close", kNextOk, "OK",
+                                           [&game] { game.FieldGuidelinesPanelClose(); }),
                           Action::Confirm));
     next.SetActive(false);
 

@@ -200,6 +200,27 @@ TEST_F(CompletionTest, EverythingOnEachCardStandsOnIt) {
              own.game.Step(2);
          },
          "MainMenu"},
+        {"AttachMachinePanel",
+         {{"Mission", 1}, {"Level", 3}, {"Rent", 640}},
+         [](OwnPlay& own) {
+             GameController::instance->AttachMachineHelp();
+             own.game.StepSeconds(0.5f);
+         },
+         "FertilizerGif/Back"},
+        {"FieldGuidelinesPanel",
+         {{"Mission", 1}, {"Level", 4}},
+         [](OwnPlay& own) {
+             GameController::instance->FieldEnter();
+             own.game.StepSeconds(0.5f);
+         },
+         "FieldEnterText"},
+        {"NextGuidelinesPanel",
+         {{"Mission", 1}, {"Level", 4}},
+         [](OwnPlay& own) {
+             GameController::instance->FieldEnter();
+             own.game.StepSeconds(3.5f);
+         },
+         "Close"},
         {"MissionCompletedPanel", {{"Mission", 2}, {"Level", 7}}, completeAndGoOn, "Missions"},
         {"AllMissionCompleted", {{"Mission", 5}, {"Level", 7}}, completeAndGoOn, "MainMenu"},
     };
