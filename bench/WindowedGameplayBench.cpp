@@ -5,7 +5,8 @@
 // can do on this machine, the yardstick for the ratio; Medium once more with every particle
 // effect flying in turn with none, for what the effects cost. Then the same again with a busy
 // thread on every core, as when the phone is doing something else. Prints tables to compare with
-// the last run.
+// the last run. With --adaptive-loaded N, only the adaptive row on the loaded machine, N times:
+// how reliably it holds its target.
 
 #include <epoxy/gl.h>
 
@@ -261,6 +262,22 @@ void PrintRow(const char* name, const Stats& s, const Stats* clear, const char* 
     }
 }
 
+// The level the game starts at, paced to its target, fixed or adapting from there.
+bool PacedRow(DesktopSession& session, Play& play, bool adaptive) {
+    if (!play.Start(kPlayedLevel, kPlayedFrameRate, adaptive)) {
+        return false;
+    }
+    const QualitySettings& quality = *session.GetEngine().System<QualitySettings>();
+    const auto [s, moves] = Paced(play, quality);
+    char note[128];
+    std::snprintf(note, sizeof note,
+                  "%.0f%% of its %d fps target; ended at step %d of %d, %d moves measured",
+                  100.0 * s.fps / kPlayedFrameRate, kPlayedFrameRate, quality.SavingsInForce(),
+                  static_cast<int>(quality.Savings().size()), moves);
+    PrintRow(adaptive ? "adaptive from High" : "High fixed, paced", s, nullptr, note);
+    return true;
+}
+
 bool RunTable(DesktopSession& session, const char* title) {
     PrintHeader(title);
     Play play(session);
@@ -281,17 +298,9 @@ bool RunTable(DesktopSession& session, const char* title) {
     PrintRow("Medium, no effects", still, nullptr, "");
     PrintRow("Medium, all effects", flying, nullptr, note);
     for (const bool adaptive : {false, true}) {
-        if (!play.Start(kPlayedLevel, kPlayedFrameRate, adaptive)) {
+        if (!PacedRow(session, play, adaptive)) {
             return false;
         }
-        const QualitySettings& quality = *session.GetEngine().System<QualitySettings>();
-        const auto [s, moves] = Paced(play, quality);
-        char note[128];
-        std::snprintf(note, sizeof note,
-                      "%.0f%% of its %d fps target; ended at step %d of %d, %d moves measured",
-                      100.0 * s.fps / kPlayedFrameRate, kPlayedFrameRate, quality.SavingsInForce(),
-                      static_cast<int>(quality.Savings().size()), moves);
-        PrintRow(adaptive ? "adaptive from High" : "High fixed, paced", s, nullptr, note);
     }
     return true;
 }
@@ -325,7 +334,23 @@ class BusyMachine {
     std::vector<std::thread> threads;
 };
 
-int Run() {
+// Only the adaptive row on the loaded machine, that many times: how reliably it holds.
+bool RunAdaptiveLoaded(DesktopSession& session, int runs) {
+    BusyMachine busy;
+    char title[96];
+    std::snprintf(title, sizeof title, "adaptive from High, loaded machine (%zu busy threads)",
+                  busy.Threads());
+    PrintHeader(title);
+    Play play(session);
+    for (int run = 0; run < runs; ++run) {
+        if (!PacedRow(session, play, true)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int Run(int adaptiveRuns) {
     VirtualDisplay display;
     if (!VirtualDisplay::Available()) {
         std::printf("WindowedGameplayBench: Xvfb is not installed; nothing measured\n");
@@ -360,6 +385,9 @@ int Run() {
                 kMission, kLevel, kWindow.x, kWindow.y,
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
                 std::thread::hardware_concurrency());
+    if (adaptiveRuns > 0) {
+        return RunAdaptiveLoaded(session, adaptiveRuns) ? 0 : 1;
+    }
     if (!RunTable(session, "quiet machine")) {
         std::fprintf(stderr, "WindowedGameplayBench: the gameplay scene did not start\n");
         return 1;
@@ -373,6 +401,7 @@ int Run() {
 }  // namespace
 }  // namespace fw
 
-int main() {
-    return fw::Run();
+int main(int argc, char** argv) {
+    const bool adaptiveOnly = argc == 3 && std::string(argv[1]) == "--adaptive-loaded";
+    return fw::Run(adaptiveOnly ? std::max(1, std::atoi(argv[2])) : 0);
 }

@@ -126,7 +126,7 @@ std::string DebugOverlay::DescribeQuality(const QualitySettings& quality) {
     char line[256];
     std::snprintf(line, sizeof line,
                   "%s quality, adaptive to %d fps: step %d of %d%s%s\n"
-                  "load %.2f, %.0f%% of the rate held, one step up %.2f, room %.1f of %.0f s: "
+                  "load %.2f, %.0f%% of the rate held, one step up %.2f, room %.1f of %.0f s\n"
                   "%s%s%s",
                   level.c_str(), quality.TargetFrameRate(), rule.Step(), rule.Steps(),
                   given.empty() ? "" : ", ", given.c_str(), rule.Load(), 100.0 * rule.HeldShare(),

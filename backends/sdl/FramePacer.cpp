@@ -8,15 +8,22 @@
 namespace fw {
 
 void FramePacer::Pace(double seconds) {
-    const Uint64 now = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    due = (due == 0 ? now : due) + static_cast<Uint64>(seconds * frequency);
-    if (now >= due) {
-        due = now;
-        return;
+    const std::uint64_t wait =
+        WaitAt(SDL_GetPerformanceCounter(), static_cast<std::uint64_t>(seconds * frequency));
+    if (wait > 0) {
+        std::this_thread::sleep_for(
+            std::chrono::duration<double>(static_cast<double>(wait) / frequency));
     }
-    std::this_thread::sleep_for(
-        std::chrono::duration<double>(static_cast<double>(due - now) / frequency));
+}
+
+std::uint64_t FramePacer::WaitAt(std::uint64_t now, std::uint64_t length) {
+    due = (due == 0 ? now : due) + length;
+    if (now >= due + length) {
+        due = now;
+        return 0;
+    }
+    return now >= due ? 0 : due - now;
 }
 
 }  // namespace fw

@@ -29,7 +29,7 @@ TEST(DebugOverlayTest, TheQualityLineSaysWhatTheRuleDoesAndWhy) {
     const std::vector<Case> cases{
         {"the player's fixed level", false, {{0.05, 0.05, 3.0}}, {"High quality, fixed"}},
         {"just started", true, {{0.02, 0.025, 0.5}}, {"step 0 of 7", "measuring"}},
-        {"holding with room to spare", true, {{0.02, 0.025, 1.5}}, {"step 0 of 7", ": holding"}},
+        {"holding with room to spare", true, {{0.02, 0.025, 1.5}}, {"step 0 of 7", "\nholding"}},
         {"twice over budget: two steps at once",
          true,
          {{0.05, 0.05, 1.1}},
@@ -51,7 +51,7 @@ TEST(DebugOverlayTest, TheQualityLineSaysWhatTheRuleDoesAndWhy) {
         {"given back, so the next try waits longer",
          true,
          {{0.03, 0.03, 1.1}, {0.004, 0.025, 6.0}, {0.03, 0.03, 0.5}, {0.004, 0.025, 3.5}},
-         {"step 1 of 7", "of 8 s: room above: waiting longer, the step above was given back"}},
+         {"step 1 of 7", "of 8 s\nroom above: waiting longer, the step above was given back"}},
     };
     for (const Case& c : cases) {
         QualitySettings quality;

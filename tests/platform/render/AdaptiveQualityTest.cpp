@@ -36,8 +36,9 @@ struct Change {
 };
 
 // Feeds frames from the source for a number of seconds and lists every change of step. The
-// frames are paced as the game's loop paces them: each ends on a steady beat a budget after the
-// one before, or when it is done if it ran past its beat, and every wait for the beat wakes
+// frames are paced by a loop that never makes up a late frame, the harshest there is (as with
+// vsync, a frame past its beat loses what it overran): each ends on a steady beat a budget after
+// the one before, or when it is done if it ran past its beat, and every wait for the beat wakes
 // `lateBy` budgets after it.
 class Script {
   public:
