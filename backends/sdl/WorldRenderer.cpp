@@ -202,16 +202,16 @@ void WorldRenderer::BuildColorArrays() {
 }
 
 void WorldRenderer::Draw(const WorldSnapshot& world, const Options& options) {
-    UploadInstances(world);
     const bool shadows = options.shadows && world.GetSun().found && world.GetView().found;
     const int taps = shadows ? (options.shadowTaps >= 4 ? 4 : 1) : 0;
     glm::mat4 sunViewProjection{1.0f};
     if (shadows) {
         EnsureShadowMap(options.shadowMapSize);
         sunViewProjection = SunViewProjection(world, shadowTextureSize);
-        if (ShadowMapChanged(sunViewProjection)) {
-            DrawShadowMap(sunViewProjection);
-        }
+    }
+    UploadInstances(world, shadows ? &sunViewProjection : nullptr);
+    if (shadows && ShadowMapChanged(sunViewProjection)) {
+        DrawShadowMap(sunViewProjection);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, options.framebuffer);
     glViewport(0, 0, options.viewport.x, options.viewport.y);
@@ -259,7 +259,8 @@ void WorldRenderer::AppendOpaque(const WorldSnapshot::Bucket& bucket, Ranges& r)
     staging.insert(staging.end(), bucket.others.begin(), bucket.others.end());
 }
 
-void WorldRenderer::UploadInstances(const WorldSnapshot& world) {
+void WorldRenderer::UploadInstances(const WorldSnapshot& world,
+                                    const glm::mat4* sunViewProjection) {
     ++frame;
     staging.clear();
     for (std::size_t i = 0; i < meshes.size(); ++i) {
@@ -290,8 +291,31 @@ void WorldRenderer::UploadInstances(const WorldSnapshot& world) {
                                                 : &meshes[underlay.bucket]);
         staging.push_back(underlay.instance);
     }
+    if (sunViewProjection) {
+        const auto sunBox = WorldSnapshot::FrustumPlanes(*sunViewProjection);
+        for (Ranges& r : ranges) {
+            AppendShadowCasters(sunBox, r, nullptr);
+        }
+        for (std::size_t m = 0; m < seen.size(); ++m) {
+            AppendShadowCasters(sunBox, modelRanges[m], seen[m].mesh.get());
+        }
+    }
     instanceBuffer.Upload(staging.data(), staging.size() * sizeof(WorldSnapshot::Instance));
     ForgetUnseenModels();
+}
+
+// A caster outside the sun's box could only be drawn off the map's edges.
+void WorldRenderer::AppendShadowCasters(const std::array<glm::vec4, 6>& sunBox, Ranges& r,
+                                        const fw::Mesh* mesh) {
+    r.shadowFirst = staging.size();
+    for (std::size_t c = 0; c < r.casters; ++c) {
+        const WorldSnapshot::Instance caster = staging[r.opaqueFirst + c];
+        const auto [centre, radius] = WorldSnapshot::BoundsOf(caster.model, mesh);
+        if (WorldSnapshot::SphereVisible(sunBox, centre, radius)) {
+            staging.push_back(caster);
+        }
+    }
+    r.shadowCasters = staging.size() - r.shadowFirst;
 }
 
 void WorldRenderer::PointInstances(std::size_t firstInstance) const {
@@ -355,19 +379,15 @@ glm::mat4 WorldRenderer::SunViewProjection(const WorldSnapshot& world, int mapSi
 // The casters, each bucket's in turn, with the sun's view: what the map shows.
 bool WorldRenderer::ShadowMapChanged(const glm::mat4& sunViewProjection) {
     casters.clear();
-    for (std::size_t i = 0; i < meshes.size(); ++i) {
-        for (std::size_t c = 0; c < ranges[i].casters; ++c) {
-            casters.push_back(staging[ranges[i].opaqueFirst + c].model);
+    const auto add = [&](const Ranges& r) {
+        for (std::size_t c = 0; c < r.shadowCasters; ++c) {
+            casters.push_back(staging[r.shadowFirst + c].model);
         }
         // A marker between buckets, so that a caster changing its mesh or detail counts too.
         casters.push_back(glm::mat4(0.0f));
-    }
-    for (std::size_t m = 0; m < modelRanges.size(); ++m) {
-        for (std::size_t c = 0; c < modelRanges[m].casters; ++c) {
-            casters.push_back(staging[modelRanges[m].opaqueFirst + c].model);
-        }
-        casters.push_back(glm::mat4(0.0f));
-    }
+    };
+    std::for_each(ranges.begin(), ranges.end(), add);
+    std::for_each(modelRanges.begin(), modelRanges.end(), add);
     if (casters == drawnCasters && sunViewProjection == drawnSunViewProjection) {
         return false;
     }
@@ -392,22 +412,20 @@ void WorldRenderer::DrawShadowMap(const glm::mat4& sunViewProjection) {
     glUniformMatrix4fv(depthProgram.Uniform("uLightViewProj"), 1, GL_FALSE,
                        glm::value_ptr(sunViewProjection));
     instanceBuffer.Bind();
-    for (std::size_t i = 0; i < meshes.size(); ++i) {
-        if (ranges[i].casters == 0) {
-            continue;
+    const auto draw = [&](const GpuMesh& mesh, const Ranges& r) {
+        if (r.shadowCasters == 0) {
+            return;
         }
+        glBindVertexArray(mesh.vertexArray);
+        PointInstances(r.shadowFirst);
+        DrawInstanced(mesh, r.shadowCasters);
+    };
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
         // A shadow's outline shows less than the piece itself: one level coarser will do.
-        glBindVertexArray(meshes[ShadowBucket(i)].vertexArray);
-        PointInstances(ranges[i].opaqueFirst);
-        DrawInstanced(meshes[ShadowBucket(i)], ranges[i].casters);
+        draw(meshes[ShadowBucket(i)], ranges[i]);
     }
     for (std::size_t m = 0; m < modelRanges.size(); ++m) {
-        if (modelRanges[m].casters == 0) {
-            continue;
-        }
-        glBindVertexArray(frameModels[m]->vertexArray);
-        PointInstances(modelRanges[m].opaqueFirst);
-        DrawInstanced(*frameModels[m], modelRanges[m].casters);
+        draw(*frameModels[m], modelRanges[m]);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_CULL_FACE);

@@ -15,7 +15,8 @@ namespace fw {
 
 // Draws a WorldSnapshot with OpenGL: one instanced call per primitive mesh and per built model
 // for the opaque world (and one more per mesh for its shadow map and for see-through pieces),
-// the underlays one by one after the rest of the opaque world, then trails and particles. A
+// the underlays one by one after the rest of the opaque world, then trails and particles. Only
+// the casters inside the sun's box go into the shadow map. A
 // built model is uploaded once, kept under its id while it is seen, and let go after a while
 // unseen. The shadow map is drawn again only when what it shows changed: the casters, the sun
 // or the stretch of ground it covers. Needs a current context for its whole life.
@@ -66,6 +67,9 @@ class WorldRenderer {
         std::size_t opaque = 0;
         std::size_t transparentFirst = 0;
         std::size_t transparent = 0;
+        // The casters within the sun's reach, copied after everything else.
+        std::size_t shadowFirst = 0;
+        std::size_t shadowCasters = 0;
     };
 
     // Each program is built when first drawn with (see GlProgram::Prepare).
@@ -77,7 +81,10 @@ class WorldRenderer {
     static void DeleteMesh(GpuMesh& mesh);
     static void DrawInstanced(const GpuMesh& mesh, std::size_t count);
     void BuildColorArrays();
-    void UploadInstances(const WorldSnapshot& world);
+    // With the sun's view, also the casters inside it for the shadow map.
+    void UploadInstances(const WorldSnapshot& world, const glm::mat4* sunViewProjection);
+    void AppendShadowCasters(const std::array<glm::vec4, 6>& sunBox, Ranges& r,
+                             const fw::Mesh* mesh);
     void PointInstances(std::size_t firstInstance) const;
     void EnsureShadowMap(int size);
     glm::mat4 SunViewProjection(const WorldSnapshot& world, int mapSize) const;

@@ -189,10 +189,7 @@ void WorldSnapshot::SortCandidates(float drawDistance, float pixelsPerUnit) {
     const auto planes = FrustumPlanes(view.viewProjection);
     for (const Candidate& c : candidates) {
         const fw::Mesh* model = c.renderer->model.get();
-        const glm::vec3 centre = model ? glm::vec3(c.model * glm::vec4(model->BoundsCentre(), 1.0f))
-                                       : glm::vec3(c.model[3]);
-        const float radius =
-            model ? model->BoundsRadius() * LargestScale(c.model) : BoundingRadius(c.model);
+        const auto [centre, radius] = BoundsOf(c.model, model);
         const float distance = glm::distance(centre, view.position);
         const float pixels = distance > radius ? radius * pixelsPerUnit / distance : 1e9f;
         if (distance - radius > drawDistance || pixels < kInvisibleBelowPixels ||
@@ -285,6 +282,14 @@ void WorldSnapshot::BuildParticles() {
             particles.push_back({glm::vec4(p.position, size), color});
         }
     }
+}
+
+WorldSnapshot::Sphere WorldSnapshot::BoundsOf(const glm::mat4& model, const fw::Mesh* mesh) {
+    if (!mesh) {
+        return {glm::vec3(model[3]), BoundingRadius(model)};
+    }
+    return {glm::vec3(model * glm::vec4(mesh->BoundsCentre(), 1.0f)),
+            mesh->BoundsRadius() * LargestScale(model)};
 }
 
 std::array<glm::vec4, 6> WorldSnapshot::FrustumPlanes(const glm::mat4& m) {

@@ -117,6 +117,13 @@ class WorldSnapshot {
     std::size_t VisibleInstances() const;
     std::size_t CulledInstances() const { return culled; }
 
+    // A sphere that holds a piece drawn with the model matrix: the mesh's bounds, or without
+    // one the unit primitive's.
+    struct Sphere {
+        glm::vec3 centre{0.0f};
+        float radius = 0.0f;
+    };
+    static Sphere BoundsOf(const glm::mat4& model, const fw::Mesh* mesh);
     // True when a sphere lies at least partly inside the view volume (planes from viewProjection).
     static bool SphereVisible(const std::array<glm::vec4, 6>& planes, glm::vec3 centre,
                               float radius);

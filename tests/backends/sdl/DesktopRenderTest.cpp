@@ -442,6 +442,17 @@ TEST_P(DesktopRenderTest, TheShadowMapIsRedrawnOnlyWhenACasterOrTheSunMoves) {
                 "ground the box no longer shades");
     scene.Find("Sun")->GetTransform().SetLocalEulerAngles(kSunAngles + glm::vec3(5.0f, 0, 0));
     EXPECT_TRUE(redrawn()) << "the sun moved";
+
+    // Far down the line of sight, in view but well beyond the stretch the map covers.
+    const glm::vec3 beyond = kTarget + (kTarget - kEye) * 12.0f;
+    GameObject& far = scene.CreateObject("FarBox");
+    far.GetTransform().SetLocalPosition(beyond);
+    far.GetTransform().SetLocalScale(glm::vec3(4.0f));
+    far.AddComponent<MeshRenderer>(PrimitiveMesh::Box,
+                                   Material::Make("Barn", glm::vec4(kBox, 1.0f)));
+    EXPECT_FALSE(redrawn()) << "a caster came beyond the sun's reach";
+    far.GetTransform().SetLocalPosition(beyond + glm::vec3(6.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(redrawn()) << "a caster moved beyond the sun's reach";
 }
 
 TEST_P(DesktopRenderTest, SlowFramesDrawTheWorldSmallerUnderAFullSizeInterface) {
