@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
@@ -27,6 +28,10 @@ void TreeSway::Start() {
 }
 
 void TreeSway::Update() {
+    // The sway is only for the eye; a headless play spends nothing on it.
+    if (!GetEngine().Draws()) {
+        return;
+    }
     const float now = static_cast<float>(GetTime().Now());
     const float rate = glm::two_pi<float>() / gustSeconds;
     const float spacing = glm::two_pi<float>() / gustLength;

@@ -13,6 +13,7 @@ class Transform;
 // Sways the trees standing under its object in the wind, by the game clock: each leans a little
 // downwind about its foot and eases back, with the gusts running across the group along the wind,
 // so neighbours never move as one. Only the trees' own turns change; they carry no colliders.
+// While frames are not drawn (headless, or a bot playing undrawn) the trees stand still.
 class TreeSway : public Behaviour {
   public:
     void Start() override;

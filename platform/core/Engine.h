@@ -52,6 +52,9 @@ class Engine {
     Scene& ActiveScene() { return *activeScene; }
     Scene& PersistentScene() { return *persistentScene; }
     void SetRenderer(FrameRenderer* r) { renderer = r; }
+    // Whether frames are drawn: not headless, nor while a bot plays undrawn. Work that only
+    // shows on screen can skip itself when they are not.
+    bool Draws() const { return renderer != nullptr; }
     // The transforms that moved since the physics world last took them.
     MovedTransforms& Moved() { return moved; }
 

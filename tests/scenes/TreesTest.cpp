@@ -11,6 +11,7 @@
 #include "gameplay/GameplayFixture.h"
 #include "gameplay/TreeSway.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameRenderer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "play/HeadlessGame.h"
@@ -25,6 +26,12 @@ constexpr float kSlack = 0.05f;        // degrees past the strongest lean allowe
 constexpr float kSwayed = 1.0f;        // degrees between a tree's least and most lean
 constexpr float kApart = 0.5f;         // degrees between two trees that count as not in step
 constexpr float kStandsStill = 1e-4f;  // metres a foot may move
+
+// Frames drawn, though to no screen: the wind is only for what is seen.
+class Drawn : public FrameRenderer {
+  public:
+    void Render(Engine&) override {}
+};
 
 struct Tree {
     const Transform* transform;
@@ -67,6 +74,7 @@ class TreesTest : public ::testing::TestWithParam<const char*> {
 
     SceneRegistry scenes;
     ScriptedAdSdk ads;
+    Drawn drawn;
 };
 
 // In the hub's yard, behind the menu and on the farm every tree leans a little downwind about
@@ -75,6 +83,7 @@ TEST_P(TreesTest, SwayGentlyDownwindAboutTheirFeet) {
     HeadlessGame game(scenes, {.ads = &ads});
     SeeThePlayHints(game.Prefs());
     ASSERT_TRUE(game.Boot(GetParam()));
+    game.GetEngine().SetRenderer(&drawn);
     const std::vector<Tree> trees = TreesOf(game.GetEngine());
     ASSERT_GT(trees.size(), 1u);
     std::vector<glm::vec3> feet;
@@ -101,6 +110,22 @@ TEST_P(TreesTest, SwayGentlyDownwindAboutTheirFeet) {
     }
 }
 
+// With no frames drawn the wind costs nothing: every tree keeps the turn it was planted with.
+TEST_F(TreesTest, StandStillWhileNothingIsDrawn) {
+    HeadlessGame game(scenes, {.ads = &ads});
+    ASSERT_TRUE(game.Boot("VehicleSelection"));
+    const std::vector<Tree> trees = TreesOf(game.GetEngine());
+    std::vector<glm::quat> planted;
+    for (const Tree& tree : trees) {
+        planted.push_back(tree.transform->LocalRotation());
+    }
+    game.Step(static_cast<int>(kWatch / kDelta), kDelta);
+    for (std::size_t i = 0; i < trees.size(); ++i) {
+        EXPECT_EQ(trees[i].transform->LocalRotation(), planted[i])
+            << trees[i].transform->Owner().Name();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, TreesTest,
                          ::testing::Values("VehicleSelection", "mainmenu", "gameplay"));
 
@@ -109,9 +134,11 @@ INSTANTIATE_TEST_SUITE_P(Scenes, TreesTest,
 TEST(TreesClockTest, TenSecondsOfWindAreTheSameAtAnyFrameRate) {
     SceneRegistry scenes;
     RegisterAllScenes(scenes);
+    Drawn drawn;
     const auto leans = [&](float delta) {
         HeadlessGame game(scenes);
         EXPECT_TRUE(game.Boot("VehicleSelection"));
+        game.GetEngine().SetRenderer(&drawn);
         game.Step(static_cast<int>(std::lround(10.0f / delta)), delta);
         std::vector<float> leans;
         for (const Tree& tree : TreesOf(game.GetEngine())) {
