@@ -216,6 +216,7 @@ void GlyphAtlas::Store(glm::ivec2 at, glm::ivec2 size, const std::uint8_t* alpha
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, alpha);
+    uploadedTexels += static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
 }
 
 glm::vec2 GlyphAtlas::WhiteUv() const {

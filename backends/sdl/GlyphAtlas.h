@@ -46,6 +46,8 @@ class GlyphAtlas {
     int Kerning(char32_t previous, char32_t character, int pixelSize, bool bold);
 
     GLuint Texture() const { return texture; }
+    // Texels sent to the GPU since the atlas was made, the blank start included.
+    std::size_t UploadedTexels() const { return uploadedTexels; }
     glm::vec2 WhiteUv() const;
 
     static constexpr int kSize = 1024;
@@ -85,6 +87,7 @@ class GlyphAtlas {
     glm::ivec2 cursor{0};
     int rowHeight = 0;
     bool ttfStarted = false;
+    std::size_t uploadedTexels = 0;
 };
 
 }  // namespace fw

@@ -57,6 +57,7 @@ void SpriteBatch::Begin(glm::ivec2 screenSize, GlyphAtlas& glyphs) {
     white = glyphs.WhiteUv();
     clip.reset();
     vertices.clear();
+    counts = {};
 }
 
 void SpriteBatch::End() {
@@ -72,6 +73,12 @@ void SpriteBatch::SetClip(std::optional<glm::vec4> rect) {
     clip = rect;
 }
 
+glm::ivec4 SpriteBatch::ScissorBox(glm::vec4 r) {
+    return {static_cast<GLint>(std::floor(r.x)), static_cast<GLint>(std::floor(r.y)),
+            static_cast<GLsizei>(std::max(std::ceil(r.z), 0.0f)),
+            static_cast<GLsizei>(std::max(std::ceil(r.w), 0.0f))};
+}
+
 void SpriteBatch::Flush() {
     if (vertices.empty() || !atlas) {
         return;
@@ -82,10 +89,8 @@ void SpriteBatch::Flush() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (clip) {
         glEnable(GL_SCISSOR_TEST);
-        const glm::vec4 r = *clip;
-        glScissor(static_cast<GLint>(std::floor(r.x)), static_cast<GLint>(std::floor(r.y)),
-                  static_cast<GLsizei>(std::max(std::ceil(r.z), 0.0f)),
-                  static_cast<GLsizei>(std::max(std::ceil(r.w), 0.0f)));
+        const glm::ivec4 box = ScissorBox(*clip);
+        glScissor(box.x, box.y, box.z, box.w);
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
@@ -99,7 +104,18 @@ void SpriteBatch::Flush() {
     buffer.Upload(vertices.data(), vertices.size() * sizeof(Vertex));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     glBindVertexArray(0);
+    Count();
     vertices.clear();
+}
+
+void SpriteBatch::Count() {
+    ++counts.draws;
+    counts.vertices += vertices.size();
+    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        const glm::vec2 u = vertices[i + 1].position - vertices[i].position;
+        const glm::vec2 v = vertices[i + 2].position - vertices[i].position;
+        counts.coveredPixels += 0.5 * std::abs(static_cast<double>(u.x * v.y - u.y * v.x));
+    }
 }
 
 void SpriteBatch::Rect(glm::vec4 rect, glm::vec4 color) {

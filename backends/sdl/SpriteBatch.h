@@ -26,6 +26,13 @@ class SpriteBatch {
         glm::vec2 uv;
         std::uint32_t color;  // RGBA, 8 bits each
     };
+    // What the frame since Begin asked of the GL: draw calls, vertices sent and the pixels its
+    // triangles cover (each one blended, overlaps counted as often as they are drawn).
+    struct Counts {
+        std::size_t draws = 0;
+        std::size_t vertices = 0;
+        double coveredPixels = 0.0;
+    };
 
     SpriteBatch();
     ~SpriteBatch();
@@ -59,9 +66,13 @@ class SpriteBatch {
     void RoundedFrame(glm::vec4 rect, float radius, float width, glm::vec4 color);
 
     static std::uint32_t Pack(glm::vec4 color);
+    const Counts& FrameCounts() const { return counts; }
 
   private:
     void Flush();
+    void Count();
+    // The scissor's whole pixels for a clip rectangle.
+    static glm::ivec4 ScissorBox(glm::vec4 rect);
     static int ArcSegments(float radius, float turns);
     // A quarter ring around centre between two radii, from startTurns counter-clockwise.
     void QuarterRing(glm::vec2 centre, float inner, float outer, float startTurns, glm::vec4 color);
@@ -74,6 +85,7 @@ class SpriteBatch {
     GlyphAtlas* atlas = nullptr;
     glm::vec2 white{0.0f};
     std::optional<glm::vec4> clip;
+    Counts counts;
 };
 
 }  // namespace fw
