@@ -105,7 +105,8 @@ class InterfaceOnly {
     }
     bool Loaded() const { return loaded; }
 
-    void Frame(DesktopSession& session, bool withInterface) {
+    // With a picture path, the frame is saved there before it is shown.
+    bool Frame(DesktopSession& session, bool withInterface, const std::string& picture = "") {
         const glm::ivec2 screen = session.DrawableSize();
         session.PumpEvents();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -117,7 +118,9 @@ class InterfaceOnly {
             ui.Draw(session.GetEngine(), screen);
             sprites.End();
         }
+        const bool saved = picture.empty() || session.SaveScreenshot(picture);
         session.Present();
+        return saved;
     }
     const SpriteBatch::Counts& Counts() const { return sprites.FrameCounts(); }
     std::size_t UploadedTexels() const { return atlas.UploadedTexels(); }
@@ -154,18 +157,19 @@ bool Measure(DesktopSession& session, const Screen& screen, const Place& place,
     for (int i = 0; i < kSettleFrames; ++i) {
         WholeFrame(session);
     }
-    if (!pictures.empty()) {
-        // The settled frame, stepped as every run steps it, to compare pixel for pixel.
-        session.PumpEvents();
-        session.Step(kStep);
-        const bool saved = session.SaveScreenshot(pictures + "/" + place.scene + "-" +
-                                                  SizeName(screen.size) + ".png");
-        session.Present();
-        return saved;
-    }
     InterfaceOnly painter;
     if (!painter.Loaded()) {
         return false;
+    }
+    if (!pictures.empty()) {
+        // The settled frame, stepped as every run steps it, and the interface alone over the
+        // clear colour, which depends on nothing but the canvases, to compare pixel for pixel.
+        const std::string name = pictures + "/" + place.scene + "-" + SizeName(screen.size);
+        session.PumpEvents();
+        session.Step(kStep);
+        const bool saved = session.SaveScreenshot(name + ".png");
+        session.Present();
+        return saved && painter.Frame(session, true, name + "-ui.png");
     }
     Samples warmUp;
     Sample(kWarmUpSeconds, warmUp, [&] { painter.Frame(session, true); });

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <glm/common.hpp>
 #include <glm/gtc/constants.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "backends/sdl/GlyphAtlas.h"
 #include "backends/sdl/ShaderSources.h"
@@ -56,6 +57,7 @@ void SpriteBatch::Begin(glm::ivec2 screenSize, GlyphAtlas& glyphs) {
     atlas = &glyphs;
     white = glyphs.WhiteUv();
     clip.reset();
+    bounds = {0.0f, 0.0f, static_cast<float>(screen.x), static_cast<float>(screen.y)};
     vertices.clear();
     counts = {};
 }
@@ -71,12 +73,24 @@ void SpriteBatch::SetClip(std::optional<glm::vec4> rect) {
     }
     Flush();
     clip = rect;
+    bounds = {0.0f, 0.0f, static_cast<float>(screen.x), static_cast<float>(screen.y)};
+    if (clip) {
+        const glm::ivec4 box = ScissorBox(*clip);
+        bounds = {std::max(bounds.x, static_cast<float>(box.x)),
+                  std::max(bounds.y, static_cast<float>(box.y)),
+                  std::min(bounds.z, static_cast<float>(box.x + box.z)),
+                  std::min(bounds.w, static_cast<float>(box.y + box.w))};
+    }
 }
 
 glm::ivec4 SpriteBatch::ScissorBox(glm::vec4 r) {
     return {static_cast<GLint>(std::floor(r.x)), static_cast<GLint>(std::floor(r.y)),
             static_cast<GLsizei>(std::max(std::ceil(r.z), 0.0f)),
             static_cast<GLsizei>(std::max(std::ceil(r.w), 0.0f))};
+}
+
+bool SpriteBatch::Outside(glm::vec2 low, glm::vec2 high) const {
+    return high.x <= bounds.x || high.y <= bounds.y || low.x >= bounds.z || low.y >= bounds.w;
 }
 
 void SpriteBatch::Flush() {
@@ -119,11 +133,22 @@ void SpriteBatch::Count() {
 }
 
 void SpriteBatch::Rect(glm::vec4 rect, glm::vec4 color) {
+    // Cut to what can show: the bounds are whole pixels, so the pixel centres inside stay the
+    // same, and a dim far larger than the screen costs no more than the screen.
+    const glm::vec2 low{rect.x, rect.y};
+    const glm::vec2 high{rect.x + rect.z, rect.y + rect.w};
+    const glm::vec2 boundsLow{bounds.x, bounds.y};
+    const glm::vec2 boundsHigh{bounds.z, bounds.w};
+    if (glm::any(glm::lessThan(low, boundsLow)) || glm::any(glm::greaterThan(high, boundsHigh))) {
+        const glm::vec2 from = glm::max(low, boundsLow);
+        rect = {from, glm::min(high, boundsHigh) - from};
+    }
     TexturedRect(rect, white, white, color);
 }
 
 void SpriteBatch::TexturedRect(glm::vec4 r, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color) {
-    if (color.a <= 0.0f || r.z <= 0.0f || r.w <= 0.0f) {
+    if (color.a <= 0.0f || r.z <= 0.0f || r.w <= 0.0f ||
+        Outside({r.x, r.y}, {r.x + r.z, r.y + r.w})) {
         return;
     }
     const std::uint32_t c = Pack(color);
@@ -137,7 +162,7 @@ void SpriteBatch::TexturedRect(glm::vec4 r, glm::vec2 uvMin, glm::vec2 uvMax, gl
 }
 
 void SpriteBatch::Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4 color) {
-    if (color.a <= 0.0f) {
+    if (color.a <= 0.0f || Outside(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)))) {
         return;
     }
     const std::uint32_t packed = Pack(color);

@@ -73,6 +73,8 @@ class SpriteBatch {
     void Count();
     // The scissor's whole pixels for a clip rectangle.
     static glm::ivec4 ScissorBox(glm::vec4 rect);
+    // Whether a box lies wholly where nothing can show: off the screen or outside the clip.
+    bool Outside(glm::vec2 low, glm::vec2 high) const;
     static int ArcSegments(float radius, float turns);
     // A quarter ring around centre between two radii, from startTurns counter-clockwise.
     void QuarterRing(glm::vec2 centre, float inner, float outer, float startTurns, glm::vec4 color);
@@ -85,6 +87,7 @@ class SpriteBatch {
     GlyphAtlas* atlas = nullptr;
     glm::vec2 white{0.0f};
     std::optional<glm::vec4> clip;
+    glm::vec4 bounds{0.0f};  // left, bottom, right, top: what the screen and the clip let show
     Counts counts;
 };
 
