@@ -187,8 +187,7 @@ void BuildHeader(GameObject& safe, MainManager& m) {
                                       closeSidePanels();
                                       m.OnClickXpPanel();
                                   });
-    UiKit::AddText(xp.Owner(), "Icon", {{0.0f, 0.5f}, {10, 0}, {80, 80}}, "XP", 36,
-                   UiKit::kDarkText);
+    UiKit::AddIcon(xp.Owner(), "Icon", {{0.0f, 0.5f}, {10, 0}, {64, 64}}, "IconXp");
     m.currentXpText = &UiKit::AddText(xp.Owner(), "Amount", {{1.0f, 0.5f}, {-10, 0}, {220, 80}},
                                       "0", 40, UiKit::kDarkText);
     // Earnings count up in the header.

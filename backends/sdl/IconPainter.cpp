@@ -113,18 +113,22 @@ void IconPainter::Coin() {
     Rounded({-0.14f, -0.44f}, {0.14f, 0.52f}, 0.14f, Palette::kCoinEdge);
 }
 
+// A blue badge with two chevrons climbing it: experience that levels up, not a rating's star.
 void IconPainter::Xp() {
-    // A five-pointed star.
-    constexpr int kPoints = 5;
-    const auto point = [](int i, float reach) {
+    constexpr int kSides = 6;
+    const auto corner = [](int i, float reach) {
         const float a = glm::half_pi<float>() +
-                        glm::pi<float>() * static_cast<float>(i) / static_cast<float>(kPoints);
+                        glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(kSides);
         return glm::vec2(std::cos(a), std::sin(a)) * reach;
     };
-    for (int i = 0; i < 2 * kPoints; ++i) {
-        const float reach = i % 2 == 0 ? 1.0f : 0.45f;
-        const float next = i % 2 == 0 ? 0.45f : 1.0f;
-        Triangle({0.0f, 0.0f}, point(i, reach), point(i + 1, next), Palette::kXp);
+    const glm::vec4 rim = Palette::kXp * glm::vec4(0.62f, 0.62f, 0.62f, 1.0f);
+    for (int i = 0; i < kSides; ++i) {
+        Triangle({0.0f, 0.0f}, corner(i, 1.0f), corner(i + 1, 1.0f), rim);
+        Triangle({0.0f, 0.0f}, corner(i, 0.8f), corner(i + 1, 0.8f), Palette::kXp);
+    }
+    for (const float y : {0.28f, -0.14f}) {
+        Stroke({-0.4f, y - 0.28f}, {0.0f, y + 0.1f}, kStroke, Palette::kPanel);
+        Stroke({0.0f, y + 0.1f}, {0.4f, y - 0.28f}, kStroke, Palette::kPanel);
     }
 }
 

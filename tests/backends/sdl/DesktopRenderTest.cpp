@@ -12,6 +12,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -631,6 +632,34 @@ TEST_P(DesktopRenderTest, EveryIconIsADistinctDrawingInItsSquare) {
         EXPECT_TRUE(isSky(picture.At(left + kIconSide / 2, top + kIconSide + 1)))
             << "below its square";
     }
+}
+
+// A rating is stars; the XP icon must not read as one: it is a badge filled out to its edges
+// (a star shows the sky between its points) with a light mark on it.
+TEST_P(DesktopRenderTest, TheXpIconIsAFilledBadgeNotAStar) {
+    DesktopSession session(scenes, Config());
+    ASSERT_EQ(session.Open("icons"), DesktopSession::Status::Ok) << session.Error();
+    Draw(session);
+    const Picture picture = Draw(session);
+    const int index = static_cast<int>(
+        std::find(std::begin(kIcons), std::end(kIcons), std::string_view("IconXp")) -
+        std::begin(kIcons));
+    const glm::vec2 centre = glm::vec2(IconCorner(index).x, kWindow.y - IconCorner(index).y) +
+                             glm::vec2(kIconSide, -kIconSide) * 0.5f;
+    const float within = kIconSide * 0.5f * 0.75f;
+    int light = 0;
+    for (int y = -kIconSide / 2; y < kIconSide / 2; ++y) {
+        for (int x = -kIconSide / 2; x < kIconSide / 2; ++x) {
+            if (glm::length(glm::vec2(x, y)) > within) {
+                continue;
+            }
+            const glm::vec3 c =
+                picture.At(static_cast<int>(centre.x) + x, static_cast<int>(centre.y) + y);
+            ASSERT_GT(glm::length(c - kSky), kTolerance) << "sky at " << x << "," << y;
+            light += glm::length(c - glm::vec3(Palette::kPanel)) < kTolerance ? 1 : 0;
+        }
+    }
+    EXPECT_GT(light, kIconSide);
 }
 
 // The world's programs are built only when first drawn with, so each is built here in the
