@@ -222,7 +222,7 @@ void Report(DesktopSession& session, const char* level) {
 }
 
 // What one started process does, and then tells its parent through the pipe it was handed.
-enum class Child { Clear, FirstFrame, Resident };
+enum class Child { Clear, FirstFrame, SecondFrame, Resident };
 
 // The yardstick: an SDL window with an OpenGL 3.3 context, cleared once and shown.
 bool ClearOnce() {
@@ -278,10 +278,11 @@ bool PlayGame(const std::string& scene, int frames, bool medium) {
 }
 
 int RunChild(Child child, const std::string& scene, int pipe) {
-    const bool ran = child == Child::Clear
-                         ? ClearOnce()
-                         : PlayGame(scene, child == Child::Resident ? kSettledFrames : 1,
-                                    child == Child::Resident);
+    const int frames = child == Child::Resident      ? kSettledFrames
+                       : child == Child::SecondFrame ? 2
+                                                     : 1;
+    const bool ran =
+        child == Child::Clear ? ClearOnce() : PlayGame(scene, frames, child == Child::Resident);
     const std::string said = std::to_string(ResidentKilobytes("VmRSS:")) + " " +
                              std::to_string(ResidentKilobytes("VmHWM:"));
     if (!ran || write(pipe, said.data(), said.size()) < 0) {
@@ -358,9 +359,13 @@ bool ReportStart() {
         std::string scene;
         std::vector<double> ms;
     };
-    std::vector<Row> rows{{"clear-only SDL + OpenGL window", "clear", "-", {}},
-                          {"the game's first screen", "first-frame", StartScene::kName, {}},
-                          {"the main menu", "first-frame", MainMenuScene::kName, {}}};
+    std::vector<Row> rows{
+        {"clear-only SDL + OpenGL window", "clear", "-", {}},
+        {"the game's first screen", "first-frame", StartScene::kName, {}},
+        {"the main menu", "first-frame", MainMenuScene::kName, {}},
+        // Its antialiasing comes with the second frame, and the programs the first did not
+        // need are built before it.
+        {"the main menu's second frame", "second-frame", MainMenuScene::kName, {}}};
     for (int run = 0; run < kStartRuns; ++run) {
         for (Row& row : rows) {
             const std::optional<Started> started = Start(row.kind, row.scene);
@@ -460,9 +465,10 @@ int main(int argc, char** argv) {
     // A started process: what to do, the scene, and the pipe to answer through.
     if (argc == 5 && std::string(argv[1]) == "--child") {
         const std::string kind = argv[2];
-        const fw::Child child = kind == "clear"         ? fw::Child::Clear
-                                : kind == "first-frame" ? fw::Child::FirstFrame
-                                                        : fw::Child::Resident;
+        const fw::Child child = kind == "clear"          ? fw::Child::Clear
+                                : kind == "first-frame"  ? fw::Child::FirstFrame
+                                : kind == "second-frame" ? fw::Child::SecondFrame
+                                                         : fw::Child::Resident;
         return fw::RunChild(child, argv[3], std::atoi(argv[4]));
     }
     return fw::Run();

@@ -45,8 +45,12 @@ void DesktopRenderer::Render(Engine& engine) {
     // A screen without a camera is one colour behind its interface: cleared straight into the
     // window, it needs none of the offscreen picture that antialiasing and render scale draw in.
     const bool inWorld = snapshot.GetView().found;
-    const GLuint framebuffer =
-        inWorld ? target.Prepare(screen, quality.RenderScale(), quality.MsaaSamples()) : 0;
+    // The first picture of the world waits for no antialiasing: on a software renderer the
+    // sample buffers and the first resolve cost more than the rest of that frame, so they come
+    // with the next one and the game shows sooner.
+    const int samples = drewWorld ? quality.MsaaSamples() : 0;
+    const GLuint framebuffer = inWorld ? target.Prepare(screen, quality.RenderScale(), samples) : 0;
+    drewWorld = drewWorld || inWorld;
     const std::size_t shadowDraws = world.ShadowMapDraws();
     world.Draw(snapshot, {inWorld ? target.WorldSize() : screen, shadows, framebuffer,
                           quality.ShadowMapSize(), quality.ShadowTaps()});

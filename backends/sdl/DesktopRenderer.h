@@ -55,6 +55,7 @@ class DesktopRenderer : public FrameRenderer {
     DebugOverlay::Counters counters;
     bool fontsLoaded = false;
     bool stageSync = false;
+    bool drewWorld = false;
 };
 
 }  // namespace fw

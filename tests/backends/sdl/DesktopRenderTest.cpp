@@ -425,6 +425,27 @@ TEST_P(DesktopRenderTest, MultisamplesOnlyAtTheCountAskedOrNotAtAll) {
     }
 }
 
+// The world's first picture is shown without waiting for the antialiasing buffers, shadows and
+// all; the frame after it draws with the samples asked for.
+TEST_P(DesktopRenderTest, TheWorldsFirstPictureComesBeforeItsAntialiasing) {
+    DesktopSession session(scenes, Config());
+    ASSERT_EQ(session.Open("demo"), DesktopSession::Status::Ok) << session.Error();
+    QualitySettings& quality = *session.GetEngine().System<QualitySettings>();
+    quality.SetQualityLevel(QualitySettings::High);
+    const Picture first = Draw(session);
+    EXPECT_EQ(session.Renderer().LastCounters().msaaSamples, 0);
+    const Picture next = Draw(session);
+    if (Lists(quality.MsaaSamples())) {
+        EXPECT_EQ(session.Renderer().LastCounters().msaaSamples, quality.MsaaSamples());
+    }
+    for (const Picture* picture : {&first, &next}) {
+        SCOPED_TRACE(picture == &first ? "first frame" : "second frame");
+        ExpectColor(*picture, ToPixel({0.0f, 2.0f, 0.0f}), Lit(kBox, {0, 1, 0}), "box top");
+        ExpectColor(*picture, ToPixel(kShadedGround), Lit(kGround, {0, 1, 0}, true),
+                    "shaded ground");
+    }
+}
+
 TEST_P(DesktopRenderTest, TheShadowMapIsRedrawnOnlyWhenACasterOrTheSunMoves) {
     DesktopSession session(scenes, Config());
     ASSERT_EQ(session.Open("demo"), DesktopSession::Status::Ok) << session.Error();
