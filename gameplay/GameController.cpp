@@ -615,6 +615,7 @@ Routine GameController::TimerCoroutine() {
     Hud::Show(hud ? hud->TimerStartPanel : nullptr, true);
     const WaitForSeconds tick(kTick);
     for (int t = 0; static_cast<float>(t) < currentLevelTime; ++t) {
+        co_await WaitUntil([this] { return !HelpShowing(); });
         co_await tick;
         timeCounter -= 1.0f;
         minutes = std::floor(timeCounter / 60.0f);
@@ -630,6 +631,20 @@ Routine GameController::TimerCoroutine() {
         }
     }
     timerRoutine = 0;
+}
+
+bool GameController::HelpShowing() const {
+    const UIManager* hud = UIManager::instance;
+    if (!hud) {
+        return false;
+    }
+    for (const GameObject* panel :
+         {hud->attachMachinePanel, hud->fieldGuidelinesPanel, hud->NextGuidelinesPanel}) {
+        if (panel && panel->ActiveSelf()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void GameController::TimerAnimation() {

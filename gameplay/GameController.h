@@ -77,6 +77,8 @@ class GameController : public Behaviour {
     void SetTimer();
     Routine TimerCoroutine();
     void TimerAnimation();
+    // A help panel is up: the play is stopped for the player to read, and the clock waits.
+    bool HelpShowing() const;
     // Stops a running clock and its countdown cue; every completion calls it.
     void StopTimer();
     void OnMissionFailed();

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "gameplay/FieldDriver.h"
 #include "gameplay/GameplayFixture.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
@@ -24,6 +25,29 @@ class ClockTest : public GameplayFixture {
     }
     std::string Clock() { return controls.Text(kClock); }
 };
+
+// The help panels stop the play for the player to read them, and the clock waits for them (past
+// the second that was running when one opened).
+using HelpClockTest = FieldDriver;
+TEST_F(HelpClockTest, TheClockWaitsWhileAHelpPanelShows) {
+    Play({{"Mission", 1}, {"Level", 1}});
+    const auto heldFor = [&](float seconds) {
+        game.StepSeconds(1.1f);
+        const std::string before = controls.Text(kClock);
+        game.StepSeconds(seconds);
+        return controls.Text(kClock) == before;
+    };
+    ASSERT_TRUE(DriveIntoMachine(FarmWorld::kPloughSpot));
+    EXPECT_TRUE(heldFor(20.0f)) << "the machine's help";
+    ASSERT_TRUE(Press("Canvas/AttachMachinePanel/Close"));
+    EXPECT_FALSE(heldFor(2.0f)) << "driving again";
+    GameObject* plough = controller->plough;
+    ASSERT_TRUE(DriveOnto(FarmWorld::kPloughSpot,
+                          [&] { return plough->Parent() == controller->realTractor; }));
+    ASSERT_TRUE(DriveToField(controller->realTractor, 1));
+    EXPECT_TRUE(heldFor(10.0f)) << "the field's guidelines and the next ones";
+    ASSERT_TRUE(game.IsActive("Canvas/NextGuidelinesPanel"));
+}
 
 TEST_F(ClockTest, CountsDownAndOffersARevivePricedByTheScene) {
     Play({{"Mission", 2}, {"Level", 2}});
