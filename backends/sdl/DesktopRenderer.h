@@ -42,6 +42,7 @@ class DesktopRenderer : public FrameRenderer {
     // The time now, in milliseconds, after the GL has caught up when stages are synced.
     double Mark() const;
     void DrawCutOuts(const Device& device);
+    static void HandOverWorld();
 
     WorldSnapshot snapshot;
     WorldRenderer world;

@@ -198,10 +198,10 @@ out vec4 fragColor;
 void main() {
     vec2 d = gl_PointCoord - vec2(0.5);
     float r = dot(d, d);
-    if (r > 0.25) {
-        discard;
-    }
-    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - r * 2.0));
+    // Outside its disc a point blends in nothing. Not discarding lets the driver test depth
+    // before shading, so a point behind the world costs no shading.
+    float inside = r > 0.25 ? 0.0 : 1.0;
+    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - r * 2.0) * inside);
 }
 )";
 

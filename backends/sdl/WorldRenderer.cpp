@@ -215,10 +215,8 @@ void WorldRenderer::Draw(const WorldSnapshot& world, const Options& options) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, options.framebuffer);
     glViewport(0, 0, options.viewport.x, options.viewport.y);
-    const glm::vec4 sky = world.GetView().clearColor;
-    glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Clear(world, options.framebuffer);
     if (!world.GetView().found) {
         return;
     }
@@ -249,6 +247,23 @@ void WorldRenderer::Draw(const WorldSnapshot& world, const Options& options) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+// Where nothing stands the sky is drawn, at the far plane, so under a sky the old colours
+// need no clearing, only forgetting: a phone's tiled GPU then need not load them either.
+void WorldRenderer::Clear(const WorldSnapshot& world, GLuint framebuffer) {
+    const glm::vec4 sky = world.GetView().clearColor;
+    glClearColor(sky.r, sky.g, sky.b, 1.0f);
+    if (!world.GetView().found || !world.GetEnvironment().skyGradient) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    if (GlFeatures::Embedded() || epoxy_gl_version() >= 43 ||
+        epoxy_has_gl_extension("GL_ARB_invalidate_subdata")) {
+        const GLenum color = framebuffer == 0 ? GL_COLOR : GL_COLOR_ATTACHMENT0;
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &color);
+    }
+    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void WorldRenderer::AppendOpaque(const WorldSnapshot::Bucket& bucket, Ranges& r) {

@@ -35,7 +35,8 @@ class WorldRenderer {
     WorldRenderer(const WorldRenderer&) = delete;
     WorldRenderer& operator=(const WorldRenderer&) = delete;
 
-    // Clears the target to the camera's sky and draws the world.
+    // Clears the target to the camera's sky (or under a sky gradient only its depth) and draws
+    // the world.
     void Draw(const WorldSnapshot& world, const Options& options);
     // Unlit line segments in world space (pairs of vertices), drawn over everything.
     void DrawLines(const WorldSnapshot& world,
@@ -81,6 +82,7 @@ class WorldRenderer {
     static void DeleteMesh(GpuMesh& mesh);
     static void DrawInstanced(const GpuMesh& mesh, std::size_t count);
     void BuildColorArrays();
+    void Clear(const WorldSnapshot& world, GLuint framebuffer);
     // With the sun's view, also the casters inside it for the shadow map.
     void UploadInstances(const WorldSnapshot& world, const glm::mat4* sunViewProjection);
     void AppendShadowCasters(const std::array<glm::vec4, 6>& sunBox, Ranges& r,

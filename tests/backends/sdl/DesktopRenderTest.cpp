@@ -30,6 +30,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Palette.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -395,6 +396,62 @@ TEST_P(DesktopRenderTest, AScreenWithoutACameraNeedsNoOffscreenPicture) {
         const auto [inkInside, inkOutside] = TitleInk(picture);
         EXPECT_GT(inkInside, 800);
         EXPECT_EQ(inkOutside, 0);
+    }
+}
+
+// Under a sky gradient the window's old colours are not cleared: the sky and the world between
+// them cover every pixel.
+TEST_P(DesktopRenderTest, TheSkyAndTheWorldLeaveNothingOfTheLastPicture) {
+    const glm::vec3 stale{1.0f, 0.0f, 1.0f};
+    for (const int level : {QualitySettings::Low, QualitySettings::Medium}) {
+        SCOPED_TRACE(QualitySettings::kNames[static_cast<std::size_t>(level)]);
+        DesktopSession session(scenes, Config());
+        ASSERT_EQ(session.Open("demo"), DesktopSession::Status::Ok) << session.Error();
+        session.GetEngine().ActiveScene().GetEnvironment().skyGradient = true;
+        session.GetEngine().System<QualitySettings>()->SetQualityLevel(level);
+        Draw(session);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(stale.r, stale.g, stale.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const Picture picture = Draw(session);
+        int left = 0;
+        for (int y = 0; y < picture.size.y; ++y) {
+            for (int x = 0; x < picture.size.x; ++x) {
+                left += glm::length(picture.At(x, y) - stale) < kTolerance ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(left, 0) << "pixels of the last picture left";
+    }
+}
+
+// A particle is a round puff: inside its disc it tints the sky, outside it leaves the sky be,
+// even in the corners of the square it is drawn in.
+TEST_P(DesktopRenderTest, AParticleIsARoundPuff) {
+    const glm::vec3 puff{0.9f, 0.1f, 0.1f};
+    DesktopSession session(scenes, Config());
+    ASSERT_EQ(session.Open("demo"), DesktopSession::Status::Ok) << session.Error();
+    GameObject& emitter = session.GetEngine().ActiveScene().CreateObject("Puff");
+    emitter.GetTransform().SetLocalPosition(kTarget + glm::vec3(0.0f, 5.0f, 0.0f));
+    auto& system = emitter.AddComponent<ParticleSystem>();
+    system.speed = 0.0f;
+    system.gravity = 0.0f;
+    system.lifetime = 100.0f;
+    system.size = 2.0f;
+    system.color = glm::vec4(puff, 1.0f);
+    system.Burst(1);
+    const Picture picture = Draw(session);
+    const glm::ivec2 centre = ToPixel(kTarget + glm::vec3(0.0f, 5.0f, 0.0f));
+    ExpectColor(picture, centre, puff, "the puff's middle");
+    int half = 0;
+    while (centre.x + half < picture.size.x &&
+           glm::length(picture.At(centre.x + half, centre.y) - kSky) > kTolerance) {
+        ++half;
+    }
+    ASSERT_GT(half, 8) << "too small a puff to tell its shape";
+    // Past the disc's edge on the diagonal, still inside the square.
+    const int corner = half * 4 / 5;
+    for (const glm::ivec2 at : {centre + glm::ivec2(corner, corner), centre - glm::ivec2(corner)}) {
+        ExpectColor(picture, at, kSky, "sky in the puff's square, outside its disc");
     }
 }
 
