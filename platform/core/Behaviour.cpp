@@ -6,7 +6,7 @@
 namespace fw {
 
 Behaviour::Behaviour(const Behaviour& other)
-    : Component(other), invokables(other.invokables), enabled(other.enabled) {}
+    : Component(other), enabled(other.enabled), invokables(other.invokables) {}
 
 Behaviour::~Behaviour() = default;
 

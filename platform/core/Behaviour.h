@@ -117,13 +117,14 @@ class Behaviour : public Component {
     void DestroyOwner();
     void KeepOwnerAcrossLoads();
 
-    std::unordered_map<std::string, std::function<void(Behaviour&)>> invokables;
+    // The flags lie next to the object's start, where the frame loop's call already reads.
     bool enabled = true;
     bool awoken = false;
     bool running = false;  // OnEnable called and OnDisable not yet
     bool started = false;
     bool startQueued = false;
     bool destroyed = false;
+    std::unordered_map<std::string, std::function<void(Behaviour&)>> invokables;
 };
 
 }  // namespace fw

@@ -92,14 +92,9 @@ template <class Hook>
 void Engine::RunUpdates(Hook hook) {
     // Behaviours added during the walk are appended and wait for the next frame.
     const std::size_t count = behaviours.size();
-    const auto visit = [&](std::size_t i) {
-        Behaviour* b = behaviours[i];
-        if (b->running && b->started && !b->destroyed && !b->Owner().destroyPending) {
-            hook(*b);
-        }
-    };
-    // Only the running are visited until one starts or stops running; from there the walk
-    // goes over every behaviour after the last one visited, as a walk over all would.
+    // Only those due are visited, unasked, until any behaviour's due changes; from there the
+    // walk goes over every behaviour after the last one visited, asking each, as a walk over
+    // all would.
     if (std::exchange(runningChanged, false)) {
         FindRunning();
     }
@@ -108,21 +103,27 @@ void Engine::RunUpdates(Hook hook) {
         if (runningChanged) {
             break;
         }
-        visit(i);
+        hook(*behaviours[i]);
         next = i + 1;
     }
     if (!runningChanged) {
         return;
     }
     for (std::size_t i = next; i < count; ++i) {
-        visit(i);
+        if (DueHooks(*behaviours[i])) {
+            hook(*behaviours[i]);
+        }
     }
+}
+
+bool Engine::DueHooks(const Behaviour& b) {
+    return b.running && b.started && !b.destroyed && !b.Owner().destroyPending;
 }
 
 void Engine::FindRunning() {
     runningAt.clear();
     for (std::size_t i = 0; i < behaviours.size(); ++i) {
-        if (behaviours[i]->running) {
+        if (DueHooks(*behaviours[i])) {
             runningAt.push_back(i);
         }
     }
@@ -137,6 +138,7 @@ void Engine::RunStarts() {
             continue;
         }
         b->started = true;
+        runningChanged = true;
         b->Start();
     }
 }
@@ -357,6 +359,7 @@ void Engine::MarkForDestruction(GameObject& object) {
     if (object.destroyPending) {
         return;
     }
+    runningChanged = true;  // its behaviours get no more hooks
     std::vector<GameObject*> subtree{&object};
     for (std::size_t i = 0; i < subtree.size(); ++i) {
         subtree[i]->destroyPending = true;
@@ -391,6 +394,7 @@ void Engine::Unhook(GameObject& object) {
             b->OnDestroy();
         }
         b->destroyed = true;
+        runningChanged = true;
         sweepDue = true;
     }
     for (auto& system : systems) {

@@ -124,6 +124,7 @@ class Engine {
     void RunUpdates(Hook hook);
     void RunStarts();
     void FindRunning();
+    static bool DueHooks(const Behaviour& b);
     void RunFixedSteps();
     void RunRoutines();
     void RunDelayedCalls();
@@ -163,8 +164,9 @@ class Engine {
     std::vector<std::pair<const std::type_info*, EngineSystem*>> systemsByType;
 
     std::vector<Behaviour*> behaviours;
-    // The places in behaviours of those that were running when last looked; runningChanged
-    // says one has started or stopped running, or the list moved, since.
+    // The places in behaviours of those due their frame hooks when last looked (running,
+    // started, not going); runningChanged says one of those facts changed for any behaviour,
+    // or the list moved, since.
     std::vector<std::size_t> runningAt;
     bool runningChanged = true;
     std::vector<Behaviour*> startQueue;

@@ -96,15 +96,19 @@ TEST_F(LifecycleTest, DisabledBehaviourWakesButWaitsForEnableToStart) {
     EXPECT_EQ(Take(), (Journal{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
 }
 
-// Shows and hides objects by name in its Update, once.
+// Shows and hides objects by name in its Update, once, and destroys those it is told to.
 class Switcher : public Behaviour {
   public:
     void Update() override {
         for (const auto& [name, shown] : std::exchange(changes, {})) {
             GetEngine().Find(name)->SetActive(shown);
         }
+        for (const std::string& name : std::exchange(destroys, {})) {
+            GetEngine().Destroy(*GetEngine().Find(name));
+        }
     }
     std::vector<std::pair<std::string, bool>> changes;
+    std::vector<std::string> destroys;
 };
 
 // What an Update shows or hides counts for the rest of that frame's walk: a started behaviour
@@ -130,6 +134,36 @@ TEST_F(LifecycleTest, ShowingOrHidingDuringUpdateCountsForTheRestOfTheFrame) {
     game.Step();
     EXPECT_EQ(Take(),
               (Journal{"early.Update", "late.Update", "early.LateUpdate", "late.LateUpdate"}));
+}
+
+// An object destroyed in an Update gets no more hooks that frame, before its turn or after it;
+// one first shown in an Update starts and updates on the next frame, with the frame's walks
+// otherwise unchanged.
+TEST_F(LifecycleTest, WhatAnUpdateDestroysOrFirstShowsCountsFromThenOn) {
+    Boot([&](Scene& scene) {
+        scene.CreateObject("early").AddComponent<Recorder>(journal);
+        scene.CreateObject("switch").AddComponent<Switcher>();
+        scene.CreateObject("late").AddComponent<Recorder>(journal);
+        scene.CreateObject("fresh").AddComponent<Recorder>(journal);
+        scene.Find("fresh")->SetActive(false);
+    });
+    game.Step();
+    Take();
+    Switcher& switcher = *game.Find("switch")->GetComponent<Switcher>();
+    switcher.changes = {{"fresh", true}};
+    game.Step();
+    EXPECT_EQ(Take(), (Journal{"early.Update", "fresh.Awake", "fresh.OnEnable", "late.Update",
+                               "early.LateUpdate", "late.LateUpdate"}));
+    game.Step();
+    EXPECT_EQ(Take(), (Journal{"fresh.Start", "early.Update", "late.Update", "fresh.Update",
+                               "early.LateUpdate", "late.LateUpdate", "fresh.LateUpdate"}));
+    switcher.destroys = {"early", "late"};
+    game.Step();
+    EXPECT_EQ(Take(),
+              (Journal{"early.Update", "fresh.Update", "fresh.LateUpdate", "early.OnDisable",
+                       "early.OnDestroy", "late.OnDisable", "late.OnDestroy"}));
+    game.Step();
+    EXPECT_EQ(Take(), (Journal{"fresh.Update", "fresh.LateUpdate"}));
 }
 
 // Creates a copy of a template during Update, as a coin effect would.
