@@ -23,7 +23,9 @@ constexpr int kSell = 7;
 // The harvest in, the pipe (or the onion plucker's elevator) swung out over the trolley and the
 // crop pouring.
 constexpr float kPouring = 1.4f;
-constexpr float kSellDrive = 6.0f;  // seconds on the road, the trolley loaded and under way
+// The first crop, wheat, on the trolley, and the trolley a few seconds under way to the market.
+const char* const kWheatLoaded = "RealTrolley/Trailer/Load/WheatLoaded";
+constexpr float kSellDrive = 3.0f;
 // The cows just loaded at the pasture's gate, the pasture and its sign ahead.
 const char* const kCowsDropPlace = "ChoreDropPoints/DropPoint1";
 constexpr float kAfterLoading = 0.5f;
@@ -49,7 +51,7 @@ const std::vector<GalleryMoment::Sign>& GalleryMoment::Signs() {
         {"harvest", "gameplay", kHarvest, kProgressFill, {}, kHalfway, 0.0f},
         {"unload", "gameplay", kHarvest, "StandbyTrolley", {}, 0.0f, kPouring},
         {"lift", "gameplay", kHarvest, "OnionTrolley", {}, 0.0f, kPouring},
-        {"sell", "gameplay", kSell, "Canvas/GameplayPanel", {}, 0.0f, kSellDrive},
+        {"sell", "gameplay", kSell, kWheatLoaded, {}, 0.0f, kSellDrive},
         {"haul", "gameplay", 0, kCowsDropPlace, {}, 0.0f, kAfterLoading},
         {"chore", "gameplay", 0, "Canvas/MilkingCows/MilkingUI", {}, 0.0f, 1.0f},
         {"levels", "LevelSelection", 0, "Canvas/LevelSelectionPanel", {}, 0.0f, 0.0f},

@@ -107,6 +107,20 @@ GameObject& FixedView(Scene& scene, const std::string& name, glm::vec3 at, glm::
     return Hidden(view);
 }
 
+// A crop heaped where it waits, rides or is sold: the farm's heap of grain (or of onions)
+// stretched to `size`.
+GameObject& CropHeap(Scene& scene, GameObject& parent, const std::string& name,
+                     const MeshRef& model, glm::vec4 colour, glm::vec3 at, glm::vec3 size) {
+    GameObject& heap = WorldKit::Group(scene, name, &parent, at);
+    WorldKit::Model(scene, heap, "Heap", model, Material::Make(name, colour),
+                    {glm::vec3(0.0f), size / Models::kHeapSize});
+    return heap;
+}
+
+const MeshRef& HeapOf(int mission) {
+    return mission == Campaign::kOnionMission ? Models::OnionHeap() : Models::GrainHeap();
+}
+
 GameObject& Heap(Scene& scene, GameObject& parent, const std::string& name, glm::vec4 colour,
                  glm::vec3 at, glm::vec3 size) {
     GameObject& heap = WorldKit::Group(scene, name, &parent, at);
@@ -299,11 +313,12 @@ void HaulingSetUp::BuildCrops(Scene& scene, GameController& game, tractorCon& ha
         const std::string name = kCropNames[i];
         GameObject& load = WorldKit::Group(scene, name + "ToLoad", &SellRoute(game, m),
                                            FarmWorld::FieldEntrance(m));
-        Heap(scene, load, name + "Pile", kCropColour[i], {kCropPileSide, 0, 0}, {3, 1.5f, 3});
+        CropHeap(scene, load, name + "Pile", HeapOf(m), kCropColour[i], {kCropPileSide, 0, 0},
+                 {3, 1.5f, 3});
         Loader(scene, load);
         *waiting[i] = &load;
-        *carried[i] = &Hidden(
-            Heap(scene, slot, name + "Loaded", kCropColour[i], {0, 0, 0}, {2.2f, 0.6f, 3.4f}));
+        *carried[i] = &Hidden(CropHeap(scene, slot, name + "Loaded", HeapOf(m), kCropColour[i],
+                                       {0, 0, 0}, Models::kHeapSize));
     }
 }
 
@@ -328,9 +343,10 @@ void HaulingSetUp::BuildMarket(Scene& scene, tractorCon& hauling, CameraManager&
         GameObject& rig = *VehicleKit::Trolley(scene, "FakeTT_Sell" + name, rigSpot,
                                                kSellRigHeading, paint, false)
                                .root;
-        Heap(scene, *rig.Find("Trailer/Load"), name + "Unloading", kCropColour[i], {0, 0, -1.0f},
-             {2.2f, 0.8f, 2.0f});
-        Heap(scene, rig, name + "Sold", kCropColour[i], {0, 0, -7.0f}, {3.0f, 1.2f, 2.5f});
+        CropHeap(scene, *rig.Find("Trailer/Load"), name + "Unloading", HeapOf(m), kCropColour[i],
+                 {0, 0, -1.0f}, {2.2f, 0.8f, 2.0f});
+        CropHeap(scene, rig, name + "Sold", HeapOf(m), kCropColour[i], {0, 0, -7.0f},
+                 {3.0f, 1.2f, 2.5f});
         *rigs[i] = &Hidden(rig);
     }
     cameras.cropDropCamera =
@@ -396,10 +412,12 @@ void HaulingSetUp::BuildGrainSilo(Scene& scene, GameController& game, tractorCon
                                            false)
                            .root;
     hauling.fakeTT_SellGrains = &Hidden(rig);
-    hauling.grainsToLoad = &Hidden(Heap(scene, *rig.Find("Trailer/Load"), "GrainsToLoad",
-                                        kGrainGold, {0, 0, 0}, {2.2f, 0.5f, 3.4f}));
-    hauling.grainsLoaded = &Hidden(Heap(scene, *scene.Find("RealTrolley/" + std::string(kLoadSlot)),
-                                        "GrainsLoaded", kGrainGold, {0, 0, 0}, {2.2f, 0.6f, 3.4f}));
+    hauling.grainsToLoad =
+        &Hidden(CropHeap(scene, *rig.Find("Trailer/Load"), "GrainsToLoad", Models::GrainHeap(),
+                         kGrainGold, {0, 0, 0}, {2.2f, 0.5f, 3.4f}));
+    hauling.grainsLoaded = &Hidden(
+        CropHeap(scene, *scene.Find("RealTrolley/" + std::string(kLoadSlot)), "GrainsLoaded",
+                 Models::GrainHeap(), kGrainGold, {0, 0, 0}, Models::kHeapSize));
     GameObject& stream = WorldKit::Group(scene, "ParticlesGrains", &silo, {-3.0f, 5.8f, 0});
     stream.GetTransform().SetLocalEulerAngles({180.0f, 0.0f, 0.0f});
     ParticleSystem& grains = stream.AddComponent<ParticleSystem>();

@@ -20,6 +20,7 @@ class Models {
     static const MeshRef& HarvesterCab();
     static const MeshRef& GrainTank();
     // A mound of crop filling a trolley's bed, 2.2 by 3.4 and 0.6 high at its crown, painted.
+    static constexpr glm::vec3 kHeapSize{2.2f, 0.6f, 3.4f};
     static const MeshRef& GrainHeap();
     // The unloading pipe in the unit cylinder's frame, with its spout at the top.
     static const MeshRef& Unloader();
@@ -52,7 +53,7 @@ class Models {
     static const MeshRef& OnionElevator();
     // Under the chute's mouth, in the elevator's frame: where the crop leaves it.
     static glm::vec3 ElevatorSpout();
-    // Pulled onions heaped in a trolley's bed, the grain heap's size; the bulbs painted.
+    // Pulled onions heaped in a trolley's bed, about the grain heap's size; the bulbs painted.
     static const MeshRef& OnionHeap();
     // The farmer in pieces that move: a body standing on the hips (at the origin), a head with
     // its straw hat sitting on the neck, and an arm and a leg hanging from their pivots.

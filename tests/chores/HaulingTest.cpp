@@ -2,6 +2,7 @@
 #include <glm/trigonometric.hpp>
 #include <glm/vec2.hpp>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "chores/ChoreFixture.h"
@@ -10,6 +11,7 @@
 #include "platform/render/Palette.h"
 #include "scenes/FarmWorld.h"
 #include "scenes/HaulingSetUp.h"
+#include "scenes/Models.h"
 #include "scenes/WorldKit.h"
 #include "state/CampaignTable.h"
 
@@ -118,6 +120,34 @@ TEST_F(HaulingTest, SellingTheCropLoadsAtTheFieldAndUnloadsAtTheMarket) {
     EXPECT_EQ(Stored("37Completed"), 37);
     // The sale ended the play: its clock stood still from the drop on.
     EXPECT_EQ(controller->timeCounter, clock);
+}
+
+// Each crop rides to the market as a heap of its own look and colour that lies inside the
+// trolley's bed: between its sides and ends and on its floor.
+TEST_F(HaulingTest, EachCropRidesHeapedInsideTheTrolleysBed) {
+    constexpr float kHalfWidth = 1.1f;    // the trailer's sides, inside, from its middle
+    constexpr float kHalfLength = 1.75f;  // its front and its tailgate
+    constexpr float kFloor = 1.3f;
+    constexpr float kSlack = 0.01f;
+    Play({{"Mission", 1}, {"Level", 7}});
+    tractorCon& hauling = Hauling();
+    const GameObject* loads[] = {hauling.wheatLoaded, hauling.riceLoaded, hauling.sunflowerLoaded,
+                                 hauling.onionsLoaded, hauling.cottonLoaded};
+    const Transform& trailer = game.Find("RealTrolley/Trailer")->GetTransform();
+    for (int mission = 1; mission <= FarmWorld::kMissions; ++mission) {
+        SCOPED_TRACE("mission " + std::to_string(mission));
+        const auto& heap = *loads[mission - 1]->Find("Heap")->GetComponent<MeshRenderer>();
+        const bool onions = mission == CampaignTable::kOnionMission;
+        EXPECT_EQ(heap.model, onions ? Models::OnionHeap() : Models::GrainHeap());
+        EXPECT_EQ(heap.SharedMaterial()->color, HaulingSetUp::CropColour(mission));
+        const Transform& pose = heap.Owner().GetTransform();
+        for (const Mesh::Vertex& v : heap.model->Vertices()) {
+            const glm::vec3 at = trailer.InverseTransformPoint(pose.TransformPoint(v.position));
+            ASSERT_LE(std::abs(at.x), kHalfWidth + kSlack);
+            ASSERT_LE(std::abs(at.z), kHalfLength + kSlack);
+            ASSERT_GE(at.y, kFloor - kSlack);
+        }
+    }
 }
 
 struct ChoreHaul {

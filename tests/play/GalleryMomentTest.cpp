@@ -50,7 +50,7 @@ TEST(GalleryMomentTest, TheBotReachesEveryMomentOfAFreshCampaign) {
         {"harvest", "gameplay", "Canvas/GameplayPanel/ProgressBar", 6},
         {"unload", "gameplay", "StandbyTrolley", 6},
         {"lift", "gameplay", "OnionTrolley", 6},
-        {"sell", "gameplay", "Canvas/GameplayPanel", 7},
+        {"sell", "gameplay", "RealTrolley/Trailer/Load/WheatLoaded", 7},
         {"haul", "gameplay", "ChoreDropPoints/DropPoint1", 0},
         {"chore", "gameplay", "Canvas/MilkingCows/MilkingUI", 0},
         {"levels", "LevelSelection", "Canvas/LevelSelectionPanel", 0},
