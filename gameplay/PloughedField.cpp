@@ -35,7 +35,7 @@ void PloughedField::Update() {
 
 void PloughedField::Work(const GameObject& machine) {
     const GameController* game = GameController::instance;
-    if (!game || !game->collection) {
+    if (!game || !game->collection || game->missionNumber != mission) {
         return;
     }
     auto* look = Owner().GetComponent<MeshRenderer>();

@@ -11,8 +11,9 @@ class GameObject;
 
 // A strip of field ground: the plough working over it shows the ploughed look (its own
 // renderer), the seeder the sown look, the water cannon's spray the watered look (its first
-// child). A machine only works with its lever lowered; one carried over the strip raised leaves
-// the ground as it was, and one lowered while over the strip works it from then on.
+// child). A machine only works with its lever lowered and on its mission's field; one carried
+// over the strip raised, or over a neighbour's field, leaves the ground as it was, and one
+// lowered while over the strip works it from then on.
 class PloughedField : public Behaviour {
   public:
     void OnTriggerEnter(Collider& other) override;
@@ -20,6 +21,7 @@ class PloughedField : public Behaviour {
     void Update() override;
 
     MeshRef sownLook;
+    int mission = 0;  // whose field the strip lies in
 
   private:
     void Work(const GameObject& machine);

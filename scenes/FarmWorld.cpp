@@ -454,7 +454,7 @@ void FarmWorld::BuildFields(Scene& scene, GameController& game) {
         area.SetSize(kFieldSize * kFieldTriggerHeight);
         FieldStage& stage = field.AddComponent<FieldStage>();
         stage.mission = m;
-        stage.strips = BuildGroundStrips(scene, field, ploughed, watered);
+        stage.strips = BuildGroundStrips(scene, field, m, ploughed, watered);
         stage.sownLook = Models::SownRows();
         GameObject& youngCrop = WorldKit::Group(scene, "SmallCrops" + name, &field);
         GameObject& ripeCrop = WorldKit::Group(scene, "Harvesting" + name, &field);
@@ -489,7 +489,7 @@ void FarmWorld::BuildFields(Scene& scene, GameController& game) {
 }
 
 std::vector<MeshRenderer*> FarmWorld::BuildGroundStrips(Scene& scene, GameObject& field,
-                                                        const MaterialRef& ploughed,
+                                                        int mission, const MaterialRef& ploughed,
                                                         const MaterialRef& watered) {
     std::vector<MeshRenderer*> strips;
     for (int row = 0; row < kCheckpointRows; ++row) {
@@ -498,7 +498,9 @@ std::vector<MeshRenderer*> FarmWorld::BuildGroundStrips(Scene& scene, GameObject
                                   {{RowX(row), 0.06f, 0}, {kRowSpacing, 1.0f, kFieldSize.z}});
         strip.enabled = false;
         strip.model = Models::Furrows();
-        strip.Owner().AddComponent<PloughedField>().sownLook = Models::SownRows();
+        PloughedField& work = strip.Owner().AddComponent<PloughedField>();
+        work.mission = mission;
+        work.sownLook = Models::SownRows();
         BoxCollider& area = strip.Owner().AddComponent<BoxCollider>();
         area.SetTrigger(true);
         area.SetSize({1.0f, 2.0f, 1.0f});

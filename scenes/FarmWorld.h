@@ -95,9 +95,9 @@ class FarmWorld {
     // The pasture, the pens, the wood and the plucker's yard, with the animals that live there.
     static void BuildPens(Scene& scene, GameObject& yard);
     static void BuildHens(Scene& scene, GameObject& yard);
-    // The field's strips of ground, one along each row of work, their looks hidden.
+    // The mission's field's strips of ground, one along each row of work, their looks hidden.
     static std::vector<MeshRenderer*> BuildGroundStrips(Scene& scene, GameObject& field,
-                                                        const MaterialRef& ploughed,
+                                                        int mission, const MaterialRef& ploughed,
                                                         const MaterialRef& watered);
 };
 

@@ -152,8 +152,9 @@ class PloughingTest : public FieldDriver {
     const MeshRenderer& Furrows(int row) { return Strip(game, row); }
 };
 
-// The plough cuts furrows only with its lever lowered: carried raised along a row it leaves the
-// soil bare, and lowered where it stands it ploughs the row it is on.
+// The plough cuts furrows only with its lever lowered and in its own field: carried raised along a
+// row it leaves the soil bare, lowered where it stands it ploughs the row it is on, and driven
+// on lowered over the neighbouring field it leaves that one bare.
 TEST_F(PloughingTest, ThePloughCutsFurrowsOnlyWhileLowered) {
     Play({{"Mission", 1}, {"Level", 1}});
     ASSERT_NO_FATAL_FAILURE(HitchThePlough());
@@ -167,6 +168,9 @@ TEST_F(PloughingTest, ThePloughCutsFurrowsOnlyWhileLowered) {
     for (int row = 1; row < kStrips; ++row) {
         EXPECT_FALSE(Furrows(row).enabled) << "row " << row;
     }
+    const std::vector<glm::vec3> next = FarmWorld::CheckpointSpots(2);
+    Work(controller->realTractor, {next[0], next[4]}, {});
+    EXPECT_FALSE(game.Find("RiceField/Strip0")->GetComponent<MeshRenderer>()->enabled);
 }
 
 // A player who drives onto the field over its side, not through its gate, is met by the field's
