@@ -11,6 +11,7 @@
 #include "backends/sdl/GlFeatures.h"
 #include "backends/sdl/PrimitiveGeometry.h"
 #include "backends/sdl/ShaderSources.h"
+#include "platform/render/MeshOutline.h"
 
 namespace fw {
 
@@ -61,6 +62,7 @@ WorldRenderer::~WorldRenderer() {
     }
     for (auto& [id, model] : models) {
         DeleteMesh(model.gpu);
+        DeleteMesh(model.outline);
     }
     glDeleteVertexArrays(1, &colorArray);
     glDeleteVertexArrays(1, &pointArray);
@@ -158,6 +160,41 @@ const WorldRenderer::GpuMesh& WorldRenderer::ModelOf(const Mesh& source) {
     return mesh;
 }
 
+// Its shadow shows nothing finer than a texel of the map, so neither need the model.
+const WorldRenderer::GpuMesh& WorldRenderer::OutlineOf(const Mesh& source, float cell) {
+    ModelMesh& model = models[source.Id()];
+    GpuMesh& mesh = model.outline;
+    if (mesh.vertexArray != 0 && model.outlineCell == cell) {
+        return mesh;
+    }
+    DeleteMesh(mesh);
+    mesh = {};
+    model.outlineCell = cell;
+    const MeshOutline outline = MeshOutline::Of(source, cell);
+    glGenVertexArrays(1, &mesh.vertexArray);
+    glGenBuffers(1, &mesh.vertexBuffer);
+    glGenBuffers(1, &mesh.indexBuffer);
+    glBindVertexArray(mesh.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(outline.positions.size() * sizeof(glm::vec3)),
+                 outline.positions.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(outline.indices.size() * sizeof(std::uint32_t)),
+                 outline.indices.data(), GL_STATIC_DRAW);
+    mesh.indexCount = static_cast<GLsizei>(outline.indices.size());
+    mesh.indexType = GL_UNSIGNED_INT;
+    for (GLuint a = kInstanceModelAttribute; a <= kInstanceEmissionAttribute; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    glBindVertexArray(0);
+    return mesh;
+}
+
 void WorldRenderer::ForgetUnseenModels() {
     for (auto it = models.begin(); it != models.end();) {
         if (it->second.lastSeen + kModelKeepFrames >= frame) {
@@ -165,6 +202,7 @@ void WorldRenderer::ForgetUnseenModels() {
             continue;
         }
         DeleteMesh(it->second.gpu);
+        DeleteMesh(it->second.outline);
         it = models.erase(it);
     }
 }
@@ -283,9 +321,11 @@ void WorldRenderer::UploadInstances(const WorldSnapshot& world,
     }
     const auto& seen = world.Models();
     frameModels.clear();
+    frameSources.clear();
     modelRanges.assign(seen.size(), Ranges{});
     for (std::size_t m = 0; m < seen.size(); ++m) {
         frameModels.push_back(&ModelOf(*seen[m].mesh));
+        frameSources.push_back(seen[m].mesh.get());
         AppendOpaque(seen[m].instances, modelRanges[m]);
     }
     const auto appendTransparent = [&](const WorldSnapshot::Bucket& bucket, Ranges& r) {
@@ -439,8 +479,14 @@ void WorldRenderer::DrawShadowMap(const glm::mat4& sunViewProjection) {
         // A shadow's outline shows less than the piece itself: one level coarser will do.
         draw(meshes[ShadowBucket(i)], ranges[i]);
     }
+    const float texel = kShadowReach / static_cast<float>(shadowTextureSize);
     for (std::size_t m = 0; m < modelRanges.size(); ++m) {
-        draw(*frameModels[m], modelRanges[m]);
+        if (modelRanges[m].shadowCasters == 0) {
+            continue;
+        }
+        const GpuMesh& outline = OutlineOf(*frameSources[m], texel);
+        instanceBuffer.Bind();  // a new outline has just bound its own buffers
+        draw(outline, modelRanges[m]);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_CULL_FACE);

@@ -16,7 +16,8 @@ namespace fw {
 // Draws a WorldSnapshot with OpenGL: one instanced call per primitive mesh and per built model
 // for the opaque world (and one more per mesh for its shadow map and for see-through pieces),
 // the underlays one by one after the rest of the opaque world, then trails and particles. Only
-// the casters inside the sun's box go into the shadow map. A
+// the casters inside the sun's box go into the shadow map, built models as coarse outlines
+// no finer than its texels. A
 // built model is uploaded once, kept under its id while it is seen, and let go after a while
 // unseen. The shadow map is drawn again only when what it shows changed: the casters, the sun
 // or the stretch of ground it covers. Needs a current context for its whole life.
@@ -59,6 +60,9 @@ class WorldRenderer {
     };
     struct ModelMesh {
         GpuMesh gpu;
+        // Its coarse copy for the shadow map, with corners merged within a cell of this size.
+        GpuMesh outline;
+        float outlineCell = 0.0f;
         std::size_t lastSeen = 0;  // the frame that last drew it
     };
     // Where each mesh's instances sit in the shared instance buffer.
@@ -77,6 +81,7 @@ class WorldRenderer {
     void PreparePrograms();
     void BuildMeshes();
     const GpuMesh& ModelOf(const Mesh& mesh);
+    const GpuMesh& OutlineOf(const Mesh& mesh, float cell);
     void ForgetUnseenModels();
     void AppendOpaque(const WorldSnapshot::Bucket& bucket, Ranges& r);
     static void DeleteMesh(GpuMesh& mesh);
@@ -116,6 +121,7 @@ class WorldRenderer {
     std::unordered_map<std::uint32_t, ModelMesh> models;
     // This frame's models, in the order of the snapshot's list.
     std::vector<const GpuMesh*> frameModels;
+    std::vector<const Mesh*> frameSources;
     std::vector<Ranges> modelRanges;
     // The underlays' meshes, their instances in order from underlayFirst.
     std::vector<const GpuMesh*> frameUnderlays;
