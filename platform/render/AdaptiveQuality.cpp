@@ -49,7 +49,7 @@ void AdaptiveQuality::NoteFrame(double busySeconds, double frameSeconds, double 
     // frames were lost to a machine that woke the loop late.
     const bool room = step > 0 && !Missing() && LoadOneStepUp() <= kHeadroomLoad;
     roomSeconds = room ? roomSeconds + seconds : 0.0;
-    if (step > 0 && roomSeconds >= UpWait()) {
+    if (roomSeconds >= UpWait()) {
         lastReason = Reason::Room;
         StepTo(step - 1);
         trying = true;
