@@ -6,7 +6,7 @@
 // effect flying in turn with none, for what the effects cost. Then the same again with a busy
 // thread on every core, as when the phone is doing something else. Prints tables to compare with
 // the last run. With --adaptive-loaded N, only the adaptive row on the loaded machine, N times:
-// how reliably it holds its target.
+// how reliably it holds its target; then once with the load coming and going.
 
 #include <epoxy/gl.h>
 
@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -56,6 +57,9 @@ constexpr double kEffectBurstSeconds = 0.5;
 // The paced row first lets the game settle on its own, as a player's first seconds would.
 constexpr double kPacedSettleSeconds = 10.0;
 constexpr double kPacedMeasuredSeconds = 8.0;
+// Load on, then off, span after span.
+constexpr double kLoadSpanSeconds = 10.0;
+constexpr int kLoadSpans = 8;
 // What a fresh install plays at on this machine: the memory rule's level and the menu's
 // default frame rate, fixed as the game used to play it, and adapted from there.
 constexpr int kPlayedLevel = QualitySettings::High;
@@ -334,20 +338,53 @@ class BusyMachine {
     std::vector<std::thread> threads;
 };
 
-// Only the adaptive row on the loaded machine, that many times: how reliably it holds.
+// Adaptive play while a busy thread on every core comes and goes: how often the quality moves
+// and how much of its target it holds when each try at a step above meets the load again.
+bool LoadComingAndGoing(Play& play, const QualitySettings& quality) {
+    if (!play.Start(kPlayedLevel, kPlayedFrameRate, true)) {
+        return false;
+    }
+    Samples frames;
+    int moves = 0;
+    int ups = 0;
+    for (int span = 0; span < kLoadSpans; ++span) {
+        std::optional<BusyMachine> busy;
+        if (span % 2 == 0) {
+            busy.emplace();
+        }
+        Sample(kLoadSpanSeconds, frames, [&] {
+            const int before = quality.SavingsInForce();
+            play.Frame();
+            moves += quality.SavingsInForce() != before ? 1 : 0;
+            ups += quality.SavingsInForce() < before ? 1 : 0;
+        });
+    }
+    const Stats s = Summarise(std::move(frames));
+    char note[128];
+    std::snprintf(note, sizeof note, "%.0f%% of its %d fps target; %d moves, %d of them up",
+                  100.0 * s.fps / kPlayedFrameRate, kPlayedFrameRate, moves, ups);
+    std::printf("\nload on and off, %.0f s each, %d spans\n", kLoadSpanSeconds, kLoadSpans);
+    PrintRow("adaptive from High", s, nullptr, note);
+    return true;
+}
+
+// Only the adaptive row on the loaded machine, that many times: how reliably it holds; then
+// once with the load coming and going.
 bool RunAdaptiveLoaded(DesktopSession& session, int runs) {
-    BusyMachine busy;
-    char title[96];
-    std::snprintf(title, sizeof title, "adaptive from High, loaded machine (%zu busy threads)",
-                  busy.Threads());
-    PrintHeader(title);
     Play play(session);
-    for (int run = 0; run < runs; ++run) {
-        if (!PacedRow(session, play, true)) {
-            return false;
+    {
+        BusyMachine busy;
+        char title[96];
+        std::snprintf(title, sizeof title, "adaptive from High, loaded machine (%zu busy threads)",
+                      busy.Threads());
+        PrintHeader(title);
+        for (int run = 0; run < runs; ++run) {
+            if (!PacedRow(session, play, true)) {
+                return false;
+            }
         }
     }
-    return true;
+    return LoadComingAndGoing(play, *session.GetEngine().System<QualitySettings>());
 }
 
 int Run(int adaptiveRuns) {
