@@ -1,8 +1,10 @@
 #include "scenes/LevelSelectionScene.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
 #include <string>
 #include <utility>
 
@@ -12,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
 #include "platform/render/Palette.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -121,15 +124,17 @@ constexpr UiKit::Box kMissionStars{UiKit::kBottom, {0.0f, 20.0f}, {300.0f, 56.0f
 constexpr float kMissionStarsFont = 40.0f;
 const char* const kTickSprite = "check";
 
-// Behind the cards, the farm: sky from its saturated top down to the haze at the horizon, a
-// hedge along it, then the grass. The cards and their captions lie on a translucent strip across
-// it (inset from the top and the bottom, clear of the titles, BACK, the tabs and PLAY), the
-// titles on light plates of their own, so no text sits on the sky.
-constexpr int kSkyBands = 8;
+// Behind the cards, the farm: the world's sky, from its saturated top down to the haze at the
+// horizon, the camera tilted up so that its horizon meets the hedge; then the grass. The cards and
+// their captions lie on a translucent strip across it (inset from the top and the bottom, clear of
+// the titles, BACK, the tabs and PLAY), the titles on light plates of their own, so no text sits on
+// the sky.
 constexpr float kHorizon = 0.34f;  // of the height, from the bottom
 constexpr float kHedge = 0.025f;
 constexpr int kGrassBands = 3;
 constexpr glm::vec4 kStripColor{0.10f, 0.16f, 0.10f, 0.72f};
+// The strip over the sky's middle, as opaque.
+constexpr glm::vec4 kListStripColor{0.22f, 0.32f, 0.33f, 1.0f};
 constexpr glm::vec2 kHomeStrip{165.0f, 160.0f};  // top, bottom: the cards' insets
 constexpr float kHomeStripHeight = kMissionCard.y + 80.0f;
 constexpr glm::vec2 kListStrip{145.0f, 155.0f};
@@ -174,13 +179,6 @@ void Band(GameObject& parent, const std::string& name, float from, float to, glm
 
 void FarmBackdrop(GameObject& parent) {
     GameObject& backdrop = UiKit::Fill(parent, "Backdrop");
-    const float skyStep = (1.0f - kHorizon) / kSkyBands;
-    for (int i = 0; i < kSkyBands; ++i) {
-        const float t = static_cast<float>(i) / (kSkyBands - 1);
-        const float top = 1.0f - skyStep * static_cast<float>(i);
-        Band(backdrop, "Sky" + std::to_string(i), top - skyStep, top,
-             glm::mix(Palette::kSkyTop, Palette::kSkyHorizon, t));
-    }
     const float grassStep = (kHorizon - kHedge) / kGrassBands;
     Band(backdrop, "Hedge", kHorizon - kHedge, kHorizon, Palette::kPine);
     for (int i = 0; i < kGrassBands; ++i) {
@@ -191,9 +189,24 @@ void FarmBackdrop(GameObject& parent) {
     }
 }
 
+// Looks up from the ground so that the sky's horizon lies at kHorizon of the screen's height,
+// at any width: the field of view is vertical.
+void SkyCamera(Scene& scene) {
+    GameObject& object = scene.CreateObject("MainCamera");
+    Camera& camera = object.AddComponent<Camera>();
+    camera.clearColor = Palette::kSkyHorizon;
+    const float halfView = glm::radians(camera.fieldOfView * 0.5f);
+    const float up = std::atan((1.0f - 2.0f * kHorizon) * std::tan(halfView));
+    object.GetTransform().SetLocalEulerAngles({-glm::degrees(up), 0.0f, 0.0f});
+    Environment& environment = scene.GetEnvironment();
+    environment.skyGradient = true;
+    environment.skyTopColor = Palette::kSkyTop;
+}
+
 // The translucent strip the cards lie on, across the whole width: inset from the top and bottom
 // of the panel by `insets`, or (with `height`) that tall about the panel's middle.
-void CardStrip(GameObject& parent, glm::vec2 insets, float height = 0.0f) {
+void CardStrip(GameObject& parent, glm::vec2 insets, float height = 0.0f,
+               glm::vec4 color = kStripColor) {
     GameObject& strip = UiKit::Fill(parent, "CardStrip");
     RectTransform& rect = *strip.GetComponent<RectTransform>();
     rect.sizeDelta = {0.0f, -(insets.x + insets.y)};
@@ -203,7 +216,7 @@ void CardStrip(GameObject& parent, glm::vec2 insets, float height = 0.0f) {
         rect.sizeDelta = {0.0f, height};
     }
     Image& image = strip.AddComponent<Image>();
-    image.color = kStripColor;
+    image.color = color;
     image.raycastTarget = false;
 }
 
@@ -439,9 +452,10 @@ class Builder {
         list.AddComponent<FitToParent>().minSize = kPanelRoom;
         list.SetActive(false);
         selection.levelSelectionPanel = &list;
-        // Opaque: the mission cards stay up under the level list.
+        // Opaque: the mission cards stay up under the level list, and the sky behind both is the
+        // world's, so the list's strip hides them where its own title and BACK do not.
         FarmBackdrop(list);
-        CardStrip(list, kListStrip);
+        CardStrip(list, kListStrip, 0.0f, kListStripColor);
         selection.currentMissionName = &Title(list, "MissionName", "");
         selection.currentLevelName =
             &UiKit::AddText(list, "LevelName", kLevelNameBox, "", kCurrentLevelFont);
@@ -570,7 +584,7 @@ void LevelSelectionScene::Build(Scene& scene) {
     scene.CreateObject("StringData").AddComponent<StringData>();
     SoundRig::Build(scene, {});
     AdRig::AddAdWrappers(scene);
-    scene.CreateObject("MainCamera").AddComponent<Camera>().clearColor = Palette::kSkyHorizon;
+    SkyCamera(scene);
     OnBoarding& hints = scene.CreateObject("OnBoarding").AddComponent<OnBoarding>();
 
     GameObject& canvas = UiKit::Canvas(scene, "Canvas");

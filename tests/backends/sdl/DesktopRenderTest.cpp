@@ -39,6 +39,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SurfaceStyle.h"
 #include "platform/ui/Text.h"
+#include "scenes/SceneCatalog.h"
 #include "scenes/UiKit.h"
 #include "support/ScreenEnvironment.h"
 #include "support/TempFolder.h"
@@ -738,6 +739,30 @@ TEST_P(DesktopRenderTest, TheXpIconIsAFilledBadgeNotAStar) {
         }
     }
     EXPECT_GT(light, kIconSide);
+}
+
+// The mission screen stands on the world's sky: from the top of the window down to the hedge it
+// runs from the saturated top to the haze in steps too fine to see, not in bands.
+TEST_P(DesktopRenderTest, TheMissionScreensSkyIsASmoothGradient) {
+    SceneRegistry game;
+    RegisterAllScenes(game);
+    DesktopSession::Config config = Config();
+    config.noAds = true;
+    DesktopSession session(game, config);
+    ASSERT_EQ(session.Open("LevelSelection"), DesktopSession::Status::Ok) << session.Error();
+    session.GetEngine().ActiveScene().Find("Canvas/MissionSelectionPanel")->SetActive(false);
+    Draw(session);
+    const Picture picture = Draw(session);
+    constexpr float kHorizon = 0.34f;  // of the height, from the bottom, where the hedge starts
+    constexpr float kFinestStep = 3.5f / 255.0f;
+    const int x = kWindow.x / 2;
+    const int hedge = static_cast<int>(static_cast<float>(kWindow.y) * (1.0f - kHorizon)) - 2;
+    for (int y = 1; y < hedge; ++y) {
+        const glm::vec3 step = glm::abs(picture.At(x, y) - picture.At(x, y - 1));
+        ASSERT_LE(std::max({step.r, step.g, step.b}), kFinestStep) << "a step at row " << y;
+    }
+    EXPECT_LT(glm::length(picture.At(x, 0) - glm::vec3(Palette::kSkyTop)), kTolerance);
+    EXPECT_LT(glm::length(picture.At(x, hedge) - glm::vec3(Palette::kSkyHorizon)), kTolerance);
 }
 
 // The world's programs are built only when first drawn with, so each is built here in the
