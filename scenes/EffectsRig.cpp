@@ -52,7 +52,7 @@ constexpr glm::vec4 Faint(glm::vec4 colour) {
 // Which way an emitter sends its particles, as Euler angles from straight up.
 constexpr glm::vec3 kUp{0.0f, 0.0f, 0.0f};
 constexpr glm::vec3 kDown{180.0f, 0.0f, 0.0f};
-constexpr glm::vec3 kUpAndBack{-50.0f, 0.0f, 0.0f};
+constexpr glm::vec3 kOutBehind{-80.0f, 0.0f, 0.0f};
 // The tanker's two jets arc out to either side, where the chase camera sees them whole.
 constexpr glm::vec3 kJetLeft{-20.0f, 0.0f, 65.0f};
 constexpr glm::vec3 kJetRight{-20.0f, 0.0f, -65.0f};
@@ -65,7 +65,9 @@ const Look kSeed{Palette::kStraw, 16.0f, 0.5f, 1.2f, 0.4f, 9.0f, 0.12f, 1.0f, 12
 const Look kGranule{Palette::kCream, 30.0f, 0.6f, 3.5f, 0.6f, 9.0f, 0.08f, 1.0f, 24};
 const Look kWater{Palette::kWindow, 44.0f, 0.9f, 4.5f, 0.12f, 9.0f, 0.13f, 1.8f, 40};
 const Look kMist{Faint(Palette::kCloud), 14.0f, 0.8f, 1.2f, 0.7f, -0.3f, 0.18f, 3.0f, 12};
-const Look kChaff{Palette::kStraw, 24.0f, 0.9f, 2.0f, 1.0f, 5.0f, 0.16f, 1.6f, 32};
+// Straw and chaff fanned out low behind the harvester, where the chase camera sees them fall on
+// the stubble rather than stuck to its back.
+const Look kChaff{Faint(Palette::kStraw), 30.0f, 0.7f, 3.0f, 1.3f, 6.0f, 0.13f, 1.4f, 32};
 const Look kGrainPour{Palette::kStraw, 70.0f, 0.68f, 1.5f, 0.1f, 9.0f, 0.21f, 1.0f, 56};
 // Onions tumble off the elevator's chute: fewer and bigger than grain.
 const Look kOnionPour{Palette::kStraw, 16.0f, 0.45f, 0.8f, 0.15f, 9.0f, 0.3f, 1.0f, 12};
@@ -86,7 +88,7 @@ constexpr glm::vec3 kCanonTip{0.0f, 3.0f, -1.7f};
 constexpr float kBoomY = 0.8f;
 constexpr float kBoomZ = -0.8f;
 constexpr float kNozzles[] = {-2.4f, -1.2f, 0.0f, 1.2f, 2.4f};
-constexpr glm::vec3 kHarvesterRear{0.0f, 2.0f, -3.0f};
+constexpr glm::vec3 kHarvesterRear{0.0f, 1.0f, -2.9f};  // under the back of its body
 constexpr glm::vec3 kPluckerRollers{0.0f, 0.4f, -1.0f};
 
 GameObject& Emitter(Scene& scene, GameObject& parent, const std::string& name, glm::vec3 at,
@@ -183,7 +185,7 @@ void FieldMachines(Scene& scene, GameController& game) {
 void Harvesting(Scene& scene, GameController& game) {
     const auto* reel = game.harvesterCutter->GetComponent<HarvesterCutterRotation>();
     GameObject& chaff =
-        Emitter(scene, *game.realHarvester, "Chaff", kHarvesterRear, kUpAndBack, kChaff);
+        Emitter(scene, *game.realHarvester, "Chaff", kHarvesterRear, kOutBehind, kChaff);
     While(chaff, [&game, reel] { return game.IsPlayOn() && reel->Enabled(); });
     // The harvest in, the tank empties from the spout into the trolley drawn up alongside.
     const auto* unloading = game.realHarvester->GetComponent<GrainUnloading>();
