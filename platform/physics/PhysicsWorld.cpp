@@ -189,15 +189,16 @@ bool RaySphere(const btVector3& from, const btVector3& to, btScalar radius, btSc
 
 // Bullet's ray against a convex shape stops within a millimetre or so of the surface; a
 // vehicle riding on that would shiver. Boxes and spheres are solved exactly instead, and a hit
-// on a box face lies exactly on it.
-void RefineHit(const btCollisionObject& object, int childIndex, const btVector3& from,
-               const btVector3& to, btScalar& fraction, btVector3& point, btVector3& normal) {
+// on a box face lies exactly on it. False, with nothing changed, for other shapes and for a ray
+// that misses, starts inside or only grazes.
+bool ExactHit(const btCollisionObject& object, int childIndex, const btVector3& from,
+              const btVector3& to, btScalar& fraction, btVector3& point, btVector3& normal) {
     const btCollisionShape* shape = object.getCollisionShape();
     btTransform transform = object.getWorldTransform();
     if (shape->isCompound()) {
         const auto* compound = static_cast<const btCompoundShape*>(shape);
         if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) {
-            return;
+            return false;
         }
         transform = transform * compound->getChildTransform(childIndex);
         shape = compound->getChildShape(childIndex);
@@ -211,7 +212,7 @@ void RefineHit(const btCollisionObject& object, int childIndex, const btVector3&
         const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
         if (!btRayAabb(localFrom, localTo, -half, half, param, localNormal) ||
             localNormal.isZero()) {
-            return;
+            return false;
         }
         localNormal = -localNormal;  // Bullet gives the face's inward normal
         localPoint = localFrom.lerp(localTo, param);
@@ -220,15 +221,16 @@ void RefineHit(const btCollisionObject& object, int childIndex, const btVector3&
     } else if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
         const btScalar radius = static_cast<const btSphereShape*>(shape)->getRadius();
         if (!RaySphere(localFrom, localTo, radius, param, localNormal)) {
-            return;
+            return false;
         }
         localPoint = localFrom.lerp(localTo, param);
     } else {
-        return;
+        return false;
     }
     fraction = param;
     point = transform(localPoint);
     normal = transform.getBasis() * localNormal;
+    return true;
 }
 
 bool Accepts(const btBroadphaseProxy* proxy, int groups, int ignoredTag) {
@@ -256,6 +258,56 @@ struct FilteredRayCallback : btCollisionWorld::ClosestRayResultCallback {
     int groups;
     int ignoredTag;
     int childIndex = -1;
+};
+
+// Walks the broadphase along a ray and keeps the nearest accepted hit, as Bullet's own ray test
+// does, but answers a box or a sphere standing alone exactly on the spot instead of closing in
+// on it step by step; every other part, and any ray the exact answer does not settle, goes to
+// Bullet's test of that part.
+struct NearestRay : btBroadphaseRayCallback {
+    NearestRay(const btVector3& from, const btVector3& to, int groups, int ignoredTag)
+        : from(from), to(to), nearest(from, to, groups, ignoredTag) {
+        const btVector3 direction = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] =
+                direction[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (nearest.m_closestHitFraction == 0.0f) {
+            return false;
+        }
+        auto* handle = const_cast<btBroadphaseProxy*>(proxy);
+        if (!nearest.needsCollision(handle)) {
+            return true;
+        }
+        auto* object = static_cast<btCollisionObject*>(handle->m_clientObject);
+        btScalar fraction = 1.0f;
+        btVector3 point;
+        btVector3 normal;
+        if (ExactHit(*object, -1, from, to, fraction, point, normal)) {
+            if (fraction < nearest.m_closestHitFraction) {
+                nearest.m_closestHitFraction = fraction;
+                nearest.m_collisionObject = object;
+                nearest.m_hitPointWorld = point;
+                nearest.m_hitNormalWorld = normal;
+                nearest.childIndex = -1;
+            }
+            return true;
+        }
+        btCollisionWorld::rayTestSingle(btTransform(btMatrix3x3::getIdentity(), from),
+                                        btTransform(btMatrix3x3::getIdentity(), to), object,
+                                        object->getCollisionShape(), object->getWorldTransform(),
+                                        nearest);
+        return true;
+    }
+
+    btVector3 from;
+    btVector3 to;
+    FilteredRayCallback nearest;
 };
 
 struct FilteredSweepCallback : btCollisionWorld::ClosestConvexResultCallback {
@@ -1276,8 +1328,9 @@ bool PhysicsWorld::CastRay(glm::vec3 origin, glm::vec3 direction, float maxDista
     }
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + direction / length * maxDistance);
-    FilteredRayCallback callback(from, to, groups, ignoredTag);
-    world->rayTest(from, to, callback);
+    NearestRay ray(from, to, groups, ignoredTag);
+    broadphase->rayTest(from, to, ray);
+    const FilteredRayCallback& callback = ray.nearest;
     if (!callback.hasHit()) {
         return false;
     }
@@ -1288,7 +1341,7 @@ bool PhysicsWorld::CastRay(glm::vec3 origin, glm::vec3 direction, float maxDista
     btScalar fraction = callback.m_closestHitFraction;
     btVector3 point = callback.m_hitPointWorld;
     btVector3 normal = callback.m_hitNormalWorld;
-    RefineHit(*callback.m_collisionObject, callback.childIndex, from, to, fraction, point, normal);
+    ExactHit(*callback.m_collisionObject, callback.childIndex, from, to, fraction, point, normal);
     hit.collider = record->collider;
     hit.point = ToGlm(point);
     hit.normal = glm::normalize(ToGlm(normal));
