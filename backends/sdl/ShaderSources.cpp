@@ -20,20 +20,17 @@ uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uGroundAmbient;
-out float vDepth;
-#ifdef SHADOWS
-// Lighting is worked out per vertex, which is exact for the flat faces of the low-poly world;
-// only the clamp of the sun's angle, the shadow and the fog are left to each pixel.
-uniform mat4 uLightViewProj;
-out vec4 vBase;    // ambient light and emission, and the alpha
-out vec3 vSun;     // what full sun adds
-out float vFacing; // cosine of the sun's angle to the surface, signed
-out vec4 vLightSpace;
-#else
-// With no shadow to look up, the whole light is worked out per vertex and each pixel only
-// fogs it: fewer values to carry across every triangle and less work for every pixel.
 uniform vec3 uEye;
 uniform bool uBothSides;  // flat shapes show both sides; the far one faces the sun the other way
+// The light is worked out per vertex, which is exact for the flat faces of the low-poly world;
+// each pixel only looks up its shadow, if any, and fogs the colour.
+out float vDepth;
+#ifdef SHADOWS
+uniform mat4 uLightViewProj;
+out vec4 vBase;   // ambient light and emission, and the alpha
+out vec3 vSun;    // what the sun adds where nothing shades it
+out vec3 vLight;  // where on the shadow map the point falls, and its depth less the bias
+#else
 out vec4 vColor;
 #endif
 void main() {
@@ -48,19 +45,22 @@ void main() {
     vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
     vec3 base = albedo * ambient + aEmission.rgb;
     float facing = dot(n, uToLight);
-    vDepth = dot(uDepthPlane.xyz, world.xyz) + uDepthPlane.w;
-#ifdef SHADOWS
-    vBase = vec4(base, aColor.a);
-    vSun = albedo * uLightColor;
-    vFacing = facing;
-    vLightSpace = uLightViewProj * world;
-#else
     // A flat face lies in one plane, so the side its corners are seen from is the side the
     // whole face is seen from.
     if (uBothSides && dot(n, uEye - world.xyz) < 0.0) {
         facing = -facing;
     }
-    vColor = vec4(base + albedo * uLightColor * max(facing, 0.0), aColor.a);
+    float lit = max(facing, 0.0);
+    vDepth = dot(uDepthPlane.xyz, world.xyz) + uDepthPlane.w;
+#ifdef SHADOWS
+    vBase = vec4(base, aColor.a);
+    vSun = albedo * uLightColor * lit;
+    // The sun's view is orthographic, so w is 1.
+    vLight = (uLightViewProj * world).xyz * 0.5 + 0.5;
+    // Surfaces at a grazing angle to the sun need more bias to keep from shading themselves.
+    vLight.z -= 0.0015 + 0.003 * (1.0 - lit);
+#else
+    vColor = vec4(base + albedo * uLightColor * lit, aColor.a);
 #endif
     gl_Position = uViewProj * world;
 }
@@ -73,33 +73,25 @@ uniform vec3 uFog;  // start, 1 / (end - start), on
 #ifdef SHADOWS
 in vec4 vBase;
 in vec3 vSun;
-in float vFacing;
-in vec4 vLightSpace;
+in vec3 vLight;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
-float Sunlit(float facing) {
-    vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
-    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) {
+float Sunlit() {
+    if (vLight.x < 0.0 || vLight.x > 1.0 || vLight.y < 0.0 || vLight.y > 1.0 || vLight.z > 1.0) {
         return 1.0;
     }
-    // Surfaces at a grazing angle to the sun need more bias to keep from shading themselves.
-    float depth = p.z - (0.0015 + 0.003 * (1.0 - facing));
 #if SHADOWS == 4
-    float lit = texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, depth));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, depth));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, depth));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, depth));
+    float lit = texture(uShadowMap, vec3(vLight.xy + vec2(-0.5, -0.5) * uShadowTexel, vLight.z));
+    lit += texture(uShadowMap, vec3(vLight.xy + vec2(0.5, -0.5) * uShadowTexel, vLight.z));
+    lit += texture(uShadowMap, vec3(vLight.xy + vec2(-0.5, 0.5) * uShadowTexel, vLight.z));
+    lit += texture(uShadowMap, vec3(vLight.xy + vec2(0.5, 0.5) * uShadowTexel, vLight.z));
     return lit * 0.25;
 #else
     // One comparison, filtered across its four texels by the sampler.
-    return texture(uShadowMap, vec3(p.xy, depth));
+    return texture(uShadowMap, vLight);
 #endif
 }
-vec4 Lit() {
-    // Flat shapes show both sides; the far side faces the sun the other way.
-    float facing = max(gl_FrontFacing ? vFacing : -vFacing, 0.0);
-    return vec4(vBase.rgb + vSun * (facing * Sunlit(facing)), vBase.a);
-}
+vec4 Lit() { return vec4(vBase.rgb + vSun * Sunlit(), vBase.a); }
 #else
 in vec4 vColor;
 vec4 Lit() { return vColor; }
