@@ -28,6 +28,7 @@
 #include "state/StringData.h"
 #include "ui/FitToParent.h"
 #include "ui/SafeAreaUI.h"
+#include "ui/Spotlight.h"
 
 namespace fw {
 
@@ -51,6 +52,9 @@ const char* const kMissionsHint = "Pick a crop mission to start farming.";
 const char* const kLevelsHint = "Pick a level, then press PLAY.";
 const char* const kFirstMissionCard = "Wheat/Active";
 const char* const kPlayButton = "PlayButton";
+const char* const kLevelsArea = "Levels";
+// Narrow enough to stand beside PLAY, where it hides none of the levels.
+constexpr glm::vec2 kLevelsHintCard{440.0f, 240.0f};
 constexpr int kChoresOnPageOne = 6;
 constexpr float kNoProgress = 0.0f;
 
@@ -473,7 +477,7 @@ class Builder {
             selection.ChooseLevelToPlay();
             selection.LoadVehicleScene();
         });
-        GameObject& levels = UiKit::FittedArea(list, "Levels", kLevelRow, kLevelsInsets);
+        GameObject& levels = UiKit::FittedArea(list, kLevelsArea, kLevelRow, kLevelsInsets);
         for (int n = 1; n <= 7; ++n) {
             BuildLevelSlot(levels, n);
         }
@@ -546,7 +550,8 @@ class Builder {
         *smalls[i] = &small;
     }
 
-    // The missions hint lights the first mission's card, the levels hint PLAY.
+    // The missions hint lights the first mission's card, the levels hint PLAY, with its card
+    // clear of the levels it asks the player to pick from.
     void BuildHints() {
         GameObject& hintCanvas = HintKit::Canvas(canvas.GetScene(), hints);
         hints.missioSelectionPanel = selection.missionSelectionPanel;
@@ -554,8 +559,10 @@ class Builder {
         hints.missions = HintKit::Add(hintCanvas, {"MissionsHint", kMissionsHint}, {firstMission},
                                       [&hints = hints] { hints.CloseMissionsButton(); });
         GameObject* play = selection.levelSelectionPanel->Find(kPlayButton);
-        hints.levels = HintKit::Add(hintCanvas, {"LevelsHint", kLevelsHint}, {play},
-                                    [&hints = hints] { hints.CloseLevelsOnBorading(); });
+        hints.levels = HintKit::Add(hintCanvas, {"LevelsHint", kLevelsHint, kLevelsHintCard},
+                                    {play}, [&hints = hints] { hints.CloseLevelsOnBorading(); });
+        hints.levels->GetComponent<Spotlight>()->keepClear = {
+            selection.levelSelectionPanel->Find(kLevelsArea)};
     }
 
     void BuildLoading() {

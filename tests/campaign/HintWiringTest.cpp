@@ -191,6 +191,50 @@ TEST_F(MenuHints, EachHintLightsItsControlAndSitsBesideItOnEveryShape) {
     }
 }
 
+// The levels hint asks a new player to pick a level: on every shape its card leaves the first
+// level, the one open to them, in sight, and PLAY, which it lights.
+TEST(SelectionHints, TheLevelsHintLeavesTheLevelsInSight) {
+    struct Shape {
+        glm::ivec2 screen;
+        glm::vec4 insets;
+        int uiScale;
+        float dpi = 160.0f;
+    };
+    const Shape shapes[] = {{{1280, 720}, {0, 0, 0, 0}, 100},
+                            {{1024, 768}, {0, 0, 0, 0}, 150},
+                            {{1600, 720}, {64, 0, 12, 0}, 100, 270},
+                            {{3200, 1440}, {110, 0, 35, 52}, 100, 563},
+                            {{3200, 1440}, {110, 0, 35, 52}, 150, 563}};
+    const std::string firstLevel = "Canvas/LevelSelectionPanel/Levels/Level1/Button";
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(testing::Message()
+                     << shape.screen.x << "x" << shape.screen.y << " " << shape.uiScale << "%");
+        SceneRegistry scenes;
+        RegisterAllScenes(scenes);
+        ScriptedAdSdk ads;
+        HeadlessGame phone{scenes, {.ads = &ads}};
+        ControlDriver driver{phone.GetEngine()};
+        phone.Device().SetScreenSize(shape.screen);
+        phone.Device().SetSafeInsets(shape.insets);
+        phone.Device().SetDpi(shape.dpi);
+        phone.Prefs().SetInt("UiScale", shape.uiScale);
+        phone.Prefs().SetInt("StartBoarding", 1);
+        phone.Prefs().SetInt("MissionsBoarding", 1);
+        ASSERT_TRUE(phone.Boot("LevelSelection"));
+        phone.Step(2);
+        ASSERT_TRUE(driver.PressAndStep("Canvas/MissionSelectionPanel/MissionsSection/Wheat/Active",
+                                        phone));
+        phone.Step();
+        ASSERT_TRUE(phone.IsActive(Hint("LevelsHint")));
+        const Rect card = RectTransform::FrameOf(*phone.Find(Hint("LevelsHint") + "/Card")).rect;
+        const Rect first = RectTransform::FrameOf(*phone.Find(firstLevel)).rect;
+        EXPECT_FALSE(Overlap(card, first));
+        const Rect play =
+            RectTransform::FrameOf(*phone.Find("Canvas/LevelSelectionPanel/PlayButton")).rect;
+        EXPECT_FALSE(Overlap(card, play));
+    }
+}
+
 const char* const kClock = "Canvas/GameplayPanel/TimerStartPanel/TimerPanel/TimerText";
 
 class PlayHints : public FieldDriver {
