@@ -71,9 +71,11 @@ const Look kChaff{Faint(Palette::kStraw), 30.0f, 0.7f, 3.0f, 1.3f, 6.0f, 0.13f, 
 const Look kGrainPour{Palette::kStraw, 70.0f, 0.68f, 1.5f, 0.1f, 9.0f, 0.21f, 1.0f, 56};
 // Onions tumble off the elevator's chute: fewer and bigger than grain.
 const Look kOnionPour{Palette::kStraw, 16.0f, 0.45f, 0.8f, 0.15f, 9.0f, 0.3f, 1.0f, 12};
-const Look kSparkle{Palette::kCoin, 0.0f, 0.9f, 2.5f, 1.4f, 5.0f, 0.35f, 0.4f, 48};
+// A reward bursts in small bright sparks over the roof of the cab, never as a haze over its
+// windows.
+const Look kSparkle{Palette::kCoin, 0.0f, 0.9f, 2.2f, 1.4f, 5.0f, 0.2f, 0.4f, 48};
 constexpr int kSparkleBurst = 28;
-constexpr float kSparkleHeight = 2.0f;
+constexpr float kSparkleHeight = 2.9f;
 
 // Behind each rear tyre, low at its contact with the ground.
 constexpr glm::vec3 kTractorDust{1.0f, 0.25f, -1.6f};

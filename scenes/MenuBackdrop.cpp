@@ -25,6 +25,10 @@ namespace {
 // The menu camera stands south of the farm looking north (+z); the garage's turntable is at the
 // origin, so everything stands clear of it.
 constexpr glm::vec3 kGroundSize{400.0f, 1.0f, 400.0f};
+// Smaller patches of lighter and darker grass before the camera than the wide ones far off, so
+// the foreground is never one flat green; under the track, over the far patches.
+constexpr glm::vec3 kNearGrassCentre{0.0f, 0.007f, 12.0f};
+constexpr glm::vec3 kNearGrassSize{70.0f, 1.0f, 50.0f};
 // A dirt track coming in from the front right of the picture up to the field.
 constexpr glm::vec3 kTrackCentre{6.0f, 0.0f, 14.0f};
 constexpr glm::vec3 kTrackSize{3.0f, 1.0f, 42.0f};
@@ -204,6 +208,10 @@ void Tractor(Scene& scene) {
 void MenuBackdrop::Build(Scene& scene) {
     WorldKit::Ground(scene, kGroundSize, Palette::kGrass);
     GameObject& farm = WorldKit::Group(scene, "Farm");
+    WorldKit::Model(scene, farm, "NearGrass", BuildingModels::GrassPatches(),
+                    Material::Make("Backdrop grass", Palette::kGrass),
+                    {kNearGrassCentre, kNearGrassSize})
+        .castShadows = false;
     WorldKit::GroundCover(
         scene, farm, "Track", Material::Make("Backdrop track", kTrackDirt),
         {kTrackCentre + glm::vec3(0.0f, 0.01f, 0.0f), kTrackSize, {0.0f, kTrackHeading, 0.0f}});
