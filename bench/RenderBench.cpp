@@ -245,9 +245,18 @@ bool ClearOnce() {
     return true;
 }
 
+// Tells the parent, through the pipe it handed over, this process's resident and peak memory.
+bool Tell(int pipe) {
+    const std::string said = std::to_string(ResidentKilobytes("VmRSS:")) + " " +
+                             std::to_string(ResidentKilobytes("VmHWM:"));
+    return write(pipe, said.data(), said.size()) >= 0;
+}
+
 // The game as the program starts it: the sounds made alongside, the display measured, the scene
 // booted in a 1280x720 window; then frames, and medium quality fixed for the resident figure.
-bool PlayGame(const std::string& scene, int frames, bool medium) {
+// It tells the parent while the game still runs, as a player sees it: closing the window and
+// the last of the sounds being made are no part of the start.
+bool PlayGame(const std::string& scene, int frames, bool medium, int pipe) {
     const std::jthread sounds = CueClips::MakeInBackground();
     SceneRegistry scenes;
     RegisterAllScenes(scenes);
@@ -274,21 +283,17 @@ bool PlayGame(const std::string& scene, int frames, bool medium) {
         }
     }
     glFinish();
-    return true;
+    return Tell(pipe);
 }
 
 int RunChild(Child child, const std::string& scene, int pipe) {
     const int frames = child == Child::Resident      ? kSettledFrames
                        : child == Child::SecondFrame ? 2
                                                      : 1;
-    const bool ran =
-        child == Child::Clear ? ClearOnce() : PlayGame(scene, frames, child == Child::Resident);
-    const std::string said = std::to_string(ResidentKilobytes("VmRSS:")) + " " +
-                             std::to_string(ResidentKilobytes("VmHWM:"));
-    if (!ran || write(pipe, said.data(), said.size()) < 0) {
-        return 1;
-    }
-    return 0;
+    const bool ran = child == Child::Clear
+                         ? ClearOnce() && Tell(pipe)
+                         : PlayGame(scene, frames, child == Child::Resident, pipe);
+    return ran ? 0 : 1;
 }
 
 struct Started {

@@ -15,7 +15,7 @@ AudioClip::AudioClip(std::string name, int sampleRate, const std::vector<float>&
     for (const float sample : samples) {
         // A sample that is not a number is silence rather than whatever the rounding makes of it.
         const float held = std::isnan(sample) ? 0.0f : std::clamp(sample, -1.0f, 1.0f);
-        pcm.push_back(static_cast<std::int16_t>(std::lround(held * kFullScale)));
+        pcm.push_back(static_cast<std::int16_t>(std::lrint(held * kFullScale)));
     }
 }
 
