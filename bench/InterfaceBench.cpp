@@ -3,8 +3,9 @@
 // window and in short bursts taken in turn, so that all three meet the same machine: a loop
 // that only clears and swaps (the yardstick), the same loop drawing the scene's canvases as
 // they stand, and the whole frame with the world at Low. The interface's cost is what it adds to
-// the clear-only loop's median frame. Beside it, what one interface frame asks of the GL: draw
-// calls, vertices, the screens of pixels its triangles blend and the glyph texels it uploads.
+// the clear-only loop's median frame; "as tris" is the same with the rounded corners drawn as
+// their triangles instead of squares of the atlas. Beside it, what one interface frame asks of
+// the GL: draw calls, vertices, the screens of pixels it blends and the atlas texels it uploads.
 
 #include <epoxy/gl.h>
 
@@ -122,6 +123,7 @@ class InterfaceOnly {
         session.Present();
         return saved;
     }
+    void SetPieces(bool on) { sprites.SetPieces(on); }
     const SpriteBatch::Counts& Counts() const { return sprites.FrameCounts(); }
     std::size_t UploadedTexels() const { return atlas.UploadedTexels(); }
 
@@ -175,24 +177,33 @@ bool Measure(DesktopSession& session, const Screen& screen, const Place& place,
     Sample(kWarmUpSeconds, warmUp, [&] { painter.Frame(session, true); });
     Samples clear;
     Samples interface;
+    Samples triangles;
     Samples whole;
-    const std::size_t texelsBefore = painter.UploadedTexels();
+    std::size_t texels = 0;
     while (interface.seconds < kMeasuredSeconds) {
         Sample(kClearBurstSeconds, clear, [&] { painter.Frame(session, false); });
+        const std::size_t texelsBefore = painter.UploadedTexels();
         Sample(kBurstSeconds, interface, [&] { painter.Frame(session, true); });
+        texels += painter.UploadedTexels() - texelsBefore;
+        // The rounded corners drawn as their triangles, as they were before they were cut
+        // into squares of the atlas.
+        painter.SetPieces(false);
+        Sample(kBurstSeconds, triangles, [&] { painter.Frame(session, true); });
+        painter.SetPieces(true);
         Sample(kBurstSeconds, whole, [&] { WholeFrame(session); });
     }
-    const double texelsPerFrame = static_cast<double>(painter.UploadedTexels() - texelsBefore) /
-                                  static_cast<double>(interface.ms.size());
+    const double texelsPerFrame =
+        static_cast<double>(texels) / static_cast<double>(interface.ms.size());
     painter.Frame(session, true);
     const SpriteBatch::Counts& counts = painter.Counts();
     const double screenPixels = static_cast<double>(screen.size.x) * screen.size.y;
     const double clearMs = clear.Median();
     const double interfaceMs = interface.Median();
-    std::printf("%-10s %-10s %7.1f %7.1f %6.3f %7.2fms %7.2fms %6zu %7zu %7.2f %8.0f\n", place.name,
-                SizeName(screen.size).c_str(), clear.Fps(), interface.Fps(),
-                interface.Fps() / clear.Fps(), interfaceMs - clearMs, whole.Median(), counts.draws,
-                counts.vertices, counts.coveredPixels / screenPixels, texelsPerFrame);
+    std::printf("%-10s %-10s %7.1f %7.1f %6.3f %7.2fms %7.2fms %7.2fms %6zu %7zu %7.2f %8.0f\n",
+                place.name, SizeName(screen.size).c_str(), clear.Fps(), interface.Fps(),
+                interface.Fps() / clear.Fps(), interfaceMs - clearMs, triangles.Median() - clearMs,
+                whole.Median(), counts.draws, counts.vertices, counts.coveredPixels / screenPixels,
+                texelsPerFrame);
     return true;
 }
 
@@ -235,8 +246,9 @@ int Run(int argc, char** argv) {
     RegisterAllScenes(scenes);
     std::printf("InterfaceBench: %u cores; medians of frames taken in turn with the clear loop\n",
                 std::thread::hardware_concurrency());
-    std::printf("%-10s %-10s %7s %7s %6s %9s %9s %6s %7s %7s %8s\n", "place", "window", "clear",
-                "ui", "ratio", "ui cost", "whole", "draws", "verts", "screens", "texels");
+    std::printf("%-10s %-10s %7s %7s %6s %9s %9s %9s %6s %7s %7s %8s\n", "place", "window", "clear",
+                "ui", "ratio", "ui cost", "as tris", "whole", "draws", "verts", "screens",
+                "texels");
     for (const Screen& screen : kScreens) {
         for (const Place& place : kPlaces) {
             if (!Chosen(argc, argv, place.scene, SizeName(screen.size))) {

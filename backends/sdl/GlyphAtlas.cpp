@@ -12,6 +12,8 @@ namespace fw {
 namespace {
 constexpr int kPadding = 1;
 constexpr int kWhitePatch = 4;
+// The pieces' half starts over at the next frame once this much of it is used.
+constexpr float kPiecesFull = 0.75f;
 }  // namespace
 
 std::size_t GlyphAtlas::KeyHash::operator()(const GlyphKey& k) const {
@@ -20,17 +22,27 @@ std::size_t GlyphAtlas::KeyHash::operator()(const GlyphKey& k) const {
                                       static_cast<std::uint64_t>(std::get<2>(k)));
 }
 
+std::size_t GlyphAtlas::PieceHash::operator()(const std::vector<std::int32_t>& key) const {
+    std::size_t hash = key.size();
+    for (const std::int32_t value : key) {
+        hash ^= std::hash<std::int32_t>{}(value) + 0x9e3779b9u + (hash << 6) + (hash >> 2);
+    }
+    return hash;
+}
+
 GlyphAtlas::GlyphAtlas() {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kHeight, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
     // Glyphs are drawn at their own pixel size, so nearest sampling keeps them sharp.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     Reset();
+    const std::vector<std::uint8_t> blank(static_cast<std::size_t>(kSize) * kSize, 0);
+    Store({0, kSize}, {kSize, kSize}, blank.data());
 }
 
 GlyphAtlas::~GlyphAtlas() {
@@ -165,9 +177,9 @@ void GlyphAtlas::Pack(const SDL_Surface& cell, int cellLeft, Glyph& glyph) {
     }
     const glm::ivec2 inked = high - low + 1;
     glm::ivec2 at{0};
-    if (!Reserve(inked, at)) {
+    if (!glyphShelf.Reserve(inked, at)) {
         Reset();
-        if (!Reserve(inked, at)) {
+        if (!glyphShelf.Reserve(inked, at)) {
             return;  // bigger than the whole atlas
         }
     }
@@ -178,27 +190,60 @@ void GlyphAtlas::Pack(const SDL_Surface& cell, int cellLeft, Glyph& glyph) {
         }
     }
     Store(at, inked, alpha.data());
-    glyph.size = inked;
+    Place(glyph, at, inked);
     glyph.offset = {cellLeft + low.x, low.y};
-    glyph.uvMin = glm::vec2(at) / static_cast<float>(kSize);
-    glyph.uvMax = glm::vec2(at + inked) / static_cast<float>(kSize);
 }
 
-bool GlyphAtlas::Reserve(glm::ivec2 size, glm::ivec2& at) {
-    if (size.x + kPadding > kSize || size.y + kPadding > kSize) {
+void GlyphAtlas::Place(Glyph& glyph, glm::ivec2 at, glm::ivec2 size) {
+    const glm::vec2 texture{kSize, kHeight};
+    glyph.size = size;
+    glyph.uvMin = glm::vec2(at) / texture;
+    glyph.uvMax = glm::vec2(at + size) / texture;
+}
+
+bool GlyphAtlas::Shelf::Reserve(glm::ivec2 size, glm::ivec2& at) {
+    if (size.x + kPadding > kSize || size.y + kPadding > bottom - top) {
         return false;
     }
     if (cursor.x + size.x + kPadding > kSize) {
         cursor = {0, cursor.y + rowHeight};
         rowHeight = 0;
     }
-    if (cursor.y + size.y + kPadding > kSize) {
+    if (cursor.y + size.y + kPadding > bottom) {
         return false;
     }
     at = cursor;
     cursor.x += size.x + kPadding;
     rowHeight = std::max(rowHeight, size.y + kPadding);
     return true;
+}
+
+const GlyphAtlas::Glyph* GlyphAtlas::FindPiece(const std::vector<std::int32_t>& key) const {
+    const auto it = pieces.find(key);
+    return it == pieces.end() ? nullptr : &it->second;
+}
+
+const GlyphAtlas::Glyph* GlyphAtlas::AddPiece(std::vector<std::int32_t> key, glm::ivec2 size,
+                                              const std::uint8_t* alpha) {
+    glm::ivec2 at{0};
+    if (!pieceShelf.Reserve(size, at)) {
+        return nullptr;
+    }
+    Store(at, size, alpha);
+    Glyph piece;
+    Place(piece, at, size);
+    return &pieces.emplace(std::move(key), piece).first->second;
+}
+
+void GlyphAtlas::StartFrame() {
+    const float used = static_cast<float>(pieceShelf.cursor.y + pieceShelf.rowHeight - kSize) /
+                       static_cast<float>(kSize);
+    if (used < kPiecesFull) {
+        return;
+    }
+    // The old pictures stay in the texture until overwritten: nothing samples them any more.
+    pieces.clear();
+    pieceShelf = {{0, kSize}, 0, kSize, kHeight};
 }
 
 // Starts the atlas over when it is full: the glyphs in use this frame come back on demand.
@@ -208,8 +253,7 @@ void GlyphAtlas::Reset() {
     Store({0, 0}, {kSize, kSize}, blank.data());
     const std::vector<std::uint8_t> white(kWhitePatch * kWhitePatch, 255);
     Store({0, 0}, {kWhitePatch, kWhitePatch}, white.data());
-    cursor = {kWhitePatch + kPadding, 0};
-    rowHeight = kWhitePatch + kPadding;
+    glyphShelf = {{kWhitePatch + kPadding, 0}, kWhitePatch + kPadding, 0, kSize};
 }
 
 void GlyphAtlas::Store(glm::ivec2 at, glm::ivec2 size, const std::uint8_t* alpha) {
@@ -220,7 +264,7 @@ void GlyphAtlas::Store(glm::ivec2 at, glm::ivec2 size, const std::uint8_t* alpha
 }
 
 glm::vec2 GlyphAtlas::WhiteUv() const {
-    return glm::vec2(kWhitePatch * 0.5f) / static_cast<float>(kSize);
+    return glm::vec2(kWhitePatch * 0.5f) / glm::vec2(kSize, kHeight);
 }
 
 }  // namespace fw

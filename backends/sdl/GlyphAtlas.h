@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 struct SDL_Surface;
@@ -16,7 +17,9 @@ namespace fw {
 
 // Glyphs rasterised by SDL2_ttf at the exact pixel size they are shown at, packed into one
 // single-channel texture. The texture also holds a white patch so that plain rectangles and
-// text share one texture and one draw call. Needs a current GL context.
+// text share one texture and one draw call, and, in its lower half, pieces: coverage pictures
+// the sprite batch cuts from its own triangles (a rounded corner and its shadow), so that a
+// corner of many thin triangles is drawn as one square. Needs a current GL context.
 class GlyphAtlas {
   public:
     struct Glyph {
@@ -45,12 +48,24 @@ class GlyphAtlas {
     Metrics FontMetrics(int pixelSize, bool bold);
     int Kerning(char32_t previous, char32_t character, int pixelSize, bool bold);
 
+    // A piece stored under key, the whole of what its picture depends on; null when there is
+    // none.
+    const Glyph* FindPiece(const std::vector<std::int32_t>& key) const;
+    // Stores a piece of size pixels, rows top first; null when the pieces' half has no room
+    // left this frame.
+    const Glyph* AddPiece(std::vector<std::int32_t> key, glm::ivec2 size,
+                          const std::uint8_t* alpha);
+    // Before each frame: starts the pieces' half over once most of it is used, never during a
+    // frame, whose quads may already point into it.
+    void StartFrame();
+
     GLuint Texture() const { return texture; }
     // Texels sent to the GPU since the atlas was made, the blank start included.
     std::size_t UploadedTexels() const { return uploadedTexels; }
     glm::vec2 WhiteUv() const;
 
-    static constexpr int kSize = 1024;
+    static constexpr int kSize = 1024;  // the width, and the height of the glyphs' half
+    static constexpr int kHeight = 2 * kSize;
     static constexpr int kMinPixelSize = 4;
     static constexpr int kMaxPixelSize = 256;
     // The interface's two faces: a plain one for body text and a friendly rounded display face
@@ -67,13 +82,24 @@ class GlyphAtlas {
     struct KeyHash {
         std::size_t operator()(const GlyphKey& k) const;
     };
+    struct PieceHash {
+        std::size_t operator()(const std::vector<std::int32_t>& key) const;
+    };
+    // Shelf packing: pictures fill rows left to right; a row is as tall as its tallest one.
+    struct Shelf {
+        glm::ivec2 cursor{0};
+        int rowHeight = 0;
+        int top = 0;
+        int bottom = 0;
+        bool Reserve(glm::ivec2 size, glm::ivec2& at);
+    };
 
     TTF_Font* Font(int pixelSize, bool bold);
     TTF_Font* FallbackFont(int pixelSize, bool bold);
     Glyph Rasterise(char32_t character, int pixelSize, bool bold);
     void Pack(const SDL_Surface& cell, int cellLeft, Glyph& glyph);
-    bool Reserve(glm::ivec2 size, glm::ivec2& at);
     void Reset();
+    static void Place(Glyph& glyph, glm::ivec2 at, glm::ivec2 size);
     // Copies pixels into the texture; glyphs go to the GPU as they are made.
     void Store(glm::ivec2 at, glm::ivec2 size, const std::uint8_t* alpha);
 
@@ -82,10 +108,10 @@ class GlyphAtlas {
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
     std::map<std::pair<int, bool>, TTF_Font*> fallbackFonts;
     std::unordered_map<GlyphKey, Glyph, KeyHash> glyphs;
+    std::unordered_map<std::vector<std::int32_t>, Glyph, PieceHash> pieces;
     GLuint texture = 0;
-    // Shelf packing: glyphs fill rows left to right; a row is as tall as its tallest glyph.
-    glm::ivec2 cursor{0};
-    int rowHeight = 0;
+    Shelf glyphShelf{{0, 0}, 0, 0, kSize};
+    Shelf pieceShelf{{0, kSize}, 0, kSize, kHeight};
     bool ttfStarted = false;
     std::size_t uploadedTexels = 0;
 };

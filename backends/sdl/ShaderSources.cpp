@@ -203,7 +203,8 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreen;
 out vec2 vUv;
-out vec4 vColor;
+// Every sprite triangle is one colour, so it is passed flat rather than interpolated per pixel.
+flat out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
@@ -213,7 +214,7 @@ void main() {
 
 const char* const ShaderSources::kSpriteFragment = R"(
 in vec2 vUv;
-in vec4 vColor;
+flat in vec4 vColor;
 uniform sampler2D uAtlas;
 out vec4 fragColor;
 void main() {

@@ -6,6 +6,8 @@
 #include <glm/common.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/vector_relational.hpp>
+#include <limits>
+#include <utility>
 
 #include "backends/sdl/GlyphAtlas.h"
 #include "backends/sdl/ShaderSources.h"
@@ -21,6 +23,10 @@ const void* Offset(std::size_t bytes) {
 constexpr float kArcPixelsPerSegment = 6.0f;
 constexpr float kMinSegmentsPerTurn = 8.0f;
 constexpr float kMaxSegmentsPerTurn = 64.0f;
+constexpr std::uint32_t kRgbMask = 0x00FFFFFFu;
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+// Corners larger than this many pixels a side are drawn as their triangles.
+constexpr int kMaxPiece = 128;
 }  // namespace
 
 SpriteBatch::SpriteBatch() {
@@ -55,6 +61,7 @@ std::uint32_t SpriteBatch::Pack(glm::vec4 color) {
 void SpriteBatch::Begin(glm::ivec2 screenSize, GlyphAtlas& glyphs) {
     screen = glm::max(screenSize, glm::ivec2(1));
     atlas = &glyphs;
+    atlas->StartFrame();
     white = glyphs.WhiteUv();
     clip.reset();
     bounds = {0.0f, 0.0f, static_cast<float>(screen.x), static_cast<float>(screen.y)};
@@ -151,7 +158,10 @@ void SpriteBatch::TexturedRect(glm::vec4 r, glm::vec2 uvMin, glm::vec2 uvMax, gl
         Outside({r.x, r.y}, {r.x + r.z, r.y + r.w})) {
         return;
     }
-    const std::uint32_t c = Pack(color);
+    PushQuad(r, uvMin, uvMax, Pack(color));
+}
+
+void SpriteBatch::PushQuad(glm::vec4 r, glm::vec2 uvMin, glm::vec2 uvMax, std::uint32_t c) {
     // uvMin is the top-left texel (atlas rows run downwards), drawn at the top of the rectangle.
     const Vertex bottomLeft{{r.x, r.y}, {uvMin.x, uvMax.y}, c};
     const Vertex bottomRight{{r.x + r.z, r.y}, {uvMax.x, uvMax.y}, c};
@@ -166,6 +176,10 @@ void SpriteBatch::Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4 colo
         return;
     }
     const std::uint32_t packed = Pack(color);
+    if (capturing > 0 && corner >= 0) {
+        corners[static_cast<std::size_t>(corner)].push_back({{a, b, c}, packed});
+        return;
+    }
     vertices.insert(vertices.end(), {{a, white, packed}, {b, white, packed}, {c, white, packed}});
 }
 
@@ -201,10 +215,12 @@ void SpriteBatch::RoundedRect(glm::vec4 r, float radius, glm::vec4 color) {
     Rect({r.x, r.y + k, k, r.w - 2 * k}, color);
     Rect({r.x + r.z - k, r.y + k, k, r.w - 2 * k}, color);
     const float d = 2 * k;
-    Pie({r.x + r.z - d, r.y + r.w - d, d, d}, 0.0f, 0.25f, color);
-    Pie({r.x, r.y + r.w - d, d, d}, 0.25f, 0.25f, color);
-    Pie({r.x, r.y, d, d}, 0.5f, 0.25f, color);
-    Pie({r.x + r.z - d, r.y, d, d}, 0.75f, 0.25f, color);
+    BeginCorners();
+    CornerPie(0, {r.x + r.z - d, r.y + r.w - d, d, d}, color);
+    CornerPie(1, {r.x, r.y + r.w - d, d, d}, color);
+    CornerPie(2, {r.x, r.y, d, d}, color);
+    CornerPie(3, {r.x + r.z - d, r.y, d, d}, color);
+    EndCorners();
 }
 
 void SpriteBatch::RoundedRectWithHole(glm::vec4 r, float radius, float inset, float holeBottom,
@@ -225,10 +241,12 @@ void SpriteBatch::RoundedRectWithHole(glm::vec4 r, float radius, float inset, fl
     Rect({r.x + r.z - k, holeTop, k, top - k - holeTop}, color);
     Rect({r.x, holeBottom, inset, holeTop - holeBottom}, color);
     Rect({r.x + r.z - inset, holeBottom, inset, holeTop - holeBottom}, color);
-    Pie({r.x + r.z - d, top - d, d, d}, 0.0f, 0.25f, color);
-    Pie({r.x, top - d, d, d}, 0.25f, 0.25f, color);
-    Pie({r.x, r.y, d, d}, 0.5f, 0.25f, color);
-    Pie({r.x + r.z - d, r.y, d, d}, 0.75f, 0.25f, color);
+    BeginCorners();
+    CornerPie(0, {r.x + r.z - d, top - d, d, d}, color);
+    CornerPie(1, {r.x, top - d, d, d}, color);
+    CornerPie(2, {r.x, r.y, d, d}, color);
+    CornerPie(3, {r.x + r.z - d, r.y, d, d}, color);
+    EndCorners();
 }
 
 void SpriteBatch::RoundedFrame(glm::vec4 r, float radius, float width, glm::vec4 color) {
@@ -243,14 +261,24 @@ void SpriteBatch::RoundedFrame(glm::vec4 r, float radius, float width, glm::vec4
     Rect({r.x + k, r.y + r.w - d, r.z - 2 * k, d}, color);
     Rect({r.x, r.y + k, d, r.w - 2 * k}, color);
     Rect({r.x + r.z - d, r.y + k, d, r.w - 2 * k}, color);
-    QuarterRing({r.x + r.z - k, r.y + r.w - k}, k - d, k, 0.0f, color);
-    QuarterRing({r.x + k, r.y + r.w - k}, k - d, k, 0.25f, color);
-    QuarterRing({r.x + k, r.y + k}, k - d, k, 0.5f, color);
-    QuarterRing({r.x + r.z - k, r.y + k}, k - d, k, 0.75f, color);
+    BeginCorners();
+    QuarterRing(0, {r.x + r.z - k, r.y + r.w - k}, k - d, k, color);
+    QuarterRing(1, {r.x + k, r.y + r.w - k}, k - d, k, color);
+    QuarterRing(2, {r.x + k, r.y + k}, k - d, k, color);
+    QuarterRing(3, {r.x + r.z - k, r.y + k}, k - d, k, color);
+    EndCorners();
 }
 
-void SpriteBatch::QuarterRing(glm::vec2 centre, float inner, float outer, float startTurns,
+void SpriteBatch::CornerPie(int which, glm::vec4 rect, glm::vec4 color) {
+    corner = which;
+    Pie(rect, 0.25f * static_cast<float>(which), 0.25f, color);
+    corner = -1;
+}
+
+void SpriteBatch::QuarterRing(int which, glm::vec2 centre, float inner, float outer,
                               glm::vec4 color) {
+    corner = which;
+    const float startTurns = 0.25f * static_cast<float>(which);
     // Each arc is cut as a corner of that radius would be, so that the ring meets the shapes
     // inside and outside it edge to edge; the strip between them steps along whichever arc's
     // next point comes first.
@@ -278,6 +306,151 @@ void SpriteBatch::QuarterRing(glm::vec2 centre, float inner, float outer, float 
             ++i;
         }
     }
+    corner = -1;
+}
+
+void SpriteBatch::BeginCorners() {
+    ++capturing;
+}
+
+void SpriteBatch::EndCorners() {
+    if (--capturing > 0) {
+        return;
+    }
+    for (std::vector<Captured>& triangles : corners) {
+        if (!piecesOn || !DrawAsPiece(triangles)) {
+            for (const Captured& t : triangles) {
+                for (const glm::vec2 p : t.corners) {
+                    vertices.push_back({p, white, t.color});
+                }
+            }
+        }
+        triangles.clear();
+    }
+}
+
+glm::i64vec2 SpriteBatch::Snapped(glm::vec2 p) const {
+    // Where the vertex shader and the viewport put the point, in the rasteriser's steps.
+    const glm::vec2 size{screen};
+    const glm::vec2 ndc = p / size * 2.0f - 1.0f;
+    const glm::vec2 window = ndc * (size * 0.5f) + size * 0.5f;
+    return {std::llround(window.x * kSubpixels), std::llround(window.y * kSubpixels)};
+}
+
+bool SpriteBatch::DrawAsPiece(const std::vector<Captured>& triangles) {
+    if (triangles.empty()) {
+        return true;
+    }
+    const std::uint32_t first = triangles.front().color;
+    bool oneAlpha = true;
+    snapped.clear();
+    glm::i64vec2 low{std::numeric_limits<std::int64_t>::max()};
+    glm::i64vec2 high{std::numeric_limits<std::int64_t>::min()};
+    for (const Captured& t : triangles) {
+        if ((t.color & kRgbMask) != (first & kRgbMask)) {
+            return false;
+        }
+        oneAlpha = oneAlpha && t.color == first;
+        for (const glm::vec2 p : t.corners) {
+            snapped.push_back(Snapped(p));
+            low = glm::min(low, snapped.back());
+            high = glm::max(high, snapped.back());
+        }
+    }
+    // Every pixel whose centre a triangle may cover; the square's edges run between pixels.
+    const glm::i64vec2 from = FloorDiv(low);
+    const glm::ivec2 size = glm::ivec2(FloorDiv(high) - from) + 1;
+    if (size.x > kMaxPiece || size.y > kMaxPiece) {
+        return false;
+    }
+    pieceKey.assign({size.x, size.y, oneAlpha ? 1 : 0});
+    for (std::size_t i = 0; i < snapped.size(); ++i) {
+        const glm::i64vec2 at = snapped[i] - from * kSubpixels;
+        pieceKey.insert(pieceKey.end(),
+                        {static_cast<std::int32_t>(at.x), static_cast<std::int32_t>(at.y)});
+        if (!oneAlpha && i % 3 == 2) {
+            pieceKey.push_back(static_cast<std::int32_t>(triangles[i / 3].color >> 24));
+        }
+    }
+    const GlyphAtlas::Glyph* piece = atlas->FindPiece(pieceKey);
+    if (!piece) {
+        if (!Rasterise(triangles, from, size, oneAlpha)) {
+            return false;
+        }
+        piece = atlas->AddPiece(pieceKey, size, pieceAlpha.data());
+        if (!piece) {
+            return false;
+        }
+    }
+    const std::uint32_t color = oneAlpha ? first : (first & kRgbMask) | kOpaque;
+    PushQuad({static_cast<float>(from.x), static_cast<float>(from.y), static_cast<float>(size.x),
+              static_cast<float>(size.y)},
+             piece->uvMin, piece->uvMax, color);
+    return true;
+}
+
+// Which pixel centres each triangle covers, as the GL decides it: inside all three edges, or
+// on an edge that the fill rule gives to this side; false when two triangles share a pixel,
+// which one picture cannot blend twice.
+bool SpriteBatch::Rasterise(const std::vector<Captured>& triangles, glm::i64vec2 from,
+                            glm::ivec2 size, bool oneAlpha) {
+    const auto count = static_cast<std::size_t>(size.x * size.y);
+    pieceAlpha.assign(count, 0);
+    pieceCovered.assign(count, false);
+    for (std::size_t t = 0; t < triangles.size(); ++t) {
+        glm::i64vec2 a = snapped[3 * t];
+        glm::i64vec2 b = snapped[3 * t + 1];
+        glm::i64vec2 c = snapped[3 * t + 2];
+        const std::int64_t area = Cross(b - a, c - a);
+        if (area == 0) {
+            continue;
+        }
+        if (area < 0) {
+            std::swap(b, c);
+        }
+        const std::uint8_t alpha =
+            oneAlpha ? 255 : static_cast<std::uint8_t>(triangles[t].color >> 24);
+        const glm::i64vec2 low = FloorDiv(glm::min(a, glm::min(b, c))) - from;
+        const glm::i64vec2 high = FloorDiv(glm::max(a, glm::max(b, c))) - from;
+        for (std::int64_t y = low.y; y <= high.y; ++y) {
+            for (std::int64_t x = low.x; x <= high.x; ++x) {
+                const glm::i64vec2 centre =
+                    (from + glm::i64vec2(x, y)) * kSubpixels + kSubpixels / 2;
+                if (!Covers(a, b, centre) || !Covers(b, c, centre) || !Covers(c, a, centre)) {
+                    continue;
+                }
+                const auto at = static_cast<std::size_t>((size.y - 1 - y) * size.x + x);
+                if (pieceCovered[at]) {
+                    return false;
+                }
+                pieceCovered[at] = true;
+                pieceAlpha[at] = alpha;
+            }
+        }
+    }
+    return true;
+}
+
+std::int64_t SpriteBatch::Cross(glm::i64vec2 u, glm::i64vec2 v) {
+    return u.x * v.y - u.y * v.x;
+}
+
+// Whether a point lies inside the edge from a to b of a counter-clockwise triangle; a point on
+// it counts for the triangle when the edge runs downwards or, level, to the right.
+bool SpriteBatch::Covers(glm::i64vec2 a, glm::i64vec2 b, glm::i64vec2 point) {
+    const std::int64_t side = Cross(b - a, point - a);
+    if (side != 0) {
+        return side > 0;
+    }
+    const glm::i64vec2 d = b - a;
+    return d.y < 0 || (d.y == 0 && d.x > 0);
+}
+
+glm::i64vec2 SpriteBatch::FloorDiv(glm::i64vec2 fixed) {
+    const auto down = [](std::int64_t v) {
+        return v >= 0 ? v / kSubpixels : -((-v + kSubpixels - 1) / kSubpixels);
+    };
+    return {down(fixed.x), down(fixed.y)};
 }
 
 }  // namespace fw

@@ -2,7 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
 #include <cstdint>
+#include <glm/ext/vector_int2_sized.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <optional>
@@ -65,19 +67,45 @@ class SpriteBatch {
     // the two tile the whole without overlapping. The width reaches no further than the radius.
     void RoundedFrame(glm::vec4 rect, float radius, float width, glm::vec4 color);
 
+    // Between these the corners of the rounded shapes drawn are gathered, and at the end each
+    // corner whose triangles share one colour and do not overlap is drawn as one square of
+    // the atlas that covers the same pixels with the same shades: a software rasteriser pays
+    // for every thin triangle of an arc. They nest; the shapes drawn between must not overlap.
+    void BeginCorners();
+    void EndCorners();
+    // Off, corners are drawn as their triangles, for comparing the two.
+    void SetPieces(bool on) { piecesOn = on; }
+
     static std::uint32_t Pack(glm::vec4 color);
     const Counts& FrameCounts() const { return counts; }
 
   private:
+    struct Captured {
+        glm::vec2 corners[3];
+        std::uint32_t color;
+    };
+    // The rasteriser's steps per pixel, as it snaps vertices.
+    static constexpr std::int64_t kSubpixels = 256;
+
     void Flush();
     void Count();
+    void PushQuad(glm::vec4 rect, glm::vec2 uvMin, glm::vec2 uvMax, std::uint32_t color);
+    // A corner of a rounded rectangle: 0 upper right, then counter-clockwise.
+    void CornerPie(int which, glm::vec4 rect, glm::vec4 color);
+    bool DrawAsPiece(const std::vector<Captured>& triangles);
+    bool Rasterise(const std::vector<Captured>& triangles, glm::i64vec2 from, glm::ivec2 size,
+                   bool oneAlpha);
+    glm::i64vec2 Snapped(glm::vec2 point) const;
+    static std::int64_t Cross(glm::i64vec2 u, glm::i64vec2 v);
+    static bool Covers(glm::i64vec2 a, glm::i64vec2 b, glm::i64vec2 point);
+    static glm::i64vec2 FloorDiv(glm::i64vec2 fixed);
     // The scissor's whole pixels for a clip rectangle.
     static glm::ivec4 ScissorBox(glm::vec4 rect);
     // Whether a box lies wholly where nothing can show: off the screen or outside the clip.
     bool Outside(glm::vec2 low, glm::vec2 high) const;
     static int ArcSegments(float radius, float turns);
-    // A quarter ring around centre between two radii, from startTurns counter-clockwise.
-    void QuarterRing(glm::vec2 centre, float inner, float outer, float startTurns, glm::vec4 color);
+    // A corner's quarter ring around centre between two radii.
+    void QuarterRing(int which, glm::vec2 centre, float inner, float outer, glm::vec4 color);
 
     GlProgram program;
     StreamBuffer buffer;
@@ -89,6 +117,14 @@ class SpriteBatch {
     std::optional<glm::vec4> clip;
     glm::vec4 bounds{0.0f};  // left, bottom, right, top: what the screen and the clip let show
     Counts counts;
+    int capturing = 0;
+    int corner = -1;  // the corner the triangles being made belong to, while gathering
+    std::array<std::vector<Captured>, 4> corners;
+    std::vector<glm::i64vec2> snapped;
+    std::vector<std::int32_t> pieceKey;
+    std::vector<std::uint8_t> pieceAlpha;
+    std::vector<bool> pieceCovered;
+    bool piecesOn = true;
 };
 
 }  // namespace fw

@@ -171,6 +171,8 @@ void UiRenderer::DrawShadow(const Rect& rect, float radius, float unit, bool opa
     constexpr int kSteps = SurfaceStyle::kShadowSteps;
     const float layerOpacity = Palette::kPanelShadow.a / static_cast<float>(kSteps);
     const float band = SurfaceStyle::kShadowSpread * unit * 0.5f / static_cast<float>(kSteps);
+    // The bands tile without overlapping, so each corner's can go into one square.
+    batch.BeginCorners();
     for (int step = kSteps; step >= 1; --step) {
         const float grow = SurfaceStyle::kShadowSpread * unit * static_cast<float>(step) /
                            static_cast<float>(kSteps);
@@ -190,6 +192,7 @@ void UiRenderer::DrawShadow(const Rect& rect, float radius, float unit, bool opa
             batch.RoundedFrame(Xywh(layer), radius + grow * 0.5f, band, shade);
         }
     }
+    batch.EndCorners();
 }
 
 void UiRenderer::WheelTriangles(const Rect& rect, float degrees, std::vector<glm::vec2>& body,

@@ -13,7 +13,7 @@
 namespace fw {
 namespace {
 
-constexpr glm::ivec2 kScreen{64, 48};
+constexpr glm::ivec2 kScreen{96, 72};
 constexpr glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
 
 class SpriteBatchTest : public ::testing::Test {
@@ -30,6 +30,7 @@ class SpriteBatchTest : public ::testing::Test {
         glClear(GL_COLOR_BUFFER_BIT);
         batch->Begin(kScreen, *atlas);
     }
+    std::vector<std::uint8_t> Pixels() const { return window.ReadPixels(); }
     // The red of the pixel at x, y (from the bottom left).
     std::uint8_t RedAt(int x, int y) const {
         const std::vector<std::uint8_t> rgb = window.ReadPixels();
@@ -51,9 +52,9 @@ TEST_F(SpriteBatchTest, SendsOnlyWhatCanShowAndStillDrawsItsVisiblePart) {
         bool sent;
     } cases[] = {
         {"left of the screen", {-20.0f, 10.0f, 20.0f, 10.0f}, none, false},
-        {"right of the screen", {64.0f, 10.0f, 5.0f, 10.0f}, none, false},
+        {"right of the screen", {96.0f, 10.0f, 5.0f, 10.0f}, none, false},
         {"below the screen", {10.0f, -30.0f, 5.0f, 29.5f}, none, false},
-        {"above the screen", {10.0f, 48.0f, 5.0f, 10.0f}, none, false},
+        {"above the screen", {10.0f, 72.0f, 5.0f, 10.0f}, none, false},
         {"across the left edge", {-20.0f, 10.0f, 21.0f, 10.0f}, none, true},
         {"outside the clip",
          {2.0f, 2.0f, 10.0f, 10.0f},
@@ -86,6 +87,68 @@ TEST_F(SpriteBatchTest, SendsOnlyWhatCanShowAndStillDrawsItsVisiblePart) {
     EXPECT_EQ(RedAt(0, 0), 255);
     EXPECT_EQ(RedAt(9, kScreen.y - 1), 255);
     EXPECT_EQ(RedAt(10, 20), 0);
+}
+
+// A rounded card with a soft shadow: bands of one shade, darker inwards, around a card.
+void DrawCard(SpriteBatch& batch, glm::vec2 at, float radius) {
+    const glm::vec4 card{at.x, at.y, 50.0f, 34.0f};
+    const float band = 2.5f;
+    batch.BeginCorners();
+    for (int step = 3; step >= 1; --step) {
+        const float grow = band * static_cast<float>(step);
+        const glm::vec4 layer{card.x - grow, card.y - grow - 3.0f, card.z + 2.0f * grow,
+                              card.w + 2.0f * grow};
+        const glm::vec4 shade{0.1f, 0.2f, 0.3f, 0.2f * static_cast<float>(4 - step)};
+        if (step == 1) {
+            batch.RoundedRect(layer, radius + grow, shade);
+        } else {
+            batch.RoundedFrame(layer, radius + grow, band, shade);
+        }
+    }
+    batch.EndCorners();
+    batch.RoundedRect(card, radius, {0.9f, 0.8f, 0.3f, 0.9f});
+}
+
+TEST_F(SpriteBatchTest, CornersCutIntoTheAtlasCoverTheirTrianglesPixels) {
+    const struct {
+        glm::vec2 at;
+        float radius;
+    } cases[] = {
+        {{20.0f, 18.0f}, 12.0f},   {{20.37f, 18.81f}, 12.0f}, {{21.5f, 17.5f}, 9.3f},
+        {{19.93f, 18.06f}, 16.0f}, {{20.25f, 19.75f}, 5.0f},  {{-30.6f, 18.2f}, 12.0f},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> pictures[2];
+        std::size_t sent[2] = {};
+        for (const bool pieces : {false, true}) {
+            Begin();
+            batch->SetPieces(pieces);
+            DrawCard(*batch, c.at, c.radius);
+            batch->End();
+            pictures[pieces] = Pixels();
+            sent[pieces] = batch->FrameCounts().vertices;
+        }
+        int differing = 0;
+        for (std::size_t i = 0; i < pictures[0].size(); ++i) {
+            differing += pictures[0][i] != pictures[1][i] ? 1 : 0;
+        }
+        // A centre a rounding step from an edge may land on the other side of it.
+        EXPECT_LE(differing, 1) << "at " << c.at.x << ", " << c.at.y;
+        EXPECT_LT(sent[true] * 2, sent[false]) << "at " << c.at.x << ", " << c.at.y;
+    }
+}
+
+TEST_F(SpriteBatchTest, ASlidingCardKeepsItsCornersInTheAtlas) {
+    // Each frame the card stands a little further on, as a panel sliding in does, and needs
+    // pictures of its own: far more of them over the slide than the atlas holds at once.
+    std::size_t firstSent = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        Begin();
+        DrawCard(*batch, {20.0f + 0.013f * static_cast<float>(frame), 18.0f}, 12.0f);
+        batch->End();
+        firstSent = frame == 0 ? batch->FrameCounts().vertices : firstSent;
+        ASSERT_EQ(batch->FrameCounts().vertices, firstSent) << "frame " << frame;
+    }
 }
 
 }  // namespace
