@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "backends/sdl/AdOverlay.h"
-#include "backends/sdl/GlFeatures.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
@@ -61,7 +60,6 @@ void DesktopRenderer::Render(Engine& engine) {
     const double drawn = Mark();
     if (inWorld) {
         target.CopyToWindow();
-        HandOverWorld();
     }
     const double copied = Mark();
 
@@ -89,15 +87,6 @@ void DesktopRenderer::Render(Engine& engine) {
     }
     sprites.End();
     counters.stages = {collected - start, drawn - collected, Mark() - copied, copied - drawn};
-}
-
-// Sends the world to be drawn while the interface is still being gathered, so the two overlap
-// on a software renderer. A phone's tiled GPU would have to store its tiles and load them back
-// for the interface, so there the frame stays whole.
-void DesktopRenderer::HandOverWorld() {
-    if (!GlFeatures::Embedded()) {
-        glFlush();
-    }
 }
 
 // The simulated cut-outs show as black, as a phone's notch would hide what is drawn there.

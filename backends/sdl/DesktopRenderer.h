@@ -42,7 +42,6 @@ class DesktopRenderer : public FrameRenderer {
     // The time now, in milliseconds, after the GL has caught up when stages are synced.
     double Mark() const;
     void DrawCutOuts(const Device& device);
-    static void HandOverWorld();
 
     WorldSnapshot snapshot;
     WorldRenderer world;
