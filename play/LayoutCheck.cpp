@@ -40,6 +40,7 @@ constexpr float kCompletionHoldBack = 3.5f;
 // After the field's words and the interstitial, what to do next comes up.
 constexpr float kWayOnComes = 1.5f;
 constexpr float kOnItsSide = 100.0f;  // degrees of roll
+const char* const kGarageButton = "Canvas/SafeArea/Menu/Garage";
 
 const Keys kHintsSeen = {{"StartBoarding", 1},    {"StoreBoarding", 1},  {"CoinsBoarding", 1},
                          {"MissionsBoarding", 1}, {"LevelsBoarding", 1}, {"JoystickBoarding", 1},
@@ -93,6 +94,8 @@ std::vector<LayoutCheck::Moment> LayoutCheck::Moments() {
         {"splash", "SplashScreen", kHintsSeen, Nothing},
         {"first menu", "mainmenu", {}, Nothing},
         {"menu", "mainmenu", rich, Nothing},
+        {"garage", "mainmenu", rich,
+         [](PlayedGame& game) { ControlDriver(game.GetEngine()).Press(kGarageButton); }},
         {"first selection", "LevelSelection", {}, Nothing},
         {"selection", "LevelSelection", progress, Nothing},
         {"levels", "LevelSelection", With(progress, {{"LevelSelection", 1}}), Nothing},

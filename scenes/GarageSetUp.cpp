@@ -7,6 +7,7 @@
 
 #include "garage/FarmingEquipements.h"
 #include "garage/RotatePlayer.h"
+#include "garage/ShowcaseFraming.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/MeshRenderer.h"
@@ -74,6 +75,15 @@ constexpr UiKit::Box kSkinsCaption{{0.5f, 0.0f}, {-520.0f, 225.0f}, {360.0f, 60.
 constexpr UiKit::Box kLockedHint{{0.5f, 0.0f}, {0.0f, 220.0f}, {600.0f, 70.0f}};
 // A thumb tall where a phone scales the garage down the most.
 constexpr float kButtonHeight = 130.0f;
+// The vehicle on show is framed between its name and the try-on hint: the middle of its
+// picture above the turntable and how tall the picture is kept, with some air round it (the
+// harvester's header reaches out towards the camera), and the camera's distance where the room
+// is large enough (the menu's own view).
+constexpr float kTractorMiddle = 1.15f;
+constexpr float kTractorHeight = 4.2f;
+constexpr float kHarvesterMiddle = 1.85f;
+constexpr float kHarvesterHeight = 7.6f;
+constexpr float kShowcaseNearest = 9.2f;
 
 struct SkinRow {
     GameObject* panel;
@@ -260,7 +270,8 @@ void BuildEquipControls(GameObject& panel, FarmingEquipements& g) {
 }
 }  // namespace
 
-FarmingEquipements& GarageSetUp::BuildGarage(Scene& scene, GameObject& parent, float headerRoom) {
+FarmingEquipements& GarageSetUp::BuildGarage(Scene& scene, GameObject& parent, float headerRoom,
+                                             GameObject& camera) {
     FarmingEquipements& g = scene.CreateObject(kObjectName).AddComponent<FarmingEquipements>();
     AssignMaterials(g);
     BuildModels(scene, g);
@@ -298,6 +309,16 @@ FarmingEquipements& GarageSetUp::BuildGarage(Scene& scene, GameObject& parent, f
                    34);
     locked.GetComponent<Image>()->raycastTarget = false;
     g.vehicleLocked = &locked;
+
+    ShowcaseFraming& framing = panel.AddComponent<ShowcaseFraming>();
+    framing.camera = &camera;
+    framing.above = {&g.vehicelDisplayName->Owner()};
+    framing.below = {&locked};
+    framing.exhibits = {
+        {g.tractor3D, kGaragePosition + glm::vec3(0.0f, kTractorMiddle, 0.0f), kTractorHeight},
+        {g.harvester3D, kGaragePosition + glm::vec3(0.0f, kHarvesterMiddle, 0.0f),
+         kHarvesterHeight}};
+    framing.nearest = kShowcaseNearest;
 
     UiKit::BindBack(UiKit::AddButton(panel, kBackButton,
                                      {{0.0f, 1.0f}, {40, kTopRow}, {220, kButtonHeight}}, "Back",

@@ -25,10 +25,11 @@ class GarageSetUp {
     static constexpr float kDefaultRotation = 12.0f;
 
     // The garage screen under parent, below the headerRoom canvas units at its top that the
-    // menu's header keeps (hidden until opened), and its models; returns the
-    // controller, which lives on an object of its own so that it reads the screen marker on the
-    // menu's first frame.
-    static FarmingEquipements& BuildGarage(Scene& scene, GameObject& parent, float headerRoom);
+    // menu's header keeps (hidden until opened), and its models, framed by camera while it
+    // shows; returns the controller, which lives on an object of its own so that it reads the
+    // screen marker on the menu's first frame.
+    static FarmingEquipements& BuildGarage(Scene& scene, GameObject& parent, float headerRoom,
+                                           GameObject& camera);
     // Opens the garage: shows it, runs the skins' entry sequence and the tractor page.
     static void OpenGarage(FarmingEquipements& garage, GameObject& panel);
     // Puts the models away and brings the menu's fog back.

@@ -108,8 +108,8 @@ void MainMenuScene::Build(Scene& scene) {
     GameObject* safeArea = nullptr;
     GameObject& canvas =
         MainMenuHud::Build(scene, {menu, frameRate, graphics, sound, offers}, safeArea);
-    FarmingEquipements* garage =
-        &GarageSetUp::BuildGarage(scene, *safeArea, MainMenuHud::kHeaderRoom);
+    FarmingEquipements* garage = &GarageSetUp::BuildGarage(
+        scene, *safeArea, MainMenuHud::kHeaderRoom, *scene.Find("MenuCamera"));
     GameObject* garagePanel = safeArea->Find(GarageSetUp::kPanelName);
     // The menu's own buttons and title make way for the garage, which keeps the header, and for
     // the side panels, which take the whole width below the header.
