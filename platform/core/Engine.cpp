@@ -309,8 +309,17 @@ void Engine::KeepAcrossLoads(GameObject& object) {
 }
 
 GameObject* Engine::Find(std::string_view path) const {
+    if (foundAt != NameIndex::Revision()) {
+        foundByPath.clear();
+        foundAt = NameIndex::Revision();
+    }
+    if (const auto known = foundByPath.find(path); known != foundByPath.end()) {
+        return known->second;
+    }
     GameObject* found = activeScene->Find(path);
-    return found ? found : persistentScene->Find(path);
+    found = found ? found : persistentScene->Find(path);
+    foundByPath.emplace(std::string(path), found);
+    return found;
 }
 
 // ---- objects ---------------------------------------------------------------------------

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -162,6 +165,16 @@ class Engine {
     // Few systems, asked for many times a frame: a short list compared by the kind's address
     // first costs less than hashing the kind's name.
     std::vector<std::pair<const std::type_info*, EngineSystem*>> systemsByType;
+    // The answers of Find since the names of the scenes last changed: the game and its drivers
+    // ask for the same few paths every frame.
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const {
+            return std::hash<std::string_view>{}(path);
+        }
+    };
+    mutable std::unordered_map<std::string, GameObject*, PathHash, std::equal_to<>> foundByPath;
+    mutable std::uint64_t foundAt = 0;
 
     std::vector<Behaviour*> behaviours;
     // The places in behaviours of those due their frame hooks when last looked (running,

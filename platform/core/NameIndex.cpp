@@ -25,6 +25,7 @@ GameObject* NameIndex::Find(std::string_view path) const {
 }
 
 void NameIndex::Append(GameObject& object) {
+    ++revision;
     const auto it = byName.find(std::string_view(object.Name()));
     if (it == byName.end()) {
         byName.emplace(object.Name(), std::vector<GameObject*>{&object});
@@ -34,12 +35,14 @@ void NameIndex::Append(GameObject& object) {
 }
 
 void NameIndex::Insert(GameObject& object, std::size_t position) {
+    ++revision;
     std::vector<GameObject*>& named = byName[object.Name()];
     named.insert(named.begin() + static_cast<std::ptrdiff_t>(std::min(position, named.size())),
                  &object);
 }
 
 void NameIndex::Remove(GameObject& object) {
+    ++revision;
     const auto it = byName.find(std::string_view(object.Name()));
     if (it == byName.end()) {
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ class NameIndex {
     void MoveToBack(GameObject& object);
     // The objects with this name, in walk order; null when there is none.
     const std::vector<GameObject*>* Named(std::string_view name) const;
+    // Grows with every change to any index on this thread: a lookup by path answered at the
+    // same count still holds.
+    static std::uint64_t Revision() { return revision; }
 
   private:
     struct NameHash {
@@ -41,6 +45,7 @@ class NameIndex {
     };
 
     std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName;
+    static inline thread_local std::uint64_t revision = 0;
 };
 
 }  // namespace fw

@@ -79,7 +79,8 @@ class FindByPathTest : public ::testing::Test {
     }
 
     // The scene's roots are the walk's; every object's own path, every path one step off, and a
-    // few that name nothing: the index gives what the walk gives for each.
+    // few that name nothing: the index gives what the walk gives for each, and so does the
+    // engine's lookup over both scenes, asked the same paths before the change.
     void ExpectIndexAgreesWithWalk(const std::string& after) {
         Engine& engine = game.GetEngine();
         std::vector<std::string> paths{"", "Canvas/", "Nowhere", "Canvas/Nowhere/Title"};
@@ -98,6 +99,9 @@ class FindByPathTest : public ::testing::Test {
                 EXPECT_EQ(scene->Find(path), WalkFind(WalkRoots(*scene), path))
                     << "after " << after << ": '" << path << "' in '" << scene->Name() << "'";
             }
+            GameObject* walked = WalkFind(WalkRoots(engine.ActiveScene()), path);
+            walked = walked ? walked : WalkFind(WalkRoots(engine.PersistentScene()), path);
+            EXPECT_EQ(engine.Find(path), walked) << "after " << after << ": '" << path << "'";
         }
     }
 
