@@ -31,6 +31,7 @@ void SteeringWheel::OnDrag(PointerEvent& event) {
 
 void SteeringWheel::OnPointerUp(PointerEvent& /*event*/) {
     held = false;
+    onLetGo.Invoke();
 }
 
 void SteeringWheel::OnDisable() {

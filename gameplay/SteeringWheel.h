@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/ui/UiEvent.h"
 
 namespace fw {
 
@@ -20,6 +21,8 @@ class SteeringWheel : public Behaviour {
     float Steering() const { return angle / maxAngle; }
     // A thumb is on it.
     bool Held() const { return held; }
+
+    UiEvent<> onLetGo;  // a thumb that held it let go
 
     float maxAngle = 180.0f;     // degrees of wheel turn at full lock
     float returnSpeed = 540.0f;  // degrees per second back to the middle

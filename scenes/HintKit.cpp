@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "campaign/OnBoarding.h"
+#include "gameplay/SteeringWheel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -79,12 +80,17 @@ GameObject* HintKit::Add(GameObject& canvas, const Hint& hint, std::vector<GameO
     for (GameObject* control : lit) {
         spot.lit.push_back(control);
         hole.openings.push_back(control);
+        const auto followed = [&root, follow] {
+            if (root.ActiveSelf()) {
+                follow();
+            }
+        };
         for (Button* button : control->GetComponentsInChildren<Button>()) {
-            button->onClick.AddListener([&root, follow] {
-                if (root.ActiveSelf()) {
-                    follow();
-                }
-            });
+            button->onClick.AddListener(followed);
+        }
+        // The wheel is turned, not pressed: letting go of it follows the hint too.
+        for (SteeringWheel* wheel : control->GetComponentsInChildren<SteeringWheel>()) {
+            wheel->onLetGo.AddListener(followed);
         }
     }
     root.SetActive(false);

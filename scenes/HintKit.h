@@ -35,8 +35,8 @@ class HintKit {
     // Builds the canvas with its overlay (hidden) and hands the overlay to the hints.
     static GameObject& Canvas(Scene& scene, OnBoarding& hints);
     // A hidden hint over the lit controls whose OK button calls close. Pressing a button of the
-    // lit controls while the hint shows calls followed (close when unset): the player did what it
-    // says.
+    // lit controls, or letting go of a lit wheel, while the hint shows calls followed (close when
+    // unset): the player did what it says.
     static GameObject* Add(GameObject& canvas, const Hint& hint, std::vector<GameObject*> lit,
                            std::function<void()> close, std::function<void()> followed = nullptr);
 };

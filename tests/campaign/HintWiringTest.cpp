@@ -294,6 +294,17 @@ TEST_F(PlayHints, EnterClosesEachHintInTurn) {
     EXPECT_FALSE(Shown(kFade));
 }
 
+// The wheel's hint says to turn it: turning it and letting go is following the hint.
+TEST_F(PlayHints, TurningTheWheelFollowsItsHint) {
+    Play({{"ControlSet", 1}, {"JoystickBoarding", 1}});
+    game.StepSeconds(0.5f);
+    ASSERT_TRUE(Shown(Hint("SteeringHint")));
+    ASSERT_TRUE(controls.DragAndStep("Canvas/GameplayPanel/VehicleControls/SteerWheel",
+                                     {120.0f, -60.0f}, 6, game));
+    EXPECT_FALSE(Shown(Hint("SteeringHint")));
+    EXPECT_TRUE(Shown(Hint("AcceleratorHint")));
+}
+
 TEST_F(PlayHints, ButtonControlsGetTheLeftRightHint) {
     Play({{"ControlSet", 2}, {"JoystickBoarding", 1}});
     EXPECT_FALSE(Shown(Hint("JoystickHint")));
