@@ -5,6 +5,9 @@
 #include <cmath>
 #include <exception>
 #include <map>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <numbers>
 #include <tuple>
 
@@ -451,6 +454,11 @@ std::jthread CueClips::MakeInBackground() {
         } catch (const std::exception&) {
             // A clip that could not be made here is made again when the game asks for it.
         }
+#ifdef __GLIBC__
+        // The float samples the clips were made from are handed back to the system rather than
+        // kept by the allocator for a thread that has finished.
+        malloc_trim(0);
+#endif
     });
 }
 
