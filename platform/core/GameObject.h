@@ -60,7 +60,7 @@ class GameObject {
         }
         T* first = nullptr;
         for (const auto& c : components) {
-            if ((first = As<T>(*c))) {
+            if ((first = As<T>(c.get()))) {
                 break;
             }
         }
@@ -71,7 +71,7 @@ class GameObject {
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components) {
-            if (auto* match = As<T>(*c)) {
+            if (auto* match = As<T>(c.get())) {
                 found.push_back(match);
             }
         }
@@ -104,13 +104,17 @@ class GameObject {
     friend class Scene;
     friend class Transform;
     // Behaviours are asked for on every walk of the engine and the interface: they answer
-    // without a cast.
+    // without a cast. While the object is torn down, the components already gone leave empty
+    // slots that the ones still going may search past.
     template <class T>
-    static T* As(Component& component) {
+    static T* As(Component* component) {
+        if (!component) {
+            return nullptr;
+        }
         if constexpr (std::is_same_v<std::remove_const_t<T>, Behaviour>) {
-            return component.AsBehaviour();
+            return component->AsBehaviour();
         } else {
-            return dynamic_cast<T*>(&component);
+            return dynamic_cast<T*>(component);
         }
     }
     void RefreshHierarchyActivity();
