@@ -132,14 +132,35 @@ void BM_Boot(benchmark::State& state) {
     }
 }
 
+// The last crop planted, in the last row: the far end of every walk.
+std::string LastCropPath(int size) {
+    const int last = size - 1;
+    return "Field/Row" + std::to_string(last % kRows) + "/" + CropName(last);
+}
+
+// A lookup through the scene's index of names, as a path asked for the first time goes.
 void BM_PathLookup(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     const SceneRegistry scenes = Scenes(size);
     HeadlessGame game(scenes);
     game.Boot("field");
-    // The last crop planted, in the last row: the far end of every walk.
-    const int last = size - 1;
-    const std::string path = "Field/Row" + std::to_string(last % kRows) + "/" + CropName(last);
+    const std::string path = LastCropPath(size);
+    const Scene& scene = game.GetEngine().ActiveScene();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(scene.Find(path));
+    }
+    if (!scene.Find(path)) {
+        state.SkipWithError("the crop was not found");
+    }
+}
+
+// The same path asked of the engine again and again, as the game and the bot ask theirs.
+void BM_PathLookupAgain(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const SceneRegistry scenes = Scenes(size);
+    HeadlessGame game(scenes);
+    game.Boot("field");
+    const std::string path = LastCropPath(size);
     for (auto _ : state) {
         benchmark::DoNotOptimize(game.GetEngine().Find(path));
     }
@@ -187,6 +208,7 @@ void Sizes(benchmark::internal::Benchmark* bench) {
 BENCHMARK(BM_Frame)->Apply(Sizes);
 BENCHMARK(BM_Boot)->Apply(Sizes)->Iterations(5);
 BENCHMARK(BM_PathLookup)->Apply(Sizes);
+BENCHMARK(BM_PathLookupAgain)->Apply(Sizes);
 BENCHMARK(BM_PhysicsStep)->Apply(Sizes);
 BENCHMARK(BM_SceneUnload)->Apply(Sizes)->UseManualTime()->Iterations(3);
 
