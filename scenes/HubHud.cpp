@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/SoundRig.h"
 #include "scenes/UiKit.h"
+#include "ui/FillWhileShown.h"
 #include "ui/PopIn.h"
 
 namespace fw {
@@ -64,7 +65,15 @@ constexpr glm::vec4 kOverDialog{glm::vec3(UiKit::kPanelColor), 1.0f};
 constexpr glm::vec4 kTabColor{0.75f, 0.62f, 0.40f, 1.0f};
 constexpr glm::vec4 kTabActive{1.0f, 0.90f, 0.35f, 1.0f};
 constexpr glm::vec4 kItemColor{0.96f, 0.86f, 0.55f, 1.0f};
-constexpr glm::vec4 kLoadingBack{0.08f, 0.12f, 0.08f, 1.0f};
+constexpr UiKit::Box kLoadingCard{UiKit::kCentre, {0, 0}, {900, 420}};
+constexpr glm::vec2 kLoadingRoom{940.0f, 460.0f};
+constexpr UiKit::Box kLoadingLogo{UiKit::kCentre, {-270, 50}, {200, 200}};
+constexpr UiKit::Box kLoadingCaption{UiKit::kCentre, {110, 50}, {480, 110}};
+constexpr float kLoadingFont = 68.0f;
+constexpr UiKit::Box kLoadingBar{UiKit::kCentre, {0, -125}, {760, 44}};
+constexpr glm::vec4 kLoadingBarBack{0.86f, 0.83f, 0.76f, 1.0f};
+// About as long as the field takes to load, so the bar is seen to move and then to be full.
+constexpr float kLoadingFillSeconds = 1.0f;
 constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
 // A dialog of the given size in the middle of the room below the strip.
@@ -408,10 +417,18 @@ class Builder {
                          });
     }
 
+    // The way into the field: a card over the dimmed yard with the game's badge, the words and
+    // a bar that fills while the field loads.
     void BuildLoading() {
-        GameObject& loading = UiKit::FullPanel(canvas, "LoadingPanel", kLoadingBack);
-        UiKit::AddText(loading, "Caption", {UiKit::kCentre, {0, 0}, {900, 120}}, "Loading...",
-                       64.0f);
+        GameObject& loading = UiKit::CardPanel(canvas, "LoadingPanel", kLoadingCard, kLoadingRoom);
+        UiKit::AddIcon(loading, "Logo", kLoadingLogo, "IconLogo");
+        UiKit::AddText(loading, "Caption", kLoadingCaption, "Loading...", kLoadingFont,
+                       Palette::kInk)
+            .bold = true;
+        FillWhileShown& filling = loading.AddComponent<FillWhileShown>();
+        filling.fill =
+            &UiKit::AddBar(loading, "LoadingBar", kLoadingBar, kLoadingBarBack, Palette::kButton);
+        filling.seconds = kLoadingFillSeconds;
         loading.SetActive(false);
         hud.loadingPanel = &loading;
         GameObject& fade = UiKit::FullPanel(canvas, "ScreenFade", kClear);

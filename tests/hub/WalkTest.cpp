@@ -6,6 +6,7 @@
 #include "hub/PlayerController.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Image.h"
 
 namespace fw {
 namespace {
@@ -73,7 +74,17 @@ TEST_F(WalkTest, ShortWalletTakesTheLoanAtTheBankAndRunsOnToGameplay) {
     EXPECT_EQ(Text("Canvas/VehicleRentedOutPanel/VehicleRentedOutText"),
               "You have successfully rented out vehicle for 50 coins");
     ASSERT_TRUE(Press("Canvas/VehicleRentedOutPanel/OK"));
-    game.StepSeconds(0.4f);
+    // The loading card's bar moves on while the field loads.
+    const auto loaded = [&] {
+        return game.Find("Canvas/LoadingPanel/LoadingBar/Fill")->GetComponent<Image>()->fillAmount;
+    };
+    ASSERT_TRUE(Shown("Canvas/LoadingPanel/Card"));
+    game.StepSeconds(0.2f);
+    const float early = loaded();
+    EXPECT_GT(early, 0.0f);
+    game.StepSeconds(0.2f);
+    EXPECT_GT(loaded(), early);
+    EXPECT_LT(loaded(), 1.0f);
     EXPECT_EQ(game.GetEngine().LoadedSceneName(), "VehicleSelection");
     game.StepSeconds(0.2f);
     game.Step(2);
