@@ -3,8 +3,9 @@
 // window and in short bursts taken in turn, so that all three meet the same machine: a loop
 // that only clears and swaps (the yardstick), the same loop drawing the scene's canvases as
 // they stand, and the whole frame with the world at Low. The interface's cost is what it adds to
-// the clear-only loop's median frame; "as tris" is the same with the rounded corners drawn as
-// their triangles instead of squares of the atlas. Beside it, what one interface frame asks of
+// the clear-only loop's median frame; "plain" is the same drawn without the sprite batch's
+// shortcuts: rounded corners as their triangles, not squares of the atlas, and every shape
+// blended through the atlas, opaque ones too. Beside it, what one interface frame asks of
 // the GL: draw calls, vertices, the screens of pixels it blends and the atlas texels it uploads.
 
 #include <epoxy/gl.h>
@@ -123,7 +124,7 @@ class InterfaceOnly {
         session.Present();
         return saved;
     }
-    void SetPieces(bool on) { sprites.SetPieces(on); }
+    void SetShortcuts(bool on) { sprites.SetShortcuts(on); }
     const SpriteBatch::Counts& Counts() const { return sprites.FrameCounts(); }
     std::size_t UploadedTexels() const { return atlas.UploadedTexels(); }
 
@@ -185,11 +186,10 @@ bool Measure(DesktopSession& session, const Screen& screen, const Place& place,
         const std::size_t texelsBefore = painter.UploadedTexels();
         Sample(kBurstSeconds, interface, [&] { painter.Frame(session, true); });
         texels += painter.UploadedTexels() - texelsBefore;
-        // The rounded corners drawn as their triangles, as they were before they were cut
-        // into squares of the atlas.
-        painter.SetPieces(false);
+        // Drawn as before the shortcuts, for their worth in the same run.
+        painter.SetShortcuts(false);
         Sample(kBurstSeconds, triangles, [&] { painter.Frame(session, true); });
-        painter.SetPieces(true);
+        painter.SetShortcuts(true);
         Sample(kBurstSeconds, whole, [&] { WholeFrame(session); });
     }
     const double texelsPerFrame =
@@ -247,8 +247,7 @@ int Run(int argc, char** argv) {
     std::printf("InterfaceBench: %u cores; medians of frames taken in turn with the clear loop\n",
                 std::thread::hardware_concurrency());
     std::printf("%-10s %-10s %7s %7s %6s %9s %9s %9s %6s %7s %7s %8s\n", "place", "window", "clear",
-                "ui", "ratio", "ui cost", "as tris", "whole", "draws", "verts", "screens",
-                "texels");
+                "ui", "ratio", "ui cost", "plain", "whole", "draws", "verts", "screens", "texels");
     for (const Screen& screen : kScreens) {
         for (const Place& place : kPlaces) {
             if (!Chosen(argc, argv, place.scene, SizeName(screen.size))) {

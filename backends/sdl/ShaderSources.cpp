@@ -222,4 +222,12 @@ void main() {
 }
 )";
 
+const char* const ShaderSources::kSpriteSolidFragment = R"(
+flat in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
 }  // namespace fw

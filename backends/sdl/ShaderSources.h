@@ -23,6 +23,8 @@ struct ShaderSources {
     // Screen-space UI: pixels, bottom-left origin, alpha from the atlas' red channel.
     static const char* const kSpriteVertex;
     static const char* const kSpriteFragment;
+    // The same for an opaque plain colour, drawn without the atlas.
+    static const char* const kSpriteSolidFragment;
 };
 
 }  // namespace fw

@@ -25,12 +25,16 @@ constexpr float kMinSegmentsPerTurn = 8.0f;
 constexpr float kMaxSegmentsPerTurn = 64.0f;
 constexpr std::uint32_t kRgbMask = 0x00FFFFFFu;
 constexpr std::uint32_t kOpaque = 0xFF000000u;
+// An opaque shape smaller than this many pixels stays in the blended run: a draw call of its
+// own would cost more than blending it.
+constexpr float kOpaqueRunPixels = 4096.0f;
 // Corners larger than this many pixels a side are drawn as their triangles.
 constexpr int kMaxPiece = 128;
 }  // namespace
 
 SpriteBatch::SpriteBatch() {
     program.Build(ShaderSources::kSpriteVertex, ShaderSources::kSpriteFragment);
+    solidProgram.Build(ShaderSources::kSpriteVertex, ShaderSources::kSpriteSolidFragment);
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
     buffer.Upload(nullptr, 0);
@@ -64,6 +68,7 @@ void SpriteBatch::Begin(glm::ivec2 screenSize, GlyphAtlas& glyphs) {
     atlas->StartFrame();
     white = glyphs.WhiteUv();
     clip.reset();
+    runs.clear();
     bounds = {0.0f, 0.0f, static_cast<float>(screen.x), static_cast<float>(screen.y)};
     vertices.clear();
     counts = {};
@@ -106,7 +111,6 @@ void SpriteBatch::Flush() {
     }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (clip) {
         glEnable(GL_SCISSOR_TEST);
@@ -115,22 +119,41 @@ void SpriteBatch::Flush() {
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
-    program.Use();
-    glUniform2f(program.Uniform("uScreen"), static_cast<float>(screen.x),
-                static_cast<float>(screen.y));
-    glUniform1i(program.Uniform("uAtlas"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas->Texture());
     glBindVertexArray(vertexArray);
     buffer.Upload(vertices.data(), vertices.size() * sizeof(Vertex));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    for (const Run& run : runs) {
+        // An opaque plain colour would come out of the blend and the atlas' white unchanged.
+        GlProgram& used = run.opaque ? solidProgram : program;
+        if (run.opaque) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+        }
+        used.Use();
+        glUniform2f(used.Uniform("uScreen"), static_cast<float>(screen.x),
+                    static_cast<float>(screen.y));
+        glUniform1i(used.Uniform("uAtlas"), 0);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+    }
+    glEnable(GL_BLEND);
     glBindVertexArray(0);
     Count();
     vertices.clear();
+    runs.clear();
+}
+
+void SpriteBatch::Extend(bool opaque, std::size_t added) {
+    opaque = opaque && shortcuts;
+    if (runs.empty() || runs.back().opaque != opaque) {
+        runs.push_back({opaque, vertices.size() - added, 0});
+    }
+    runs.back().count += added;
 }
 
 void SpriteBatch::Count() {
-    ++counts.draws;
+    counts.draws += runs.size();
     counts.vertices += vertices.size();
     for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
         const glm::vec2 u = vertices[i + 1].position - vertices[i].position;
@@ -169,6 +192,9 @@ void SpriteBatch::PushQuad(glm::vec4 r, glm::vec2 uvMin, glm::vec2 uvMax, std::u
     const Vertex topLeft{{r.x, r.y + r.w}, {uvMin.x, uvMin.y}, c};
     vertices.insert(vertices.end(),
                     {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
+    Extend(uvMin == white && uvMax == white && (c & kOpaque) == kOpaque &&
+               r.z * r.w >= kOpaqueRunPixels,
+           6);
 }
 
 void SpriteBatch::Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4 color) {
@@ -181,6 +207,10 @@ void SpriteBatch::Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4 colo
         return;
     }
     vertices.insert(vertices.end(), {{a, white, packed}, {b, white, packed}, {c, white, packed}});
+    Extend((packed & kOpaque) == kOpaque &&
+               std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) >=
+                   2.0f * kOpaqueRunPixels,
+           3);
 }
 
 int SpriteBatch::ArcSegments(float radius, float turns) {
@@ -318,11 +348,12 @@ void SpriteBatch::EndCorners() {
         return;
     }
     for (std::vector<Captured>& triangles : corners) {
-        if (!piecesOn || !DrawAsPiece(triangles)) {
+        if (!shortcuts || !DrawAsPiece(triangles)) {
             for (const Captured& t : triangles) {
                 for (const glm::vec2 p : t.corners) {
                     vertices.push_back({p, white, t.color});
                 }
+                Extend(false, 3);
             }
         }
         triangles.clear();

@@ -19,8 +19,9 @@ namespace fw {
 class GlyphAtlas;
 
 // Collects screen-space triangles (UI, text, overlays) and draws them in as few calls as
-// possible: one per clip rectangle. Coordinates are pixels with the origin at the bottom-left.
-// Everything samples one texture (the glyph atlas); solid shapes use its white patch.
+// possible: one per clip rectangle and run of opaque plain colour, which needs no blending.
+// Coordinates are pixels with the origin at the bottom-left. Everything samples one texture (the
+// glyph atlas); solid shapes use its white patch.
 class SpriteBatch {
   public:
     struct Vertex {
@@ -41,7 +42,9 @@ class SpriteBatch {
     SpriteBatch(const SpriteBatch&) = delete;
     SpriteBatch& operator=(const SpriteBatch&) = delete;
 
-    const std::string& Error() const { return program.Error(); }
+    const std::string& Error() const {
+        return program.Error().empty() ? solidProgram.Error() : program.Error();
+    }
 
     void Begin(glm::ivec2 screen, GlyphAtlas& atlas);
     void End();
@@ -73,13 +76,20 @@ class SpriteBatch {
     // for every thin triangle of an arc. They nest; the shapes drawn between must not overlap.
     void BeginCorners();
     void EndCorners();
-    // Off, corners are drawn as their triangles, for comparing the two.
-    void SetPieces(bool on) { piecesOn = on; }
+    // Off, corners are drawn as their triangles and every shape blends through the atlas, as
+    // a batch without these shortcuts would draw them: for comparing the two.
+    void SetShortcuts(bool on) { shortcuts = on; }
 
     static std::uint32_t Pack(glm::vec4 color);
     const Counts& FrameCounts() const { return counts; }
 
   private:
+    // Vertices drawn in one call: opaque plain colours without the atlas or blending.
+    struct Run {
+        bool opaque;
+        std::size_t first;
+        std::size_t count;
+    };
     struct Captured {
         glm::vec2 corners[3];
         std::uint32_t color;
@@ -89,6 +99,8 @@ class SpriteBatch {
 
     void Flush();
     void Count();
+    // Puts the vertices just added into the current run, or starts a new one.
+    void Extend(bool opaque, std::size_t added);
     void PushQuad(glm::vec4 rect, glm::vec2 uvMin, glm::vec2 uvMax, std::uint32_t color);
     // A corner of a rounded rectangle: 0 upper right, then counter-clockwise.
     void CornerPie(int which, glm::vec4 rect, glm::vec4 color);
@@ -108,9 +120,11 @@ class SpriteBatch {
     void QuarterRing(int which, glm::vec2 centre, float inner, float outer, glm::vec4 color);
 
     GlProgram program;
+    GlProgram solidProgram;
     StreamBuffer buffer;
     GLuint vertexArray = 0;
     std::vector<Vertex> vertices;
+    std::vector<Run> runs;
     glm::ivec2 screen{1};
     GlyphAtlas* atlas = nullptr;
     glm::vec2 white{0.0f};
@@ -124,7 +138,7 @@ class SpriteBatch {
     std::vector<std::int32_t> pieceKey;
     std::vector<std::uint8_t> pieceAlpha;
     std::vector<bool> pieceCovered;
-    bool piecesOn = true;
+    bool shortcuts = true;
 };
 
 }  // namespace fw

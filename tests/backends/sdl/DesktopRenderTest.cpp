@@ -791,6 +791,7 @@ TEST_P(DesktopRenderTest, EveryShaderCompilesInItsDialectAndForOpenGlEs) {
         {ShaderSources::kPointVertex, ShaderSources::kPointFragment, ""},
         {ShaderSources::kSkyVertex, ShaderSources::kSkyFragment, ""},
         {ShaderSources::kSpriteVertex, ShaderSources::kSpriteFragment, ""},
+        {ShaderSources::kSpriteVertex, ShaderSources::kSpriteSolidFragment, ""},
     };
     for (const GlProgram::Dialect dialect : dialects) {
         for (const auto& p : programs) {

@@ -13,7 +13,7 @@
 namespace fw {
 namespace {
 
-constexpr glm::ivec2 kScreen{96, 72};
+constexpr glm::ivec2 kScreen{128, 96};
 constexpr glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
 
 class SpriteBatchTest : public ::testing::Test {
@@ -52,9 +52,9 @@ TEST_F(SpriteBatchTest, SendsOnlyWhatCanShowAndStillDrawsItsVisiblePart) {
         bool sent;
     } cases[] = {
         {"left of the screen", {-20.0f, 10.0f, 20.0f, 10.0f}, none, false},
-        {"right of the screen", {96.0f, 10.0f, 5.0f, 10.0f}, none, false},
+        {"right of the screen", {128.0f, 10.0f, 5.0f, 10.0f}, none, false},
         {"below the screen", {10.0f, -30.0f, 5.0f, 29.5f}, none, false},
-        {"above the screen", {10.0f, 72.0f, 5.0f, 10.0f}, none, false},
+        {"above the screen", {10.0f, 96.0f, 5.0f, 10.0f}, none, false},
         {"across the left edge", {-20.0f, 10.0f, 21.0f, 10.0f}, none, true},
         {"outside the clip",
          {2.0f, 2.0f, 10.0f, 10.0f},
@@ -89,9 +89,11 @@ TEST_F(SpriteBatchTest, SendsOnlyWhatCanShowAndStillDrawsItsVisiblePart) {
     EXPECT_EQ(RedAt(10, 20), 0);
 }
 
-// A rounded card with a soft shadow: bands of one shade, darker inwards, around a card.
-void DrawCard(SpriteBatch& batch, glm::vec2 at, float radius) {
-    const glm::vec4 card{at.x, at.y, 50.0f, 34.0f};
+// A rounded card with a soft shadow: bands of one shade, darker inwards, around a card, and a
+// strip across it.
+void DrawCard(SpriteBatch& batch, glm::vec2 at, float radius, glm::vec2 size = {50.0f, 34.0f},
+              float opacity = 0.9f) {
+    const glm::vec4 card{at.x, at.y, size.x, size.y};
     const float band = 2.5f;
     batch.BeginCorners();
     for (int step = 3; step >= 1; --step) {
@@ -106,24 +108,33 @@ void DrawCard(SpriteBatch& batch, glm::vec2 at, float radius) {
         }
     }
     batch.EndCorners();
-    batch.RoundedRect(card, radius, {0.9f, 0.8f, 0.3f, 0.9f});
+    batch.RoundedRect(card, radius, {0.9f, 0.8f, 0.3f, opacity});
+    batch.Rect({at.x + 4.0f, at.y + 6.0f, size.x * 0.5f, 8.0f}, {0.2f, 0.6f, 0.9f, 0.5f});
 }
 
-TEST_F(SpriteBatchTest, CornersCutIntoTheAtlasCoverTheirTrianglesPixels) {
+// Corners cut into the atlas and opaque runs drawn without blending cover the same pixels in
+// the same shades as the batch without these shortcuts.
+TEST_F(SpriteBatchTest, ShortcutsDrawThePixelsOfThePlainWay) {
+    const glm::vec2 small{50.0f, 34.0f};
+    const glm::vec2 large{90.0f, 64.0f};
     const struct {
         glm::vec2 at;
         float radius;
+        glm::vec2 size;
+        float opacity;
     } cases[] = {
-        {{20.0f, 18.0f}, 12.0f},   {{20.37f, 18.81f}, 12.0f}, {{21.5f, 17.5f}, 9.3f},
-        {{19.93f, 18.06f}, 16.0f}, {{20.25f, 19.75f}, 5.0f},  {{-30.6f, 18.2f}, 12.0f},
+        {{20.0f, 18.0f}, 12.0f, small, 0.9f},   {{20.37f, 18.81f}, 12.0f, small, 0.9f},
+        {{21.5f, 17.5f}, 9.3f, small, 0.9f},    {{19.93f, 18.06f}, 16.0f, small, 0.9f},
+        {{20.25f, 19.75f}, 5.0f, small, 0.9f},  {{-30.6f, 18.2f}, 12.0f, small, 0.9f},
+        {{20.37f, 18.81f}, 12.0f, large, 1.0f}, {{20.37f, 18.81f}, 12.0f, large, 0.9f},
     };
     for (const auto& c : cases) {
         std::vector<std::uint8_t> pictures[2];
         std::size_t sent[2] = {};
         for (const bool pieces : {false, true}) {
             Begin();
-            batch->SetPieces(pieces);
-            DrawCard(*batch, c.at, c.radius);
+            batch->SetShortcuts(pieces);
+            DrawCard(*batch, c.at, c.radius, c.size, c.opacity);
             batch->End();
             pictures[pieces] = Pixels();
             sent[pieces] = batch->FrameCounts().vertices;
@@ -133,7 +144,7 @@ TEST_F(SpriteBatchTest, CornersCutIntoTheAtlasCoverTheirTrianglesPixels) {
             differing += pictures[0][i] != pictures[1][i] ? 1 : 0;
         }
         // A centre a rounding step from an edge may land on the other side of it.
-        EXPECT_LE(differing, 1) << "at " << c.at.x << ", " << c.at.y;
+        EXPECT_LE(differing, 1) << "at " << c.at.x << ", " << c.at.y << ", " << c.opacity;
         EXPECT_LT(sent[true] * 2, sent[false]) << "at " << c.at.x << ", " << c.at.y;
     }
 }
