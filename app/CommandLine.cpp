@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <string_view>
@@ -34,6 +35,7 @@ const std::map<std::string_view, const char*> kValueHints = {
     {"--screenshot", "a file path"},
     {"--safe-area", "four cut-outs in pixels LEFT,TOP,RIGHT,BOTTOM, like 0,44,0,34"},
     {"--ui-scale", "a UI scale in percent: 100, 125 or 150"},
+    {"--quality", "a graphics quality: low, medium or high"},
     {"--phone", "a phone's name from --phone list, or list"},
     {"--until",
      "a moment: plough, sow, fertilize, water, spray, harvest, sell, haul, chore, hub, shop, "
@@ -50,6 +52,17 @@ std::optional<int> WholeNumber(std::string_view text, int low, int high) {
         return std::nullopt;
     }
     return value;
+}
+
+// low, medium or high, as the Settings name the levels.
+std::optional<int> QualityLevel(std::string_view text) {
+    constexpr std::string_view kLevels[] = {"low", "medium", "high"};
+    for (int level = 0; level < static_cast<int>(std::size(kLevels)); ++level) {
+        if (text == kLevels[level]) {
+            return level;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::uint64_t> Seed(std::string_view text) {
@@ -180,6 +193,8 @@ std::string CommandLine::Usage() {
            "                        place the check starts from (in --scene only, if given),\n"
            "                        into that folder\n"
            "  --ui-scale P          the UI scale in percent: 100, 125 or 150\n"
+           "  --quality LEVEL       draw at low, medium or high quality, fixed in the store\n"
+           "                        as when chosen in Settings (no adapting to the machine)\n"
            "  --monkey SEED         with --headless: a random player plays every scene (or\n"
            "                        --scene) on every kind of store for --frames each and\n"
            "                        checks the game after every frame; exits 1 with a\n"
@@ -272,6 +287,9 @@ void CommandLine::ReadValue(const std::string& name, const std::string& value, s
     } else if (name == "--ui-scale") {
         uiScale = WholeNumber(value, 100, 150);
         good = uiScale == 100 || uiScale == 125 || uiScale == 150;
+    } else if (name == "--quality") {
+        quality = QualityLevel(value);
+        good = quality.has_value();
     } else if (name == "--monkey") {
         monkey = Seed(value);
         good = monkey.has_value();

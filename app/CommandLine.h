@@ -43,6 +43,7 @@ class CommandLine {
     std::string until;  // a gallery moment the autoplay stops at; empty: play on
     bool checkLayout = false;
     std::optional<int> uiScale;           // percent: 100, 125 or 150
+    std::optional<int> quality;           // a graphics quality level, fixed as in Settings
     std::optional<std::uint64_t> monkey;  // the random player's seed
     bool help = false;
 

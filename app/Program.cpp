@@ -13,6 +13,7 @@
 
 #include "app/CommandLine.h"
 #include "backends/headless/HeadlessDevice.h"
+#include "frontend/ApplyQuality.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/device/PhoneProfile.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -219,7 +220,11 @@ std::unique_ptr<SqlitePreferenceStore> Program::OpenStore(const CommandLine& lin
         error = "no place for the preference store: set $HOME or give --prefs PATH";
         return nullptr;
     }
-    return SqlitePreferenceStore::Open(path, Say, error);
+    auto store = SqlitePreferenceStore::Open(path, Say, error);
+    if (store && line.quality) {
+        store->SetInt(ApplyQuality::kFixedQualityKey, *line.quality);
+    }
+    return store;
 }
 
 #ifdef FURROWICK_HAS_DESKTOP

@@ -13,6 +13,7 @@ sizes=(1280x720 2400x1080)
 scenes=(Start SplashScreen mainmenu LevelSelection VehicleSelection gameplay)
 moments=(levels plough sow harvest unload lift sell haul chore hub shop garage completion)
 scene_frames=90         # a second and a half: panels have slid in, the splash bar is moving
+quality=high            # fixed, so a busy machine does not shoot the pictures at a lower step
 largest=$((1024 * 1024))  # every picture stays under a megabyte
 
 work=$(mktemp -d)
@@ -40,7 +41,7 @@ shoot() {  # name size args...
   shift 2
   local picture=$out/$name-$size.png
   rm -f "$work"/prefs.db*
-  "$game" --prefs "$work/prefs.db" --window "$size" --screenshot "$picture" "$@" \
+  "$game" --prefs "$work/prefs.db" --quality "$quality" --window "$size" --screenshot "$picture" "$@" \
     >"$work/log" 2>&1 || { echo "gallery: $name at $size failed:"; tail -n 5 "$work/log"; exit 1; }
   local bytes
   bytes=$(stat -c %s "$picture")

@@ -10,7 +10,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     const auto line = CommandLine::Parse(
         {"--headless", "--scene", "mainmenu", "--frames=120", "--prefs", "/tmp/p.db", "--window",
          "1280x720", "--fullscreen", "--screenshot", "shot.png", "--safe-area", "0,44,0,34.5",
-         "--autoplay", "--until", "harvest"},
+         "--autoplay", "--until", "harvest", "--quality", "high"},
         error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->headless);
@@ -23,6 +23,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(line->safeArea, glm::vec4(0.0f, 44.0f, 0.0f, 34.5f));
     EXPECT_TRUE(line->autoplay);
     EXPECT_EQ(line->until, "harvest");
+    EXPECT_EQ(line->quality, 2);
     EXPECT_FALSE(line->help);
 }
 
@@ -70,6 +71,8 @@ TEST(CommandLineTest, RejectsBadFlagsAndValuesWithOneLine) {
         {{"--check-layout"}, "--check-layout runs with --headless, or in a window"},
         {{"--headless", "--check-layout", "--screenshot", "shots"},
          "--check-layout runs with --headless, or in a window"},
+        {{"--quality", "ultra"}, "--quality needs a graphics quality"},
+        {{"--quality", "High"}, "--quality needs a graphics quality"},
         {{"--until", "plough"}, "--until needs --autoplay"},
         {{"--autoplay", "--until", "sunset"}, "--until needs a moment"},
         {{"--headless", "--check-layout", "--scene", "demo"},

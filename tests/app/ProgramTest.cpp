@@ -127,6 +127,20 @@ TEST_F(ProgramTest, HeadlessRunsLeaveAStoreTheNextRunReads) {
     EXPECT_EQ(store->GetFloat("MusicVolume"), 0.5f);
 }
 
+// A fixed quality on the command line is the player's choice in Settings: kept in the store, so
+// the game boots at it and does not adapt.
+TEST_F(ProgramTest, AQualityOnTheCommandLineIsKeptAsTheFixedChoice) {
+    const fs::path prefs = folder / "prefs.db";
+    std::vector<std::string> args = Headless(prefs);
+    args.insert(args.end(), {"--quality", "medium"});
+    EXPECT_EQ(Run(args).status, 0);
+    std::string error;
+    auto store = SqlitePreferenceStore::Open(prefs, {}, error);
+    ASSERT_TRUE(store) << error;
+    ASSERT_TRUE(store->HasKey("FixedQuality"));
+    EXPECT_EQ(store->GetInt("FixedQuality"), 1);
+}
+
 TEST_F(ProgramTest, StoreDefaultsToTheUsersDataFolder) {
     const std::vector<std::pair<std::vector<std::string>, fs::path>> cases = {
         {{"HOME=" + (folder / "home").string()},
