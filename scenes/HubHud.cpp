@@ -363,14 +363,17 @@ class Builder {
         UiKit::AddIcon(shop, "CoinIcon", {UiKit::kLeft, {384, 0}, {48, 48}}, "IconCoin");
         hud.vehicleRentFees = &LeftText(shop, "VehicleRentFees",
                                         {UiKit::kLeft, {444, 0}, {180, 64}}, "0", kTitleFont);
-        UiKit::AddButton(shop, "Rent", {UiKit::kRight, {-16, 0}, {300, 96}}, "RENT",
-                         [&hub = hub, &hud = hud, &shop] {
-                             shop.SetActive(false);
-                             hud.OnClickCoinsPanel();
-                             if (hub.SelectVehicle()) {
-                                 hud.vehicleRentedOutPanel->SetActive(true);
-                             }
-                         });
+        // Renting is the shop's way on, so Enter takes it as in every other dialog.
+        UiKit::BindAction(
+            UiKit::AddButton(shop, "Rent", {UiKit::kRight, {-16, 0}, {300, 96}}, "RENT",
+                             [&hub = hub, &hud = hud, &shop] {
+                                 shop.SetActive(false);
+                                 hud.OnClickCoinsPanel();
+                                 if (hub.SelectVehicle()) {
+                                     hud.vehicleRentedOutPanel->SetActive(true);
+                                 }
+                             }),
+            Action::Confirm);
 
         GameObject& rented = Notice(canvas, "VehicleRentedOutPanel");
         hud.vehicleRentedOutPanel = &rented;

@@ -67,7 +67,12 @@ TEST_F(WalkTest, ShortWalletTakesTheLoanAtTheBankAndRunsOnToGameplay) {
     ASSERT_TRUE(Press("Canvas/GotoShopPanel/Go"));
     game.StepSeconds(1.0f);
     EXPECT_TRUE(Shown("TractorCam"));
-    ASSERT_TRUE(Press("Canvas/ShopUI/Rent"));
+    // Enter rents, as it takes the way on in the hub's other dialogs.
+    Input& input = game.GetEngine().GetInput();
+    input.SetKey(Key::Enter, true);
+    game.Step();
+    input.SetKey(Key::Enter, false);
+    game.Step();
     EXPECT_EQ(Stored("TotalCoins"), 10000 - 25 - 50);
     EXPECT_EQ(Stored("Rent"), 115);
     EXPECT_EQ(Stored("MachineRent"), 40);
