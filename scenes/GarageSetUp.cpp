@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Palette.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -47,7 +48,8 @@ const glm::vec4 kDirt{0.42f, 0.30f, 0.18f, 1.0f};
 const glm::vec3 kGaragePosition{0.0f, 0.0f, 0.0f};
 constexpr float kModelHeading = 150.0f;
 constexpr glm::vec4 kGarageBack{0.08f, 0.10f, 0.08f, 0.35f};
-constexpr glm::vec4 kBrightColor{1.0f, 0.95f, 0.55f, 0.55f};
+// The skin tried on is marked by a bar under its swatch, which keeps its own colour.
+constexpr glm::vec4 kBrightColor = Palette::kCoin;
 constexpr glm::vec4 kLockColor{0.05f, 0.05f, 0.05f, 0.75f};
 constexpr glm::vec4 kTickColor{0.30f, 0.90f, 0.35f, 1.0f};
 constexpr const char* kTickSprite = "check";
@@ -55,6 +57,7 @@ constexpr glm::vec4 kDragColor{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr glm::vec4 kHintColor{0.10f, 0.10f, 0.10f, 0.7f};
 constexpr float kSkinButtonSize = 130.0f;
 constexpr float kSkinButtonGap = 16.0f;
+constexpr UiKit::Box kPickedMark{{0.5f, 0.0f}, {0.0f, -16.0f}, {kSkinButtonSize - 24.0f, 12.0f}};
 // The row sits low enough for its caption to fit between it and the equip button.
 constexpr glm::vec2 kSkinRowOffset{0.0f, 10.0f};
 constexpr float kSkinRowHeight = 170.0f;
@@ -107,9 +110,7 @@ SkinRow BuildSkinRow(GameObject& parent, const std::string& name,
             row, "Skin" + std::to_string(n),
             {{0.0f, 0.5f}, {x, 0.0f}, {kSkinButtonSize, kSkinButtonSize}}, "",
             [press, n] { press(n); }, colors[i]);
-        Image& bright = UiKit::AddImage(button.Owner(), "Bright",
-                                        {{0.5f, 0.5f}, {0, 0}, {kSkinButtonSize, kSkinButtonSize}},
-                                        kBrightColor);
+        Image& bright = UiKit::AddImage(button.Owner(), "Bright", kPickedMark, kBrightColor);
         bright.raycastTarget = false;
         bright.Owner().SetActive(false);
         Image& lock =

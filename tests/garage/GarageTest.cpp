@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 
 namespace fw {
 
@@ -54,6 +55,11 @@ TEST_F(GarageTest, FreshInstallOwnsAndEquipsTheFirstSkinOfEach) {
     EXPECT_EQ(EquipLabel(), "Equipped");
     EXPECT_EQ(TractorPaint(), "tMaterial1_Standard");
     EXPECT_TRUE(Shown(Skin("TractorSkins", 1) + "/Bright"));
+    // The mark of the skin tried on lies under its swatch, so the swatch keeps its colour.
+    const Rect swatch = RectTransform::FrameOf(*game.Find(Skin("TractorSkins", 1))).rect;
+    const Rect mark = RectTransform::FrameOf(*game.Find(Skin("TractorSkins", 1) + "/Bright")).rect;
+    EXPECT_LE(mark.Max().y, swatch.min.y);
+    EXPECT_TRUE(mark.min.x >= swatch.min.x && mark.Max().x <= swatch.Max().x);
     EXPECT_EQ(TickParent(garage->tractorSkins_Tick), "Skin1");
     EXPECT_EQ(TickParent(garage->harvestorSkins_Tick), "Skin1");
     EXPECT_EQ(game.GetEngine().System<EventSystem>()->Selected(), garage->tSkin1_Button);
