@@ -463,13 +463,16 @@ void FarmWorld::BuildFields(Scene& scene, GameController& game) {
         const MaterialRef youngLook = Material::Make("Young " + name, kYoungCrop[i]);
         const MaterialRef ripeLook = Material::Make("Ripe " + name, kRipeCrop[i]);
         const std::vector<glm::vec3> spots = CropSpots(m);
+        // Lifted onions leave their tops on the soil; a cut crop leaves its stubble.
+        const MeshRef& leftLook =
+            m == CampaignTable::kOnionMission ? Models::LiftedTops() : Models::Stubble();
         for (int p = 0; p < kCropPieces; ++p) {
             const glm::vec3 spot = spots[static_cast<std::size_t>(p)] - FieldCentre(m);
             WorldKit::Model(scene, youngCrop, "Crop" + std::to_string(p), Models::Sprouts(),
                             youngLook, {spot + glm::vec3(0, 0.4f, 0), {1.2f, 0.8f, 1.2f}});
             MeshRenderer& left =
-                WorldKit::Model(scene, stubble, "Stubble" + std::to_string(p), Models::Stubble(),
-                                soil, {spot + glm::vec3(0, 0.8f, 0), glm::vec3(1.6f)});
+                WorldKit::Model(scene, stubble, "Stubble" + std::to_string(p), leftLook, soil,
+                                {spot + glm::vec3(0, 0.8f, 0), glm::vec3(1.6f)});
             left.castShadows = false;
             left.Owner().SetActive(false);
             stage.stubble.push_back(&left.Owner());

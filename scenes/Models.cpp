@@ -822,6 +822,27 @@ MeshRef BuildStubble() {
     return kit.Build();
 }
 
+// Where onions were lifted: their dry tops left lying on the soil, each a few withered leaves
+// fallen apart, some still green, by a torn-off root.
+MeshRef BuildLiftedTops() {
+    constexpr glm::vec4 kWithered{0.62f, 0.55f, 0.3f, 1.0f};
+    constexpr glm::vec4 kStillGreen{0.42f, 0.52f, 0.24f, 1.0f};
+    constexpr glm::vec4 kRoot{0.7f, 0.62f, 0.5f, 1.0f};
+    MeshKit kit;
+    int i = 0;
+    for (const glm::vec3 at : PlantSpots(5, kCropSpread)) {
+        const float heading = 67.0f * static_cast<float>(i++);
+        const glm::vec4 colours[] = {kWithered, kStillGreen, kWithered};
+        for (int leaf = 0; leaf < 3; ++leaf) {
+            const float fan = heading + 25.0f * static_cast<float>(leaf - 1);
+            kit.Box({at + glm::vec3(0, 0.06f, 0), {-8.0f, fan, 0}}, {0.06f, 0.04f, 0.36f}, 0.01f,
+                    MeshKit::Color(colours[leaf], 0.5f));
+        }
+        kit.Ball({at + glm::vec3(0, 0.05f, 0)}, 0.05f, 5, MeshKit::Color(kRoot, 0.4f));
+    }
+    return kit.Build();
+}
+
 }  // namespace
 
 const MeshRef& Models::TractorBody() {
@@ -960,6 +981,11 @@ const MeshRef& Models::Sprouts() {
 
 const MeshRef& Models::SownRows() {
     static const MeshRef mesh = BuildSownRows();
+    return mesh;
+}
+
+const MeshRef& Models::LiftedTops() {
+    static const MeshRef mesh = BuildLiftedTops();
     return mesh;
 }
 

@@ -72,6 +72,8 @@ class Models {
     static const MeshRef& RipeCrop(int mission);
     // The stubble a harvested crop piece leaves, in the ripe crop's frame.
     static const MeshRef& Stubble();
+    // What lifted onions leave instead: their dry tops lying on the soil, in the same frame.
+    static const MeshRef& LiftedTops();
 };
 
 }  // namespace fw

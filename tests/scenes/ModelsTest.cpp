@@ -83,6 +83,7 @@ TEST(ModelsTest, EveryModelIsClosedAndWoundOutward) {
         {"furrows", Models::Furrows()},
         {"sown rows", Models::SownRows()},
         {"stubble", Models::Stubble()},
+        {"lifted onion tops", Models::LiftedTops()},
         {"young plants", Models::Sprouts()},
         {"wheat", Models::RipeCrop(1)},
         {"rice", Models::RipeCrop(2)},

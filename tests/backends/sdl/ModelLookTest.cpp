@@ -133,6 +133,7 @@ TEST_P(ModelLookTest, EveryModelShowsManyShadesWhereItStandsAndABareBoxDoesNot) 
         {"hedge", BuildingModels::Hedge(), Palette::kPine},
         {"furrows", Models::Furrows(), Palette::kSoil},
         {"stubble", Models::Stubble(), Palette::kSoil},
+        {"lifted onion tops", Models::LiftedTops(), Palette::kSoil},
         {"young plants", Models::Sprouts(), Palette::kLeavesLight},
         {"wheat", Models::RipeCrop(1), Palette::kStraw},
         {"rice", Models::RipeCrop(2), Palette::kStraw},
