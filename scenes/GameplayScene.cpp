@@ -57,8 +57,10 @@ namespace fw {
 
 namespace {
 // What a play pays: level XP is mission × this (twice that for selling); chores pay this.
-// Beside REVIVE WITH COINS.
+// Beside REVIVE WITH COINS and as wide, no taller than its words need: clear of the price
+// above and NO THANKS below.
 constexpr glm::vec2 kReviveOfferSpot{260.0f, -60.0f};
+constexpr glm::vec2 kReviveOfferSize{460.0f, 160.0f};
 constexpr glm::vec2 kXpOfferSpot{560.0f, -190.0f};
 
 // What the machine help and the field entrance tell the player.
@@ -505,7 +507,8 @@ void AddOffersAndPainter(Scene& scene, GameController& game, UIManager& hud) {
     };
     offers.levelXp = [&game] { return game.PerLevelXp(); };
     offers.xpGainedText = hud.xpGainedText;
-    OffersRig::AddReviveOffer(*hud.revivePanel, offers, kReviveOfferSpot.x, kReviveOfferSpot.y);
+    OffersRig::AddReviveOffer(*hud.revivePanel, offers, kReviveOfferSpot.x, kReviveOfferSpot.y,
+                              kReviveOfferSize);
     OffersRig::AddXpOffer(*hud.objectiveCompletePanel, offers, kXpOfferSpot.x, kXpOfferSpot.y);
     // One dirt look for the wash chore, whichever of the two painters gets to the tractor last.
     FarmingEquipements& painter = GarageSetUp::AddGameplayPainter(

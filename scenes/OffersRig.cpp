@@ -136,10 +136,11 @@ void OffersRig::AddCoinOffers(GameObject& content, WatchAds& offers) {
                 offers.timerTextCoins2);
 }
 
-GameObject& OffersRig::AddReviveOffer(GameObject& parent, WatchAds& offers, float x, float y) {
+GameObject& OffersRig::AddReviveOffer(GameObject& parent, WatchAds& offers, float x, float y,
+                                      glm::vec2 size) {
     WatchAds* w = &offers;
-    const OfferParts parts =
-        BuildOffer(parent, "ReviveOffer", At(x, y), "Revive", nullptr, [w] { w->RewardedAd6(); });
+    const OfferParts parts = BuildOffer(parent, "ReviveOffer", At(x, y, size), "Revive", nullptr,
+                                        [w] { w->RewardedAd6(); });
     parts.Into(offers.reviveButton, offers.reviveButton_Deactive, offers.timerFillRevive,
                offers.timerTextRevive);
     return *parts.button->Parent();

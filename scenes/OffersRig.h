@@ -24,8 +24,9 @@ class OffersRig {
     // The gameplay scene's revive and triple-XP offers and the hub's rent top-up, each placed
     // on parent at offset (canvas units from the parent's centre). The scene links the offer to
     // its manager (WatchAds::reviveGame, requiredRent, levelAfterWatchAdsOrXp). The top-up may
-    // be a shorter card, to sit in a row of buttons.
-    static GameObject& AddReviveOffer(GameObject& parent, WatchAds& offers, float x, float y);
+    // be a shorter card, to sit in a row of buttons, and so may the revive offer.
+    static GameObject& AddReviveOffer(GameObject& parent, WatchAds& offers, float x, float y,
+                                      glm::vec2 size = {kOfferWidth, kOfferHeight});
     static GameObject& AddXpOffer(GameObject& parent, WatchAds& offers, float x, float y);
     static constexpr float kOfferWidth = 320.0f;
     static constexpr float kOfferHeight = 300.0f;

@@ -1,10 +1,12 @@
 #include <array>
+#include <string>
 
 #include "gameplay/FieldDriver.h"
 #include "gameplay/GameplayFixture.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/RectTransform.h"
 #include "sound/SoundManager.h"
 #include "state/CampaignTable.h"
 
@@ -146,6 +148,22 @@ TEST_F(ClockTest, OneCoinShortKeepsPlayOff) {
     EXPECT_TRUE(controller->tractorRb->IsKinematic());
     ASSERT_TRUE(Press("Canvas/NotEnoughCoins/Back"));
     EXPECT_TRUE(game.IsActive("Canvas/RevivePanel"));
+}
+
+// The ad's way to revive stands in the row of the coins' way, with clear air between it and
+// the price above and NO THANKS below.
+TEST_F(ClockTest, TheAdsReviveKeepsToItsRow) {
+    RunOut(0);
+    game.StepSeconds(5.1f);
+    const auto frame = [&](const char* path) {
+        return RectTransform::FrameOf(*game.Find(std::string("Canvas/RevivePanel/") + path)).rect;
+    };
+    const Rect offer = frame("ReviveOffer/Button");
+    const Rect noThanks = frame("NoThanks");
+    const float air = noThanks.size.y / 3.0f;
+    EXPECT_GT(frame("Offer").min.y - offer.Max().y, air) << "up to the price";
+    EXPECT_GT(offer.min.y - noThanks.Max().y, air) << "down to NO THANKS";
+    EXPECT_TRUE(offer.Intersect(frame("CoinsButton")).IsEmpty());
 }
 
 TEST_F(ClockTest, ReviveAfterAnAdIsFree) {
