@@ -390,10 +390,12 @@ bool SpriteBatch::DrawAsPiece(const std::vector<Captured>& triangles) {
     }
     // Every pixel whose centre a triangle may cover; the square's edges run between pixels.
     const glm::i64vec2 from = FloorDiv(low);
-    const glm::ivec2 size = glm::ivec2(FloorDiv(high) - from) + 1;
-    if (size.x > kMaxPiece || size.y > kMaxPiece) {
+    // Measured before narrowing, so that a shape far off the screen cannot wrap round.
+    const glm::i64vec2 span = FloorDiv(high) - from + std::int64_t{1};
+    if (span.x > kMaxPiece || span.y > kMaxPiece) {
         return false;
     }
+    const glm::ivec2 size{span};
     pieceKey.assign({size.x, size.y, oneAlpha ? 1 : 0});
     for (std::size_t i = 0; i < snapped.size(); ++i) {
         const glm::i64vec2 at = snapped[i] - from * kSubpixels;

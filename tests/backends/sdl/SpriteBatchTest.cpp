@@ -149,6 +149,14 @@ TEST_F(SpriteBatchTest, ShortcutsDrawThePixelsOfThePlainWay) {
     }
 }
 
+TEST_F(SpriteBatchTest, ACornerFarLargerThanTheScreenIsDrawnAsItsTriangles) {
+    Begin();
+    // Its upper right corner, centred on the screen's lower left, covers the whole screen.
+    batch->RoundedRect({-3.0e9f, -3.0e9f, 6.0e9f, 6.0e9f}, 3.0e9f, kRed);
+    batch->End();
+    EXPECT_EQ(RedAt(kScreen.x / 2, kScreen.y / 2), 255);
+}
+
 TEST_F(SpriteBatchTest, ASlidingCardKeepsItsCornersInTheAtlas) {
     // Each frame the card stands a little further on, as a panel sliding in does, and needs
     // pictures of its own: far more of them over the slide than the atlas holds at once.
