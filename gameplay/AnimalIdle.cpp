@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
@@ -50,6 +51,10 @@ void AnimalIdle::Start() {
 }
 
 void AnimalIdle::Update() {
+    // Idling is only for the eye; a headless play spends nothing on it.
+    if (!GetEngine().Draws()) {
+        return;
+    }
     const float dt = GetTime().DeltaTime();
     time += dt;
     if (walking) {

@@ -14,6 +14,7 @@ class GameObject;
 // its head down cropping the grass (a hen pecking), lifts it, ambles to another spot within
 // `range` with its legs swinging, and feeds again. It moves transforms only, never a mesh, and
 // walks straight between spots inside its circle, so it never strays further than `range`.
+// While frames are not drawn (headless, or a bot playing undrawn) it stands still.
 class AnimalIdle : public Behaviour {
   public:
     void Start() override;

@@ -8,6 +8,7 @@
 #include "hub/PlayerController.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/MeshRenderer.h"
+#include "support/DrawnFrames.h"
 
 namespace fw {
 namespace {
@@ -62,6 +63,8 @@ glm::vec2 Ground(glm::vec3 p) {
 
 TEST_F(YardTest, NoPropStandsOnTheFarmersWalksOrTheWaysShownToTheDoors) {
     Enter({});
+    DrawnFrames drawn;  // the animals idle only while frames are drawn
+    game.GetEngine().SetRenderer(&drawn);
     PlayerController& farmer = *hub->playerController;
     std::vector<std::vector<glm::vec3>> routes;
     // The walks the farmer runs, each from where it starts.

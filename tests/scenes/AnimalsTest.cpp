@@ -13,6 +13,7 @@
 #include "platform/core/Scene.h"
 #include "play/HeadlessGame.h"
 #include "scenes/SceneCatalog.h"
+#include "support/DrawnFrames.h"
 
 namespace fw {
 namespace {
@@ -58,6 +59,7 @@ class AnimalsTest : public ::testing::TestWithParam<const char*> {
 
     SceneRegistry scenes;
     ScriptedAdSdk ads;
+    DrawnFrames drawn;
 };
 
 // In the hub's yard, behind the menu and about the farm's chore places every animal feeds with
@@ -66,6 +68,7 @@ TEST_P(AnimalsTest, FeedAndWalkAboutTheirHomes) {
     HeadlessGame game(scenes, {.ads = &ads});
     SeeThePlayHints(game.Prefs());
     ASSERT_TRUE(game.Boot(GetParam()));
+    game.GetEngine().SetRenderer(&drawn);
     const std::vector<AnimalIdle*> animals = AnimalsOf(game.GetEngine());
     ASSERT_FALSE(animals.empty());
     std::vector<Seen> seen(animals.size());
@@ -96,6 +99,23 @@ TEST_P(AnimalsTest, FeedAndWalkAboutTheirHomes) {
     }
 }
 
+// With no frames drawn the animals cost nothing: each stays on the spot it was placed on.
+TEST_F(AnimalsTest, StandStillWhileNothingIsDrawn) {
+    HeadlessGame game(scenes, {.ads = &ads});
+    ASSERT_TRUE(game.Boot("VehicleSelection"));
+    const std::vector<AnimalIdle*> animals = AnimalsOf(game.GetEngine());
+    ASSERT_FALSE(animals.empty());
+    std::vector<glm::vec3> placed;
+    for (const AnimalIdle* animal : animals) {
+        placed.push_back(animal->GetTransform().LocalPosition());
+    }
+    game.Step(static_cast<int>(std::lround(20.0f / kDelta)), kDelta);
+    for (std::size_t i = 0; i < animals.size(); ++i) {
+        EXPECT_EQ(animals[i]->GetTransform().LocalPosition(), placed[i])
+            << animals[i]->Owner().Name();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, AnimalsTest,
                          ::testing::Values("VehicleSelection", "mainmenu", "gameplay"));
 
@@ -104,9 +124,11 @@ INSTANTIATE_TEST_SUITE_P(Scenes, AnimalsTest,
 TEST(AnimalsClockTest, AMinuteIsAMinuteAtAnyFrameRate) {
     SceneRegistry scenes;
     RegisterAllScenes(scenes);
+    DrawnFrames drawn;
     const auto where = [&](float delta) {
         HeadlessGame game(scenes);
         EXPECT_TRUE(game.Boot("VehicleSelection"));
+        game.GetEngine().SetRenderer(&drawn);
         game.Step(static_cast<int>(std::lround(60.0f / delta)), delta);
         std::vector<glm::vec3> spots;
         for (const AnimalIdle* animal : AnimalsOf(game.GetEngine())) {

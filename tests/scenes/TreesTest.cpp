@@ -11,11 +11,11 @@
 #include "gameplay/GameplayFixture.h"
 #include "gameplay/TreeSway.h"
 #include "platform/core/Engine.h"
-#include "platform/core/FrameRenderer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "play/HeadlessGame.h"
 #include "scenes/SceneCatalog.h"
+#include "support/DrawnFrames.h"
 
 namespace fw {
 namespace {
@@ -26,12 +26,6 @@ constexpr float kSlack = 0.05f;        // degrees past the strongest lean allowe
 constexpr float kSwayed = 1.0f;        // degrees between a tree's least and most lean
 constexpr float kApart = 0.5f;         // degrees between two trees that count as not in step
 constexpr float kStandsStill = 1e-4f;  // metres a foot may move
-
-// Frames drawn, though to no screen: the wind is only for what is seen.
-class Drawn : public FrameRenderer {
-  public:
-    void Render(Engine&) override {}
-};
 
 struct Tree {
     const Transform* transform;
@@ -74,7 +68,7 @@ class TreesTest : public ::testing::TestWithParam<const char*> {
 
     SceneRegistry scenes;
     ScriptedAdSdk ads;
-    Drawn drawn;
+    DrawnFrames drawn;
 };
 
 // In the hub's yard, behind the menu and on the farm every tree leans a little downwind about
@@ -134,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, TreesTest,
 TEST(TreesClockTest, TenSecondsOfWindAreTheSameAtAnyFrameRate) {
     SceneRegistry scenes;
     RegisterAllScenes(scenes);
-    Drawn drawn;
+    DrawnFrames drawn;
     const auto leans = [&](float delta) {
         HeadlessGame game(scenes);
         EXPECT_TRUE(game.Boot("VehicleSelection"));
