@@ -32,6 +32,9 @@ class AdSdk {
 
     // Moves the SDK's clock on by a frame of real time and delivers the events that are due.
     virtual void Update(float unscaledDelta) = 0;
+    // The back button (Escape on a desktop) goes to a full-screen ad first; true when it closed
+    // one.
+    virtual bool CloseOnBack() { return false; }
 };
 
 }  // namespace fw

@@ -258,6 +258,14 @@ void LocalAdNetwork::Update(float unscaledDelta) {
     }
 }
 
+bool LocalAdNetwork::CloseOnBack() {
+    if (!overlay.showing) {
+        return false;
+    }
+    CloseOverlay();
+    return true;
+}
+
 void LocalAdNetwork::CloseOverlay() {
     if (!overlay.showing) {
         return;

@@ -68,6 +68,7 @@ class LocalAdNetwork : public AdSdk {
     std::unique_ptr<InterstitialLoader> CreateInterstitialLoader() override;
     std::unique_ptr<RewardedAdLoader> CreateRewardedAdLoader() override;
     void Update(float unscaledDelta) override;
+    bool CloseOnBack() override;
 
     const Overlay& CurrentOverlay() const { return overlay; }
     // Takes the full-screen ad down; it raises dismissed on the next frame.

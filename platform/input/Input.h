@@ -54,6 +54,8 @@ class Input {
     void SetKey(Key key, bool down);
     void PushText(std::string utf8);
     void PushErase();
+    // Spends this frame's press of key so nothing after the taker sees it.
+    void TakeKeyPress(Key key) { keys[Index(key)].pressed = false; }
 
     void BeginFrame();
     void EndFrame();

@@ -83,6 +83,31 @@ TEST_F(LocalAdNetworkTest, FillsAfterItsLatency) {
     EXPECT_EQ(Take(), (Journal{"failedToShow The ad was already shown"}));
 }
 
+// Escape on a desktop and the back button on a phone close the ad as its X does.
+TEST_F(LocalAdNetworkTest, BackKeysCloseTheAdAsItsCrossDoes) {
+    for (const Key key : {Key::Escape, Key::Back}) {
+        std::unique_ptr<Interstitial> ad;
+        const auto taker = loader->loaded.Subscribe(
+            [&](std::unique_ptr<Interstitial>& fresh) { ad = std::move(fresh); });
+        loader->Load({"unit"});
+        game.StepSeconds(1.0f);
+        loader->loaded.Unsubscribe(taker);
+        ASSERT_NE(ad, nullptr);
+        Watch(*ad);
+        ad->Show();
+        game.Step();
+        Take();
+
+        Input& input = game.GetEngine().GetInput();
+        input.SetKey(key, true);
+        game.Step();
+        EXPECT_FALSE(network.CurrentOverlay().showing) << static_cast<int>(key);
+        input.SetKey(key, false);
+        game.Step();
+        EXPECT_EQ(Take(), (Journal{"dismissed"})) << static_cast<int>(key);
+    }
+}
+
 TEST_F(LocalAdNetworkTest, OfflineFailsOnALaterFrameSoReRequestingCannotRecurse) {
     device.SetReachability(InternetReachability::NotReachable);
     int failures = 0;
