@@ -1320,6 +1320,14 @@ bool PhysicsWorld::RaycastForMover(const Rigidbody& mover, glm::vec3 origin, glm
     return CastRay(origin, direction, maxDistance, kMoverObstacles, MoverTag(mover), hit);
 }
 
+bool PhysicsWorld::RaycastStatic(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                 RaycastHit& hit) {
+    if (!stepping) {
+        Refresh();
+    }
+    return CastRay(origin, direction, maxDistance, kStaticSolid, 0, hit);
+}
+
 bool PhysicsWorld::CastRay(glm::vec3 origin, glm::vec3 direction, float maxDistance, int groups,
                            int ignoredTag, RaycastHit& hit) const {
     const float length = glm::length(direction);

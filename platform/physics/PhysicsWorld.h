@@ -67,6 +67,10 @@ class PhysicsWorld : public EngineSystem {
     bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, RaycastHit& hit,
                  bool includeTriggers = false);
 
+    // The nearest solid part of the level along the ray (walls, roofs, fences, the ground),
+    // never a body or a trigger: what a camera must not look out from inside.
+    bool RaycastStatic(glm::vec3 origin, glm::vec3 direction, float maxDistance, RaycastHit& hit);
+
     // For code that moves a kinematic body. These queries see only solid static and kinematic
     // colliders: never the mover itself, triggers, or dynamic bodies (which the mover pushes).
     bool RaycastForMover(const Rigidbody& mover, glm::vec3 origin, glm::vec3 direction,

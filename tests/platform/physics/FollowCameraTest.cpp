@@ -75,6 +75,32 @@ TEST(FollowCameraTest, SwingsBehindATurningTargetTheSameWayEveryRun) {
     }
 }
 
+// A wall across the way between the target and the camera's place, its near face at x = 6.25.
+TEST(FollowCameraTest, AWallInTheWayPullsItInAtOnceAndItEasesBackOutOnceClear) {
+    constexpr float kWallFace = 6.25f;
+    PhysicsGame game([](Scene& scene) {
+        BuildChase(scene, 4.0f);
+        GameObject& wall = scene.CreateObject("Wall");
+        wall.GetTransform().SetPosition({6.0f, 2.0f, 5.0f});
+        wall.AddComponent<BoxCollider>().SetSize({0.5f, 6.0f, 10.0f});
+    });
+    ASSERT_TRUE(game.Booted());
+    game.Step();
+    const float pulledIn = game.Position("Camera").x;
+    EXPECT_GT(pulledIn, kWallFace) << "looks out from inside the wall";
+    EXPECT_LT(pulledIn, 7.0f) << "pulled in further than the wall asks";
+    ExpectLooksAtTarget(game);
+
+    game.Object("Wall").GetTransform().SetPosition({6.0f, 2.0f, 60.0f});
+    game.Step(1);
+    const float firstStep = game.Position("Camera").x;
+    EXPECT_LT(firstStep, pulledIn) << "stays in once the way is clear";
+    EXPECT_GT(firstStep, pulledIn - 0.5f) << "jumps back out instead of easing";
+    game.Step(180);
+    EXPECT_NEAR(game.Position("Camera").x, 2.0f, 0.01f);
+    ExpectLooksAtTarget(game);
+}
+
 TEST(FollowCameraTest, ShowingItAgainSnapsBehindTheTarget) {
     PhysicsGame game([](Scene& scene) { BuildChase(scene, 0.5f); });
     ASSERT_TRUE(game.Booted());
