@@ -50,6 +50,10 @@ constexpr float kPloughTrailDelay = 1.7f;
 constexpr float kPloughControlsDelay = 2.0f;
 constexpr float kPluckerCameraDistance = 18.0f;
 constexpr float kPluckerCameraHeight = 6.0f;
+// The harvester stands taller than the cab of a tractor: from further and higher the camera sees
+// the road and the goal over its grain tank instead of its back filling the view.
+constexpr float kHarvesterCameraDistance = 14.0f;
+constexpr float kHarvesterCameraHeight = 6.5f;
 
 template <std::size_t N>
 GameObject* ByNumber(const std::array<GameObject*, N>& objects, int number) {
@@ -218,6 +222,7 @@ void GameController::ActivateVehicles() {
                 DriveReal(realTractor, fakeTractor);
             } else {
                 DriveReal(realHarvester, fakeHarvester);
+                SetCamera(kHarvesterCameraDistance, kHarvesterCameraHeight);
             }
             break;
         case 7:

@@ -3,6 +3,8 @@
 #include "gameplay/GameplayFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "state/CampaignTable.h"
 
@@ -86,6 +88,26 @@ TEST_F(CameraViewsTest, ThePlaysOwnChaseSurvivesTheOtherViews) {
     EXPECT_FLOAT_EQ(follow.distance, 18.0f);
     EXPECT_FLOAT_EQ(follow.height, 6.0f);
     EXPECT_FLOAT_EQ(follow.orbit, 0.0f);
+}
+
+// At a harvest's start the chase camera looks over the harvester's top at the road and the goal,
+// instead of at its back filling the view.
+TEST_F(CameraViewsTest, TheHarvesterIsSeenFromAboveItsTop) {
+    for (const int mission : {1, 2, 3, 5}) {
+        SCOPED_TRACE(mission);
+        Play({{"Mission", mission}, {"Level", Campaign::kHarvestLevel}});
+        game.Step(30);
+        const GameObject& harvester = *controller->realHarvester;
+        glm::vec3 min{0.0f};
+        glm::vec3 max{0.0f};
+        ASSERT_TRUE(game.GetEngine().System<PhysicsWorld>()->SolidBounds(
+            *harvester.GetComponent<Rigidbody>(), min, max));
+        const FollowCamera& follow = *CameraManager::instance->chaseCameraScript;
+        ASSERT_EQ(follow.target, &harvester);
+        const float above =
+            follow.GetTransform().Position().y - harvester.GetTransform().Position().y;
+        EXPECT_GT(above, max.y + 1.0f);
+    }
 }
 
 }  // namespace
