@@ -83,36 +83,45 @@ void WorldRenderer::PreparePrograms() {
     skyProgram.Prepare(ShaderSources::kSkyVertex, ShaderSources::kSkyFragment);
 }
 
+template <class Vertex>
+void WorldRenderer::OpenMesh(GpuMesh& mesh, const std::vector<Vertex>& vertices) {
+    glGenVertexArrays(1, &mesh.vertexArray);
+    glGenBuffers(1, &mesh.vertexBuffer);
+    glGenBuffers(1, &mesh.indexBuffer);
+    glBindVertexArray(mesh.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+}
+
+template <class Index>
+void WorldRenderer::CloseMesh(GpuMesh& mesh, const std::vector<Index>& indices) {
+    static_assert(sizeof(Index) == sizeof(std::uint16_t) || sizeof(Index) == sizeof(std::uint32_t));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(Index)),
+                 indices.data(), GL_STATIC_DRAW);
+    mesh.indexCount = static_cast<GLsizei>(indices.size());
+    mesh.indexType = sizeof(Index) == sizeof(std::uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    for (GLuint a = kInstanceModelAttribute; a <= kInstanceEmissionAttribute; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    glBindVertexArray(0);
+}
+
 void WorldRenderer::BuildMeshes() {
     for (std::size_t i = 0; i < meshes.size(); ++i) {
         const PrimitiveGeometry geometry = PrimitiveGeometry::Build(MeshOf(i), SegmentsOf(i));
         GpuMesh& mesh = meshes[i];
-        glGenVertexArrays(1, &mesh.vertexArray);
-        glGenBuffers(1, &mesh.vertexBuffer);
-        glGenBuffers(1, &mesh.indexBuffer);
-        glBindVertexArray(mesh.vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
-        glBufferData(
-            GL_ARRAY_BUFFER,
-            static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(PrimitiveGeometry::Vertex)),
-            geometry.vertices.data(), GL_STATIC_DRAW);
+        OpenMesh(mesh, geometry.vertices);
         constexpr GLsizei stride = sizeof(PrimitiveGeometry::Vertex);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(0));
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(sizeof(glm::vec3)));
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(std::uint16_t)),
-                     geometry.indices.data(), GL_STATIC_DRAW);
-        mesh.indexCount = static_cast<GLsizei>(geometry.indices.size());
         mesh.solid = !IsFlat(i);
-        for (GLuint a = kInstanceModelAttribute; a <= kInstanceEmissionAttribute; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribDivisor(a, 1);
-        }
+        CloseMesh(mesh, geometry.indices);
     }
-    glBindVertexArray(0);
 }
 
 void WorldRenderer::DeleteMesh(GpuMesh& mesh) {
@@ -128,15 +137,7 @@ const WorldRenderer::GpuMesh& WorldRenderer::ModelOf(const Mesh& source) {
     if (mesh.vertexArray != 0) {
         return mesh;
     }
-    const auto& vertices = source.Vertices();
-    const auto& indices = source.Indices();
-    glGenVertexArrays(1, &mesh.vertexArray);
-    glGenBuffers(1, &mesh.vertexBuffer);
-    glGenBuffers(1, &mesh.indexBuffer);
-    glBindVertexArray(mesh.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Mesh::Vertex)),
-                 vertices.data(), GL_STATIC_DRAW);
+    OpenMesh(mesh, source.Vertices());
     constexpr GLsizei stride = sizeof(Mesh::Vertex);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
@@ -146,17 +147,7 @@ const WorldRenderer::GpuMesh& WorldRenderer::ModelOf(const Mesh& source) {
     glEnableVertexAttribArray(kVertexColorAttribute);
     glVertexAttribPointer(kVertexColorAttribute, 4, GL_FLOAT, GL_FALSE, stride,
                           Offset(offsetof(Mesh::Vertex, color)));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
-                 GL_STATIC_DRAW);
-    mesh.indexCount = static_cast<GLsizei>(indices.size());
-    mesh.indexType = GL_UNSIGNED_INT;
-    for (GLuint a = kInstanceModelAttribute; a <= kInstanceEmissionAttribute; ++a) {
-        glEnableVertexAttribArray(a);
-        glVertexAttribDivisor(a, 1);
-    }
-    glBindVertexArray(0);
+    CloseMesh(mesh, source.Indices());
     return mesh;
 }
 
@@ -171,27 +162,10 @@ const WorldRenderer::GpuMesh& WorldRenderer::OutlineOf(const Mesh& source, float
     mesh = {};
     model.outlineCell = cell;
     const MeshOutline outline = MeshOutline::Of(source, cell);
-    glGenVertexArrays(1, &mesh.vertexArray);
-    glGenBuffers(1, &mesh.vertexBuffer);
-    glGenBuffers(1, &mesh.indexBuffer);
-    glBindVertexArray(mesh.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(outline.positions.size() * sizeof(glm::vec3)),
-                 outline.positions.data(), GL_STATIC_DRAW);
+    OpenMesh(mesh, outline.positions);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(outline.indices.size() * sizeof(std::uint32_t)),
-                 outline.indices.data(), GL_STATIC_DRAW);
-    mesh.indexCount = static_cast<GLsizei>(outline.indices.size());
-    mesh.indexType = GL_UNSIGNED_INT;
-    for (GLuint a = kInstanceModelAttribute; a <= kInstanceEmissionAttribute; ++a) {
-        glEnableVertexAttribArray(a);
-        glVertexAttribDivisor(a, 1);
-    }
-    glBindVertexArray(0);
+    CloseMesh(mesh, outline.indices);
     return mesh;
 }
 

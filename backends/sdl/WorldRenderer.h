@@ -84,6 +84,12 @@ class WorldRenderer {
     const GpuMesh& OutlineOf(const Mesh& mesh, float cell);
     void ForgetUnseenModels();
     void AppendOpaque(const WorldSnapshot::Bucket& bucket, Ranges& r);
+    // Makes the mesh's vertex array and buffers and fills its vertices; the caller then names the
+    // vertex attributes, and CloseMesh fills the indices and the per-instance attributes.
+    template <class Vertex>
+    static void OpenMesh(GpuMesh& mesh, const std::vector<Vertex>& vertices);
+    template <class Index>
+    static void CloseMesh(GpuMesh& mesh, const std::vector<Index>& indices);
     static void DeleteMesh(GpuMesh& mesh);
     static void DrawInstanced(const GpuMesh& mesh, std::size_t count);
     void BuildColorArrays();
