@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "SoftwareDisplay.h"
 #include "backends/sdl/DesktopSession.h"
 #include "backends/sdl/GlyphAtlas.h"
 #include "backends/sdl/SpriteBatch.h"
@@ -230,17 +231,9 @@ std::string PicturesFolder(int argc, char** argv) {
 
 int Run(int argc, char** argv) {
     VirtualDisplay display;
-    if (!VirtualDisplay::Available()) {
-        std::printf("InterfaceBench: Xvfb is not installed; nothing measured\n");
-        return 0;
+    if (const auto status = StartSoftwareDisplay(display, "InterfaceBench", {2400, 1080})) {
+        return *status;
     }
-    if (!display.Start({2400, 1080})) {
-        std::fprintf(stderr, "InterfaceBench: %s\n", display.Error().c_str());
-        return 1;
-    }
-    setenv("DISPLAY", display.Name().c_str(), 1);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
 
     SceneRegistry scenes;
     RegisterAllScenes(scenes);

@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "SoftwareDisplay.h"
 #include "backends/sdl/DesktopRenderer.h"
 #include "backends/sdl/DesktopRunner.h"
 #include "backends/sdl/DesktopSession.h"
@@ -403,17 +404,9 @@ bool ReportStart() {
 
 int Run() {
     VirtualDisplay display;
-    if (!VirtualDisplay::Available()) {
-        std::printf("RenderBench: Xvfb is not installed; nothing measured\n");
-        return 0;
+    if (const auto status = StartSoftwareDisplay(display, "RenderBench", {1920, 1080})) {
+        return *status;
     }
-    if (!display.Start({1920, 1080})) {
-        std::fprintf(stderr, "RenderBench: %s\n", display.Error().c_str());
-        return 1;
-    }
-    setenv("DISPLAY", display.Name().c_str(), 1);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!ReportStart()) {
         return 1;
     }

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "SoftwareDisplay.h"
 #include "backends/sdl/DesktopSession.h"
 #include "backends/sdl/FramePacer.h"
 #include "backends/sdl/VirtualDisplay.h"
@@ -389,17 +390,9 @@ bool RunAdaptiveLoaded(DesktopSession& session, int runs) {
 
 int Run(int adaptiveRuns) {
     VirtualDisplay display;
-    if (!VirtualDisplay::Available()) {
-        std::printf("WindowedGameplayBench: Xvfb is not installed; nothing measured\n");
-        return 0;
+    if (const auto status = StartSoftwareDisplay(display, "WindowedGameplayBench", {1920, 1080})) {
+        return *status;
     }
-    if (!display.Start({1920, 1080})) {
-        std::fprintf(stderr, "WindowedGameplayBench: %s\n", display.Error().c_str());
-        return 1;
-    }
-    setenv("DISPLAY", display.Name().c_str(), 1);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
 
     SceneRegistry scenes;
     RegisterAllScenes(scenes);
